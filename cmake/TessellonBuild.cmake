@@ -1,0 +1,70 @@
+# Compiler settings shared by every target, and the helpers that declare
+# libraries, test suites and fuzz targets the same way across folders.
+
+find_program(TESSELLON_CCACHE ccache)
+if(TESSELLON_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${TESSELLON_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSELLON_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(TESSELLON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TESSELLON_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TESSELLON_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Where the tests find their fixtures.
+set(TESSELLON_TEST_DATA_DIR ${PROJECT_SOURCE_DIR}/tests/data)
+
+# tessellon_add_library(NAME FOLDER [DEPS targets...])
+# One static library from every source below FOLDER; the headers are
+# included by their path from the top of the tree ("model/box/layout_box.h").
+function(tessellon_add_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...])
+# One GoogleTest program from every test source in FOLDER, registered
+# test by test with CTest.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+function(tessellon_add_test_suite name folder)
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}")
+  set(props "")
+  if(ARG_LABELS)
+    set(props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+endfunction()
+
+# tessellon_add_fuzz_target(NAME SOURCE LIBS libs... CORPUS folder)
+# A libFuzzer entry point. In the ordinary build it is linked with a small
+# driver that runs every file of the corpus once, and CTest runs it as a
+# regression test; with TESSELLON_FUZZ it is linked with libFuzzer itself
+# for long runs (tools/fuzz.sh).
+function(tessellon_add_fuzz_target name source)
+  cmake_parse_arguments(ARG "" "CORPUS" "LIBS" ${ARGN})
+  if(TESSELLON_FUZZ)
+    add_executable(${name} ${source})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
+    add_test(NAME ${name}_corpus COMMAND ${name} ${ARG_CORPUS})
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
