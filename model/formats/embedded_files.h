@@ -1,0 +1,58 @@
+// The embedded-files section that layout files and theme exchange files
+// share: the user files a box tree refers to (background pictures, element
+// images and movies) carried inside the file, placed into a folder on reading
+// with the tree's references pointed at the placed copies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CBinaryReader;
+class CBinaryWriter;
+class CLayoutBox;
+
+struct CEmbeddedFile
+{
+    // The reference as the tree stores it, folder placeholders included.
+    std::string m_strPath;
+    // The file name; after placing, the name of the placed file.
+    std::string m_strName;
+    std::vector<uint8_t> m_vecBytes;
+};
+
+using CEmbeddedFileList = std::vector<CEmbeddedFile>;
+
+// The name a placed file gets when the stored one is unusable.
+inline constexpr const char* kEmbeddedFallbackName = "embedded.bin";
+
+// The slot of the box's element that names a user file, when the box's kind
+// has one and its settings say the slot is in use; null otherwise.
+const std::string* GetElementFileSlot(const CLayoutBox& box);
+std::string* GetElementFileSlot(CLayoutBox& box);
+
+// Collects the files of the tree (pre-order) and writes the section.
+void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root);
+
+// The records of the box and its subtree, in pre-order: a background picture
+// once per reference, an element file once per use. Files that cannot be read
+// whole are left out.
+void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files);
+void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files);
+bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& reference);
+// False when the referenced file cannot be read whole.
+bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file);
+
+// Reads the section's records (nothing is placed). Throws CBinaryIoError.
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files);
+
+// Puts each record's bytes into the folder (an absolute path; created when
+// missing): a file there with the same bytes is reused, otherwise the bytes
+// go to a new file under the record's name reduced to a safe form and made
+// unique. Each record's name becomes the name of the file used.
+void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
+
+// Points every reference of the tree that a record carries at the record's
+// placed file in the folder.
+void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);
+void RewriteElementFilePath(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);

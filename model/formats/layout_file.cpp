@@ -1,0 +1,85 @@
+#include "model/formats/layout_file.h"
+
+#include "model/box/layout_box.h"
+#include "model/formats/binary_file.h"
+#include "model/formats/binary_io_error.h"
+#include "model/formats/binary_reader.h"
+#include "model/formats/binary_writer.h"
+#include "model/formats/layout_tree_record.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kMagic = "KVR-LAYOUT ";
+constexpr int kMagicLength = 11;
+constexpr int32_t kCurrentVersion = 8500;
+constexpr std::array<int32_t, 3> kReadableVersions = { 5000, 6000, 8500 };
+
+constexpr const char* kNotLayoutFile = "It's not Tessellon Layout File.";
+constexpr const char* kNewerVersion = "You need to use the latest version of the program to load the file.";
+
+} // namespace
+
+void ParseLayoutFile(std::span<const uint8_t> bytes, CLayoutBox& box, CEmbeddedFileList& files)
+{
+    CBinaryReader reader(bytes);
+    if (reader.ReadChars(kMagicLength) != kMagic) {
+        throw CBinaryIoError(kNotLayoutFile);
+    }
+    const int32_t version = reader.ReadInt32();
+    if (std::find(kReadableVersions.begin(), kReadableVersions.end(), version) == kReadableVersions.end()) {
+        throw CBinaryIoError(kNewerVersion);
+    }
+    // Reserved: two int32 and two strings.
+    reader.ReadInt32();
+    reader.ReadInt32();
+    std::string reserved;
+    reader.ReadString(reserved);
+    reader.ReadString(reserved);
+    ReadLayoutTree(reader, box, version);
+    ReadEmbeddedFileRecords(reader, files);
+}
+
+bool ReadLayoutFile(const std::string& path, CLayoutBox& box)
+{
+    std::vector<uint8_t> bytes;
+    if (!LoadBinaryFile(path, bytes)) {
+        return false;
+    }
+    CLayoutBox read;
+    CEmbeddedFileList files;
+    try {
+        ParseLayoutFile(bytes, read, files);
+    } catch (const CBinaryIoError&) {
+        return false;
+    }
+    const std::string folder = GetUserThemeFolder();
+    PlaceEmbeddedFiles(files, folder);
+    RewriteEmbeddedPaths(read, files, folder);
+    box = std::move(read);
+    return true;
+}
+
+void WriteLayoutFileBody(CBinaryWriter& writer, const CLayoutBox& box)
+{
+    writer.WriteChars(kMagic);
+    writer.WriteInt32(kCurrentVersion);
+    writer.WriteInt32(0);
+    writer.WriteInt32(0);
+    writer.WriteString("");
+    writer.WriteString("");
+    WriteLayoutTree(writer, box);
+    WriteEmbeddedFiles(writer, box);
+}
+
+bool WriteLayoutFile(const std::string& path, const CLayoutBox* box)
+{
+    if (!box) {
+        return false;
+    }
+    return SaveBinaryFile(path, [box](CBinaryWriter& writer) { WriteLayoutFileBody(writer, *box); });
+}

@@ -1,0 +1,152 @@
+#include "model/formats/theme_exchange_file.h"
+
+#include "model/formats/background_record.h"
+#include "model/formats/binary_file.h"
+#include "model/formats/binary_io_error.h"
+#include "model/formats/binary_reader.h"
+#include "model/formats/binary_writer.h"
+#include "model/formats/layout_tree_record.h"
+#include "model/project/theme_data.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr const char* kMagic = "KVR-THEME ";
+constexpr int kMagicLength = 10;
+constexpr const char* kLayoutTag = "Layout ";
+constexpr int kLayoutTagLength = 7;
+constexpr int32_t kCurrentVersion = 8500;
+constexpr std::array<int32_t, 4> kReadableVersions = { 6100, 8100, 8200, 8500 };
+constexpr int32_t kExtraTextVersion = 8200;
+constexpr int kSpareTexts = 6;
+
+constexpr const char* kNotThemeFile = "It's not Tessellon Theme File.";
+constexpr const char* kNotProjectFile = "It's not Tessellon Project File.";
+constexpr const char* kNewerVersion = "You need to use latest version to load the theme file.";
+
+} // namespace
+
+void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExchangeFileContents& contents)
+{
+    CBinaryReader reader(bytes);
+    if (reader.ReadChars(kMagicLength) != kMagic) {
+        throw CBinaryIoError(kNotThemeFile);
+    }
+    const int32_t version = reader.ReadInt32();
+    if (std::find(kReadableVersions.begin(), kReadableVersions.end(), version) == kReadableVersions.end()) {
+        throw CBinaryIoError(kNewerVersion);
+    }
+    reader.ReadString(theme.m_strName);
+    reader.ReadString(theme.m_strAuthorInfo);
+    reader.ReadString(theme.m_strAdditionalInfo);
+    reader.ReadString(theme.m_strExtraInfo);
+    theme.m_nWidth = reader.ReadInt32();
+    theme.m_nHeight = reader.ReadInt32();
+    theme.m_nAlign = reader.ReadInt32();
+    reader.ReadRect(theme.m_rcSpace);
+    theme.m_nLayoutValue = reader.ReadInt32();
+    theme.m_bLayoutOption = reader.ReadBool();
+    // Ignored: four bools and six int32.
+    for (int i = 0; i < 4; ++i) {
+        reader.ReadBool();
+    }
+    for (int i = 0; i < 6; ++i) {
+        reader.ReadInt32();
+    }
+    reader.ReadString(theme.m_strCustomStyles);
+    reader.ReadString(theme.m_strCustomHeaders);
+    reader.ReadString(theme.m_strCustomTagsAfterBodyStart);
+    reader.ReadString(theme.m_strCustomTagsBeforeBodyEnd);
+    reader.ReadString(theme.m_strDocType);
+    if (version >= kExtraTextVersion) {
+        reader.ReadString(theme.m_strExtraText);
+        std::string spare;
+        for (int i = 0; i < kSpareTexts; ++i) {
+            reader.ReadString(spare);
+        }
+    }
+    ReadBackgroundStyle(reader, *theme.m_pBackground, version);
+    if (reader.ReadChars(kLayoutTagLength) != kLayoutTag) {
+        throw CBinaryIoError(kNotProjectFile);
+    }
+    ReadLayoutTree(reader, *theme.m_pRoot, version);
+    ReadEmbeddedFileRecords(reader, contents.m_files);
+    const int32_t thumbnailSize = reader.ReadInt32();
+    if (thumbnailSize > 0) {
+        reader.ReadBytes(contents.m_vecThumbnail, thumbnailSize);
+        contents.m_bHasThumbnail = true;
+    }
+}
+
+void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail)
+{
+    writer.WriteChars(kMagic);
+    writer.WriteInt32(kCurrentVersion);
+    writer.WriteString(theme.m_strName);
+    writer.WriteString(theme.m_strAuthorInfo);
+    writer.WriteString(theme.m_strAdditionalInfo);
+    writer.WriteString(theme.m_strExtraInfo);
+    writer.WriteInt32(theme.m_nWidth);
+    writer.WriteInt32(theme.m_nHeight);
+    writer.WriteInt32(theme.m_nAlign);
+    writer.WriteRect(theme.m_rcSpace);
+    writer.WriteInt32(theme.m_nLayoutValue);
+    writer.WriteBool(theme.m_bLayoutOption);
+    for (int i = 0; i < 4; ++i) {
+        writer.WriteBool(false);
+    }
+    for (int i = 0; i < 6; ++i) {
+        writer.WriteInt32(0);
+    }
+    writer.WriteString(theme.m_strCustomStyles);
+    writer.WriteString(theme.m_strCustomHeaders);
+    writer.WriteString(theme.m_strCustomTagsAfterBodyStart);
+    writer.WriteString(theme.m_strCustomTagsBeforeBodyEnd);
+    writer.WriteString(theme.m_strDocType);
+    writer.WriteString(theme.m_strExtraText);
+    for (int i = 0; i < kSpareTexts; ++i) {
+        writer.WriteString("");
+    }
+    WriteBackgroundStyle(writer, *theme.m_pBackground);
+    writer.WriteChars(kLayoutTag);
+    WriteLayoutTree(writer, *theme.m_pRoot);
+    WriteEmbeddedFiles(writer, *theme.m_pRoot);
+    writer.WriteInt32(int32_t(thumbnail.size()));
+    writer.WriteBytes(thumbnail);
+}
+
+bool CThemeData::ReadExchangeFile(const std::string& path, std::vector<uint8_t>& thumbnail)
+{
+    std::vector<uint8_t> bytes;
+    if (!LoadBinaryFile(path, bytes)) {
+        return false;
+    }
+    CThemeData read;
+    CExchangeFileContents contents;
+    try {
+        ParseExchangeFile(bytes, read, contents);
+    } catch (const CBinaryIoError&) {
+        return false;
+    }
+    // Only a file read to its end places anything.
+    const std::string folder = GetUserThemeFolder();
+    PlaceEmbeddedFiles(contents.m_files, folder);
+    RewriteEmbeddedPaths(*read.m_pRoot, contents.m_files, folder);
+    *this = std::move(read);
+    if (contents.m_bHasThumbnail) {
+        thumbnail = std::move(contents.m_vecThumbnail);
+    }
+    return true;
+}
+
+bool CThemeData::WriteExchangeFile(const std::string& path, const std::string& thumbnailPath) const
+{
+    std::vector<uint8_t> thumbnail;
+    if (!thumbnailPath.empty() && !ReadFileToBytes(thumbnail, thumbnailPath)) {
+        thumbnail.clear();
+    }
+    return SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteExchangeFileBody(writer, *this, thumbnail); });
+}

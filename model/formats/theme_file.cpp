@@ -1,0 +1,237 @@
+#include "model/formats/theme_file.h"
+
+#include "model/files/safe_file_name.h"
+#include "model/formats/background_record.h"
+#include "model/formats/binary_file.h"
+#include "model/formats/binary_io_error.h"
+#include "model/formats/binary_reader.h"
+#include "model/formats/binary_writer.h"
+#include "model/formats/layout_tree_record.h"
+#include "model/progress.h"
+#include "model/project/theme_data.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr const char* kMagic = "KVRT ";
+constexpr int kMagicLength = 5;
+constexpr const char* kLayoutTag = "Layout ";
+constexpr int kLayoutTagLength = 7;
+constexpr int32_t kCurrentVersion = 8500;
+// 7000 and 8000 were never theme versions, although project files use them.
+constexpr std::array<int32_t, 9> kReadableVersions = { 1000, 2000, 3000, 4000, 5000, 6000, 6100, 8100, 8500 };
+constexpr int32_t kOldBackgroundVersion = 1000;
+constexpr int32_t kInformationVersion = 6100;
+
+constexpr const char* kNotThemeFile = "It's not Tessellon Theme File.";
+constexpr const char* kNotProjectFile = "It's not Tessellon Project File.";
+constexpr const char* kNewerVersion = "You need to use a new version to load the file.";
+
+constexpr const char* kInstalledMarkerText = "Installed";
+constexpr const char* kDownloadFallbackName = "download.t3";
+
+void Report(CProgressBase* progress, const char* stage, int position)
+{
+    if (progress) {
+        progress->SetProgress(std::string("Loading the theme...\r\n") + stage, position);
+    }
+}
+
+int32_t ReadMagicAndVersion(CBinaryReader& reader)
+{
+    if (reader.ReadChars(kMagicLength) != kMagic) {
+        throw CBinaryIoError(kNotThemeFile);
+    }
+    return reader.ReadInt32();
+}
+
+// The extension is looked for in the file name alone, never in the folder.
+std::string ChangeNameExtension(const std::string& name, const char* extension)
+{
+    return ChangeFileExtension(name, extension);
+}
+
+} // namespace
+
+void ParseThemeHeader(std::span<const uint8_t> bytes, std::string& name, std::string& authorInfo,
+    std::string& additionalInfo, std::string& extraInfo)
+{
+    CBinaryReader reader(bytes);
+    const int32_t version = ReadMagicAndVersion(reader);
+    name.clear();
+    authorInfo.clear();
+    additionalInfo.clear();
+    reader.ReadString(name);
+    if (version >= kInformationVersion) {
+        reader.ReadString(authorInfo);
+        reader.ReadString(additionalInfo);
+        reader.ReadString(extraInfo);
+    }
+}
+
+void ReadThemeHeader(const std::string& path, std::string& name, std::string& authorInfo,
+    std::string& additionalInfo, std::string& extraInfo)
+{
+    std::vector<uint8_t> bytes;
+    if (!LoadBinaryFile(path, bytes)) {
+        return;
+    }
+    try {
+        ParseThemeHeader(bytes, name, authorInfo, additionalInfo, extraInfo);
+    } catch (const CBinaryIoError&) {
+        // The list shows what could be read.
+    }
+}
+
+void ReadThemeHeader(const std::string& path, CThemeData& theme)
+{
+    ReadThemeHeader(path, theme.m_strName, theme.m_strAuthorInfo, theme.m_strAdditionalInfo, theme.m_strExtraInfo);
+}
+
+void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CThemeData& theme)
+{
+    CBinaryReader reader(bytes);
+    const int32_t version = ReadMagicAndVersion(reader);
+    if (std::find(kReadableVersions.begin(), kReadableVersions.end(), version) == kReadableVersions.end()) {
+        throw CBinaryIoError(kNewerVersion);
+    }
+
+    Report(progress, "Reading basic information.", 40);
+    reader.ReadString(theme.m_strName);
+    if (version >= kInformationVersion) {
+        reader.ReadString(theme.m_strAuthorInfo);
+        reader.ReadString(theme.m_strAdditionalInfo);
+        reader.ReadString(theme.m_strExtraInfo);
+    }
+    theme.m_nWidth = reader.ReadInt32();
+    theme.m_nHeight = reader.ReadInt32();
+    theme.m_nAlign = reader.ReadInt32();
+    reader.ReadRect(theme.m_rcSpace);
+    theme.m_nLayoutValue = reader.ReadInt32();
+    theme.m_bLayoutOption = reader.ReadBool();
+    if (version == kOldBackgroundVersion) {
+        COldBackgroundRecord old;
+        ReadOldBackgroundStyle(reader, old);
+        ApplyOldPageBackground(*theme.m_pBackground, old);
+        theme.m_strCustomStyles.clear();
+        theme.m_strCustomHeaders.clear();
+        theme.m_strCustomTagsAfterBodyStart.clear();
+        theme.m_strCustomTagsBeforeBodyEnd.clear();
+        theme.m_strDocType.clear();
+    } else {
+        // Ignored: four bools and six int32.
+        for (int i = 0; i < 4; ++i) {
+            reader.ReadBool();
+        }
+        for (int i = 0; i < 6; ++i) {
+            reader.ReadInt32();
+        }
+        reader.ReadString(theme.m_strCustomStyles);
+        reader.ReadString(theme.m_strCustomHeaders);
+        reader.ReadString(theme.m_strCustomTagsAfterBodyStart);
+        reader.ReadString(theme.m_strCustomTagsBeforeBodyEnd);
+        reader.ReadString(theme.m_strDocType);
+        ReadBackgroundStyle(reader, *theme.m_pBackground, version);
+    }
+
+    Report(progress, "Reading Layouts.", 50);
+    if (reader.ReadChars(kLayoutTagLength) != kLayoutTag) {
+        throw CBinaryIoError(kNotProjectFile);
+    }
+    ReadLayoutTree(reader, *theme.m_pRoot, version);
+}
+
+bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData& theme)
+{
+    Report(progress, "Opening from the theme file.", 30);
+    std::vector<uint8_t> bytes;
+    if (!LoadBinaryFile(path, bytes)) {
+        return false;
+    }
+    CThemeData read;
+    try {
+        ParseThemeFile(bytes, progress, read);
+    } catch (const CBinaryIoError&) {
+        return false;
+    }
+    Report(progress, "Applying Layouts.", 70);
+    theme = std::move(read);
+    return true;
+}
+
+void WriteThemeFileBody(CBinaryWriter& writer, const std::string& name, const CThemeData& theme)
+{
+    writer.WriteChars(kMagic);
+    writer.WriteInt32(kCurrentVersion);
+    writer.WriteString(name);
+    writer.WriteString(theme.m_strAuthorInfo);
+    writer.WriteString(theme.m_strAdditionalInfo);
+    writer.WriteString(theme.m_strExtraInfo);
+    writer.WriteInt32(theme.m_nWidth);
+    writer.WriteInt32(theme.m_nHeight);
+    writer.WriteInt32(theme.m_nAlign);
+    writer.WriteRect(theme.m_rcSpace);
+    writer.WriteInt32(theme.m_nLayoutValue);
+    writer.WriteBool(theme.m_bLayoutOption);
+    for (int i = 0; i < 4; ++i) {
+        writer.WriteBool(false);
+    }
+    for (int i = 0; i < 6; ++i) {
+        writer.WriteInt32(0);
+    }
+    writer.WriteString(theme.m_strCustomStyles);
+    writer.WriteString(theme.m_strCustomHeaders);
+    writer.WriteString(theme.m_strCustomTagsAfterBodyStart);
+    writer.WriteString(theme.m_strCustomTagsBeforeBodyEnd);
+    writer.WriteString(theme.m_strDocType);
+    WriteBackgroundStyle(writer, *theme.m_pBackground);
+    writer.WriteChars(kLayoutTag);
+    WriteLayoutTree(writer, *theme.m_pRoot);
+}
+
+std::string GetInstalledThemeFileName(const std::string& downloadedName)
+{
+    return "inter" + ChangeNameExtension(MakeSafeFileName(downloadedName, kDownloadFallbackName), "tm2");
+}
+
+std::string GetInstalledMarkerFileName(const std::string& downloadedName)
+{
+    return ChangeNameExtension(MakeSafeFileName(downloadedName, kDownloadFallbackName), "t2i");
+}
+
+bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloadedName, std::string name,
+    CThemeData& theme, bool downloaded)
+{
+    const bool install = downloaded && downloadedName;
+    const std::string folder = GetUserThemeFolder();
+    if (!CreateFolderPath(folder)) {
+        return false;
+    }
+    const std::string path
+        = install ? folder + "/" + GetInstalledThemeFileName(downloadedName) : GetNextUserThemeFileName();
+    if (!SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteThemeFileBody(writer, name, theme); })) {
+        return false;
+    }
+    if (!thumbnail.empty()) {
+        const std::string thumbnailPath = folder + "/" + ChangeNameExtension(NameOfPath(path), "bmp");
+        if (!SaveWholeFile(thumbnailPath, thumbnail)) {
+            // No stale picture of an older theme of that name either.
+            std::remove(thumbnailPath.c_str());
+        }
+    }
+    if (install) {
+        const std::string text = kInstalledMarkerText;
+        SaveWholeFile(folder + "/" + GetInstalledMarkerFileName(downloadedName),
+            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
+    return true;
+}
+
+bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath)
+{
+    return WriteThemeFile(
+        thumbnail, downloadedPath.empty() ? nullptr : downloadedPath.c_str(), theme.m_strName, theme, !downloadedPath.empty());
+}
