@@ -174,12 +174,12 @@ bool IsReservedSystemFolder(const std::string& path)
     if (IsSpecialFolder(canonical, SpecialFolder::kHome)) {
         return true;
     }
+    const std::string home = GetHomeFolder();
     for (const UserDirEntry& entry : kUserDirs) {
         if (IsSpecialFolder(canonical, entry.folder)) {
             return true;
         }
         // The usual name stays reserved even when user-dirs.dirs moved it.
-        const std::string home = GetSpecialFolderPath(SpecialFolder::kHome);
         if (!home.empty() && canonical == Canonical(home + "/" + entry.fallback)) {
             return true;
         }
