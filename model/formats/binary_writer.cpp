@@ -24,7 +24,9 @@ CBinaryWriter::CBinaryWriter(FILE* file)
 
 void CBinaryWriter::Put(const void* data, std::size_t size, const char* text)
 {
-    if (size != 0 && std::fwrite(data, 1, size, m_pFile) != size) {
+    // glibc may count a byte as written that its stream failed to pass on;
+    // the stream's error flag tells the truth.
+    if (size != 0 && (std::fwrite(data, 1, size, m_pFile) != size || std::ferror(m_pFile))) {
         throw CBinaryIoError(text);
     }
 }
