@@ -81,5 +81,10 @@ public:
     // The caption under a layout thumbnail; empty for kinds without one.
     std::string GetTypeShortName() const;
 
+    // Files older than version 8100 kept the texts of Big Text Box, Big List
+    // Box and Big Two Panel rows and the Big Mixed Box text as plain text;
+    // this turns them into the HTML those kinds now hold.
+    void ConvertOldTextToHtml();
+
     std::vector<CLayoutBox> m_vecChildren;
 };
