@@ -1,6 +1,10 @@
 #include "model/formats/embedded_files.h"
 
 #include "model/box/layout_box.h"
+#include "model/files/file_routines.h"
+#include "model/files/folder_tree.h"
+#include "model/files/path_text.h"
+#include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -70,12 +74,6 @@ bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
     return ok;
 }
 
-std::string NameOfPath(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void RewriteReference(std::string& reference, const CEmbeddedFileList& files, const std::string& folder)
 {
     if (const CEmbeddedFile* record = FindRecord(files, reference)) {
@@ -112,7 +110,7 @@ bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file)
     // The reference may be a Windows path or a native one; the stored name is
     // its last component either way, so that any reader can place it.
     made.m_strName = MakeSafeFileName(reference, kEmbeddedFallbackName);
-    if (!ReadFileToBytes(made.m_vecBytes, StoredPathToNative(ExpandFolderPlaceholders(reference)))) {
+    if (!ReadFileToBytes(made.m_vecBytes, MakeNativePath(reference))) {
         return false;
     }
     file = std::move(made);
@@ -191,16 +189,16 @@ void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
         return;
     }
     for (CEmbeddedFile& file : files) {
-        const std::string identical = FindIdenticalFileInFolder(folder, file.m_vecBytes);
+        const std::string identical = FindIdenticalFileInFolder(folder, file.m_vecBytes.data(), file.m_vecBytes.size());
         if (!identical.empty()) {
-            file.m_strName = NameOfPath(identical);
+            file.m_strName = ExtractFileName(identical);
             continue;
         }
         const std::string path = MakeUniqueFilePath(folder, file.m_strName);
         // A file that cannot be made is skipped; its references then name a
         // missing file, as they would have named a missing original.
         WriteNewFile(path, file.m_vecBytes);
-        file.m_strName = NameOfPath(path);
+        file.m_strName = ExtractFileName(path);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "model/formats/layout_file.h"
 
 #include "model/box/layout_box.h"
+#include "model/files/file_routines.h"
+#include "model/files/program_folders.h"
 #include "model/formats/binary_file.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -55,6 +58,8 @@ bool ReadLayoutFile(const std::string& path, CLayoutBox& box)
     try {
         ParseLayoutFile(bytes, read, files);
     } catch (const CBinaryIoError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
         return false;
     }
     const std::string folder = GetUserThemeFolder();

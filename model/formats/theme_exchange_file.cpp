@@ -1,6 +1,8 @@
 #include "model/formats/theme_exchange_file.h"
 
 #include "model/formats/background_record.h"
+#include "model/files/file_routines.h"
+#include "model/files/program_folders.h"
 #include "model/formats/binary_file.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 
 namespace {
@@ -129,6 +132,8 @@ bool CThemeData::ReadExchangeFile(const std::string& path, std::vector<uint8_t>&
     try {
         ParseExchangeFile(bytes, read, contents);
     } catch (const CBinaryIoError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
         return false;
     }
     // Only a file read to its end places anything.

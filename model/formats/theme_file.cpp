@@ -1,5 +1,8 @@
 #include "model/formats/theme_file.h"
 
+#include "model/files/folder_tree.h"
+#include "model/files/path_text.h"
+#include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_file.h"
@@ -12,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <new>
 #include <utility>
 
 namespace {
@@ -46,12 +51,6 @@ int32_t ReadMagicAndVersion(CBinaryReader& reader)
         throw CBinaryIoError(kNotThemeFile);
     }
     return reader.ReadInt32();
-}
-
-// The extension is looked for in the file name alone, never in the folder.
-std::string ChangeNameExtension(const std::string& name, const char* extension)
-{
-    return ChangeFileExtension(name, extension);
 }
 
 } // namespace
@@ -156,6 +155,8 @@ bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData&
         ParseThemeFile(bytes, progress, read);
     } catch (const CBinaryIoError&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     Report(progress, "Applying Layouts.", 70);
     theme = std::move(read);
@@ -194,12 +195,12 @@ void WriteThemeFileBody(CBinaryWriter& writer, const std::string& name, const CT
 
 std::string GetInstalledThemeFileName(const std::string& downloadedName)
 {
-    return "inter" + ChangeNameExtension(MakeSafeFileName(downloadedName, kDownloadFallbackName), "tm2");
+    return "inter" + ChangeFileExtension(MakeSafeFileName(downloadedName, kDownloadFallbackName), "tm2");
 }
 
 std::string GetInstalledMarkerFileName(const std::string& downloadedName)
 {
-    return ChangeNameExtension(MakeSafeFileName(downloadedName, kDownloadFallbackName), "t2i");
+    return ChangeFileExtension(MakeSafeFileName(downloadedName, kDownloadFallbackName), "t2i");
 }
 
 bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloadedName, std::string name,
@@ -216,7 +217,7 @@ bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloade
         return false;
     }
     if (!thumbnail.empty()) {
-        const std::string thumbnailPath = folder + "/" + ChangeNameExtension(NameOfPath(path), "bmp");
+        const std::string thumbnailPath = folder + "/" + ChangeFileExtension(ExtractFileName(path), "bmp");
         if (!SaveWholeFile(thumbnailPath, thumbnail)) {
             // No stale picture of an older theme of that name either.
             std::remove(thumbnailPath.c_str());
