@@ -1,0 +1,100 @@
+// The layout templates the layout editor offers: the built-in ones shipped as
+// layout files in the program's "Layouts" folder (with a thumbnail each) and
+// the user's own, kept in "custom.lay", in one list.
+#pragma once
+
+#include "model/box/layout_box.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A decoded thumbnail picture; the window layer derives its own.
+class CThumbnailPicture
+{
+public:
+    virtual ~CThumbnailPicture() = default;
+};
+
+// Decodes the PNG thumbnails of the built-in templates; the window layer
+// gives one over its image library.
+class CThumbnailLoader
+{
+public:
+    virtual ~CThumbnailLoader() = default;
+    // Null when the file cannot be read or decoded.
+    virtual std::unique_ptr<CThumbnailPicture> LoadPicture(const std::string& path) = 0;
+};
+
+// Where the library reads and writes; the defaults are the program's
+// "Layouts" folder, the per-user data folder and the program folder.
+struct CLayoutTemplateFolders
+{
+    std::string m_strLayouts;
+    std::string m_strUserData;
+    std::string m_strProgram;
+
+    static CLayoutTemplateFolders Default();
+};
+
+class CLayoutTemplateLibrary
+{
+public:
+    // loader may be null: the built-in templates then have no thumbnails.
+    explicit CLayoutTemplateLibrary(CThumbnailLoader* loader,
+        CLayoutTemplateFolders folders = CLayoutTemplateFolders::Default());
+    // Writes the custom templates back to the user's "custom.lay".
+    ~CLayoutTemplateLibrary();
+    CLayoutTemplateLibrary(const CLayoutTemplateLibrary&) = delete;
+    CLayoutTemplateLibrary& operator=(const CLayoutTemplateLibrary&) = delete;
+
+    // Fills the list: the built-in templates in file-name order, with a
+    // separator wherever the numbering has a gap, then the custom ones.
+    // False when the "Layouts" folder is missing.
+    bool Load();
+
+    // Appends a copy of box as a custom template; an empty display name
+    // keeps the box's own title.
+    void AddTemplate(const std::string& displayName, const CLayoutBox& box);
+    void SetTemplateDisplayName(int index, const std::string& text);
+    void SetTemplateTagName(int index, const std::string& text);
+
+    // The template copied into the work box; the work box is returned.
+    CLayoutBox* GetTemplate(int index);
+
+    // Turns target into a copy of the template, keeping its parent link,
+    // percent flags, Flexible Height flag and bottom space. With
+    // makeNamesUnique the new subtree gets names not in names (which are
+    // added to it); otherwise target gets its old name back.
+    void ApplyTemplate(int index, CLayoutBox& target, CNameSet& names, bool makeNamesUnique);
+
+    // The box and every descendant, in pre-order, get a unique name.
+    static void MakeUniqueNames(CLayoutBox& box, CNameSet& names);
+
+    // Needed after every change of the template list: the trees are held by
+    // value, so their parent links move with them.
+    void RelinkParents();
+
+    // Writes the custom templates to the user's "custom.lay", trying three
+    // times in all; true when one try succeeded.
+    bool SaveCustomTemplates();
+
+    static bool IsSeparator(const CLayoutBox& box) { return box.m_strName == "spc"; }
+
+    // Leading entries of m_vecTemplates that are built-in templates or
+    // separators; the rest are custom templates.
+    int32_t m_nBuiltInCount = 0;
+    CLayoutBox m_workBox;
+    std::vector<CLayoutBox> m_vecTemplates;
+    // One per built-in entry: null for a separator or a picture that could
+    // not be loaded.
+    std::vector<std::unique_ptr<CThumbnailPicture>> m_vecThumbnails;
+
+private:
+    CLayoutBox& TemplateAt(int index);
+    bool ReadCustomTemplates();
+
+    CThumbnailLoader* m_pLoader;
+    CLayoutTemplateFolders m_folders;
+};
