@@ -427,8 +427,8 @@ def main():
         with open(os.path.join(HERE, name), 'wb') as f:
             f.write(data)
 
-    corpora = {'.tm2': 'theme_file', '.t3': 'theme_exchange_file', '.ly3': 'layout_file',
-               '.lay': 'custom_layout_library'}
+    corpora = {'.tm2': 'fuzz_theme_file', '.t3': 'fuzz_theme_exchange_file', '.ly3': 'fuzz_layout_file',
+               '.lay': 'fuzz_custom_layout_library'}
     for ext, target in corpora.items():
         folder = os.path.join(CORPUS, target)
         os.makedirs(folder, exist_ok=True)
