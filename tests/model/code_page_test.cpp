@@ -8,18 +8,22 @@
 namespace {
 
 // Restores the default legacy code page after tests that change it.
-class CodePageTest : public testing::Test {
+class CodePageTest : public testing::Test
+{
 protected:
     void TearDown() override { ASSERT_TRUE(SetLegacyCodePage(kDefaultLegacyCodePage)); }
 };
 
-struct ConversionCase {
+struct ConversionCase
+{
     const char* name;
     std::string text;
     std::string utf8;
 };
 
-class AnsiToUtf8Test : public testing::TestWithParam<ConversionCase> {};
+class AnsiToUtf8Test : public testing::TestWithParam<ConversionCase>
+{
+};
 
 TEST_P(AnsiToUtf8Test, Converts)
 {
@@ -29,8 +33,7 @@ TEST_P(AnsiToUtf8Test, Converts)
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnsiToUtf8Test,
+INSTANTIATE_TEST_SUITE_P(Cases, AnsiToUtf8Test,
     testing::Values(
         // Valid UTF-8 stays exactly as it is.
         ConversionCase { "Empty", "", "" }, ConversionCase { "Ascii", "index.html", "index.html" },
@@ -45,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase { "NulBeforeLegacyByteIsKept", "a\0\xE9"s, "a\0\xC3\xA9"s },
         ConversionCase { "YDiaeresisLast", "\xFF", "\xC3\xBF" },
         // The five bytes windows-1252 leaves undefined keep their numbers.
-        ConversionCase { "Undefined81", "\x81", "\xC2\x81" }, ConversionCase { "Undefined8D", "\x8D", "\xC2\x8D" },
-        ConversionCase { "Undefined8F", "\x8F", "\xC2\x8F" }, ConversionCase { "Undefined90", "\x90", "\xC2\x90" },
+        ConversionCase { "Undefined81", "\x81", "\xC2\x81" },
+        ConversionCase { "Undefined8D", "\x8D", "\xC2\x8D" },
+        ConversionCase { "Undefined8F", "\x8F", "\xC2\x8F" },
+        ConversionCase { "Undefined90", "\x90", "\xC2\x90" },
         ConversionCase { "Undefined9D", "x\x9Dy\x81", "x\xC2\x9Dy\xC2\x81" },
         // One bad byte makes the whole text legacy, the valid-looking pair included.
         ConversionCase { "MixedIsReadAsLegacy", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9" },

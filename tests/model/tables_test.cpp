@@ -8,7 +8,8 @@
 
 namespace {
 
-class CharsetTableTest : public testing::Test {
+class CharsetTableTest : public testing::Test
+{
 protected:
     void SetUp() override { FillCharsetTable(); }
     void TearDown() override { g_charsetTable.clear(); }

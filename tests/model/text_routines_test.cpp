@@ -13,9 +13,15 @@ namespace {
 TEST(ListStyleNamesTest, NumbersGiveTheirKeywords)
 {
     const std::vector<std::pair<int32_t, const char*>> cases = {
-        { 1, "disc" },        { 4, "decimal" },         { 5, "decimal-leading-zero" },
-        { 11, "lower-latin" }, { 16, "cjk-ideographic" }, { 20, "katakana-iroha" },
-        { 0, "none" },        { 21, "none" },           { -1, "none" },
+        { 1, "disc" },
+        { 4, "decimal" },
+        { 5, "decimal-leading-zero" },
+        { 11, "lower-latin" },
+        { 16, "cjk-ideographic" },
+        { 20, "katakana-iroha" },
+        { 0, "none" },
+        { 21, "none" },
+        { -1, "none" },
         { std::numeric_limits<int32_t>::min(), "none" },
     };
     for (const auto& [number, keyword] : cases) {
@@ -31,7 +37,8 @@ TEST(ColourTextTest, NineDigitsAreRedGreenBlue)
     EXPECT_EQ(FormatColorAsDigits(0xFF000000 | RGB(10, 20, 30)), "010020030");
 }
 
-struct ParseDigitsCase {
+struct ParseDigitsCase
+{
     const char* text;
     COLORREF colour;
 };
@@ -69,10 +76,18 @@ TEST(ColourTextTest, HexTexts)
     EXPECT_EQ(FormatHex6(-1), "ffffffff");
 
     const std::vector<std::pair<const char*, int32_t>> cases = {
-        { "0000ff", 255 },       { "FF0000", 0xFF0000 },     { "  0x1A", 26 },
-        { "-ff", -255 },         { "+1f", 31 },              { "12g4", 0x12 },
-        { "zz", 0 },             { "", 0 },                  { "0x", 0 },
-        { "0xg", 0 },            { "7fffffff", 0x7FFFFFFF }, { "ffffffff", std::numeric_limits<int32_t>::max() },
+        { "0000ff", 255 },
+        { "FF0000", 0xFF0000 },
+        { "  0x1A", 26 },
+        { "-ff", -255 },
+        { "+1f", 31 },
+        { "12g4", 0x12 },
+        { "zz", 0 },
+        { "", 0 },
+        { "0x", 0 },
+        { "0xg", 0 },
+        { "7fffffff", 0x7FFFFFFF },
+        { "ffffffff", std::numeric_limits<int32_t>::max() },
         { "-80000000", std::numeric_limits<int32_t>::min() },
         { "123456789abcdef", std::numeric_limits<int32_t>::max() },
     };
@@ -81,13 +96,16 @@ TEST(ColourTextTest, HexTexts)
     }
 }
 
-struct EscapeCase {
+struct EscapeCase
+{
     const char* name;
     const char* text;
     const char* escaped;
 };
 
-class EscapeHtmlTest : public testing::TestWithParam<EscapeCase> {};
+class EscapeHtmlTest : public testing::TestWithParam<EscapeCase>
+{
+};
 
 TEST_P(EscapeHtmlTest, Escapes)
 {
@@ -96,34 +114,34 @@ TEST_P(EscapeHtmlTest, Escapes)
     EXPECT_EQ(text, GetParam().escaped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EscapeHtmlTest,
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeHtmlTest,
     testing::Values(EscapeCase { "AmpersandBeforeBlank", "black & white", "black &amp; white" },
-                    EscapeCase { "EntityStays", "&nbsp;", "&nbsp;" },
-                    EscapeCase { "AmpersandBeforeLetterStays", "black&white", "black&white" },
-                    EscapeCase { "TrailingAmpersandStays", "a &", "a &" },
-                    EscapeCase { "DoubleQuote", "say \"hi\"", "say &quot;hi&quot;" },
-                    EscapeCase { "AnglesStay", "<b>", "<b>" },
-                    EscapeCase { "Dagger", "a\u2020b", "a&dagger;b" },
-                    EscapeCase { "DoubleDagger", "\u2021", "&Dagger;" },
-                    EscapeCase { "PerMille", "5\u2030", "5&permil;" },
-                    EscapeCase { "Euro", "\u20AC 5 & up", "&euro; 5 &amp; up" },
-                    // UTF-8 text whose bytes hold the Korean code page's pairs
-                    // must come through untouched.
-                    EscapeCase { "CentThenCyrillicKeepsA2D3", "\u00A2\u04C1", "\u00A2\u04C1" },
-                    EscapeCase { "CentThenCyrillicKeepsA2D4", "\u00A2\u0500", "\u00A2\u0500" },
-                    EscapeCase { "BrailleKeepsA2B6", "\u28B6", "\u28B6" },
-                    EscapeCase { "CentThenKanjiKeepsA2E6", "\u00A2\u65E5", "\u00A2\u65E5" }),
+        EscapeCase { "EntityStays", "&nbsp;", "&nbsp;" },
+        EscapeCase { "AmpersandBeforeLetterStays", "black&white", "black&white" },
+        EscapeCase { "TrailingAmpersandStays", "a &", "a &" },
+        EscapeCase { "DoubleQuote", "say \"hi\"", "say &quot;hi&quot;" },
+        EscapeCase { "AnglesStay", "<b>", "<b>" }, EscapeCase { "Dagger", "a\u2020b", "a&dagger;b" },
+        EscapeCase { "DoubleDagger", "\u2021", "&Dagger;" },
+        EscapeCase { "PerMille", "5\u2030", "5&permil;" },
+        EscapeCase { "Euro", "\u20AC 5 & up", "&euro; 5 &amp; up" },
+        // UTF-8 text whose bytes hold the Korean code page's pairs
+        // must come through untouched.
+        EscapeCase { "CentThenCyrillicKeepsA2D3", "\u00A2\u04C1", "\u00A2\u04C1" },
+        EscapeCase { "CentThenCyrillicKeepsA2D4", "\u00A2\u0500", "\u00A2\u0500" },
+        EscapeCase { "BrailleKeepsA2B6", "\u28B6", "\u28B6" },
+        EscapeCase { "CentThenKanjiKeepsA2E6", "\u00A2\u65E5", "\u00A2\u65E5" }),
     [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
 // Records what the windows would have been asked to show.
-class FakeHelpPopupHost : public CHelpPopupHost {
+class FakeHelpPopupHost : public CHelpPopupHost
+{
 public:
     void ShowHelpPopup(const CHelpPopupRequest& request) override { requests.push_back(request); }
     std::vector<CHelpPopupRequest> requests;
 };
 
-class HelpPopupTest : public testing::Test {
+class HelpPopupTest : public testing::Test
+{
 protected:
     void SetUp() override { SetHelpPopupHost(&host); }
     void TearDown() override { SetHelpPopupHost(nullptr); }
