@@ -62,6 +62,11 @@ struct EncodingCase
     std::function<void(CBinaryReader&)> readBack;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::vector<EncodingCase> EncodingCases()
 {
     const int32_t kMin = std::numeric_limits<int32_t>::min();
@@ -275,6 +280,11 @@ struct HostileLengthCase
     int32_t count;
 };
 
+void PrintTo(const HostileLengthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HostileLengthTest : public testing::TestWithParam<HostileLengthCase>
 {
 };
@@ -376,6 +386,11 @@ struct WriteFailureCase
     std::function<void(CBinaryWriter&)> write;
     const char* text;
 };
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WriteFailureTest : public testing::TestWithParam<WriteFailureCase>
 {

@@ -21,6 +21,11 @@ struct ConversionCase
     std::string utf8;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class AnsiToUtf8Test : public testing::TestWithParam<ConversionCase>
 {
 };

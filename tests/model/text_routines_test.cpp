@@ -103,6 +103,11 @@ struct EscapeCase
     const char* escaped;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class EscapeHtmlTest : public testing::TestWithParam<EscapeCase>
 {
 };
