@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-class CBinaryIoError : public std::runtime_error {
+class CBinaryIoError : public std::runtime_error
+{
 public:
     explicit CBinaryIoError(const char* text)
         : std::runtime_error(text)

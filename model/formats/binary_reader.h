@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-class CBinaryReader {
+class CBinaryReader
+{
 public:
     // The bytes must outlive the reader.
     explicit CBinaryReader(std::span<const uint8_t> bytes);

@@ -11,7 +11,8 @@
 #include <span>
 #include <string_view>
 
-class CBinaryWriter {
+class CBinaryWriter
+{
 public:
     // The stream stays owned by the caller.
     explicit CBinaryWriter(FILE* file);

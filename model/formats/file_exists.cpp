@@ -10,7 +10,9 @@ bool FileExists(const std::string& path)
         return false;
     }
     // Linux opens a folder for reading too; only a file counts.
-    struct stat info {};
+    struct stat info
+    {
+    };
     bool isFolder = fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
     std::fclose(file);
     return !isFolder;

@@ -5,7 +5,8 @@
 
 namespace {
 
-struct CharsetName {
+struct CharsetName
+{
     std::string_view displayName;
     std::string_view charsetName;
 };

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-struct CCharsetEntry {
+struct CCharsetEntry
+{
     std::string m_strDisplayName;
     std::string m_strCharsetName;
 };

@@ -9,7 +9,8 @@
 #include <vector>
 
 // A colour and a name in a fixed, zero-terminated 48-byte field.
-struct CColorEntry {
+struct CColorEntry
+{
     static constexpr std::size_t kNameSize = 48;
 
     COLORREF m_clrColor = 0;

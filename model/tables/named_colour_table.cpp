@@ -2,7 +2,8 @@
 
 namespace {
 
-struct NamedColour {
+struct NamedColour
+{
     const char* name;
     uint32_t rgb; // 0xRRGGBB, as colours are written in pages
 };
@@ -168,7 +169,8 @@ constexpr std::array<CColorEntry, kNamedColorCount> MakeNamedColorTable()
     std::array<CColorEntry, kNamedColorCount> table {};
     for (std::size_t i = 0; i < kNamedColorCount; ++i) {
         uint32_t rgb = kNamedColours[i].rgb;
-        table[i] = CColorEntry(kNamedColours[i].name, RGB(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)));
+        table[i]
+            = CColorEntry(kNamedColours[i].name, RGB(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)));
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #include "model/text/code_page.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
@@ -30,6 +31,70 @@ void AppendByteAsCodePoint(std::string& out, unsigned char byte)
     }
 }
 
+bool HasNonAsciiByte(const char* bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Converts one character at a time, giving iconv one more byte while it finds
+// a sequence incomplete. Bytes it rejects are kept as code points, and so are
+// non-ASCII bytes it consumes without output (glibc's CP949 turns some
+// unassigned pairs into nothing); only the ASCII escapes of stateful code
+// pages such as HZ may legitimately produce nothing.
+void ConvertWithIconv(iconv_t cd, const std::string& text, std::string& out)
+{
+    constexpr std::size_t kLongestSequence = 8;
+    const char* in = text.data();
+    std::size_t inLeft = text.size();
+    while (inLeft > 0) {
+        bool converted = false;
+        for (std::size_t chunk = 1; chunk <= std::min(inLeft, kLongestSequence); ++chunk) {
+            char* chunkIn = const_cast<char*>(in);
+            std::size_t chunkLeft = chunk;
+            char buffer[64];
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof(buffer);
+            std::size_t result = iconv(cd, &chunkIn, &chunkLeft, &outPtr, &outLeft);
+            int error = errno;
+            std::size_t consumed = chunk - chunkLeft;
+            if (result != std::size_t(-1) || consumed > 0) {
+                std::size_t produced = std::size_t(outPtr - buffer);
+                if (produced == 0 && HasNonAsciiByte(in, consumed)) {
+                    for (std::size_t i = 0; i < consumed; ++i) {
+                        AppendByteAsCodePoint(out, static_cast<unsigned char>(in[i]));
+                    }
+                } else {
+                    out.append(buffer, produced);
+                }
+                in += consumed;
+                inLeft -= consumed;
+                converted = true;
+                break;
+            }
+            if (error != EINVAL) {
+                break; // EILSEQ: the code page has no character for this byte
+            }
+        }
+        if (!converted) {
+            AppendByteAsCodePoint(out, static_cast<unsigned char>(*in));
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    // Ends a stateful code page's shift state.
+    char buffer[64];
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof(buffer);
+    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer, std::size_t(outPtr - buffer));
+}
+
 std::string ConvertFromCodePage(const std::string& text, const std::string& codePage)
 {
     iconv_t cd = iconv_open("UTF-8", codePage.c_str());
@@ -44,38 +109,7 @@ std::string ConvertFromCodePage(const std::string& text, const std::string& code
         }
         return out;
     }
-
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char buffer[4096];
-    while (true) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof(buffer);
-        // A null input flushes the shift state of stateful encodings at the end.
-        size_t result = inLeft > 0 ? iconv(cd, &in, &inLeft, &outPtr, &outLeft)
-                                   : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-        int error = errno;
-        out.append(buffer, size_t(outPtr - buffer));
-        if (result != size_t(-1)) {
-            if (inLeft == 0 && in != nullptr) {
-                in = nullptr; // one more round to flush
-                continue;
-            }
-            break;
-        }
-        if (error == E2BIG) {
-            continue;
-        }
-        // EILSEQ (no character for these bytes) or EINVAL (a sequence cut
-        // short at the end): keep the byte and go on after it.
-        if (inLeft == 0) {
-            break;
-        }
-        AppendByteAsCodePoint(out, static_cast<unsigned char>(*in));
-        ++in;
-        --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
+    ConvertWithIconv(cd, text, out);
     iconv_close(cd);
     return out;
 }

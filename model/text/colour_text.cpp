@@ -54,8 +54,8 @@ std::string Part(const std::string& text, std::size_t start)
 std::string FormatColorAsDigits(COLORREF colour)
 {
     char buffer[16];
-    std::snprintf(buffer, sizeof(buffer), "%03d%03d%03d", GetRValue(colour), GetGValue(colour),
-                  GetBValue(colour));
+    std::snprintf(
+        buffer, sizeof(buffer), "%03d%03d%03d", GetRValue(colour), GetGValue(colour), GetBValue(colour));
     return buffer;
 }
 
@@ -64,7 +64,7 @@ COLORREF ParseColorDigits(std::string text)
     std::string last = text.size() > 3 ? text.substr(text.size() - 3) : text;
     auto lowByte = [](int value) { return uint8_t(unsigned(value) & 0xFF); };
     return RGB(lowByte(ParseDecimalPart(Part(text, 0))), lowByte(ParseDecimalPart(Part(text, 3))),
-               lowByte(ParseDecimalPart(last)));
+        lowByte(ParseDecimalPart(last)));
 }
 
 std::string FormatHex6(int32_t value)

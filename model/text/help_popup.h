@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <string>
 
-struct CHelpPopupRequest {
+struct CHelpPopupRequest
+{
     std::string m_strBitmapName; // file name inside the program's help folder
     int32_t m_nX = 0; // anchor point, screen coordinates
     int32_t m_nY = 0;
     bool m_bLeftAligned = false;
 };
 
-class CHelpPopupHost {
+class CHelpPopupHost
+{
 public:
     virtual ~CHelpPopupHost() = default;
     // Shows the bitmap modally; returns when the user has closed it.
@@ -28,7 +30,8 @@ void ShowHelpBitmapRightAligned(const std::string& bitmapName, int32_t x, int32_
 // The pop-up's left edge at x, its top at y.
 void ShowHelpBitmapLeftAligned(const std::string& bitmapName, int32_t x, int32_t y);
 
-struct CHelpPopupOrigin {
+struct CHelpPopupOrigin
+{
     int32_t m_nLeft = 0;
     int32_t m_nTop = 0;
 };

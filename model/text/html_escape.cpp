@@ -13,7 +13,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
     }
 }
 
-struct EntityReplacement {
+struct EntityReplacement
+{
     std::string_view from;
     std::string_view to;
 };

@@ -7,10 +7,26 @@ namespace {
 
 // Index = style number - 1; the numbers are stored in project files.
 constexpr std::array<std::string_view, 20> kListStyleTypeNames = {
-    "disc",         "circle",       "square",        "decimal",         "decimal-leading-zero",
-    "lower-roman",  "upper-roman",  "lower-alpha",   "upper-alpha",     "lower-greek",
-    "lower-latin",  "upper-latin",  "hebrew",        "armenian",        "georgian",
-    "cjk-ideographic", "hiragana",  "katakana",      "hiragana-iroha",  "katakana-iroha",
+    "disc",
+    "circle",
+    "square",
+    "decimal",
+    "decimal-leading-zero",
+    "lower-roman",
+    "upper-roman",
+    "lower-alpha",
+    "upper-alpha",
+    "lower-greek",
+    "lower-latin",
+    "upper-latin",
+    "hebrew",
+    "armenian",
+    "georgian",
+    "cjk-ideographic",
+    "hiragana",
+    "katakana",
+    "hiragana-iroha",
+    "katakana-iroha",
 };
 
 } // namespace

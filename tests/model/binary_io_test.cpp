@@ -46,11 +46,15 @@ std::string FailureText(const std::function<void()>& action)
     return "";
 }
 
-Bytes Le32(uint32_t v) { return { uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24) }; }
+Bytes Le32(uint32_t v)
+{
+    return { uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24) };
+}
 
 // ---- byte-exact encodings and their round trips ----
 
-struct EncodingCase {
+struct EncodingCase
+{
     const char* name;
     std::function<void(CBinaryWriter&)> write;
     Bytes expected;
@@ -58,28 +62,33 @@ struct EncodingCase {
     std::function<void(CBinaryReader&)> readBack;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::vector<EncodingCase> EncodingCases()
 {
     const int32_t kMin = std::numeric_limits<int32_t>::min();
     const int32_t kMax = std::numeric_limits<int32_t>::max();
     auto int32Case = [](const char* name, int32_t v, Bytes expected) {
         return EncodingCase { name, [v](CBinaryWriter& w) { w.WriteInt32(v); }, expected,
-                              [v](CBinaryReader& r) { EXPECT_EQ(r.ReadInt32(), v); } };
+            [v](CBinaryReader& r) { EXPECT_EQ(r.ReadInt32(), v); } };
     };
     auto floatCase = [](const char* name, float v, Bytes expected) {
         return EncodingCase { name, [v](CBinaryWriter& w) { w.WriteFloat(v); }, expected,
-                              [v](CBinaryReader& r) {
-                                  float got = r.ReadFloat();
-                                  EXPECT_EQ(std::memcmp(&got, &v, 4), 0) << got << " != " << v;
-                              } };
+            [v](CBinaryReader& r) {
+                float got = r.ReadFloat();
+                EXPECT_EQ(std::memcmp(&got, &v, 4), 0) << got << " != " << v;
+            } };
     };
     auto stringCase = [](const char* name, std::string v, Bytes expected) {
         return EncodingCase { name, [v](CBinaryWriter& w) { w.WriteString(v); }, expected,
-                              [v](CBinaryReader& r) {
-                                  std::string got = "old";
-                                  r.ReadString(got);
-                                  EXPECT_EQ(got, v);
-                              } };
+            [v](CBinaryReader& r) {
+                std::string got = "old";
+                r.ReadString(got);
+                EXPECT_EQ(got, v);
+            } };
     };
     return {
         int32Case("Int32Zero", 0, { 0, 0, 0, 0 }),
@@ -89,9 +98,9 @@ std::vector<EncodingCase> EncodingCases()
         int32Case("Int32Max", kMax, { 0xFF, 0xFF, 0xFF, 0x7F }),
         int32Case("Int32Min", kMin, { 0, 0, 0, 0x80 }),
         { "BoolFalse", [](CBinaryWriter& w) { w.WriteBool(false); }, { 0 },
-          [](CBinaryReader& r) { EXPECT_FALSE(r.ReadBool()); } },
+            [](CBinaryReader& r) { EXPECT_FALSE(r.ReadBool()); } },
         { "BoolTrue", [](CBinaryWriter& w) { w.WriteBool(true); }, { 1 },
-          [](CBinaryReader& r) { EXPECT_TRUE(r.ReadBool()); } },
+            [](CBinaryReader& r) { EXPECT_TRUE(r.ReadBool()); } },
         floatCase("FloatOne", 1.0f, { 0, 0, 0x80, 0x3F }),
         floatCase("FloatMinusTwoAndHalf", -2.5f, { 0, 0, 0x20, 0xC0 }),
         floatCase("FloatNegativeZero", -0.0f, { 0, 0, 0, 0x80 }),
@@ -99,31 +108,40 @@ std::vector<EncodingCase> EncodingCases()
         floatCase("FloatLargest", std::numeric_limits<float>::max(), { 0xFF, 0xFF, 0x7F, 0x7F }),
         floatCase("FloatInfinity", std::numeric_limits<float>::infinity(), { 0, 0, 0x80, 0x7F }),
         { "ColourIsRedGreenBlue", [](CBinaryWriter& w) { w.WriteColor(RGB(1, 2, 3)); }, { 1, 2, 3 },
-          [](CBinaryReader& r) { EXPECT_EQ(r.ReadColor(), 0x030201u); } },
+            [](CBinaryReader& r) { EXPECT_EQ(r.ReadColor(), 0x030201u); } },
         { "ColourDropsFourthByte", [](CBinaryWriter& w) { w.WriteColor(0xAA123456); }, { 0x56, 0x34, 0x12 },
-          [](CBinaryReader& r) { EXPECT_EQ(r.ReadColor(), 0x00123456u); } },
-        { "RectLeftTopRightBottom", [](CBinaryWriter& w) { w.WriteRect(RECT { 1, -2, 300, 0x01020304 }); },
-          { 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x2C, 1, 0, 0, 4, 3, 2, 1 },
-          [](CBinaryReader& r) {
-              RECT rect;
-              r.ReadRect(rect);
-              EXPECT_EQ(rect, (RECT { 1, -2, 300, 0x01020304 }));
-          } },
+            [](CBinaryReader& r) { EXPECT_EQ(r.ReadColor(), 0x00123456u); } },
+        { "RectLeftTopRightBottom",
+            [](CBinaryWriter& w) {
+                w.WriteRect(RECT { 1, -2, 300, 0x01020304 });
+            },
+            { 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x2C, 1, 0, 0, 4, 3, 2, 1 },
+            [](CBinaryReader& r) {
+                RECT rect;
+                r.ReadRect(rect);
+                EXPECT_EQ(rect, (RECT { 1, -2, 300, 0x01020304 }));
+            } },
         stringCase("StringEmptyIsCountAlone", "", { 0, 0, 0, 0 }),
         stringCase("StringAscii", "AB", { 2, 0, 0, 0, 'A', 'B' }),
         stringCase("StringUtf8", "caf\xC3\xA9", { 5, 0, 0, 0, 'c', 'a', 'f', 0xC3, 0xA9 }),
         { "TagHasNoCount", [](CBinaryWriter& w) { w.WriteChars("KVRP "); }, { 'K', 'V', 'R', 'P', ' ' },
-          [](CBinaryReader& r) { EXPECT_EQ(r.ReadChars(5), "KVRP "); } },
-        { "BytesHaveNoCount", [](CBinaryWriter& w) { w.WriteBytes(Bytes { 0, 0xFF, 7 }); }, { 0, 0xFF, 7 },
-          [](CBinaryReader& r) {
-              Bytes got { 9, 9, 9, 9, 9 };
-              r.ReadBytes(got, 3);
-              EXPECT_EQ(got, (Bytes { 0, 0xFF, 7 }));
-          } },
+            [](CBinaryReader& r) { EXPECT_EQ(r.ReadChars(5), "KVRP "); } },
+        { "BytesHaveNoCount",
+            [](CBinaryWriter& w) {
+                w.WriteBytes(Bytes { 0, 0xFF, 7 });
+            },
+            { 0, 0xFF, 7 },
+            [](CBinaryReader& r) {
+                Bytes got { 9, 9, 9, 9, 9 };
+                r.ReadBytes(got, 3);
+                EXPECT_EQ(got, (Bytes { 0, 0xFF, 7 }));
+            } },
     };
 }
 
-class BinaryEncodingTest : public testing::TestWithParam<EncodingCase> {};
+class BinaryEncodingTest : public testing::TestWithParam<EncodingCase>
+{
+};
 
 TEST_P(BinaryEncodingTest, WritesExactBytesAndReadsThemBack)
 {
@@ -137,7 +155,7 @@ TEST_P(BinaryEncodingTest, WritesExactBytesAndReadsThemBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BinaryEncodingTest, testing::ValuesIn(EncodingCases()),
-                         [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 TEST(BinaryReaderTest, NanKeepsItsBits)
 {
@@ -181,15 +199,17 @@ TEST(BinaryReaderTest, StringFromAnOlderFileIsConvertedToUtf8)
     CBinaryReader reader(bytes);
     std::string text;
     reader.ReadString(text);
-    EXPECT_EQ(text, "caf\xC3\xA9 \xE2\x82\xAC"
-                    "5");
+    EXPECT_EQ(text,
+        "caf\xC3\xA9 \xE2\x82\xAC"
+        "5");
 }
 
 // ---- truncation and hostile lengths ----
 
 // One record of every kind of value, and for each byte where a cut can fall,
 // the text the read must fail with.
-struct FieldLayout {
+struct FieldLayout
+{
     std::size_t size;
     const char* text;
 };
@@ -221,9 +241,15 @@ TEST(BinaryReaderTest, TruncatedAtEveryOffsetFailsWithTheTextOfTheValueCut)
         r.ReadBytes(bytes, r.ReadInt32());
     };
     const std::vector<FieldLayout> layout = {
-        { 3, kReadCharacterError },  { 4, kReadIntegerError },  { 1, kReadBoolError },
-        { 4, kReadFloatError },      { 3, kReadColorError },    { 16, kReadIntegerError },
-        { 4, kReadIntegerError },    { 4, kReadCharacterError }, { 4, kReadIntegerError },
+        { 3, kReadCharacterError },
+        { 4, kReadIntegerError },
+        { 1, kReadBoolError },
+        { 4, kReadFloatError },
+        { 3, kReadColorError },
+        { 16, kReadIntegerError },
+        { 4, kReadIntegerError },
+        { 4, kReadCharacterError },
+        { 4, kReadIntegerError },
         { 3, kReadUnsignedCharacterError },
     };
     Bytes record = Written(writeRecord);
@@ -248,12 +274,20 @@ TEST(BinaryReaderTest, TruncatedAtEveryOffsetFailsWithTheTextOfTheValueCut)
     }
 }
 
-struct HostileLengthCase {
+struct HostileLengthCase
+{
     const char* name;
     int32_t count;
 };
 
-class HostileLengthTest : public testing::TestWithParam<HostileLengthCase> {};
+void PrintTo(const HostileLengthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostileLengthTest : public testing::TestWithParam<HostileLengthCase>
+{
+};
 
 // Eight bytes follow the count in every case.
 TEST_P(HostileLengthTest, StringAndByteBlockFailWithoutAllocating)
@@ -271,17 +305,17 @@ TEST_P(HostileLengthTest, StringAndByteBlockFailWithoutAllocating)
 
     CBinaryReader bytesReader { std::span(bytes).subspan(4) };
     Bytes block;
-    EXPECT_EQ(FailureText([&] { bytesReader.ReadBytes(block, GetParam().count); }),
-              kReadUnsignedCharacterError);
+    EXPECT_EQ(
+        FailureText([&] { bytesReader.ReadBytes(block, GetParam().count); }), kReadUnsignedCharacterError);
     EXPECT_TRUE(block.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HostileLengthTest,
-                         testing::Values(HostileLengthCase { "MinusOne", -1 },
-                                         HostileLengthCase { "MostNegative", std::numeric_limits<int32_t>::min() },
-                                         HostileLengthCase { "OneMoreThanLeft", 9 },
-                                         HostileLengthCase { "Huge", std::numeric_limits<int32_t>::max() }),
-                         [](const testing::TestParamInfo<HostileLengthCase>& info) { return info.param.name; });
+    testing::Values(HostileLengthCase { "MinusOne", -1 },
+        HostileLengthCase { "MostNegative", std::numeric_limits<int32_t>::min() },
+        HostileLengthCase { "OneMoreThanLeft", 9 },
+        HostileLengthCase { "Huge", std::numeric_limits<int32_t>::max() }),
+    [](const testing::TestParamInfo<HostileLengthCase>& info) { return info.param.name; });
 
 TEST(BinaryReaderTest, LengthOfExactlyTheBytesLeftIsRead)
 {
@@ -307,8 +341,8 @@ TEST(BinaryReaderTest, RecordCountMustFitInTheBytesLeft)
     }
     CBinaryReader reader { std::span(bytes).subspan(4) };
     EXPECT_EQ(FailureText([&] { reader.CheckCount(-1, 1); }), kReadIntegerError);
-    EXPECT_EQ(FailureText([&] { reader.CheckCount(std::numeric_limits<int32_t>::max(), 1); }),
-              kReadIntegerError);
+    EXPECT_EQ(
+        FailureText([&] { reader.CheckCount(std::numeric_limits<int32_t>::max(), 1); }), kReadIntegerError);
     // A record size of 0 still counts a byte per record.
     EXPECT_EQ(FailureText([&] { reader.CheckCount(25, 0); }), kReadIntegerError);
     EXPECT_EQ(FailureText([&] { reader.CheckCount(24, 0); }), "");
@@ -319,7 +353,8 @@ TEST(BinaryReaderTest, RecordCountMustFitInTheBytesLeft)
 
 // A stream that takes capacity bytes and then fails every write, unbuffered
 // so each value reaches it at once.
-class LimitedStream {
+class LimitedStream
+{
 public:
     explicit LimitedStream(std::size_t capacity)
         : m_capacity(capacity)
@@ -344,14 +379,22 @@ private:
     FILE* m_pFile;
 };
 
-struct WriteFailureCase {
+struct WriteFailureCase
+{
     const char* name;
     std::size_t capacity;
     std::function<void(CBinaryWriter&)> write;
     const char* text;
 };
 
-class WriteFailureTest : public testing::TestWithParam<WriteFailureCase> {};
+void PrintTo(const WriteFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriteFailureTest : public testing::TestWithParam<WriteFailureCase>
+{
+};
 
 TEST_P(WriteFailureTest, ThrowsTheTextOfTheValueThatFailed)
 {
@@ -360,20 +403,27 @@ TEST_P(WriteFailureTest, ThrowsTheTextOfTheValueThatFailed)
     EXPECT_EQ(FailureText([&] { GetParam().write(writer); }), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, WriteFailureTest,
+INSTANTIATE_TEST_SUITE_P(Values, WriteFailureTest,
     testing::Values(
         WriteFailureCase { "Int32", 3, [](CBinaryWriter& w) { w.WriteInt32(1); }, kWriteIntegerError },
         WriteFailureCase { "Bool", 0, [](CBinaryWriter& w) { w.WriteBool(true); }, kWriteBoolError },
         WriteFailureCase { "Float", 3, [](CBinaryWriter& w) { w.WriteFloat(1); }, kWriteFloatError },
-        WriteFailureCase { "Colour", 2, [](CBinaryWriter& w) { w.WriteColor(1); }, kWriteUnsignedCharacterError },
-        WriteFailureCase { "RectLastMember", 15, [](CBinaryWriter& w) { w.WriteRect({}); }, kWriteIntegerError },
-        WriteFailureCase { "StringCount", 3, [](CBinaryWriter& w) { w.WriteString("ab"); }, kWriteIntegerError },
-        WriteFailureCase { "StringBytes", 5, [](CBinaryWriter& w) { w.WriteString("ab"); }, kWriteCharacterError },
+        WriteFailureCase {
+            "Colour", 2, [](CBinaryWriter& w) { w.WriteColor(1); }, kWriteUnsignedCharacterError },
+        WriteFailureCase {
+            "RectLastMember", 15, [](CBinaryWriter& w) { w.WriteRect({}); }, kWriteIntegerError },
+        WriteFailureCase {
+            "StringCount", 3, [](CBinaryWriter& w) { w.WriteString("ab"); }, kWriteIntegerError },
+        WriteFailureCase {
+            "StringBytes", 5, [](CBinaryWriter& w) { w.WriteString("ab"); }, kWriteCharacterError },
         WriteFailureCase { "Tag", 4, [](CBinaryWriter& w) { w.WriteChars("KVRT "); }, kWriteCharacterError },
-        WriteFailureCase { "ByteBlock", 1, [](CBinaryWriter& w) { w.WriteBytes(Bytes { 1, 2 }); },
-                           kWriteUnsignedCharacterError },
-        WriteFailureCase { "EmptyStringNeedsOnlyItsCount", 4, [](CBinaryWriter& w) { w.WriteString(""); }, "" }),
+        WriteFailureCase { "ByteBlock", 1,
+            [](CBinaryWriter& w) {
+                w.WriteBytes(Bytes { 1, 2 });
+            },
+            kWriteUnsignedCharacterError },
+        WriteFailureCase {
+            "EmptyStringNeedsOnlyItsCount", 4, [](CBinaryWriter& w) { w.WriteString(""); }, "" }),
     [](const testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
 
 // ---- FileExists ----
