@@ -443,7 +443,7 @@ FileBuilder& BoxUpToChildren(FileBuilder& f, int32_t rows = 0)
     f.Str("").Int(3).Bool(false).Chars("abc");
     f.Bool(false).Bool(false).Ints(3).Int(0);  // locked, reserved, numbers
     f.Str("").Int(0).Ints(6).Bool(false).Chars("abc");  // font
-    f.Ints(4 * 3).Chars(std::string(12 * 3, 'c')).Int(123).Ints(8).Str("").Str("").Str("").Str("");
+    f.Ints(4 * 3).Chars(std::string(8 * 3, 'c')).Int(123).Ints(8).Str("").Str("").Str("").Str("");
     f.Ints(8).Chars(std::string(12, 'c')).Ints(8).Chars(std::string(12, 'c'));
     for (int i = 0; i < 8; ++i) {
         f.Bool(false);
@@ -454,6 +454,10 @@ FileBuilder& BoxUpToChildren(FileBuilder& f, int32_t rows = 0)
     }
     return f.Int(rows).Int(0);
 }
+
+// Zero bytes behind a broken record, so that the page count's check of the
+// bytes left passes and the fault under test is the one that is met.
+const std::string kPadding(4096, '\0');
 
 std::vector<HostileCase> HostileCases()
 {
@@ -474,6 +478,7 @@ std::vector<HostileCase> HostileCases()
         PageUpToTree(f);
         auto bytes = f.Bytes();
         bytes[bytes.size() - 1] = 'X';
+        bytes.insert(bytes.end(), kPadding.begin(), kPadding.end());
         cases.push_back({ "WrongLayoutTag", bytes, kNotProjectFileError });
     }
     {
@@ -500,21 +505,21 @@ std::vector<HostileCase> HostileCases()
         FileBuilder f;
         f.Header9000().Int(1);
         PageUpToTree(f);
-        BoxUpToChildren(f, 0x10000000);
+        BoxUpToChildren(f, 0x10000000).Chars(kPadding);
         cases.push_back({ "RowCountBeyondTheFile", f.Bytes(), kReadIntegerError });
     }
     {
         FileBuilder f;
         f.Header9000().Int(1);
         PageUpToTree(f);
-        BoxUpToChildren(f).Int(1000000);
+        BoxUpToChildren(f).Int(1000000).Chars(kPadding);
         cases.push_back({ "ChildCountBeyondTheFile", f.Bytes(), kReadIntegerError });
     }
     {
         FileBuilder f;
         f.Header9000().Int(1);
         PageUpToTree(f);
-        BoxUpToChildren(f).Int(-1);
+        BoxUpToChildren(f).Int(-1).Chars(kPadding);
         cases.push_back({ "NegativeChildCount", f.Bytes(), kReadIntegerError });
     }
     {
