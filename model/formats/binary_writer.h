@@ -1,8 +1,9 @@
 // Writes the little-endian values of the binary files, through a safe file
 // writer (the user's files) or to an open stdio stream. A value that cannot
 // be written whole throws CBinaryIoError with its message text. A stdio
-// stream is buffered: its owner must also check fflush or fclose, where a
-// full disk may show only then; CSafeFileWriter::Commit does the same.
+// stream is buffered, so its owner must also check fflush or fclose, where a
+// full disk may show only then; through CSafeFileWriter a failure shows at
+// once, and Commit reports the rest.
 #pragma once
 
 #include "model/types.h"
