@@ -72,8 +72,7 @@ public:
     void DeleteUserPattern(int32_t nIndex);
     // The decoded picture of the pattern, or null (none, not decodable, or no such pattern).
     const IPatternImage* GetPatternImage(int32_t nIndex) const;
-    // The native path of a stored pattern path: "<RESOURCE>" and "<USERPATTERN>" expanded.
-    std::string MakePatternFilePath(const std::string& strStoredPath) const;
+    // "pattern.xml" in the user pattern folder; empty when there is no such folder.
     std::string GetPatternListPath() const;
 
     IMainWindowLink* m_pMiscLink = nullptr;

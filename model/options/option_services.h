@@ -1,6 +1,6 @@
 // What the option object needs from outside the model: the settings store,
 // the programs on this computer, the picture decoder for pattern images, the
-// message box, the folders and today's date. The window layer fills these in;
+// message box and today's date. The window layer fills these in;
 // tests give fakes.
 #pragma once
 
@@ -50,9 +50,5 @@ struct COptionServices {
     IPatternImageLoader* pPatternImages = nullptr;
     // Shows a message box with an OK button.
     std::function<void(const std::string&)> fnShowMessage;
-    // Native paths: the program's stock resource folder ("<RESOURCE>") and
-    // the user's pattern folder ("<USERPATTERN>").
-    std::string strResourceFolder;
-    std::string strUserPatternFolder;
     int nTodayDayOfMonth = GetLocalDayOfMonth();
 };

@@ -2,32 +2,25 @@
 // decoded pictures and the pattern list file "pattern.xml".
 #include "model/options/global_option.h"
 
+#include "model/files/file_routines.h"
+#include "model/files/path_text.h"
+#include "model/files/program_folders.h"
 #include "model/xml/xml_file.h"
 
 #include <filesystem>
-#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char kResourcePlaceholder[] = "<RESOURCE>";
-const char kUserPatternPlaceholder[] = "<USERPATTERN>";
 constexpr size_t kBuiltInPatternCount = 3;
-
-// The text after the last separator of either kind: stored paths use "\", native ones "/".
-std::string FileNamePart(const std::string& path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A name from the pattern list file, cut down to a plain file name in the
 // pattern folder; empty when nothing usable is left.
 std::string SafePatternFileName(const std::string& name)
 {
     std::string safe;
-    for (char c : FileNamePart(name)) {
+    for (char c : ExtractFileName(name)) {
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
             safe += c;
         }
@@ -38,58 +31,23 @@ std::string SafePatternFileName(const std::string& name)
     return safe;
 }
 
-bool ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    bool replaced = false;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-        replaced = true;
-    }
-    return replaced;
-}
-
-// "pattern.jpg" when it is free, else pattern1.jpg, pattern2.jpg and so on.
-std::string MakeFreePatternPath(const fs::path& folder, const std::string& extension)
-{
-    std::error_code error;
-    for (int number = 0; number < 1000000; ++number) {
-        const std::string name = "pattern" + (number == 0 ? std::string() : std::to_string(number)) + "." + extension;
-        const fs::path candidate = folder / name;
-        if (!fs::exists(fs::symlink_status(candidate, error))) {
-            return candidate.string();
-        }
-    }
-    return std::string();
-}
-
 } // namespace
 
 std::string CGlobalOption::GetPatternListPath() const
 {
-    return (fs::path(m_services.strUserPatternFolder) / "pattern.xml").string();
-}
-
-std::string CGlobalOption::MakePatternFilePath(const std::string& strStoredPath) const
-{
-    std::string path = strStoredPath;
-    bool expanded = ReplaceAll(path, kResourcePlaceholder, m_services.strResourceFolder);
-    expanded = ReplaceAll(path, kUserPatternPlaceholder, m_services.strUserPatternFolder) || expanded;
-    if (expanded) {
-        ReplaceAll(path, "\\", "/");
-    }
-    return path;
+    const std::string folder = GetUserPatternFolder();
+    return folder.empty() ? std::string() : folder + "/pattern.xml";
 }
 
 void CGlobalOption::LoadPatternList()
 {
-    if (m_services.strUserPatternFolder.empty()) {
+    const std::string folder = GetUserPatternFolder();
+    if (folder.empty()) {
         return;
     }
-    std::error_code error;
-    fs::create_directories(m_services.strUserPatternFolder, error);
     CXmlDocument document;
     try {
-        LoadXmlFile(GetPatternListPath(), document);
+        LoadXmlFile(folder + "/pattern.xml", document);
     } catch (const CXmlError&) {
         return;
     }
@@ -107,7 +65,7 @@ void CGlobalOption::LoadPatternList()
             }
             const std::string fileName = SafePatternFileName(name->m_strValue);
             if (!fileName.empty()) {
-                m_vecPatterns.push_back((fs::path(m_services.strUserPatternFolder) / fileName).string());
+                m_vecPatterns.push_back(folder + "/" + fileName);
             }
         }
     }
@@ -117,7 +75,8 @@ void CGlobalOption::LoadPatternList()
 
 bool CGlobalOption::SavePatternList() const
 {
-    if (m_services.strUserPatternFolder.empty()) {
+    const std::string path = GetPatternListPath();
+    if (path.empty()) {
         return false;
     }
     CXmlDocument document;
@@ -129,14 +88,12 @@ bool CGlobalOption::SavePatternList() const
         CXmlElement pattern;
         pattern.m_strName = "Pattern" + std::to_string(i + 1);
         pattern.m_vecAttributes.emplace_back(
-            "Name", i < kBuiltInPatternCount ? m_vecPatterns[i] : FileNamePart(m_vecPatterns[i]));
+            "Name", i < kBuiltInPatternCount ? m_vecPatterns[i] : ExtractFileName(m_vecPatterns[i]));
         list.m_vecChildren.push_back(std::move(pattern));
     }
     document.m_root.m_vecChildren.push_back(std::move(list));
-    std::error_code error;
-    fs::create_directories(m_services.strUserPatternFolder, error);
     try {
-        SaveXmlFile(GetPatternListPath(), document);
+        SaveXmlFile(path, document);
     } catch (const CXmlError&) {
         return false;
     }
@@ -160,7 +117,7 @@ void CGlobalOption::LoadPatternImage(int32_t nIndex)
     m_apPatternImage.resize(m_vecPatterns.size());
     m_apPatternImage[nIndex].reset();
     if (m_services.pPatternImages) {
-        m_apPatternImage[nIndex] = m_services.pPatternImages->Load(MakePatternFilePath(m_vecPatterns[nIndex]));
+        m_apPatternImage[nIndex] = m_services.pPatternImages->Load(MakeNativePath(m_vecPatterns[nIndex]));
     }
 }
 
@@ -175,19 +132,17 @@ const IPatternImage* CGlobalOption::GetPatternImage(int32_t nIndex) const
 bool CGlobalOption::AddUserPattern(const std::string& strSourcePath)
 {
     const char failure[] = "Fail to add the pattern, please try again.";
-    const fs::path folder = m_services.strUserPatternFolder;
+    const std::string folder = GetUserPatternFolder();
+    const std::string fileName = ExtractFileName(strSourcePath);
     std::error_code error;
-    if (folder.empty() || (fs::create_directories(folder, error), error)) {
+    if (folder.empty() || fileName.empty() || !fs::is_directory(folder, error)
+        || !fs::is_regular_file(strSourcePath, error)) {
         ShowMessage(failure);
         return false;
     }
     // The extension comes from the file name alone: a dot in a folder name is no extension.
-    const std::string fileName = fs::path(strSourcePath).filename().string();
-    const size_t dot = fileName.rfind('.');
-    const std::string extension = dot == std::string::npos ? fileName : fileName.substr(dot + 1);
-    const std::string target = MakeFreePatternPath(folder, extension);
-    if (target.empty() || fileName.empty() || !fs::is_regular_file(strSourcePath, error)
-        || !fs::copy_file(strSourcePath, target, fs::copy_options::overwrite_existing, error)) {
+    const std::string target = MakeUniqueFilePath(folder, "pattern." + ExtractExtension(fileName));
+    if (!fs::copy_file(strSourcePath, target, fs::copy_options::overwrite_existing, error)) {
         ShowMessage(failure);
         return false;
     }
@@ -213,7 +168,7 @@ void CGlobalOption::DeleteUserPattern(int32_t nIndex)
     // whatever else a list entry names stays on the disk.
     std::error_code error;
     const fs::path file = path;
-    const fs::path folder = m_services.strUserPatternFolder;
+    const std::string folder = GetUserPatternFolder();
     if (folder.empty() || !file.is_absolute() || !file.has_filename()) {
         return;
     }

@@ -1,11 +1,9 @@
 #include "model/xml/xml_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include "model/files/safe_file_writer.h"
+
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -271,41 +269,6 @@ std::string WithoutCarriageReturns(std::string_view bytes)
     return text;
 }
 
-// Temporary file in the target's folder, then rename: the old file survives any failure.
-bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    std::string tempName = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(tempName.data());
-    if (fd < 0) {
-        return false;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0;
-    size_t written = 0;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        if (ok) {
-            written += size_t(n);
-        }
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (ok && rename(tempName.c_str(), path.c_str()) == 0) {
-        return true;
-    }
-    unlink(tempName.c_str());
-    return false;
-}
-
 } // namespace
 
 std::string FormatXmlDocument(const CXmlDocument& document)
@@ -326,7 +289,7 @@ void ParseXmlDocument(std::string_view bytes, CXmlDocument& document)
 void SaveXmlFile(const std::filesystem::path& path, const CXmlDocument& document)
 {
     const std::string bytes = FormatXmlDocument(document);
-    if (!WriteFileReplacing(path, bytes)) {
+    if (!ReplaceFileContent(path.string(), bytes.data(), bytes.size())) {
         throw CXmlError("file open error for writing.");
     }
 }

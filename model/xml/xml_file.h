@@ -31,8 +31,8 @@ std::string FormatXmlDocument(const CXmlDocument& document);
 // root is left as far as it was filled and CXmlError is thrown.
 void ParseXmlDocument(std::string_view bytes, CXmlDocument& document);
 
-// Writes the document to a temporary file beside the path and renames it over
-// the path, so that a failed write leaves the old file as it was.
+// Writes the document through a temporary file beside the path, so that a
+// failed write leaves the old file as it was.
 void SaveXmlFile(const std::filesystem::path& path, const CXmlDocument& document);
 
 // Reads the file into the document (ParseXmlDocument).

@@ -5,7 +5,8 @@
 #include "model/options/global_option.h"
 #include "model/options/option_table.h"
 #include "tests/model/memory_settings_store.h"
-#include "tests/model/temp_folder.h"
+#include "model/files/program_folders.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <map>
@@ -51,14 +52,14 @@ inline std::string ImagePath(const CGlobalOption& options, int index)
     return image ? image->m_strPath : std::string("(none)");
 }
 
-// The option object with fakes around it, its folders in a temporary folder.
+// The option object with fakes around it, its home and data folders in a scratch folder.
 class COptionHarness {
 public:
     COptionHarness()
     {
         std::filesystem::create_directories(ResourceFolder());
         for (const char* name : { "pattern1.jpg", "pattern2.jpg", "pattern3.jpg" }) {
-            WriteWholeFile(std::filesystem::path(ResourceFolder()) / name, "jpeg");
+            tessellon_test::WriteFile(std::filesystem::path(ResourceFolder()) / name, "jpeg");
         }
     }
 
@@ -69,8 +70,6 @@ public:
         services.pProgramFinder = &m_finder;
         services.pPatternImages = &m_loader;
         services.fnShowMessage = [this](const std::string& message) { m_messages.push_back(message); };
-        services.strResourceFolder = ResourceFolder();
-        services.strUserPatternFolder = UserPatternFolder();
         services.nTodayDayOfMonth = today;
         return services;
     }
@@ -80,10 +79,10 @@ public:
         return std::make_unique<CGlobalOption>(&m_style, Services(today));
     }
 
-    std::string ResourceFolder() const { return (m_folder / "share" / "resource").string(); }
-    std::string UserPatternFolder() const { return (m_folder / "Documents" / "Tessellon" / "User Pattern").string(); }
+    std::string ResourceFolder() const { return GetResourceFolder(); }
+    std::string UserPatternFolder() const { return GetUserPatternFolder(); }
 
-    CTempFolder m_folder;
+    tessellon_test::CScratchFolder m_folder;
     CLayoutDrawStyle m_style;
     CMemorySettingsStore m_store;
     CFakeProgramFinder m_finder;

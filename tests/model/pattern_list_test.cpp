@@ -14,16 +14,16 @@ protected:
     // A picture file outside the program's folders, as a user would pick it.
     std::string Picture(const std::string& relative)
     {
-        const fs::path path = h.m_folder / "pictures" / relative;
+        const fs::path path = h.m_folder.Root() / "pictures" / relative;
         fs::create_directories(path.parent_path());
-        WriteWholeFile(path, "image " + relative);
+        tessellon_test::WriteFile(path, "image " + relative);
         return path.string();
     }
 
     void WritePatternFile(const std::string& items)
     {
         fs::create_directories(PatternFolder());
-        WriteWholeFile(PatternFile(), "<?xml version=\"1.0\"?>\r\n<BramblecoPatternListXML Version=\"1.0\">\r\n"
+        tessellon_test::WriteFile(PatternFile(), "<?xml version=\"1.0\"?>\r\n<BramblecoPatternListXML Version=\"1.0\">\r\n"
                                       "<PatternList>\r\n"
                                           + items + "</PatternList>\r\n</BramblecoPatternListXML>\r\n");
     }
@@ -39,7 +39,7 @@ TEST_F(PatternListTest, FreshStartHasTheBuiltInPatternsAndWritesThem)
         EXPECT_EQ(options->m_vecPatterns[0], "<RESOURCE>\\pattern1.jpg");
         EXPECT_EQ(ImagePath(*options, 2), h.ResourceFolder() + "/pattern3.jpg");
     }
-    EXPECT_EQ(ReadWholeFile(PatternFile()), "<?xml version=\"1.0\"?>\r\n"
+    EXPECT_EQ(tessellon_test::ReadFile(PatternFile()), "<?xml version=\"1.0\"?>\r\n"
                                             "<BramblecoPatternListXML Version=\"1.0\">\r\n"
                                             "<PatternList>\r\n"
                                             "<Pattern1 Name=\"<RESOURCE>\\pattern1.jpg\"/>\r\n"
@@ -57,10 +57,10 @@ TEST_F(PatternListTest, UserPatternsAreCopiedNumberedAndListedByFileName)
         ASSERT_TRUE(options->AddUserPattern(Picture("other/tile.png")));
         EXPECT_EQ(options->m_vecPatterns[3], (PatternFolder() / "pattern.png").string());
         EXPECT_EQ(options->m_vecPatterns[4], (PatternFolder() / "pattern1.png").string());
-        EXPECT_EQ(ReadWholeFile(PatternFolder() / "pattern1.png"), "image other/tile.png");
+        EXPECT_EQ(tessellon_test::ReadFile(PatternFolder() / "pattern1.png"), "image other/tile.png");
         EXPECT_EQ(ImagePath(*options, 4), (PatternFolder() / "pattern1.png").string());
     }
-    const std::string file = ReadWholeFile(PatternFile());
+    const std::string file = tessellon_test::ReadFile(PatternFile());
     EXPECT_NE(file.find("<Pattern4 Name=\"pattern.png\"/>\r\n<Pattern5 Name=\"pattern1.png\"/>\r\n"),
               std::string::npos);
     auto options = h.Make();
@@ -80,8 +80,8 @@ TEST_F(PatternListTest, ExtensionComesFromTheFileNameOnly)
 TEST_F(PatternListTest, AFailedCopySaysSoAndChangesNothing)
 {
     auto options = h.Make();
-    EXPECT_FALSE(options->AddUserPattern((h.m_folder / "missing.png").string()));
-    EXPECT_FALSE(options->AddUserPattern(h.m_folder.Path().string()));
+    EXPECT_FALSE(options->AddUserPattern((h.m_folder.Root() / "missing.png").string()));
+    EXPECT_FALSE(options->AddUserPattern(h.m_folder.Root().string()));
     EXPECT_EQ(options->m_vecPatterns.size(), 3u);
     EXPECT_EQ(h.m_messages, std::vector<std::string>(2, "Fail to add the pattern, please try again."));
 }
@@ -127,7 +127,7 @@ TEST_F(PatternListTest, DeletesOnlyInsideTheUserPatternFolder)
     auto options = h.Make();
     const std::string outside = Picture("precious.png");
     fs::create_directories(PatternFolder() / "sub");
-    WriteWholeFile(PatternFolder() / "sub" / "nested.png", "x");
+    tessellon_test::WriteFile(PatternFolder() / "sub" / "nested.png", "x");
     options->m_vecPatterns.push_back(outside);
     options->m_vecPatterns.push_back((PatternFolder() / ".." / ".." / ".." / "pictures" / "precious.png").string());
     options->m_vecPatterns.push_back((PatternFolder() / "sub" / "nested.png").string());
@@ -166,9 +166,9 @@ TEST_F(PatternListTest, UserPatternNamesFromTheFileStayInTheFolder)
 TEST_F(PatternListTest, UnreadableListKeepsTheBuiltInsAndNoListElementEmptiesIt)
 {
     fs::create_directories(PatternFolder());
-    WriteWholeFile(PatternFile(), "<?xml version=\"1.0\"?><Broken");
+    tessellon_test::WriteFile(PatternFile(), "<?xml version=\"1.0\"?><Broken");
     EXPECT_EQ(h.Make(0)->m_vecPatterns.size(), 3u);
-    WriteWholeFile(PatternFile(), "<?xml version=\"1.0\"?><Root><Other/></Root>");
+    tessellon_test::WriteFile(PatternFile(), "<?xml version=\"1.0\"?><Root><Other/></Root>");
     EXPECT_TRUE(h.Make(0)->m_vecPatterns.empty());
 }
 

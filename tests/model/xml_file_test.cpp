@@ -1,5 +1,5 @@
 #include "model/xml/xml_file.h"
-#include "tests/model/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -204,10 +204,10 @@ TEST(XmlReader, KeepsWhatItReadBeforeAFailure)
 
 TEST(XmlFile, SavesAndLoads)
 {
-    CTempFolder folder;
-    const auto path = folder / "list.xml";
+    tessellon_test::CScratchFolder folder;
+    const auto path = folder.Root() / "list.xml";
     SaveXmlFile(path, MakeSampleDocument());
-    EXPECT_EQ(ReadWholeFile(path), FormatXmlDocument(MakeSampleDocument()));
+    EXPECT_EQ(tessellon_test::ReadFile(path), FormatXmlDocument(MakeSampleDocument()));
     CXmlDocument read;
     LoadXmlFile(path, read);
     EXPECT_EQ(FormatXmlDocument(read), FormatXmlDocument(MakeSampleDocument()));
@@ -215,18 +215,18 @@ TEST(XmlFile, SavesAndLoads)
 
 TEST(XmlFile, ReportsFilesItCannotOpen)
 {
-    CTempFolder folder;
+    tessellon_test::CScratchFolder folder;
     CXmlDocument document = MakeSampleDocument();
     try {
-        LoadXmlFile(folder / "missing.xml", document);
+        LoadXmlFile(folder.Root() / "missing.xml", document);
         FAIL();
     } catch (const CXmlError& error) {
         EXPECT_STREQ(error.what(), "file open error for reading.");
     }
     EXPECT_TRUE(document.m_root.m_strName.empty());
-    EXPECT_THROW(LoadXmlFile(folder.Path(), document), CXmlError);
+    EXPECT_THROW(LoadXmlFile(folder.Root(), document), CXmlError);
     try {
-        SaveXmlFile(folder / "no such folder" / "list.xml", MakeSampleDocument());
+        SaveXmlFile(folder.Root() / "no such folder" / "list.xml", MakeSampleDocument());
         FAIL();
     } catch (const CXmlError& error) {
         EXPECT_STREQ(error.what(), "file open error for writing.");
@@ -236,14 +236,13 @@ TEST(XmlFile, ReportsFilesItCannotOpen)
 // A write that cannot replace the target leaves it as it was and no temporary file behind.
 TEST(XmlFile, FailedSaveLeavesOldFileAndNoTemporary)
 {
-    CTempFolder folder;
-    const auto target = folder / "busy";
-    std::filesystem::create_directory(target);
-    WriteWholeFile(target / "inside", "old");
+    tessellon_test::CScratchFolder folder;
+    const auto target = folder.Root() / "work" / "busy";
+    tessellon_test::WriteFile(target / "inside", "old");
     EXPECT_THROW(SaveXmlFile(target, MakeSampleDocument()), CXmlError);
-    EXPECT_EQ(ReadWholeFile(target / "inside"), "old");
+    EXPECT_EQ(tessellon_test::ReadFile(target / "inside"), "old");
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Root() / "work")) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);

@@ -1,6 +1,6 @@
 #include "platform/programs.h"
 #include "model/options/global_option.h"
-#include "tests/model/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -24,21 +24,21 @@ private:
 
 void MakeProgram(const std::filesystem::path& path, const std::string& script)
 {
-    WriteWholeFile(path, script);
+    tessellon_test::WriteFile(path, script);
     chmod(path.c_str(), 0755);
 }
 
 TEST(PathProgramFinder, FindsExecutablesOnlyInAbsolutePathFolders)
 {
-    CTempFolder folder;
-    std::filesystem::create_directories(folder / "a");
-    std::filesystem::create_directories(folder / "b");
-    std::filesystem::create_directories(folder / "b" / "folder-named-like-a-program");
-    WriteWholeFile(folder / "a" / "opera", "not executable");
-    MakeProgram(folder / "b" / "opera", "#!/bin/sh\n");
-    PathGuard guard("relative:" + (folder / "a").string() + "::" + (folder / "b").string());
+    tessellon_test::CScratchFolder folder;
+    std::filesystem::create_directories(folder.Root() / "a");
+    std::filesystem::create_directories(folder.Root() / "b");
+    std::filesystem::create_directories(folder.Root() / "b" / "folder-named-like-a-program");
+    tessellon_test::WriteFile(folder.Root() / "a" / "opera", "not executable");
+    MakeProgram(folder.Root() / "b" / "opera", "#!/bin/sh\n");
+    PathGuard guard("relative:" + (folder.Root() / "a").string() + "::" + (folder.Root() / "b").string());
     CPathProgramFinder finder;
-    EXPECT_EQ(finder.FindProgram("opera"), (folder / "b" / "opera").string());
+    EXPECT_EQ(finder.FindProgram("opera"), (folder.Root() / "b" / "opera").string());
     EXPECT_EQ(finder.FindProgram("folder-named-like-a-program"), "");
     EXPECT_EQ(finder.FindProgram("firefox"), "");
     EXPECT_EQ(finder.FindProgram("../b/opera"), "");
@@ -53,12 +53,12 @@ TEST(BrowserCommand, IsAnArgumentListNeverAShellLine)
 
 TEST(BrowserCommand, StartsTheProgramWithThePageAsOneArgument)
 {
-    CTempFolder folder;
-    const auto program = folder / "browser with space";
-    const auto record = folder / "arguments";
+    tessellon_test::CScratchFolder folder;
+    const auto program = folder.Root() / "browser with space";
+    const auto record = folder.Root() / "arguments";
     MakeProgram(program, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + record.string() + ".tmp'; mv '" + record.string()
                              + ".tmp' '" + record.string() + "'\n");
-    const std::string page = "/tmp/a page/index.html; touch " + (folder / "injected").string();
+    const std::string page = "/tmp/a page/index.html; touch " + (folder.Root() / "injected").string();
     // The program's event loop learns of the browser's end; run one here until it has.
     wxEventLoop loop;
     wxEventLoopActivator active(&loop);
@@ -69,8 +69,8 @@ TEST(BrowserCommand, StartsTheProgramWithThePageAsOneArgument)
     for (int i = 0; i < 20; ++i) {
         loop.DispatchTimeout(10);
     }
-    EXPECT_EQ(ReadWholeFile(record), page + "|");
-    EXPECT_FALSE(std::filesystem::exists(folder / "injected"));
+    EXPECT_EQ(tessellon_test::ReadFile(record), page + "|");
+    EXPECT_FALSE(std::filesystem::exists(folder.Root() / "injected"));
     EXPECT_FALSE(StartBrowser("", page));
 }
 

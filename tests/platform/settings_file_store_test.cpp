@@ -8,8 +8,8 @@ namespace {
 
 TEST(SettingsFileStore, KeepsAwkwardTextsAndNumbersAcrossReopening)
 {
-    CTempFolder folder;
-    const std::string path = (folder / "deeper" / "Tessellon.conf").string();
+    tessellon_test::CScratchFolder folder;
+    const std::string path = (folder.Root() / "deeper" / "Tessellon.conf").string();
     const std::vector<std::string> texts = {
         "", "C:\\Website Project", "  padded  ", "$HOME/${USER}", "a=b", "#not a comment", "; nor this",
         "[section]", "line\nbreak\ttab", "quote \" and backslash \\", "caf\xc3\xa9",
@@ -43,9 +43,9 @@ TEST(SettingsFileStore, KeepsAwkwardTextsAndNumbersAcrossReopening)
 
 TEST(SettingsFileStore, MissingAndMalformedValuesLeaveTheOutputAlone)
 {
-    CTempFolder folder;
-    const auto path = folder / "Tessellon.conf";
-    WriteWholeFile(path, "Preview Type=abc\nAuto Save Interval=12x\nHuge=4294967296\nGood=-7\n");
+    tessellon_test::CScratchFolder folder;
+    const auto path = folder.Root() / "Tessellon.conf";
+    tessellon_test::WriteFile(path, "Preview Type=abc\nAuto Save Interval=12x\nHuge=4294967296\nGood=-7\n");
     CFileSettingsStore store(path.string());
     int32_t number = 42;
     EXPECT_FALSE(store.ReadInt("", "Preview Type", number));
@@ -63,40 +63,38 @@ TEST(SettingsFileStore, MissingAndMalformedValuesLeaveTheOutputAlone)
 
 TEST(SettingsFileStore, RefusesTextItWouldStoreAsNothing)
 {
-    CTempFolder folder;
-    CFileSettingsStore store((folder / "Tessellon.conf").string());
+    tessellon_test::CScratchFolder folder;
+    CFileSettingsStore store((folder.Root() / "Tessellon.conf").string());
     EXPECT_FALSE(store.WriteString("", "Legacy", "caf\xe9"));
 }
 
 TEST(SettingsFileStore, FlushFailsWhenTheFolderCannotBeMade)
 {
-    CTempFolder folder;
-    WriteWholeFile(folder / "file", "x");
-    CFileSettingsStore store((folder / "file" / "Tessellon.conf").string());
+    tessellon_test::CScratchFolder folder;
+    tessellon_test::WriteFile(folder.Root() / "file", "x");
+    CFileSettingsStore store((folder.Root() / "file" / "Tessellon.conf").string());
     ASSERT_TRUE(store.WriteInt("", "Value", 1));
     EXPECT_FALSE(store.Flush());
 }
 
 TEST(SettingsFileStore, FolderComesFromTheEnvironment)
 {
-    const char* saved = std::getenv("TESSELLON_CONFIG_DIR");
-    const std::string savedValue = saved ? saved : "";
-    setenv("TESSELLON_CONFIG_DIR", "/tmp/somewhere", 1);
+    tessellon_test::CEnvironmentOverride env;
+    env.Set("TESSELLON_CONFIG_DIR", "/tmp/somewhere");
     EXPECT_EQ(GetSettingsFolder(), "/tmp/somewhere");
-    unsetenv("TESSELLON_CONFIG_DIR");
-    setenv("XDG_CONFIG_HOME", "/tmp/config", 1);
+    env.Unset("TESSELLON_CONFIG_DIR");
+    env.Set("XDG_CONFIG_HOME", "/tmp/config");
     EXPECT_EQ(GetSettingsFolder(), "/tmp/config/Tessellon");
-    unsetenv("XDG_CONFIG_HOME");
-    if (saved) {
-        setenv("TESSELLON_CONFIG_DIR", savedValue.c_str(), 1);
-    }
+    env.Unset("XDG_CONFIG_HOME");
+    env.Set("HOME", "/home/someone");
+    EXPECT_EQ(GetSettingsFolder(), "/home/someone/.config/Tessellon");
 }
 
 // Every option written by one run reads back in the next through the real store.
 TEST(SettingsFileStore, EveryOptionSurvivesARestart)
 {
     COptionHarness h;
-    const std::string path = (h.m_folder / "config" / "Tessellon.conf").string();
+    const std::string path = (h.m_folder.Root() / "config" / "Tessellon.conf").string();
     std::vector<std::string> written;
     {
         CFileSettingsStore store(path);
