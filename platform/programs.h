@@ -7,7 +7,8 @@
 #include <vector>
 
 // Looks for programs in the folders of $PATH.
-class CPathProgramFinder : public IProgramFinder {
+class CPathProgramFinder : public IProgramFinder
+{
 public:
     std::string FindProgram(std::string_view name) const override;
 };

@@ -11,7 +11,8 @@ namespace {
 // A config path for the value; empty when the names would step outside it.
 wxString MakeKey(std::string_view section, std::string_view name)
 {
-    if (name.empty() || name.find('/') != std::string_view::npos || section.find('/') != std::string_view::npos) {
+    if (name.empty() || name.find('/') != std::string_view::npos
+        || section.find('/') != std::string_view::npos) {
         return wxString();
     }
     std::string key = "/";
@@ -46,7 +47,7 @@ CFileSettingsStore::CFileSettingsStore(const std::string& strFilePath)
     : m_strFilePath(strFilePath)
 {
     m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxString::FromUTF8(strFilePath),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
+        wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
     // Values are kept as the user wrote them: a "$HOME" in a path stays as it is.
     m_config->SetExpandEnvVars(false);
     m_config->SetUmask(0077);

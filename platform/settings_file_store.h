@@ -13,7 +13,8 @@ class wxFileConfig;
 // else ~/.config/Tessellon.
 std::string GetSettingsFolder();
 
-class CFileSettingsStore : public ISettingsStore {
+class CFileSettingsStore : public ISettingsStore
+{
 public:
     // The store kept in the file; the file is read now and written by Flush.
     explicit CFileSettingsStore(const std::string& strFilePath);

@@ -5,7 +5,8 @@
 
 namespace {
 
-struct CBrowserProgram {
+struct CBrowserProgram
+{
     EBrowser browser;
     // Command names in the order they are tried; the first installed one wins.
     std::initializer_list<const char*> names;

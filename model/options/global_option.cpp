@@ -4,7 +4,6 @@
 #include "model/text/colour_text.h"
 
 #include <ctime>
-#include <type_traits>
 #include <utility>
 
 CGlobalOption* g_pGlobalOption = nullptr;
@@ -13,8 +12,8 @@ namespace {
 
 const char kSection[] = "";
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
+template <class... Handlers> struct Overloaded : Handlers...
+{
     using Handlers::operator()...;
 };
 
@@ -55,20 +54,21 @@ CGlobalOption::~CGlobalOption()
 void CGlobalOption::SetDefaults()
 {
     for (const COptionValue& value : GetOptionTable()) {
-        std::visit(Overloaded {
-                       [&](OptionTextField field) { field(*this) = std::get<const char*>(value.defaultValue); },
-                       [&](OptionIntField field) { field(*this) = std::get<int32_t>(value.defaultValue); },
-                       [&](OptionCounterField field) { field(*this) = std::get<int32_t>(value.defaultValue); },
-                       [&](OptionBoolField field) { field(*this) = std::get<bool>(value.defaultValue); },
-                       [&](OptionColourField field) { field(*this) = std::get<COLORREF>(value.defaultValue); },
-                       [&](OptionTextListField field) {
-                           field(*this).clear();
-                           if (!value.pszCountName) {
-                               field(*this).resize(kRecentFolderCount);
-                           }
-                       },
-                   },
-                   value.field);
+        std::visit(
+            Overloaded {
+                [&](OptionTextField field) { field(*this) = std::get<const char*>(value.defaultValue); },
+                [&](OptionIntField field) { field(*this) = std::get<int32_t>(value.defaultValue); },
+                [&](OptionCounterField field) { field(*this) = std::get<int32_t>(value.defaultValue); },
+                [&](OptionBoolField field) { field(*this) = std::get<bool>(value.defaultValue); },
+                [&](OptionColourField field) { field(*this) = std::get<COLORREF>(value.defaultValue); },
+                [&](OptionTextListField field) {
+                    field(*this).clear();
+                    if (!value.pszCountName) {
+                        field(*this).resize(kRecentFolderCount);
+                    }
+                },
+            },
+            value.field);
     }
     m_nUpdateCheckLastDay = m_services.nTodayDayOfMonth;
     m_astrBrowserPath[kBrowserDefault] = kDesktopDefaultBrowser;
@@ -86,52 +86,53 @@ void CGlobalOption::LoadFromRegistry()
     // Each value stands alone: one that is missing or malformed keeps its
     // field as it was and takes nothing else with it.
     for (const COptionValue& value : GetOptionTable()) {
-        std::visit(Overloaded {
-                       [&](OptionTextField field) { store->ReadString(kSection, value.pszName, field(*this)); },
-                       [&](OptionIntField field) { store->ReadInt(kSection, value.pszName, field(*this)); },
-                       [&](OptionCounterField field) {
-                           int32_t number = 0;
-                           if (store->ReadInt(kSection, value.pszName, number)) {
-                               field(*this) = number;
-                           }
-                       },
-                       [&](OptionBoolField field) {
-                           int32_t number = 0;
-                           if (store->ReadInt(kSection, value.pszName, number)) {
-                               field(*this) = number == 1;
-                           }
-                       },
-                       [&](OptionColourField field) {
-                           std::string text;
-                           if (store->ReadString(kSection, value.pszName, text)) {
-                               field(*this) = ParseColorDigits(text);
-                           }
-                       },
-                       [&](OptionTextListField field) {
-                           std::vector<std::string>& list = field(*this);
-                           if (!value.pszCountName) {
-                               list.resize(kRecentFolderCount);
-                               for (int i = 0; i < kRecentFolderCount; ++i) {
-                                   store->ReadString(kSection, FormatOptionListName(value.pszName, i), list[i]);
-                               }
-                               return;
-                           }
-                           int32_t count = 0;
-                           if (!store->ReadInt(kSection, value.pszCountName, count) || count < 0
-                               || count > kMaxStoredFontNames) {
-                               return;
-                           }
-                           std::vector<std::string> read;
-                           for (int i = 0; i < count; ++i) {
-                               std::string entry;
-                               if (store->ReadString(kSection, FormatOptionListName(value.pszName, i), entry)) {
-                                   read.push_back(std::move(entry));
-                               }
-                           }
-                           list = std::move(read);
-                       },
-                   },
-                   value.field);
+        std::visit(
+            Overloaded {
+                [&](OptionTextField field) { store->ReadString(kSection, value.pszName, field(*this)); },
+                [&](OptionIntField field) { store->ReadInt(kSection, value.pszName, field(*this)); },
+                [&](OptionCounterField field) {
+                    int32_t number = 0;
+                    if (store->ReadInt(kSection, value.pszName, number)) {
+                        field(*this) = number;
+                    }
+                },
+                [&](OptionBoolField field) {
+                    int32_t number = 0;
+                    if (store->ReadInt(kSection, value.pszName, number)) {
+                        field(*this) = number == 1;
+                    }
+                },
+                [&](OptionColourField field) {
+                    std::string text;
+                    if (store->ReadString(kSection, value.pszName, text)) {
+                        field(*this) = ParseColorDigits(text);
+                    }
+                },
+                [&](OptionTextListField field) {
+                    std::vector<std::string>& list = field(*this);
+                    if (!value.pszCountName) {
+                        list.resize(kRecentFolderCount);
+                        for (int i = 0; i < kRecentFolderCount; ++i) {
+                            store->ReadString(kSection, FormatOptionListName(value.pszName, i), list[i]);
+                        }
+                        return;
+                    }
+                    int32_t count = 0;
+                    if (!store->ReadInt(kSection, value.pszCountName, count) || count < 0
+                        || count > kMaxStoredFontNames) {
+                        return;
+                    }
+                    std::vector<std::string> read;
+                    for (int i = 0; i < count; ++i) {
+                        std::string entry;
+                        if (store->ReadString(kSection, FormatOptionListName(value.pszName, i), entry)) {
+                            read.push_back(std::move(entry));
+                        }
+                    }
+                    list = std::move(read);
+                },
+            },
+            value.field);
     }
 }
 
@@ -145,12 +146,16 @@ bool CGlobalOption::SaveToRegistry()
     for (const COptionValue& value : GetOptionTable()) {
         ok = std::visit(
             Overloaded {
-                [&](OptionTextField field) { return store->WriteString(kSection, value.pszName, field(*this)); },
+                [&](OptionTextField field) {
+                    return store->WriteString(kSection, value.pszName, field(*this));
+                },
                 [&](OptionIntField field) { return store->WriteInt(kSection, value.pszName, field(*this)); },
                 [&](OptionCounterField field) {
                     return store->WriteInt(kSection, value.pszName, field(*this).load());
                 },
-                [&](OptionBoolField field) { return store->WriteInt(kSection, value.pszName, field(*this) ? 1 : 0); },
+                [&](OptionBoolField field) {
+                    return store->WriteInt(kSection, value.pszName, field(*this) ? 1 : 0);
+                },
                 [&](OptionColourField field) {
                     return store->WriteString(kSection, value.pszName, FormatColorAsDigits(field(*this)));
                 },

@@ -18,7 +18,8 @@
 #include <vector>
 
 // The browser entries of CGlobalOption::m_astrBrowserPath and the values of m_nPreviewType.
-enum EBrowser : int32_t {
+enum EBrowser : int32_t
+{
     kBrowserCustom = 0,
     kBrowserDefault = 1, // the desktop's default browser
     kBrowserFirefox = 2,
@@ -34,7 +35,8 @@ inline constexpr char kDesktopDefaultBrowser[] = "<DEFAULT BROWSER>";
 
 inline constexpr int kRecentFolderCount = 10;
 
-class CGlobalOption {
+class CGlobalOption
+{
 public:
     CGlobalOption(CLayoutDrawStyle* pDrawStyle, COptionServices services);
     ~CGlobalOption();

@@ -5,7 +5,8 @@
 
 #include "model/types.h"
 
-struct CLayoutDrawStyle {
+struct CLayoutDrawStyle
+{
     COLORREF m_clrName = RGB(0, 0, 0);
     COLORREF m_clrSize = RGB(0, 0, 0);
     COLORREF m_clrDepth = RGB(0, 0, 200);

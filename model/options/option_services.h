@@ -12,7 +12,8 @@
 #include <string_view>
 
 // Finds an installed program by its command name.
-class IProgramFinder {
+class IProgramFinder
+{
 public:
     virtual ~IProgramFinder() = default;
     // The program's full path, or empty when it is not installed.
@@ -20,12 +21,14 @@ public:
 };
 
 // A decoded pattern picture; the image layer's picture type derives from it.
-class IPatternImage {
+class IPatternImage
+{
 public:
     virtual ~IPatternImage() = default;
 };
 
-class IPatternImageLoader {
+class IPatternImageLoader
+{
 public:
     virtual ~IPatternImageLoader() = default;
     // The decoded picture of the file, or null when it cannot be read or decoded.
@@ -33,7 +36,8 @@ public:
 };
 
 // The main window as far as the options reach it.
-class IMainWindowLink {
+class IMainWindowLink
+{
 public:
     virtual ~IMainWindowLink() = default;
     virtual bool IsProjectModified() const = 0;
@@ -44,7 +48,8 @@ public:
 // Today's day of the month from the local clock (1 to 31; 0 when there is no local time).
 int GetLocalDayOfMonth();
 
-struct COptionServices {
+struct COptionServices
+{
     ISettingsStore* pStore = nullptr;
     const IProgramFinder* pProgramFinder = nullptr;
     IPatternImageLoader* pPatternImages = nullptr;

@@ -6,8 +6,16 @@
 
 namespace {
 
-#define OPTION_FIELD(member) +[](CGlobalOption& o) -> auto& { return o.member; }
-#define STYLE_FIELD(member) +[](CGlobalOption& o) -> auto& { return o.m_pDrawStyle->member; }
+#define OPTION_FIELD(member)                                                                                 \
+    +[](CGlobalOption & o) -> auto&                                                                          \
+    {                                                                                                        \
+        return o.member;                                                                                     \
+    }
+#define STYLE_FIELD(member)                                                                                  \
+    +[](CGlobalOption & o) -> auto&                                                                          \
+    {                                                                                                        \
+        return o.m_pDrawStyle->member;                                                                       \
+    }
 
 const COptionValue kOptionTable[] = {
     { "Project Folder", OPTION_FIELD(m_strProjectFolder), "C:\\Website Project" },
@@ -58,7 +66,8 @@ const COptionValue kOptionTable[] = {
     { "Last Project Path", OPTION_FIELD(m_strLastProjectPath), "" },
     { "Custom Font%d", OPTION_FIELD(m_vecFontNames), "", "Font Count" },
     { "New Window Type", OPTION_FIELD(m_nNewWindowType), 0 },
-    { "New Window Code", OPTION_FIELD(m_strNewWindowCode), "onclick=\"window.open(this.href); return false;\"" },
+    { "New Window Code", OPTION_FIELD(m_strNewWindowCode),
+        "onclick=\"window.open(this.href); return false;\"" },
     { "Source Line Number Color", OPTION_FIELD(m_clrSourceLineNumber), RGB(128, 128, 128) },
     { "Source View Font Name", OPTION_FIELD(m_strSourceFontName), "Courier New" },
     { "Source View Font Size", OPTION_FIELD(m_nSourceFontSize), 10 },
@@ -84,7 +93,10 @@ const COptionValue kOptionTable[] = {
 
 } // namespace
 
-std::span<const COptionValue> GetOptionTable() { return kOptionTable; }
+std::span<const COptionValue> GetOptionTable()
+{
+    return kOptionTable;
+}
 
 std::string FormatOptionListName(const char* pszFormat, int nIndex)
 {

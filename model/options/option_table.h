@@ -22,10 +22,11 @@ using OptionColourField = COLORREF& (*)(CGlobalOption&);
 using OptionTextListField = std::vector<std::string>& (*)(CGlobalOption&);
 
 using OptionField = std::variant<OptionTextField, OptionIntField, OptionCounterField, OptionBoolField,
-                                 OptionColourField, OptionTextListField>;
+    OptionColourField, OptionTextListField>;
 using OptionDefault = std::variant<const char*, int32_t, bool, COLORREF>;
 
-struct COptionValue {
+struct COptionValue
+{
     // The value's name in the store; for a list, the format of its entries'
     // names, with "%d" standing for the entry's index.
     const char* pszName;

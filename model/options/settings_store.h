@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-class ISettingsStore {
+class ISettingsStore
+{
 public:
     virtual ~ISettingsStore() = default;
 

@@ -12,10 +12,10 @@ void CXmlElement::Clear()
 
 namespace {
 
-template <typename Vector>
-auto FindByName(Vector& items, std::string_view name)
+template <typename Vector> auto FindByName(Vector& items, std::string_view name)
 {
-    auto it = std::find_if(items.begin(), items.end(), [name](const auto& item) { return item.m_strName == name; });
+    auto it = std::find_if(
+        items.begin(), items.end(), [name](const auto& item) { return item.m_strName == name; });
     return it == items.end() ? nullptr : &*it;
 }
 

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-struct CXmlAttribute {
+struct CXmlAttribute
+{
     std::string m_strName;
     std::string m_strValue;
 
@@ -18,7 +19,8 @@ struct CXmlAttribute {
     }
 };
 
-struct CXmlElement {
+struct CXmlElement
+{
     std::string m_strName;
     // Written right after the name as ="value"; empty when the element has none.
     std::string m_strValue;
@@ -29,7 +31,8 @@ struct CXmlElement {
     void Clear();
 };
 
-struct CXmlDocument {
+struct CXmlDocument
+{
     CXmlElement m_root;
     // Kept with the document for its users; the reader and writer leave them alone.
     std::string m_strText1;

@@ -25,7 +25,10 @@ bool IsIdentifier(std::string_view text)
     return true;
 }
 
-bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Line feeds go to disk as CR LF, the form the files have always had.
 void AppendText(std::string& out, std::string_view text)
@@ -99,7 +102,8 @@ void AppendElement(std::string& out, const CXmlElement& element)
 }
 
 // A recursive-descent reader over the bytes with CR LF already turned into LF.
-class CXmlParser {
+class CXmlParser
+{
 public:
     explicit CXmlParser(std::string text)
         : m_text(std::move(text))
@@ -241,7 +245,10 @@ private:
     }
 
     bool AtChar(char c) const { return m_pos < m_text.size() && m_text[m_pos] == c; }
-    bool AtText(std::string_view text) const { return std::string_view(m_text).substr(m_pos).starts_with(text); }
+    bool AtText(std::string_view text) const
+    {
+        return std::string_view(m_text).substr(m_pos).starts_with(text);
+    }
 
     bool Skip(std::string_view text)
     {

@@ -11,7 +11,8 @@
 #include <string_view>
 
 // Every failure of the engine; what() is the message text the callers show or log.
-class CXmlError : public std::runtime_error {
+class CXmlError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -9,10 +9,12 @@ namespace {
 using tessellon_test::ReadFile;
 using tessellon_test::WriteFile;
 
-const std::string kHeader = "<?xml version=\"1.0\"?>\r\n<BramblecoColorListXML Version=\"1.0\">\r\n<ColorList>\r\n";
+const std::string kHeader
+    = "<?xml version=\"1.0\"?>\r\n<BramblecoColorListXML Version=\"1.0\">\r\n<ColorList>\r\n";
 const std::string kFooter = "</ColorList>\r\n</BramblecoColorListXML>\r\n";
 
-class ColourListFileTest : public testing::Test {
+class ColourListFileTest : public testing::Test
+{
 protected:
     std::string Path() const { return GetUserDataFolder() + "/color.xml"; }
 
@@ -25,8 +27,9 @@ TEST_F(ColourListFileTest, FirstStartWritesTheDefaultListAndLeavesTheListEmpty)
     EXPECT_FALSE(ReadColorListFile(Path(), list));
     EXPECT_TRUE(list.empty());
     const std::string file = ReadFile(Path());
-    EXPECT_TRUE(file.starts_with(kHeader + "<Color1 Name=\"black\" Color=\"000000\"/>\r\n"
-                                           "<Color2 Name=\"gray(deep)\" Color=\"555555\"/>\r\n"));
+    EXPECT_TRUE(file.starts_with(kHeader
+        + "<Color1 Name=\"black\" Color=\"000000\"/>\r\n"
+          "<Color2 Name=\"gray(deep)\" Color=\"555555\"/>\r\n"));
     // Red is stored blue-green-red, as the colour value's bytes read.
     EXPECT_NE(file.find("\r\n<Color32 Name=\"red\" Color=\"0000ff\"/>\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n<Color103 Name=\"blue(royal)\" Color=\"901604\"/>\r\n"), std::string::npos);
@@ -42,9 +45,11 @@ TEST_F(ColourListFileTest, FirstStartWritesTheDefaultListAndLeavesTheListEmpty)
 TEST_F(ColourListFileTest, ReadsColoursInOrderAndSkipsIncompleteOnes)
 {
     const std::string longName(60, 'n');
-    WriteFile(Path(), kHeader + "<Color1 Name=\"mine\" Color=\"0000ff\"/>\r\n<Color2 Name=\"no colour\"/>\r\n"
-                          "<Anything Color=\"00ff00\" Name=\"say \\\"hi\\\"\"/>\r\n<Color4 Name=\"" + longName
-                          + "\" Color=\"ff0000\"/>\r\n" + kFooter);
+    WriteFile(Path(),
+        kHeader
+            + "<Color1 Name=\"mine\" Color=\"0000ff\"/>\r\n<Color2 Name=\"no colour\"/>\r\n"
+              "<Anything Color=\"00ff00\" Name=\"say \\\"hi\\\"\"/>\r\n<Color4 Name=\""
+            + longName + "\" Color=\"ff0000\"/>\r\n" + kFooter);
     std::vector<CColorEntry> list;
     EXPECT_TRUE(ReadColorListFile(Path(), list));
     ASSERT_EQ(list.size(), 3u);

@@ -7,26 +7,85 @@ namespace {
 // The writer's order, written out here from the program's settings layout
 // (not from the table), so that a misspelt or misplaced name shows.
 const std::vector<std::string> kWrittenNames = {
-    "Project Folder", "Target Width Index New", "Target Actual Width New", "Target Actual Height New", "Charset",
-    "Output Folder Suffix", "Image Folder Suffix", "Default CSS Filename", "Seperate", "Have Image Folder",
-    "Have CSS File", "Clean Output Folder", "Layout Background Color", "Layout Default Color",
-    "Layout Selected Color", "Layout New Color", "Layout Group Color", "Layout Lock Box Color", "Show Layout Name",
-    "Show Layout Size", "Show Layout Depth", "Layout Name Color", "Layout Size Color", "Layout Depth Color",
-    "Layout Resize Color", "Layout Lock Color", "Preview Type", "Preview Custom Pathname", "Auto Save Interval",
-    "Use Auto Save", "Use Auto Updates Check", "Auto Updates Check Day Interval", "Auto Updates Check Last Day",
-    "Auto Updates Check Past Days", "Source Symbol Color", "Source String Color", "Source Style Color",
-    "Source Comment Color", "Source Viewer Type", "Custom Source Viewer Pathname", "Source View Formatting",
-    "Source View MultiLine Style", "Show Layout Top Menu", "Minimize Group Layout", "Last Project Path",
-    "Font Count", "New Window Type", "New Window Code", "Source Line Number Color", "Source View Font Name",
-    "Source View Font Size", "Source Background Color", "Source Default Color", "Source View Tab Size",
-    "Use Additional Files", "Website Default Width", "Website Default Height", "Generation Panel",
-    "Use IE7 Render Engine", "Layout Reduce Type", "Layout Increase Type", "Load Element Startup",
-    "Fast Color Adjustment", "Recent Folder 0", "Recent Folder 1", "Recent Folder 2", "Recent Folder 3",
-    "Recent Folder 4", "Recent Folder 5", "Recent Folder 6", "Recent Folder 7", "Recent Folder 8",
-    "Recent Folder 9", "Layout List Right X", "Layout List Mode",
+    "Project Folder",
+    "Target Width Index New",
+    "Target Actual Width New",
+    "Target Actual Height New",
+    "Charset",
+    "Output Folder Suffix",
+    "Image Folder Suffix",
+    "Default CSS Filename",
+    "Seperate",
+    "Have Image Folder",
+    "Have CSS File",
+    "Clean Output Folder",
+    "Layout Background Color",
+    "Layout Default Color",
+    "Layout Selected Color",
+    "Layout New Color",
+    "Layout Group Color",
+    "Layout Lock Box Color",
+    "Show Layout Name",
+    "Show Layout Size",
+    "Show Layout Depth",
+    "Layout Name Color",
+    "Layout Size Color",
+    "Layout Depth Color",
+    "Layout Resize Color",
+    "Layout Lock Color",
+    "Preview Type",
+    "Preview Custom Pathname",
+    "Auto Save Interval",
+    "Use Auto Save",
+    "Use Auto Updates Check",
+    "Auto Updates Check Day Interval",
+    "Auto Updates Check Last Day",
+    "Auto Updates Check Past Days",
+    "Source Symbol Color",
+    "Source String Color",
+    "Source Style Color",
+    "Source Comment Color",
+    "Source Viewer Type",
+    "Custom Source Viewer Pathname",
+    "Source View Formatting",
+    "Source View MultiLine Style",
+    "Show Layout Top Menu",
+    "Minimize Group Layout",
+    "Last Project Path",
+    "Font Count",
+    "New Window Type",
+    "New Window Code",
+    "Source Line Number Color",
+    "Source View Font Name",
+    "Source View Font Size",
+    "Source Background Color",
+    "Source Default Color",
+    "Source View Tab Size",
+    "Use Additional Files",
+    "Website Default Width",
+    "Website Default Height",
+    "Generation Panel",
+    "Use IE7 Render Engine",
+    "Layout Reduce Type",
+    "Layout Increase Type",
+    "Load Element Startup",
+    "Fast Color Adjustment",
+    "Recent Folder 0",
+    "Recent Folder 1",
+    "Recent Folder 2",
+    "Recent Folder 3",
+    "Recent Folder 4",
+    "Recent Folder 5",
+    "Recent Folder 6",
+    "Recent Folder 7",
+    "Recent Folder 8",
+    "Recent Folder 9",
+    "Layout List Right X",
+    "Layout List Mode",
 };
 
-class GlobalOptionTest : public testing::Test {
+class GlobalOptionTest : public testing::Test
+{
 protected:
     COptionHarness h;
 };
@@ -117,7 +176,8 @@ TEST_F(GlobalOptionTest, AMissingValueKeepsOnlyItsOwnDefault)
     for (const COptionValue& missing : GetOptionTable()) {
         CMemorySettingsStore store = full;
         // A list loses its count, or its first entry when it has no count.
-        store.m_values.erase(missing.pszCountName ? missing.pszCountName : FormatOptionListName(missing.pszName, 0));
+        store.m_values.erase(
+            missing.pszCountName ? missing.pszCountName : FormatOptionListName(missing.pszName, 0));
         CLayoutDrawStyle style;
         COptionServices services = h.Services(today);
         services.pStore = &store;
@@ -139,16 +199,22 @@ TEST_F(GlobalOptionTest, AMissingValueKeepsOnlyItsOwnDefault)
     }
 }
 
-struct StoredCase {
+struct StoredCase
+{
     const char* name;
     const char* stored;
     std::function<std::string(CGlobalOption&)> read;
     const char* expected;
 };
 
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GlobalOptionStoredValue : public testing::TestWithParam<StoredCase> {};
+class GlobalOptionStoredValue : public testing::TestWithParam<StoredCase>
+{
+};
 
 TEST_P(GlobalOptionStoredValue, ReadsAsTheProgramAlwaysHas)
 {
@@ -160,34 +226,35 @@ TEST_P(GlobalOptionStoredValue, ReadsAsTheProgramAlwaysHas)
 
 std::string Colour(COLORREF c)
 {
-    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + ","
+        + std::to_string(GetBValue(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GlobalOptionStoredValue,
-    testing::Values(
-        StoredCase { "Clean Output Folder", "2", [](CGlobalOption& o) { return std::to_string(o.m_bCleanOutputFolder); },
-                     "0" },
-        StoredCase { "Have CSS File", "1", [](CGlobalOption& o) { return std::to_string(o.m_bHaveCssFile); }, "1" },
-        StoredCase { "Have Image Folder", "7", [](CGlobalOption& o) { return std::to_string(o.m_nImageFolderMode); },
-                     "7" },
+INSTANTIATE_TEST_SUITE_P(Cases, GlobalOptionStoredValue,
+    testing::Values(StoredCase { "Clean Output Folder", "2",
+                        [](CGlobalOption& o) { return std::to_string(o.m_bCleanOutputFolder); }, "0" },
+        StoredCase {
+            "Have CSS File", "1", [](CGlobalOption& o) { return std::to_string(o.m_bHaveCssFile); }, "1" },
+        StoredCase { "Have Image Folder", "7",
+            [](CGlobalOption& o) { return std::to_string(o.m_nImageFolderMode); }, "7" },
         StoredCase { "Auto Save Interval", "abc",
-                     [](CGlobalOption& o) { return std::to_string(o.m_nAutoSaveInterval); }, "20" },
+            [](CGlobalOption& o) { return std::to_string(o.m_nAutoSaveInterval); }, "20" },
         StoredCase { "Auto Save Interval", "99999999999",
-                     [](CGlobalOption& o) { return std::to_string(o.m_nAutoSaveInterval); }, "20" },
-        StoredCase { "Use Auto Save", "yes", [](CGlobalOption& o) { return std::to_string(o.m_bUseAutoSave); }, "1" },
-        StoredCase { "Layout New Color", "255000000", [](CGlobalOption& o) { return Colour(o.m_clrLayoutNew); },
-                     "255,0,0" },
-        StoredCase { "Layout New Color", "300000001", [](CGlobalOption& o) { return Colour(o.m_clrLayoutNew); },
-                     "44,0,1" },
+            [](CGlobalOption& o) { return std::to_string(o.m_nAutoSaveInterval); }, "20" },
+        StoredCase {
+            "Use Auto Save", "yes", [](CGlobalOption& o) { return std::to_string(o.m_bUseAutoSave); }, "1" },
+        StoredCase { "Layout New Color", "255000000",
+            [](CGlobalOption& o) { return Colour(o.m_clrLayoutNew); }, "255,0,0" },
+        StoredCase { "Layout New Color", "300000001",
+            [](CGlobalOption& o) { return Colour(o.m_clrLayoutNew); }, "44,0,1" },
         StoredCase { "Layout Lock Color", "012345",
-                     [](CGlobalOption& o) { return Colour(o.m_pDrawStyle->m_clrLock); }, "12,89,89" }),
+            [](CGlobalOption& o) { return Colour(o.m_pDrawStyle->m_clrLock); }, "12,89,89" }),
     [](const testing::TestParamInfo<StoredCase>& info) { return std::to_string(info.index); });
 
 TEST_F(GlobalOptionTest, FontListKeepsTheEntriesThatAreThereAndReadsOn)
 {
     h.m_store.m_values = { { "Font Count", "3" }, { "Custom Font0", "not-set" }, { "Custom Font1", "arial" },
-                           { "New Window Type", "1" }, { "Layout List Mode", "30" } };
+        { "New Window Type", "1" }, { "Layout List Mode", "30" } };
     auto options = h.Make();
     EXPECT_EQ(options->m_vecFontNames, (std::vector<std::string> { "not-set", "arial" }));
     EXPECT_EQ(options->m_nNewWindowType, 1);
@@ -224,15 +291,21 @@ TEST_F(GlobalOptionTest, FailedFlushSaysSoAndKeepsThePatternFileAsItWas)
     h.m_store.m_failFlush = false;
 }
 
-struct DayCase {
+struct DayCase
+{
     const char* name;
     int lastDay, pastDays, today;
     int expectedLastDay, expectedPastDays;
 };
 
-void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GlobalOptionDays : public testing::TestWithParam<DayCase> {};
+class GlobalOptionDays : public testing::TestWithParam<DayCase>
+{
+};
 
 TEST_P(GlobalOptionDays, CountsStartsOnNewDays)
 {
@@ -245,20 +318,26 @@ TEST_P(GlobalOptionDays, CountsStartsOnNewDays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GlobalOptionDays,
-                         testing::Values(DayCase { "SameDay", 5, 2, 5, 5, 2 }, DayCase { "NewDay", 5, 2, 6, 6, 3 },
-                                         DayCase { "NoLocalTime", 5, 2, 0, 0, 3 }),
-                         [](const testing::TestParamInfo<DayCase>& info) { return info.param.name; });
+    testing::Values(DayCase { "SameDay", 5, 2, 5, 5, 2 }, DayCase { "NewDay", 5, 2, 6, 6, 3 },
+        DayCase { "NoLocalTime", 5, 2, 0, 0, 3 }),
+    [](const testing::TestParamInfo<DayCase>& info) { return info.param.name; });
 
-struct BrowserCase {
+struct BrowserCase
+{
     const char* name;
     std::map<std::string, std::string> installed;
     int32_t previewType;
     std::string expectedPath;
 };
 
-void PrintTo(const BrowserCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrowserCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GlobalOptionBrowsers : public testing::TestWithParam<BrowserCase> {};
+class GlobalOptionBrowsers : public testing::TestWithParam<BrowserCase>
+{
+};
 
 TEST_P(GlobalOptionBrowsers, FindsThePreviewProgram)
 {
@@ -272,24 +351,23 @@ TEST_P(GlobalOptionBrowsers, FindsThePreviewProgram)
     EXPECT_EQ(options->m_astrBrowserPath[kBrowserDefault], kDesktopDefaultBrowser);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GlobalOptionBrowsers,
+INSTANTIATE_TEST_SUITE_P(Cases, GlobalOptionBrowsers,
     testing::Values(BrowserCase { "NoneInstalledDefaultStillThere", {}, 1, kDesktopDefaultBrowser },
-                    BrowserCase { "NoneInstalledFirefox", {}, 2, "" },
-                    BrowserCase { "FirefoxEsr", { { "firefox-esr", "/usr/bin/firefox-esr" } }, 2,
-                                  "/usr/bin/firefox-esr" },
-                    BrowserCase { "Opera", { { "opera", "/opt/opera" } }, 3, "/opt/opera" },
-                    BrowserCase { "ChromeBeforeChromium",
-                                  { { "chromium", "/usr/bin/chromium" }, { "google-chrome", "/opt/chrome" } }, 5,
-                                  "/opt/chrome" },
-                    BrowserCase { "OtherTypeMeansChrome", { { "chromium", "/usr/bin/chromium" } }, 9,
-                                  "/usr/bin/chromium" },
-                    BrowserCase { "SafariNeverFound", {}, 4, "" }),
+        BrowserCase { "NoneInstalledFirefox", {}, 2, "" },
+        BrowserCase {
+            "FirefoxEsr", { { "firefox-esr", "/usr/bin/firefox-esr" } }, 2, "/usr/bin/firefox-esr" },
+        BrowserCase { "Opera", { { "opera", "/opt/opera" } }, 3, "/opt/opera" },
+        BrowserCase { "ChromeBeforeChromium",
+            { { "chromium", "/usr/bin/chromium" }, { "google-chrome", "/opt/chrome" } }, 5, "/opt/chrome" },
+        BrowserCase {
+            "OtherTypeMeansChrome", { { "chromium", "/usr/bin/chromium" } }, 9, "/usr/bin/chromium" },
+        BrowserCase { "SafariNeverFound", {}, 4, "" }),
     [](const testing::TestParamInfo<BrowserCase>& info) { return info.param.name; });
 
 TEST_F(GlobalOptionTest, CustomBrowserComesFromTheStore)
 {
-    h.m_store.m_values = { { "Preview Type", "0" }, { "Preview Custom Pathname", "/usr/local/bin/my browser" } };
+    h.m_store.m_values
+        = { { "Preview Type", "0" }, { "Preview Custom Pathname", "/usr/local/bin/my browser" } };
     EXPECT_EQ(h.Make()->GetPreviewBrowserPath(), "/usr/local/bin/my browser");
 }
 
@@ -319,7 +397,8 @@ TEST_F(GlobalOptionTest, FontNameListFillsOnceAndEditsBehindNotSet)
     EXPECT_EQ(options->m_vecFontNames, (std::vector<std::string> { "not-set", "georgia,serif", "courier" }));
 }
 
-class FakeMainWindow : public IMainWindowLink {
+class FakeMainWindow : public IMainWindowLink
+{
 public:
     bool IsProjectModified() const override { return m_bModified; }
     void SetProjectModified() override { m_bModified = true; }

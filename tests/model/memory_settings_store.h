@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-class CMemorySettingsStore : public ISettingsStore {
+class CMemorySettingsStore : public ISettingsStore
+{
 public:
     bool ReadString(std::string_view section, std::string_view name, std::string& value) const override
     {

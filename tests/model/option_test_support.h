@@ -2,10 +2,10 @@
 // and a way to fill and compare every field of the option table.
 #pragma once
 
+#include "model/files/program_folders.h"
 #include "model/options/global_option.h"
 #include "model/options/option_table.h"
 #include "tests/model/memory_settings_store.h"
-#include "model/files/program_folders.h"
 #include "tests/support/scratch_folder.h"
 
 #include <filesystem>
@@ -13,7 +13,8 @@
 #include <sstream>
 #include <type_traits>
 
-class CFakeProgramFinder : public IProgramFinder {
+class CFakeProgramFinder : public IProgramFinder
+{
 public:
     std::string FindProgram(std::string_view name) const override
     {
@@ -24,7 +25,8 @@ public:
 };
 
 // A "picture" that remembers which file it came from; files that do not exist fail to load.
-class CFakePatternImage : public IPatternImage {
+class CFakePatternImage : public IPatternImage
+{
 public:
     explicit CFakePatternImage(std::string path)
         : m_strPath(std::move(path))
@@ -33,7 +35,8 @@ public:
     std::string m_strPath;
 };
 
-class CFakePatternImageLoader : public IPatternImageLoader {
+class CFakePatternImageLoader : public IPatternImageLoader
+{
 public:
     std::unique_ptr<IPatternImage> Load(const std::string& path) override
     {
@@ -53,7 +56,8 @@ inline std::string ImagePath(const CGlobalOption& options, int index)
 }
 
 // The option object with fakes around it, its home and data folders in a scratch folder.
-class COptionHarness {
+class COptionHarness
+{
 public:
     COptionHarness()
     {
@@ -90,8 +94,8 @@ public:
     std::vector<std::string> m_messages;
 };
 
-template <class... Handlers>
-struct TestOverloaded : Handlers... {
+template <class... Handlers> struct TestOverloaded : Handlers...
+{
     using Handlers::operator()...;
 };
 
@@ -111,7 +115,7 @@ inline std::string DescribeOption(CGlobalOption& options, const COptionValue& va
                        }
                    },
                },
-               value.field);
+        value.field);
     return out.str();
 }
 
@@ -124,7 +128,9 @@ inline void SetDistinctOption(CGlobalOption& options, const COptionValue& value,
                    [&](OptionIntField field) { field(options) = row % 2 ? 1000 + row : -1000 - row; },
                    [&](OptionCounterField field) { field(options) = 2000 + row; },
                    [&](OptionBoolField field) { field(options) = !std::get<bool>(value.defaultValue); },
-                   [&](OptionColourField field) { field(options) = RGB(uint8_t(row), uint8_t(2 * row + 1), uint8_t(250 - row)); },
+                   [&](OptionColourField field) {
+                       field(options) = RGB(uint8_t(row), uint8_t(2 * row + 1), uint8_t(250 - row));
+                   },
                    [&](OptionTextListField field) {
                        std::vector<std::string> list;
                        for (int i = 0; i < (value.pszCountName ? 3 : kRecentFolderCount); ++i) {
@@ -133,5 +139,5 @@ inline void SetDistinctOption(CGlobalOption& options, const COptionValue& value,
                        field(options) = list;
                    },
                },
-               value.field);
+        value.field);
 }

@@ -6,7 +6,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PatternListTest : public testing::Test {
+class PatternListTest : public testing::Test
+{
 protected:
     fs::path PatternFolder() const { return h.UserPatternFolder(); }
     fs::path PatternFile() const { return PatternFolder() / "pattern.xml"; }
@@ -23,9 +24,10 @@ protected:
     void WritePatternFile(const std::string& items)
     {
         fs::create_directories(PatternFolder());
-        tessellon_test::WriteFile(PatternFile(), "<?xml version=\"1.0\"?>\r\n<BramblecoPatternListXML Version=\"1.0\">\r\n"
-                                      "<PatternList>\r\n"
-                                          + items + "</PatternList>\r\n</BramblecoPatternListXML>\r\n");
+        tessellon_test::WriteFile(PatternFile(),
+            "<?xml version=\"1.0\"?>\r\n<BramblecoPatternListXML Version=\"1.0\">\r\n"
+            "<PatternList>\r\n"
+                + items + "</PatternList>\r\n</BramblecoPatternListXML>\r\n");
     }
 
     COptionHarness h;
@@ -39,14 +41,15 @@ TEST_F(PatternListTest, FreshStartHasTheBuiltInPatternsAndWritesThem)
         EXPECT_EQ(options->m_vecPatterns[0], "<RESOURCE>\\pattern1.jpg");
         EXPECT_EQ(ImagePath(*options, 2), h.ResourceFolder() + "/pattern3.jpg");
     }
-    EXPECT_EQ(tessellon_test::ReadFile(PatternFile()), "<?xml version=\"1.0\"?>\r\n"
-                                            "<BramblecoPatternListXML Version=\"1.0\">\r\n"
-                                            "<PatternList>\r\n"
-                                            "<Pattern1 Name=\"<RESOURCE>\\pattern1.jpg\"/>\r\n"
-                                            "<Pattern2 Name=\"<RESOURCE>\\pattern2.jpg\"/>\r\n"
-                                            "<Pattern3 Name=\"<RESOURCE>\\pattern3.jpg\"/>\r\n"
-                                            "</PatternList>\r\n"
-                                            "</BramblecoPatternListXML>\r\n");
+    EXPECT_EQ(tessellon_test::ReadFile(PatternFile()),
+        "<?xml version=\"1.0\"?>\r\n"
+        "<BramblecoPatternListXML Version=\"1.0\">\r\n"
+        "<PatternList>\r\n"
+        "<Pattern1 Name=\"<RESOURCE>\\pattern1.jpg\"/>\r\n"
+        "<Pattern2 Name=\"<RESOURCE>\\pattern2.jpg\"/>\r\n"
+        "<Pattern3 Name=\"<RESOURCE>\\pattern3.jpg\"/>\r\n"
+        "</PatternList>\r\n"
+        "</BramblecoPatternListXML>\r\n");
 }
 
 TEST_F(PatternListTest, UserPatternsAreCopiedNumberedAndListedByFileName)
@@ -62,7 +65,7 @@ TEST_F(PatternListTest, UserPatternsAreCopiedNumberedAndListedByFileName)
     }
     const std::string file = tessellon_test::ReadFile(PatternFile());
     EXPECT_NE(file.find("<Pattern4 Name=\"pattern.png\"/>\r\n<Pattern5 Name=\"pattern1.png\"/>\r\n"),
-              std::string::npos);
+        std::string::npos);
     auto options = h.Make();
     ASSERT_EQ(options->m_vecPatterns.size(), 5u);
     EXPECT_EQ(options->m_vecPatterns[4], (PatternFolder() / "pattern1.png").string());
@@ -129,7 +132,8 @@ TEST_F(PatternListTest, DeletesOnlyInsideTheUserPatternFolder)
     fs::create_directories(PatternFolder() / "sub");
     tessellon_test::WriteFile(PatternFolder() / "sub" / "nested.png", "x");
     options->m_vecPatterns.push_back(outside);
-    options->m_vecPatterns.push_back((PatternFolder() / ".." / ".." / ".." / "pictures" / "precious.png").string());
+    options->m_vecPatterns.push_back(
+        (PatternFolder() / ".." / ".." / ".." / "pictures" / "precious.png").string());
     options->m_vecPatterns.push_back((PatternFolder() / "sub" / "nested.png").string());
     options->m_vecPatterns.push_back("<USERPATTERN>\\pattern.png");
     for (int i = 0; i < 4; ++i) {
@@ -144,10 +148,11 @@ TEST_F(PatternListTest, DeletesOnlyInsideTheUserPatternFolder)
 
 TEST_F(PatternListTest, ReadsTheListAsWrittenWithoutRestoringBuiltIns)
 {
-    WritePatternFile("<Pattern1 Name=\"<RESOURCE>\\pattern2.jpg\"/>\r\n<Pattern2 Name=\"<USERPATTERN>\\x.gif\"/>\r\n");
+    WritePatternFile(
+        "<Pattern1 Name=\"<RESOURCE>\\pattern2.jpg\"/>\r\n<Pattern2 Name=\"<USERPATTERN>\\x.gif\"/>\r\n");
     auto options = h.Make();
     EXPECT_EQ(options->m_vecPatterns,
-              (std::vector<std::string> { "<RESOURCE>\\pattern2.jpg", "<USERPATTERN>\\x.gif" }));
+        (std::vector<std::string> { "<RESOURCE>\\pattern2.jpg", "<USERPATTERN>\\x.gif" }));
     EXPECT_EQ(h.m_loader.m_loaded.back(), (PatternFolder() / "x.gif").string());
 }
 

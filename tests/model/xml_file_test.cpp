@@ -32,7 +32,7 @@ std::string Parse(const std::string& bytes, CXmlDocument& document)
 TEST(XmlWriter, WritesOneElementPerLineWithCrLf)
 {
     EXPECT_EQ(FormatXmlDocument(MakeSampleDocument()),
-              std::string(kHeader) + "<Root Version=\"1.0\">\r\n<Item Name=\"a\"/>\r\n</Root>\r\n");
+        std::string(kHeader) + "<Root Version=\"1.0\">\r\n<Item Name=\"a\"/>\r\n</Root>\r\n");
 }
 
 TEST(XmlWriter, WritesElementValueAfterTheName)
@@ -51,7 +51,7 @@ TEST(XmlWriter, KeepsOrdinaryValuesByteForByte)
     document.m_root.m_strName = "Pattern1";
     document.m_root.m_vecAttributes.emplace_back("Name", "<RESOURCE>\\pattern1.jpg & <b>");
     EXPECT_EQ(FormatXmlDocument(document),
-              std::string(kHeader) + "<Pattern1 Name=\"<RESOURCE>\\pattern1.jpg & <b>\"/>\r\n");
+        std::string(kHeader) + "<Pattern1 Name=\"<RESOURCE>\\pattern1.jpg & <b>\"/>\r\n");
 }
 
 TEST(XmlWriter, RefusesNamesItsReaderCannotRead)
@@ -64,14 +64,20 @@ TEST(XmlWriter, RefusesNamesItsReaderCannotRead)
     EXPECT_THROW(FormatXmlDocument(document), CXmlError);
 }
 
-struct RoundTripCase {
+struct RoundTripCase
+{
     const char* name;
     std::string value;
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class XmlRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+class XmlRoundTrip : public testing::TestWithParam<RoundTripCase>
+{
+};
 
 TEST_P(XmlRoundTrip, ValueReadsBackUnchanged)
 {
@@ -91,25 +97,22 @@ TEST_P(XmlRoundTrip, ValueReadsBackUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, XmlRoundTrip,
-                         testing::Values(RoundTripCase { "Empty", "" }, RoundTripCase { "Plain", "black" },
-                                         RoundTripCase { "DoubleQuote", "say \"hi\"" },
-                                         RoundTripCase { "OnlyQuote", "\"" },
-                                         RoundTripCase { "TrailingBackslash", "C:\\Site\\" },
-                                         RoundTripCase { "OnlyBackslash", "\\" },
-                                         RoundTripCase { "BackslashQuote", "a\\\"b" },
-                                         RoundTripCase { "TwoBackslashesQuote", "a\\\\\"b" },
-                                         RoundTripCase { "InnerBackslashes", "<RESOURCE>\\pattern1.jpg" },
-                                         RoundTripCase { "Markup", "a & b <c> &amp;" },
-                                         RoundTripCase { "LineBreaks", "one\ntwo\r\nthree\r" },
-                                         RoundTripCase { "HighBytes", "caf\xc3\xa9 \xff\xfe" }),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    testing::Values(RoundTripCase { "Empty", "" }, RoundTripCase { "Plain", "black" },
+        RoundTripCase { "DoubleQuote", "say \"hi\"" }, RoundTripCase { "OnlyQuote", "\"" },
+        RoundTripCase { "TrailingBackslash", "C:\\Site\\" }, RoundTripCase { "OnlyBackslash", "\\" },
+        RoundTripCase { "BackslashQuote", "a\\\"b" }, RoundTripCase { "TwoBackslashesQuote", "a\\\\\"b" },
+        RoundTripCase { "InnerBackslashes", "<RESOURCE>\\pattern1.jpg" },
+        RoundTripCase { "Markup", "a & b <c> &amp;" }, RoundTripCase { "LineBreaks", "one\ntwo\r\nthree\r" },
+        RoundTripCase { "HighBytes", "caf\xc3\xa9 \xff\xfe" }),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 TEST(XmlReader, ReadsNestedElementsAndKeepsDuplicateAttributes)
 {
     CXmlDocument document;
-    ASSERT_EQ(Parse("<?xml  version=\"2\"?>\n<A x=\"1\" x=\"2\" flag>\n<B><C/></B>\n<B2/></A>trailing ignored",
-                    document),
-              "");
+    ASSERT_EQ(
+        Parse("<?xml  version=\"2\"?>\n<A x=\"1\" x=\"2\" flag>\n<B><C/></B>\n<B2/></A>trailing ignored",
+            document),
+        "");
     EXPECT_EQ(document.m_root.m_strName, "A");
     ASSERT_EQ(document.m_root.m_vecAttributes.size(), 3u);
     EXPECT_EQ(FindXmlAttribute(document.m_root.m_vecAttributes, "x")->m_strValue, "1");
@@ -129,15 +132,21 @@ TEST(XmlReader, ParsingAgainEmptiesTheRootFirst)
     EXPECT_TRUE(document.m_root.m_vecChildren.empty());
 }
 
-struct MalformedCase {
+struct MalformedCase
+{
     const char* name;
     std::string bytes;
     const char* error;
 };
 
-void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class XmlMalformed : public testing::TestWithParam<MalformedCase> {};
+class XmlMalformed : public testing::TestWithParam<MalformedCase>
+{
+};
 
 TEST_P(XmlMalformed, ThrowsItsMessage)
 {
@@ -147,31 +156,29 @@ TEST_P(XmlMalformed, ThrowsItsMessage)
 
 const std::string kOk = "<?xml version=\"1.0\"?>\r\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, XmlMalformed,
+INSTANTIATE_TEST_SUITE_P(Inputs, XmlMalformed,
     testing::Values(MalformedCase { "Empty", "", "file header read error" },
-                    MalformedCase { "LeadingBlankLine", "\r\n" + kOk + "<A/>", "file header read error" },
-                    MalformedCase { "ByteOrderMark", "\xef\xbb\xbf" + kOk + "<A/>", "file header read error" },
-                    MalformedCase { "EncodingDeclared", "<?xml version=\"1.0\" encoding=\"utf-8\"?><A/>",
-                                    "file header read error" },
-                    MalformedCase { "NoRoot", kOk, "file read start element error" },
-                    MalformedCase { "TextBeforeRoot", kOk + "x<A/>", "file read start element error" },
-                    MalformedCase { "Comment", kOk + "<!-- c --><A/>", "file read element identifier error" },
-                    MalformedCase { "ElementValueUnquoted", kOk + "<A=1/>",
-                                    "file read element value identifier error" },
-                    MalformedCase { "AttributeNameWithDash", kOk + "<A data-x=\"1\"/>",
-                                    "file read attribute name identifier error" },
-                    MalformedCase { "AttributeValueUnquoted", kOk + "<A x=1/>",
-                                    "file read attribute value identifier error" },
-                    MalformedCase { "TextBetweenElements", kOk + "<A>text</A>", "file read start element error" },
-                    MalformedCase { "EndTagMissing", kOk + "<A><B/>", "file read start element error" },
-                    MalformedCase { "EndTagWithoutName", kOk + "<A></>", "file read element end identifier error" },
-                    MalformedCase { "EndTagOtherName", kOk + "<A></B>",
-                                    "file read element start,end identifier not match error" },
-                    MalformedCase { "EndTagWithDot", kOk + "<A></A.>", "file read end element error" },
-                    MalformedCase { "EofInString", kOk + "<A x=\"abc", "file reach eof on string" },
-                    MalformedCase { "EofInEscapedQuote", kOk + "<A x=\"abc\\\"", "file reach eof on string" },
-                    MalformedCase { "EofAfterIdentifier", kOk + "<Root", "file reach eof after identifier" }),
+        MalformedCase { "LeadingBlankLine", "\r\n" + kOk + "<A/>", "file header read error" },
+        MalformedCase { "ByteOrderMark", "\xef\xbb\xbf" + kOk + "<A/>", "file header read error" },
+        MalformedCase {
+            "EncodingDeclared", "<?xml version=\"1.0\" encoding=\"utf-8\"?><A/>", "file header read error" },
+        MalformedCase { "NoRoot", kOk, "file read start element error" },
+        MalformedCase { "TextBeforeRoot", kOk + "x<A/>", "file read start element error" },
+        MalformedCase { "Comment", kOk + "<!-- c --><A/>", "file read element identifier error" },
+        MalformedCase { "ElementValueUnquoted", kOk + "<A=1/>", "file read element value identifier error" },
+        MalformedCase {
+            "AttributeNameWithDash", kOk + "<A data-x=\"1\"/>", "file read attribute name identifier error" },
+        MalformedCase {
+            "AttributeValueUnquoted", kOk + "<A x=1/>", "file read attribute value identifier error" },
+        MalformedCase { "TextBetweenElements", kOk + "<A>text</A>", "file read start element error" },
+        MalformedCase { "EndTagMissing", kOk + "<A><B/>", "file read start element error" },
+        MalformedCase { "EndTagWithoutName", kOk + "<A></>", "file read element end identifier error" },
+        MalformedCase {
+            "EndTagOtherName", kOk + "<A></B>", "file read element start,end identifier not match error" },
+        MalformedCase { "EndTagWithDot", kOk + "<A></A.>", "file read end element error" },
+        MalformedCase { "EofInString", kOk + "<A x=\"abc", "file reach eof on string" },
+        MalformedCase { "EofInEscapedQuote", kOk + "<A x=\"abc\\\"", "file reach eof on string" },
+        MalformedCase { "EofAfterIdentifier", kOk + "<Root", "file reach eof after identifier" }),
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 std::string Nested(int depth)
@@ -197,7 +204,8 @@ TEST(XmlReader, CapsTheNestingDepth)
 TEST(XmlReader, KeepsWhatItReadBeforeAFailure)
 {
     CXmlDocument document;
-    EXPECT_EQ(Parse(kOk + "<List><Color1 Name=\"red\"/><Color2 Name=\"bl", document), "file reach eof on string");
+    EXPECT_EQ(
+        Parse(kOk + "<List><Color1 Name=\"red\"/><Color2 Name=\"bl", document), "file reach eof on string");
     ASSERT_EQ(document.m_root.m_vecChildren.size(), 2u);
     EXPECT_EQ(document.m_root.m_vecChildren[0].m_vecAttributes[0].m_strValue, "red");
 }

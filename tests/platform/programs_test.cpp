@@ -1,5 +1,5 @@
-#include "platform/programs.h"
 #include "model/options/global_option.h"
+#include "platform/programs.h"
 #include "tests/support/scratch_folder.h"
 
 #include <cstdlib>
@@ -9,7 +9,8 @@
 
 namespace {
 
-class PathGuard {
+class PathGuard
+{
 public:
     explicit PathGuard(const std::string& path)
         : m_saved(std::getenv("PATH") ? std::getenv("PATH") : "")
@@ -47,8 +48,10 @@ TEST(PathProgramFinder, FindsExecutablesOnlyInAbsolutePathFolders)
 TEST(BrowserCommand, IsAnArgumentListNeverAShellLine)
 {
     const std::string page = "/tmp/my site/index.html; rm -rf ~";
-    EXPECT_EQ(MakeBrowserCommand("/usr/bin/firefox", page), (std::vector<std::string> { "/usr/bin/firefox", page }));
-    EXPECT_EQ(MakeBrowserCommand(kDesktopDefaultBrowser, page), (std::vector<std::string> { "xdg-open", page }));
+    EXPECT_EQ(MakeBrowserCommand("/usr/bin/firefox", page),
+        (std::vector<std::string> { "/usr/bin/firefox", page }));
+    EXPECT_EQ(
+        MakeBrowserCommand(kDesktopDefaultBrowser, page), (std::vector<std::string> { "xdg-open", page }));
 }
 
 TEST(BrowserCommand, StartsTheProgramWithThePageAsOneArgument)
@@ -56,8 +59,9 @@ TEST(BrowserCommand, StartsTheProgramWithThePageAsOneArgument)
     tessellon_test::CScratchFolder folder;
     const auto program = folder.Root() / "browser with space";
     const auto record = folder.Root() / "arguments";
-    MakeProgram(program, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + record.string() + ".tmp'; mv '" + record.string()
-                             + ".tmp' '" + record.string() + "'\n");
+    MakeProgram(program,
+        "#!/bin/sh\nprintf '%s|' \"$@\" > '" + record.string() + ".tmp'; mv '" + record.string() + ".tmp' '"
+            + record.string() + "'\n");
     const std::string page = "/tmp/a page/index.html; touch " + (folder.Root() / "injected").string();
     // The program's event loop learns of the browser's end; run one here until it has.
     wxEventLoop loop;

@@ -11,8 +11,17 @@ TEST(SettingsFileStore, KeepsAwkwardTextsAndNumbersAcrossReopening)
     tessellon_test::CScratchFolder folder;
     const std::string path = (folder.Root() / "deeper" / "Tessellon.conf").string();
     const std::vector<std::string> texts = {
-        "", "C:\\Website Project", "  padded  ", "$HOME/${USER}", "a=b", "#not a comment", "; nor this",
-        "[section]", "line\nbreak\ttab", "quote \" and backslash \\", "caf\xc3\xa9",
+        "",
+        "C:\\Website Project",
+        "  padded  ",
+        "$HOME/${USER}",
+        "a=b",
+        "#not a comment",
+        "; nor this",
+        "[section]",
+        "line\nbreak\ttab",
+        "quote \" and backslash \\",
+        "caf\xc3\xa9",
     };
     {
         CFileSettingsStore store(path);

@@ -5,7 +5,8 @@
 
 namespace {
 
-class WxEnvironment : public testing::Environment {
+class WxEnvironment : public testing::Environment
+{
 public:
     void SetUp() override { m_initializer = std::make_unique<wxInitializer>(); }
     void TearDown() override { m_initializer.reset(); }
