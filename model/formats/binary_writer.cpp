@@ -1,5 +1,6 @@
 #include "model/formats/binary_writer.h"
 
+#include "model/files/safe_file_writer.h"
 #include "model/formats/binary_io_error.h"
 
 #include <bit>
@@ -22,11 +23,25 @@ CBinaryWriter::CBinaryWriter(FILE* file)
 {
 }
 
+CBinaryWriter::CBinaryWriter(CSafeFileWriter& file)
+    : m_pSafeFile(&file)
+{
+}
+
 void CBinaryWriter::Put(const void* data, std::size_t size, const char* text)
 {
+    if (size == 0) {
+        return;
+    }
+    if (m_pSafeFile != nullptr) {
+        if (!m_pSafeFile->Write(data, size)) {
+            throw CBinaryIoError(text);
+        }
+        return;
+    }
     // glibc may count a byte as written that its stream failed to pass on;
     // the stream's error flag tells the truth.
-    if (size != 0 && (std::fwrite(data, 1, size, m_pFile) != size || std::ferror(m_pFile))) {
+    if (std::fwrite(data, 1, size, m_pFile) != size || std::ferror(m_pFile)) {
         throw CBinaryIoError(text);
     }
 }

@@ -1,7 +1,9 @@
-// Writes the little-endian values of the binary files to an open stdio
-// stream. A value that cannot be written whole throws CBinaryIoError with its
-// message text. The stream is buffered: the caller must also check fflush or
-// fclose, where a full disk may show only then.
+// Writes the little-endian values of the binary files, through a safe file
+// writer (the user's files) or to an open stdio stream. A value that cannot
+// be written whole throws CBinaryIoError with its message text. A stdio
+// stream is buffered, so its owner must also check fflush or fclose, where a
+// full disk may show only then; through CSafeFileWriter a failure shows at
+// once, and Commit reports the rest.
 #pragma once
 
 #include "model/types.h"
@@ -11,11 +13,14 @@
 #include <span>
 #include <string_view>
 
+class CSafeFileWriter;
+
 class CBinaryWriter
 {
 public:
-    // The stream stays owned by the caller.
+    // The stream or writer stays owned by the caller.
     explicit CBinaryWriter(FILE* file);
+    explicit CBinaryWriter(CSafeFileWriter& file);
 
     void WriteInt32(int32_t value);
     void WriteBool(bool value);
@@ -34,5 +39,6 @@ public:
 private:
     void Put(const void* data, std::size_t size, const char* text);
 
-    FILE* m_pFile;
+    FILE* m_pFile = nullptr;
+    CSafeFileWriter* m_pSafeFile = nullptr;
 };

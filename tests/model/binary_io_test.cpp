@@ -1,14 +1,16 @@
+#include "model/files/safe_file_writer.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/file_exists.h"
+
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <stdlib.h>
@@ -426,20 +428,32 @@ INSTANTIATE_TEST_SUITE_P(Values, WriteFailureTest,
             "EmptyStringNeedsOnlyItsCount", 4, [](CBinaryWriter& w) { w.WriteString(""); }, "" }),
     [](const testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
 
+TEST(BinaryWriterTest, WritesThroughTheSafeFileWriter)
+{
+    tessellon_test::CScratchFolder scratch;
+    std::string path = scratch.Path("values.bin");
+
+    CSafeFileWriter file;
+    ASSERT_TRUE(file.Open(path));
+    CBinaryWriter writer(file);
+    writer.WriteChars("KVRC ");
+    writer.WriteInt32(2);
+    writer.WriteColor(RGB(1, 2, 3));
+    ASSERT_TRUE(file.Commit());
+
+    EXPECT_EQ(tessellon_test::ReadFile(path), std::string("KVRC \x02\0\0\0\x01\x02\x03", 12));
+}
+
 // ---- FileExists ----
 
 TEST(FileExistsTest, OnlyAReadableFileCounts)
 {
-    std::filesystem::path folder = testing::TempDir();
-    folder /= "file_exists_test";
-    std::filesystem::create_directories(folder);
-    std::filesystem::path file = folder / "present.kvp";
-    std::fclose(std::fopen(file.c_str(), "wb"));
+    tessellon_test::CScratchFolder scratch;
+    tessellon_test::WriteFile(scratch.Path("present.kvp"), "");
 
-    EXPECT_TRUE(FileExists(file.string()));
-    EXPECT_FALSE(FileExists((folder / "missing.kvp").string()));
-    EXPECT_FALSE(FileExists(folder.string()));
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(FileExists(scratch.Path("present.kvp")));
+    EXPECT_FALSE(FileExists(scratch.Path("missing.kvp")));
+    EXPECT_FALSE(FileExists(scratch.Root().string()));
 }
 
 } // namespace
