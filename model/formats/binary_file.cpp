@@ -5,8 +5,6 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_writer.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <new>
 
 bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes)
@@ -16,27 +14,19 @@ bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes)
 
 bool SaveBinaryFile(const std::string& path, const std::function<void(CBinaryWriter&)>& body)
 {
-    // The file is built in memory and handed to the safe writer whole, so a
-    // format error half-way never touches the disk.
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* memory = open_memstream(&buffer, &size);
-    if (memory == nullptr) {
+    CSafeFileWriter file;
+    if (!file.Open(path)) {
         return false;
     }
-    bool written = true;
     try {
-        CBinaryWriter writer(memory);
+        CBinaryWriter writer(file);
         body(writer);
     } catch (const CBinaryIoError&) {
-        written = false;
+        return false;
     } catch (const std::bad_alloc&) {
-        written = false;
+        return false;
     }
-    written = std::fclose(memory) == 0 && written;
-    written = written && ReplaceFileContent(path, buffer, size);
-    std::free(buffer);
-    return written;
+    return file.Commit();
 }
 
 bool SaveWholeFile(const std::string& path, std::span<const uint8_t> bytes)
