@@ -1,0 +1,238 @@
+#include "model/formats/binary_io_error.h"
+#include "model/formats/binary_writer.h"
+#include "model/formats/embedded_files.h"
+#include "model/formats/layout_file.h"
+#include "model/formats/layout_tree_record.h"
+#include "tests/model/theme_layout_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace theme_layout_fixture;
+
+namespace {
+
+std::string ParseFailure(const std::vector<uint8_t>& bytes)
+{
+    CLayoutBox box;
+    CEmbeddedFileList files;
+    try {
+        ParseLayoutFile(bytes, box, files);
+    } catch (const CBinaryIoError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+CLayoutBox Logo(const std::string& name, const std::string& picture)
+{
+    CLayoutBox box;
+    box.m_nType = 1;
+    box.m_strName = name;
+    box.m_element.m_astrText[2] = picture;
+    return box;
+}
+
+class LayoutFileVersion : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(LayoutFileVersion, ReadsTheTreeAndPlacesItsFiles)
+{
+    const int version = GetParam();
+    CUserFolders folders;
+    CLayoutBox box;
+    ASSERT_TRUE(ReadLayoutFile(FixturePath("layout_" + std::to_string(version) + ".ly3"), box));
+    ExpectSampleTree(box, version);
+    EXPECT_EQ(folders.Placed(),
+        (std::map<std::string, std::string> { { "bg.png", kBackgroundBytes }, { "logo.gif", kLogoBytes } }));
+    EXPECT_EQ(box.m_background.m_strImage, folders.UserTheme("bg.png"));
+    EXPECT_EQ(box.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutFileVersion, ::testing::Values(5000, 6000, 8500),
+    [](const auto& info) { return "v" + std::to_string(info.param); });
+
+TEST(LayoutFile, RefusesOtherVersionsAndOtherFiles)
+{
+    std::vector<uint8_t> bytes = FixtureBytes("layout_8500.ly3");
+    bytes[11] = 0x71; // 8561
+    EXPECT_EQ(ParseFailure(bytes), "You need to use the latest version of the program to load the file.");
+    EXPECT_EQ(ParseFailure(FixtureBytes("exchange_8500.t3")), "It's not Tessellon Layout File.");
+}
+
+TEST(LayoutFile, WriterReproducesTheCurrentVersionByteForByte)
+{
+    CUserFolders folders;
+    CLayoutBox box;
+    ASSERT_TRUE(ReadLayoutFile(FixturePath("plain_8500.ly3"), box));
+    const std::string out = folders.Scratch().Path("out.ly3");
+    ASSERT_TRUE(WriteLayoutFile(out, &box));
+    EXPECT_EQ(FileBytes(out), FixtureBytes("plain_8500.ly3"));
+}
+
+TEST(LayoutFile, AShownPictureIsEmbeddedOnceAnElementFileOncePerUse)
+{
+    CUserFolders folders;
+    const std::string picture = folders.Scratch().Path("pictures/logo.gif");
+    const std::string background = folders.Scratch().Path("pictures/back.png");
+    tessellon_test::WriteFile(picture, "logo bytes");
+    tessellon_test::WriteFile(background, "back bytes");
+    CLayoutBox root;
+    root.m_background.m_nKind = 10;
+    root.m_background.m_strImage = background;
+    root.m_vecChildren = { Logo("a", picture), Logo("b", picture) };
+    root.m_vecChildren[1].m_background.m_nKind = 10;
+    root.m_vecChildren[1].m_background.m_strImage = background;
+
+    CEmbeddedFileList files;
+    CollectEmbeddedFiles(root, files);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].m_strPath, background);
+    EXPECT_EQ(files[1].m_strPath, picture);
+    EXPECT_EQ(files[2].m_strPath, picture);
+    EXPECT_EQ(files[1].m_strName, "logo.gif");
+
+    const std::string out = folders.Scratch().Path("two.ly3");
+    ASSERT_TRUE(WriteLayoutFile(out, &root));
+    CLayoutBox read;
+    ASSERT_TRUE(ReadLayoutFile(out, read));
+    EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "back.png", "back bytes" }, { "logo.gif", "logo bytes" } }));
+    EXPECT_EQ(read.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
+    EXPECT_EQ(read.m_vecChildren[1].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
+    EXPECT_EQ(read.m_vecChildren[1].m_background.m_strImage, folders.UserTheme("back.png"));
+
+    // Reading again finds the identical files: no second copy.
+    ASSERT_TRUE(ReadLayoutFile(out, read));
+    EXPECT_EQ(folders.Placed().size(), 2u);
+}
+
+TEST(LayoutFile, AReferenceThatCannotBeReadStaysAsItWas)
+{
+    CUserFolders folders;
+    CLayoutBox root = Logo("a", "C:\\nowhere\\gone.gif");
+    const std::string out = folders.Scratch().Path("gone.ly3");
+    ASSERT_TRUE(WriteLayoutFile(out, &root));
+    CLayoutBox read;
+    ASSERT_TRUE(ReadLayoutFile(out, read));
+    EXPECT_EQ(read.m_element.m_astrText[2], "C:\\nowhere\\gone.gif");
+    EXPECT_TRUE(folders.Placed().empty());
+}
+
+TEST(LayoutFile, ANameTakenByOtherContentGetsTheNextNumber)
+{
+    CUserFolders folders;
+    tessellon_test::WriteFile(folders.UserTheme("logo.gif"), "someone else's logo");
+    CLayoutBox box;
+    ASSERT_TRUE(ReadLayoutFile(FixturePath("layout_8500.ly3"), box));
+    EXPECT_EQ(folders.Placed().at("logo1.gif"), kLogoBytes);
+    EXPECT_EQ(folders.Placed().at("logo.gif"), "someone else's logo");
+    EXPECT_EQ(box.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo1.gif"));
+}
+
+TEST(LayoutFile, EmbeddedNamesNeverLeaveTheUserThemeFolder)
+{
+    CUserFolders folders;
+    const std::map<std::string, std::string> before = folders.Outside();
+    CLayoutBox box;
+    ASSERT_TRUE(ReadLayoutFile(FixturePath("traversal.ly3"), box));
+    EXPECT_EQ(folders.Outside(), before);
+
+    // Stored names "..\..\x", "/etc/x", "a/b", "", ".", "..", "bad\x01name"
+    // and "C:\Windows\evil.gif", in that order.
+    const std::vector<std::string> expected { "x", "x1", "b", "embedded.bin", "embedded1.bin", "embedded2.bin",
+        "embedded3.bin", "evil.gif" };
+    ASSERT_EQ(box.m_vecChildren.size(), expected.size());
+    std::map<std::string, std::string> placed;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(box.m_vecChildren[i].m_element.m_astrText[2], folders.UserTheme(expected[i]));
+        placed[expected[i]] = "content " + std::to_string(i);
+    }
+    EXPECT_EQ(folders.Placed(), placed);
+}
+
+TEST(LayoutFile, PlacingNeverWritesThroughALink)
+{
+    CUserFolders folders;
+    const std::string outside = folders.Scratch().Path("outside.gif");
+    std::filesystem::create_directories(folders.UserThemeFolder());
+    ASSERT_EQ(symlink(outside.c_str(), folders.UserTheme("logo.gif").c_str()), 0);
+    CLayoutBox box;
+    ASSERT_TRUE(ReadLayoutFile(FixturePath("layout_8500.ly3"), box));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    EXPECT_TRUE(std::filesystem::is_symlink(folders.UserTheme("logo.gif")));
+}
+
+TEST(LayoutFile, AnEmptyEmbeddedRecordFailsTheRead)
+{
+    const std::vector<uint8_t> bytes = WriteToMemory([](CBinaryWriter& writer) {
+        writer.WriteChars("KVR-LAYOUT ");
+        writer.WriteInt32(8500);
+        writer.WriteInt32(0);
+        writer.WriteInt32(0);
+        writer.WriteString("");
+        writer.WriteString("");
+        WriteLayoutTree(writer, CLayoutBox());
+        writer.WriteInt32(1);
+        writer.WriteString("C:\\a.gif");
+        writer.WriteString("a.gif");
+        writer.WriteInt32(0);
+    });
+    EXPECT_EQ(ParseFailure(bytes), "Read Unsigned Character Error.");
+}
+
+TEST(LayoutFile, HostileCountsFailBeforeAnythingIsAllocated)
+{
+    // An embedded record count far beyond the bytes left.
+    std::vector<uint8_t> bytes = FixtureBytes("plain_8500.ly3");
+    bytes.erase(bytes.end() - 4, bytes.end());
+    for (uint8_t b : { 0xFF, 0xFF, 0xFF, 0x7F }) {
+        bytes.push_back(b);
+    }
+    EXPECT_NE(ParseFailure(bytes), "");
+    // A record claiming more bytes than the file has.
+    bytes = FixtureBytes("layout_8500.ly3");
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t name = text.rfind("logo.gif");
+    ASSERT_NE(name, std::string::npos);
+    bytes[name + 8 + 3] = 0x7F;
+    EXPECT_EQ(ParseFailure(bytes), "Read Unsigned Character Error.");
+}
+
+TEST(LayoutFile, ATruncatedFileFailsAndPlacesNothing)
+{
+    const std::vector<uint8_t> bytes = FixtureBytes("layout_8500.ly3");
+    for (size_t n : PrefixLengths(bytes.size())) {
+        SCOPED_TRACE(std::to_string(n) + " bytes");
+        EXPECT_NE(ParseFailure(std::vector<uint8_t>(bytes.begin(), bytes.begin() + n)), "");
+    }
+    // Cut inside the second embedded record.
+    CUserFolders folders;
+    const std::string path = folders.Scratch().Path("cut.ly3");
+    tessellon_test::WriteFile(path, std::string(bytes.begin(), bytes.end() - 5));
+    CLayoutBox box;
+    box.m_strName = "mine";
+    EXPECT_FALSE(ReadLayoutFile(path, box));
+    EXPECT_EQ(box.m_strName, "mine");
+    EXPECT_TRUE(folders.Placed().empty());
+}
+
+TEST(LayoutFile, AFailedWriteLeavesTheOldFile)
+{
+    CUserFolders folders;
+    const std::string out = folders.Scratch().Path("keep.ly3");
+    CLayoutBox box;
+    ASSERT_TRUE(WriteLayoutFile(out, &box));
+    const std::vector<uint8_t> old = FileBytes(out);
+    box.m_vecChildren.resize(200);
+    {
+        CFileSizeLimit limit(old.size() + 10);
+        EXPECT_FALSE(WriteLayoutFile(out, &box));
+    }
+    EXPECT_EQ(FileBytes(out), old);
+    EXPECT_EQ(tessellon_test::SnapshotTree(folders.Scratch().Path("")).count("keep.ly3"), 1u);
+    EXPECT_FALSE(WriteLayoutFile(folders.Scratch().Path("no/such/folder/x.ly3"), &box));
+}
+
+} // namespace
