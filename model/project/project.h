@@ -133,6 +133,12 @@ public:
     void MovePage(int a, int b);
     void ResetToOnePage();
 
+    // File > Save As Theme: the current page as a new user theme with the
+    // thumbnail file's bytes beside it (none when the path is empty or the
+    // file cannot be read); false when the theme file was not written.
+    bool SaveAsUserTheme(std::string name, std::string authorInfo, std::string additionalInfo,
+        std::string thumbnailPath);
+
     // The project's working folder: the preview page and its images.
     std::string m_strWorkFolder;
     bool m_nMiscValue = true;
