@@ -92,7 +92,9 @@ std::array<uint8_t, 3> ConvertToYCbCr(uint8_t red, uint8_t green, uint8_t blue)
     return { ClampToByte(y), ClampToByte(cb), ClampToByte(cr) };
 }
 
-void ForwardDct(const float* samples, int16_t* coefficients)
+// The wider vector unit, where the processor has one, runs the same
+// operations in the same order.
+__attribute__((target_clones("avx2", "default"))) void ForwardDct(const float* samples, int16_t* coefficients)
 {
     // Every output sums its 64 terms in the same order (rows, then columns)
     // as the plain double loop; running the 64 sums side by side only lets
@@ -132,7 +134,7 @@ CJpegQuantiser::CJpegQuantiser(const std::array<uint8_t, 64>& table)
     }
 }
 
-void CJpegQuantiser::Quantise(int16_t* zigzag) const
+__attribute__((target_clones("avx2", "default"))) void CJpegQuantiser::Quantise(int16_t* zigzag) const
 {
     for (size_t k = 0; k < 64; ++k) {
         const int32_t value = zigzag[k];
@@ -164,23 +166,25 @@ void EncodeBlock(CJpegBitWriter& writer, const int16_t* zigzag, const CJpegHuffm
     if (dcSize > 0) {
         writer.PutBits(ValueBits(zigzag[0], dcSize), dcSize);
     }
-    int run = 0;
+    // Walk the non-zero coefficients only; the zeros between them are runs.
+    uint64_t nonZero = 0;
     for (int k = 1; k < 64; ++k) {
-        const int value = zigzag[k];
-        if (value == 0) {
-            if (k == 63) {
-                PutSymbol(writer, ac, 0x00);
-            } else {
-                ++run;
-            }
-            continue;
-        }
+        nonZero |= uint64_t(zigzag[k] != 0) << k;
+    }
+    int last = 0;
+    for (; nonZero != 0; nonZero &= nonZero - 1) {
+        const int k = std::countr_zero(nonZero);
+        int run = k - last - 1;
         for (; run >= 16; run -= 16) {
             PutSymbol(writer, ac, 0xF0);
         }
-        const int size = BitLength(value);
+        const int size = BitLength(zigzag[k]);
         PutSymbol(writer, ac, run * 16 + size);
-        writer.PutBits(ValueBits(value, size), size);
-        run = 0;
+        writer.PutBits(ValueBits(zigzag[k], size), size);
+        last = k;
+    }
+    // A zero in the last position ends the block with end-of-block.
+    if (last != 63) {
+        PutSymbol(writer, ac, 0x00);
     }
 }
