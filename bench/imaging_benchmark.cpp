@@ -40,8 +40,7 @@ const std::vector<uint8_t>& TestPicture()
 void ReportPerMegapixel(benchmark::State& state)
 {
     state.counters["s_per_MP"] = benchmark::Counter(double(kSide) * kSide / 1e6,
-                                                    benchmark::Counter::kIsIterationInvariantRate
-                                                        | benchmark::Counter::kInvert);
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void OurGif(benchmark::State& state)

@@ -14,4 +14,5 @@ std::vector<uint8_t> EncodeBmpFile(std::span<const uint32_t> pixels, int width, 
 
 // Writes the buffer (COLORREF values, rows from the top) to the file,
 // replacing it; false when nothing was written.
-bool SaveBitmapToBmpFile(std::span<const uint32_t> pixels, int width, int height, const std::string& fileName);
+bool SaveBitmapToBmpFile(
+    std::span<const uint32_t> pixels, int width, int height, const std::string& fileName);

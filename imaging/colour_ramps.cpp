@@ -18,7 +18,10 @@ void SampleRamp(const RampTable& table, std::vector<COLORREF>& ramp, int count)
     }
 }
 
-uint8_t Blend(int start, int end, int k) { return uint8_t((start * (255 - k) + end * k) / 255); }
+uint8_t Blend(int start, int end, int k)
+{
+    return uint8_t((start * (255 - k) + end * k) / 255);
+}
 
 } // namespace
 
@@ -27,8 +30,8 @@ void BuildColourRamp(COLORREF endColour, std::vector<COLORREF>& ramp, int count,
     RampTable table;
     for (int k = 0; k < 256; ++k) {
         table[size_t(k)] = RGB(Blend(GetRValue(startColour), GetRValue(endColour), k),
-                               Blend(GetGValue(startColour), GetGValue(endColour), k),
-                               Blend(GetBValue(startColour), GetBValue(endColour), k));
+            Blend(GetGValue(startColour), GetGValue(endColour), k),
+            Blend(GetBValue(startColour), GetBValue(endColour), k));
     }
     SampleRamp(table, ramp, count);
 }

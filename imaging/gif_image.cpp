@@ -91,7 +91,10 @@ void CGifImage::BuildPalette(const uint8_t* keyColour, uint8_t useKey)
     }
 }
 
-void CGifImage::ComputeColourBits() { m_colourBits = GetGifColourBits(m_palette.GetColourCount()); }
+void CGifImage::ComputeColourBits()
+{
+    m_colourBits = GetGifColourBits(m_palette.GetColourCount());
+}
 
 int CGifImage::FindPaletteIndex(const uint8_t* colour) const
 {
@@ -144,7 +147,10 @@ void CGifAnimation::BuildPalette()
     }
 }
 
-void CGifAnimation::ComputeColourBits() { m_colourBits = GetGifColourBits(m_palette.GetColourCount()); }
+void CGifAnimation::ComputeColourBits()
+{
+    m_colourBits = GetGifColourBits(m_palette.GetColourCount());
+}
 
 bool CGifAnimation::FramesAreValid() const
 {
@@ -159,8 +165,8 @@ bool CGifAnimation::FramesAreValid() const
 
 void CGifAnimation::WriteLoopExtension(std::vector<uint8_t>& out) const
 {
-    const uint8_t block[] = { 0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
-                              0x03, 0x01, 0x00, 0x00, 0x00 };
+    const uint8_t block[] = { 0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 0x03,
+        0x01, 0x00, 0x00, 0x00 };
     out.insert(out.end(), std::begin(block), std::end(block));
 }
 

@@ -17,11 +17,17 @@ void CGifBlockWriter::Flush()
 
 namespace {
 
-inline uint32_t HashSlot(uint32_t key, int bits) { return (key * 2654435761u) >> (32 - bits); }
+inline uint32_t HashSlot(uint32_t key, int bits)
+{
+    return (key * 2654435761u) >> (32 - bits);
+}
 
 } // namespace
 
-void CGifLzwCoder::InitTable() { std::fill(m_table.begin(), m_table.end(), 0u); }
+void CGifLzwCoder::InitTable()
+{
+    std::fill(m_table.begin(), m_table.end(), 0u);
+}
 
 bool CGifLzwCoder::FindString(uint32_t prefix, uint32_t index, uint32_t& code) const
 {

@@ -12,7 +12,10 @@
 class CGifBlockWriter
 {
 public:
-    explicit CGifBlockWriter(std::vector<uint8_t>& out) : m_out(out) {}
+    explicit CGifBlockWriter(std::vector<uint8_t>& out)
+        : m_out(out)
+    {
+    }
 
     void PutCode(uint32_t code, int width)
     {

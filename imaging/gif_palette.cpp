@@ -7,11 +7,17 @@ namespace {
 
 constexpr uint32_t kEmpty = 0xFFFFFFFF;
 
-inline size_t SlotOf(uint32_t colour, size_t mask) { return size_t((colour * 2654435761u) >> 7) & mask; }
+inline size_t SlotOf(uint32_t colour, size_t mask)
+{
+    return size_t((colour * 2654435761u) >> 7) & mask;
+}
 
 } // namespace
 
-CColourIndexMap::CColourIndexMap() : m_slots(512, kEmpty) {}
+CColourIndexMap::CColourIndexMap()
+    : m_slots(512, kEmpty)
+{
+}
 
 int CColourIndexMap::Find(uint32_t colour) const
 {
@@ -62,7 +68,10 @@ void CGifPalette::AddKey(COLORREF key)
     MapColour(key);
 }
 
-int CGifPalette::Find(COLORREF colour) const { return m_map.Find(colour & 0xFFFFFF); }
+int CGifPalette::Find(COLORREF colour) const
+{
+    return m_map.Find(colour & 0xFFFFFF);
+}
 
 uint8_t CGifPalette::MapNewColour(COLORREF colour)
 {

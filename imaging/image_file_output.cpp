@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <string_view>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>

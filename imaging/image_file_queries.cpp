@@ -20,7 +20,10 @@ constexpr size_t kMaxBytesRead = size_t(16) << 20;
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit FileDescriptor(const std::string& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+    }
     ~FileDescriptor()
     {
         if (m_fd >= 0) {
@@ -74,10 +77,22 @@ bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic)
     return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
 }
 
-uint32_t Le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t Le32(const uint8_t* p) { return Le16(p) | Le16(p + 2) << 16; }
-uint32_t Be16(const uint8_t* p) { return uint32_t(p[0]) << 8 | p[1]; }
-uint32_t Be32(const uint8_t* p) { return Be16(p) << 16 | Be16(p + 2); }
+uint32_t Le16(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+uint32_t Le32(const uint8_t* p)
+{
+    return Le16(p) | Le16(p + 2) << 16;
+}
+uint32_t Be16(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 8 | p[1];
+}
+uint32_t Be32(const uint8_t* p)
+{
+    return Be16(p) << 16 | Be16(p + 2);
+}
 
 CImageSize MakeSize(int64_t width, int64_t height)
 {

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-void FillJpegBand(std::span<const uint8_t> rgb, int width, int height, int firstRow, int paddedWidth,
-                  uint8_t* band)
+void FillJpegBand(
+    std::span<const uint8_t> rgb, int width, int height, int firstRow, int paddedWidth, uint8_t* band)
 {
     const size_t imageRowBytes = size_t(width) * 3;
     const size_t bandRowBytes = size_t(paddedWidth) * 3;
@@ -43,7 +43,10 @@ float Cosine(int k, int n)
     return j <= 8 ? (j == 8 ? 0.0f : kCosines[j]) : -(j == 16 ? 1.0f : kCosines[16 - j]);
 }
 
-float Alpha(int k) { return k == 0 ? 0.7071f : 1.0f; }
+float Alpha(int k)
+{
+    return k == 0 ? 0.7071f : 1.0f;
+}
 
 // basis[y * 8 + x][v * 8 + u] = c(u, x) * c(v, y), and the scale
 // 1/4 * a(u) * a(v) of each output.
@@ -146,10 +149,16 @@ __attribute__((target_clones("avx2", "default"))) void CJpegQuantiser::Quantise(
 
 namespace {
 
-int BitLength(int value) { return std::bit_width(unsigned(value < 0 ? -value : value)); }
+int BitLength(int value)
+{
+    return std::bit_width(unsigned(value < 0 ? -value : value));
+}
 
 // The low size bits of a value, a negative one minus 1 (one's complement).
-uint32_t ValueBits(int value, int size) { return uint32_t(value < 0 ? value - 1 : value) & ((1u << size) - 1); }
+uint32_t ValueBits(int value, int size)
+{
+    return uint32_t(value < 0 ? value - 1 : value) & ((1u << size) - 1);
+}
 
 void PutSymbol(CJpegBitWriter& writer, const CJpegHuffmanCodes& codes, int symbol)
 {
@@ -158,8 +167,8 @@ void PutSymbol(CJpegBitWriter& writer, const CJpegHuffmanCodes& codes, int symbo
 
 } // namespace
 
-void EncodeBlock(CJpegBitWriter& writer, const int16_t* zigzag, const CJpegHuffmanCodes& dc,
-                 const CJpegHuffmanCodes& ac)
+void EncodeBlock(
+    CJpegBitWriter& writer, const int16_t* zigzag, const CJpegHuffmanCodes& dc, const CJpegHuffmanCodes& ac)
 {
     const int dcSize = BitLength(zigzag[0]);
     PutSymbol(writer, dc, dcSize);

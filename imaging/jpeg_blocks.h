@@ -15,7 +15,10 @@
 class CJpegBitWriter
 {
 public:
-    explicit CJpegBitWriter(std::vector<uint8_t>& out) : m_out(out) {}
+    explicit CJpegBitWriter(std::vector<uint8_t>& out)
+        : m_out(out)
+    {
+    }
 
     // The low count bits of value (count at most 24).
     void PutBits(uint32_t value, int count)
@@ -54,8 +57,8 @@ private:
 // Eight rows from firstRow of the working image, paddedWidth pixels of RGB
 // each: rows below the image repeat its last row, columns to its right are
 // black.
-void FillJpegBand(std::span<const uint8_t> rgb, int width, int height, int firstRow, int paddedWidth,
-                  uint8_t* band);
+void FillJpegBand(
+    std::span<const uint8_t> rgb, int width, int height, int firstRow, int paddedWidth, uint8_t* band);
 
 // One pixel's Y, Cb and Cr bytes, each computed in single precision, clamped
 // to 0..255 and truncated.
@@ -83,5 +86,5 @@ private:
 
 // Codes one block in zigzag order whose first value is already the DC
 // difference from the previous block of its component.
-void EncodeBlock(CJpegBitWriter& writer, const int16_t* zigzag, const CJpegHuffmanCodes& dc,
-                 const CJpegHuffmanCodes& ac);
+void EncodeBlock(
+    CJpegBitWriter& writer, const int16_t* zigzag, const CJpegHuffmanCodes& dc, const CJpegHuffmanCodes& ac);

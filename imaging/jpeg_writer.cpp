@@ -87,8 +87,8 @@ void CJpegWriter::WriteScanHeader(std::vector<uint8_t>& out) const
     out.insert(out.end(), std::begin(fields), std::end(fields));
 }
 
-void CJpegWriter::EncodeAllBlocks(std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height,
-                                  int width, int quality)
+void CJpegWriter::EncodeAllBlocks(
+    std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height, int width, int quality)
 {
     const int paddedWidth = (width + 7) / 8 * 8;
     const int paddedHeight = (height + 7) / 8 * 8;
@@ -97,8 +97,8 @@ void CJpegWriter::EncodeAllBlocks(std::vector<uint8_t>& out, std::span<const uin
     m_planes.resize(bandPixels * 3);
     float* planes[3] = { m_planes.data(), m_planes.data() + bandPixels, m_planes.data() + 2 * bandPixels };
 
-    const CJpegQuantiser quantisers[2] = { CJpegQuantiser(GetJpegQuantTable(quality, 0)),
-                                           CJpegQuantiser(GetJpegQuantTable(quality, 1)) };
+    const CJpegQuantiser quantisers[2]
+        = { CJpegQuantiser(GetJpegQuantTable(quality, 0)), CJpegQuantiser(GetJpegQuantTable(quality, 1)) };
     const HuffmanCodeSet& codes = GetHuffmanCodes();
     CJpegBitWriter writer(out);
     int previousDc[3] = { 0, 0, 0 };
@@ -136,8 +136,8 @@ void CJpegWriter::EncodeAllBlocks(std::vector<uint8_t>& out, std::span<const uin
     writer.Flush();
 }
 
-std::vector<uint8_t> CJpegWriter::EncodeJpeg(std::span<const uint8_t> pixels, int height, int width,
-                                             int quality)
+std::vector<uint8_t> CJpegWriter::EncodeJpeg(
+    std::span<const uint8_t> pixels, int height, int width, int quality)
 {
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide
@@ -156,8 +156,8 @@ std::vector<uint8_t> CJpegWriter::EncodeJpeg(std::span<const uint8_t> pixels, in
     return out;
 }
 
-bool CJpegWriter::WriteJpegFile(std::span<const uint8_t> pixels, int height, const std::string& path, int width,
-                                int quality)
+bool CJpegWriter::WriteJpegFile(
+    std::span<const uint8_t> pixels, int height, const std::string& path, int width, int quality)
 {
     try {
         const std::vector<uint8_t> bytes = EncodeJpeg(pixels, height, width, quality);

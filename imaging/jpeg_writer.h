@@ -19,8 +19,8 @@ public:
     // the quantisation pair of the quality (0 coarsest, 1 middle, else the
     // finest). False when nothing was written: a side of 0 or above
     // kMaxJpegSide, too few pixels, or a failed write.
-    bool WriteJpegFile(std::span<const uint8_t> pixels, int height, const std::string& path, int width,
-                       int quality);
+    bool WriteJpegFile(
+        std::span<const uint8_t> pixels, int height, const std::string& path, int width, int quality);
 
     // The file's bytes; empty when the image is refused.
     std::vector<uint8_t> EncodeJpeg(std::span<const uint8_t> pixels, int height, int width, int quality);
@@ -30,8 +30,8 @@ private:
     void WriteHuffmanTables(std::vector<uint8_t>& out) const;
     void WriteFrameHeader(std::vector<uint8_t>& out, int height, int width) const;
     void WriteScanHeader(std::vector<uint8_t>& out) const;
-    void EncodeAllBlocks(std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height, int width,
-                         int quality);
+    void EncodeAllBlocks(
+        std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height, int width, int quality);
 
     // Working rows, reused from file to file.
     std::vector<uint8_t> m_band;

@@ -22,7 +22,10 @@ inline void PutRgbPixel(uint8_t* rgb, COLORREF colour)
     rgb[2] = GetBValue(colour);
 }
 
-inline COLORREF GetRgbPixel(const uint8_t* rgb) { return RGB(rgb[0], rgb[1], rgb[2]); }
+inline COLORREF GetRgbPixel(const uint8_t* rgb)
+{
+    return RGB(rgb[0], rgb[1], rgb[2]);
+}
 
 // The RGB image of a pixel buffer, pixel for pixel.
 std::vector<uint8_t> PixelsToRgbBytes(std::span<const uint32_t> pixels);

@@ -13,7 +13,8 @@ namespace {
 
 std::string RunBmpReader(const std::string& path)
 {
-    const std::string command = std::string(TESSELLON_PYTHON) + " " TESSELLON_IMAGING_TEST_DIR "/read_bmp.py '" + path + "'";
+    const std::string command
+        = std::string(TESSELLON_PYTHON) + " " TESSELLON_IMAGING_TEST_DIR "/read_bmp.py '" + path + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return {};
@@ -31,17 +32,21 @@ TEST(BmpWriter, RowsOfWidthThreeArePaddedToTwelveBytes)
 {
     ScratchFolder folder;
     const std::vector<uint32_t> pixels = {
-        RGB(255, 0, 0), RGB(0, 255, 0),  RGB(0, 0, 255), //
-        RGB(1, 2, 3),   RGB(200, 100, 50), RGB(17, 34, 51),
+        RGB(255, 0, 0),
+        RGB(0, 255, 0),
+        RGB(0, 0, 255), //
+        RGB(1, 2, 3),
+        RGB(200, 100, 50),
+        RGB(17, 34, 51),
     };
     ASSERT_TRUE(SaveBitmapToBmpFile(pixels, 3, 2, folder.File("thumb.bmp")));
     // magic, file size, actual size, pixel offset, header size, width, height,
     // planes, bits, compression, image size, row bytes; then rows from the
     // top as red-green-blue, "|" and the padding bytes.
     EXPECT_EQ(RunBmpReader(folder.File("thumb.bmp")),
-              "BM 78 78 54 40 3 2 1 24 0 24 12\n"
-              "ff0000 00ff00 0000ff |000000\n"
-              "010203 c86432 112233 |000000\n");
+        "BM 78 78 54 40 3 2 1 24 0 24 12\n"
+        "ff0000 00ff00 0000ff |000000\n"
+        "010203 c86432 112233 |000000\n");
 }
 
 TEST(BmpWriter, FourByteRowsNeedNoPadding)
@@ -50,10 +55,10 @@ TEST(BmpWriter, FourByteRowsNeedNoPadding)
     const std::vector<uint32_t> pixels(4 * 3, RGB(10, 20, 30));
     ASSERT_TRUE(SaveBitmapToBmpFile(pixels, 4, 3, folder.File("a.bmp")));
     EXPECT_EQ(RunBmpReader(folder.File("a.bmp")),
-              "BM 90 90 54 40 4 3 1 24 0 36 12\n"
-              "0a141e 0a141e 0a141e 0a141e |\n"
-              "0a141e 0a141e 0a141e 0a141e |\n"
-              "0a141e 0a141e 0a141e 0a141e |\n");
+        "BM 90 90 54 40 4 3 1 24 0 36 12\n"
+        "0a141e 0a141e 0a141e 0a141e |\n"
+        "0a141e 0a141e 0a141e 0a141e |\n"
+        "0a141e 0a141e 0a141e 0a141e |\n");
 }
 
 // Regression: the writer used to report success when nothing was written.
@@ -70,7 +75,10 @@ TEST(BmpWriter, ReportsFailure)
     EXPECT_EQ(folder.Names(), std::vector<std::string> { "taken" });
 }
 
-std::array<int, 3> Channels(COLORREF c) { return { GetRValue(c), GetGValue(c), GetBValue(c) }; }
+std::array<int, 3> Channels(COLORREF c)
+{
+    return { GetRValue(c), GetGValue(c), GetBValue(c) };
+}
 
 struct RampCase
 {
@@ -82,7 +90,9 @@ struct RampCase
 const COLORREF kStart = RGB(10, 200, 40);
 const COLORREF kEnd = RGB(250, 0, 140);
 
-class ColourRampTest : public testing::TestWithParam<RampCase> {};
+class ColourRampTest : public testing::TestWithParam<RampCase>
+{
+};
 
 TEST_P(ColourRampTest, SamplesTheBlend)
 {
@@ -97,12 +107,11 @@ TEST_P(ColourRampTest, SamplesTheBlend)
 
 // Entry i is table entry 255 * i / (count - 1), the table blending
 // (start * (255 - k) + end * k) / 255 per channel.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColourRampTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ColourRampTest,
     testing::Values(RampCase { "Empty", 0, {} }, RampCase { "Negative", -4, {} },
-                    RampCase { "One", 1, { { 10, 200, 40 } } },
-                    RampCase { "Two", 2, { { 10, 200, 40 }, { 250, 0, 140 } } },
-                    RampCase { "Three", 3, { { 10, 200, 40 }, { 129, 100, 89 }, { 250, 0, 140 } } }),
+        RampCase { "One", 1, { { 10, 200, 40 } } },
+        RampCase { "Two", 2, { { 10, 200, 40 }, { 250, 0, 140 } } },
+        RampCase { "Three", 3, { { 10, 200, 40 }, { 129, 100, 89 }, { 250, 0, 140 } } }),
     [](const testing::TestParamInfo<RampCase>& info) { return std::string(info.param.name); });
 
 TEST(ColourRamp, GlossyBlueReproducesItsTable)

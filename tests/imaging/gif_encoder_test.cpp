@@ -32,7 +32,10 @@ Picture MakePicture(int width, int height, const std::function<COLORREF(int, int
 }
 
 // A colour per index that no other index shares, and never grey.
-COLORREF Distinct(int i) { return RGB(uint8_t(i), uint8_t(255 - i), uint8_t(40 + (i * 7) % 200)); }
+COLORREF Distinct(int i)
+{
+    return RGB(uint8_t(i), uint8_t(255 - i), uint8_t(40 + (i * 7) % 200));
+}
 
 Picture Noise(int width, int height, int colours, unsigned seed)
 {
@@ -135,7 +138,8 @@ ImageData FirstImageData(const std::vector<uint8_t>& file)
     data.minCodeSize = file.at(p++);
     while (file.at(p) != 0) {
         data.subBlockLengths.push_back(file[p]);
-        data.bytes.insert(data.bytes.end(), file.begin() + ptrdiff_t(p + 1), file.begin() + ptrdiff_t(p + 1 + file[p]));
+        data.bytes.insert(
+            data.bytes.end(), file.begin() + ptrdiff_t(p + 1), file.begin() + ptrdiff_t(p + 1 + file[p]));
         p += file[p] + 1u;
     }
     return data;
@@ -215,7 +219,13 @@ StrictDecode DecodeCodesToTheEnd(const ImageData& data)
     return result;
 }
 
-enum class KeyMode { None, KeyInImage, KeyNotInImage, UseKeyTwo };
+enum class KeyMode
+{
+    None,
+    KeyInImage,
+    KeyNotInImage,
+    UseKeyTwo
+};
 
 struct StillCase
 {
@@ -235,28 +245,34 @@ const StillCase kStillCases[] = {
     { "OnePixel", [] { return MakePicture(1, 1, [](int, int) { return RGB(200, 30, 90); }); } },
     { "OneColour", [] { return MakePicture(17, 5, [](int, int) { return RGB(12, 34, 56); }); } },
     { "TwoColourStripes", [] { return MakePicture(9, 7, [](int x, int) { return Distinct(x % 2); }); } },
-    { "Exactly256Colours", [] { return MakePicture(16, 16, [](int x, int y) { return Distinct(y * 16 + x); }); } },
+    { "Exactly256Colours",
+        [] { return MakePicture(16, 16, [](int x, int y) { return Distinct(y * 16 + x); }); } },
     { "Colours257",
-      [] {
-          // The 257th colour lies next to colour 100 and must be drawn with it.
-          Picture p = MakePicture(257, 1, [](int x, int) { return Distinct(x); });
-          p.pixels[256] = Distinct(100) + 1;
-          return p;
-      } },
+        [] {
+            // The 257th colour lies next to colour 100 and must be drawn with it.
+            Picture p = MakePicture(257, 1, [](int x, int) { return Distinct(x); });
+            p.pixels[256] = Distinct(100) + 1;
+            return p;
+        } },
     { "ManySurplusColours", [] { return Noise(40, 30, 600, 11); } },
     // Regression: a surplus colour used to take entry 0, the transparent key.
     { "SurplusColourNearestTheKeyStaysOpaque",
-      [] {
-          Picture p = MakePicture(256, 1, [](int x, int) { return Distinct(x + 1); });
-          p.pixels.push_back(kKeyInImage + 1);
-          ++p.width;
-          return p;
-      },
-      KeyMode::KeyInImage },
-    { "KeyInImage", [] { return MakePicture(6, 4, [](int x, int y) { return (x + y) % 3 ? Distinct(x) : kKeyInImage; }); },
-      KeyMode::KeyInImage },
-    { "KeyNotInImage", [] { return MakePicture(6, 4, [](int x, int) { return Distinct(x); }); }, KeyMode::KeyNotInImage },
-    { "UseKeyTwoMeansNoKey", [] { return MakePicture(6, 4, [](int x, int) { return Distinct(x); }); }, KeyMode::UseKeyTwo },
+        [] {
+            Picture p = MakePicture(256, 1, [](int x, int) { return Distinct(x + 1); });
+            p.pixels.push_back(kKeyInImage + 1);
+            ++p.width;
+            return p;
+        },
+        KeyMode::KeyInImage },
+    { "KeyInImage",
+        [] {
+            return MakePicture(6, 4, [](int x, int y) { return (x + y) % 3 ? Distinct(x) : kKeyInImage; });
+        },
+        KeyMode::KeyInImage },
+    { "KeyNotInImage", [] { return MakePicture(6, 4, [](int x, int) { return Distinct(x); }); },
+        KeyMode::KeyNotInImage },
+    { "UseKeyTwoMeansNoKey", [] { return MakePicture(6, 4, [](int x, int) { return Distinct(x); }); },
+        KeyMode::UseKeyTwo },
     { "StreamCrossesSubBlock", [] { return Noise(64, 64, 16, 3); }, KeyMode::None, true },
     // Noise at 8 bits fills the code table to 4094 and clears it many times.
     { "Noise200x200At8Bits", [] { return Noise(200, 200, 256, 5); }, KeyMode::None, true, true },
@@ -265,16 +281,21 @@ const StillCase kStillCases[] = {
     // ends on a byte boundary: a decoder reads it 5 bits wide, so it must be
     // written so.
     { "DecoderTableFullWhenDataEnds",
-      [] {
-          const int row[] = { 0, 0, 1, 0, 2, 0, 3, 1, 1, 2, 1 };
-          return MakePicture(11, 1, [&](int x, int) { return Distinct(row[x]); });
-      } },
+        [] {
+            const int row[] = { 0, 0, 1, 0, 2, 0, 3, 1, 1, 2, 1 };
+            return MakePicture(11, 1, [&](int x, int) { return Distinct(row[x]); });
+        } },
     { "WideSideBeyond4096", [] { return Noise(5000, 2, 3, 9); } },
 };
 
-void PrintTo(const StillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GifStillTest : public testing::TestWithParam<StillCase> {};
+class GifStillTest : public testing::TestWithParam<StillCase>
+{
+};
 
 TEST_P(GifStillTest, GiflibReadsBackPaletteAndIndices)
 {
@@ -315,7 +336,8 @@ TEST_P(GifStillTest, GiflibReadsBackPaletteAndIndices)
     }
     EXPECT_EQ(decoded.frames[0].indices, expected.indices);
     EXPECT_EQ(decoded.frames[0].transparentIndex, useKey == 1 ? 0 : -1);
-    EXPECT_EQ(file[13 + 3 * tableSize + (useKey == 1 ? 8 : 0) + 10], std::max(ExpectedBits(expected.colours.size()), 2))
+    EXPECT_EQ(file[13 + 3 * tableSize + (useKey == 1 ? 8 : 0) + 10],
+        std::max(ExpectedBits(expected.colours.size()), 2))
         << "minimum code size";
     if (useKey == 1) {
         for (size_t i = 0; i < expected.indices.size(); ++i) {
@@ -346,7 +368,7 @@ TEST_P(GifStillTest, GiflibReadsBackPaletteAndIndices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GifStillTest, testing::ValuesIn(kStillCases),
-                         [](const testing::TestParamInfo<StillCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StillCase>& info) { return std::string(info.param.name); });
 
 // Hand-assembled from the format's tables: header, screen, table of two,
 // image descriptor, codes clear (4), 0, end (5) at 3 bits, trailer.
@@ -354,10 +376,40 @@ TEST(GifFixture, OnePixelFileByteForByte)
 {
     const Picture picture = MakePicture(1, 1, [](int, int) { return RGB(255, 0, 0); });
     const std::vector<uint8_t> expected = {
-        'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0xF0, 0x00, 0x00, // screen
-        0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, // colour table
-        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, // image descriptor
-        0x02, 0x02, 0x44, 0x01, 0x00, // minimum code size, one sub-block, terminator
+        'G',
+        'I',
+        'F',
+        '8',
+        '9',
+        'a',
+        0x01,
+        0x00,
+        0x01,
+        0x00,
+        0xF0,
+        0x00,
+        0x00, // screen
+        0xFF,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00, // colour table
+        0x2C,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x01,
+        0x00,
+        0x01,
+        0x00,
+        0x00, // image descriptor
+        0x02,
+        0x02,
+        0x44,
+        0x01,
+        0x00, // minimum code size, one sub-block, terminator
         0x3B,
     };
     EXPECT_EQ(EncodeStill(picture, nullptr, 0), expected);
@@ -368,11 +420,48 @@ TEST(GifFixture, KeyedOnePixelFileByteForByte)
     const Picture picture = MakePicture(1, 1, [](int, int) { return RGB(255, 0, 0); });
     const COLORREF key = RGB(0, 0, 255);
     const std::vector<uint8_t> expected = {
-        'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0xF0, 0x00, 0x00, //
-        0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, // the key is entry 0
-        0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, // transparent index 0
-        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, //
-        0x02, 0x02, 0x4C, 0x01, 0x00, // codes clear, 1, end
+        'G',
+        'I',
+        'F',
+        '8',
+        '9',
+        'a',
+        0x01,
+        0x00,
+        0x01,
+        0x00,
+        0xF0,
+        0x00,
+        0x00, //
+        0x00,
+        0x00,
+        0xFF,
+        0xFF,
+        0x00,
+        0x00, // the key is entry 0
+        0x21,
+        0xF9,
+        0x04,
+        0x01,
+        0x00,
+        0x00,
+        0x00,
+        0x00, // transparent index 0
+        0x2C,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x01,
+        0x00,
+        0x01,
+        0x00,
+        0x00, //
+        0x02,
+        0x02,
+        0x4C,
+        0x01,
+        0x00, // codes clear, 1, end
         0x3B,
     };
     EXPECT_EQ(EncodeStill(picture, &key, 1), expected);
@@ -391,7 +480,8 @@ TEST(GifFixture, HeaderLayoutOfA300By2Image)
     EXPECT_EQ(file[12], 0);
     const size_t descriptor = 13 + 3 * 64;
     const std::vector<uint8_t> expectedDescriptor = { 0x2C, 0, 0, 0, 0, 0x2C, 0x01, 0x02, 0x00, 0x00, 0x06 };
-    EXPECT_EQ(std::vector<uint8_t>(file.begin() + descriptor, file.begin() + descriptor + 11), expectedDescriptor);
+    EXPECT_EQ(
+        std::vector<uint8_t>(file.begin() + descriptor, file.begin() + descriptor + 11), expectedDescriptor);
     EXPECT_EQ(file.back(), 0x3B);
 }
 
@@ -403,7 +493,9 @@ struct RefusedCase
     size_t rgbBytes;
 };
 
-class GifRefusedTest : public testing::TestWithParam<RefusedCase> {};
+class GifRefusedTest : public testing::TestWithParam<RefusedCase>
+{
+};
 
 TEST_P(GifRefusedTest, WritesNothing)
 {
@@ -419,13 +511,12 @@ TEST_P(GifRefusedTest, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GifRefusedTest,
-                         testing::Values(RefusedCase { "ZeroWidth", 0, 5, 0 }, RefusedCase { "ZeroHeight", 5, 0, 0 },
-                                         RefusedCase { "NegativeSide", -3, 5, 0 },
-                                         // Regression: sides used to be cut to 16 bits.
-                                         RefusedCase { "WidthAbove65535", 65536, 1, 65536 * 3 },
-                                         RefusedCase { "HeightAbove65535", 1, 65537, 65537 * 3 },
-                                         RefusedCase { "TooFewPixels", 4, 4, 47 }),
-                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    testing::Values(RefusedCase { "ZeroWidth", 0, 5, 0 }, RefusedCase { "ZeroHeight", 5, 0, 0 },
+        RefusedCase { "NegativeSide", -3, 5, 0 },
+        // Regression: sides used to be cut to 16 bits.
+        RefusedCase { "WidthAbove65535", 65536, 1, 65536 * 3 },
+        RefusedCase { "HeightAbove65535", 1, 65537, 65537 * 3 }, RefusedCase { "TooFewPixels", 4, 4, 47 }),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(GifFile, WidestSideIsWritten)
 {
@@ -473,7 +564,9 @@ struct AnimationCase
     int coloursPerFrame;
 };
 
-class GifAnimationTest : public testing::TestWithParam<AnimationCase> {};
+class GifAnimationTest : public testing::TestWithParam<AnimationCase>
+{
+};
 
 TEST_P(GifAnimationTest, GiflibReadsBackEveryFrame)
 {
@@ -509,17 +602,14 @@ TEST_P(GifAnimationTest, GiflibReadsBackEveryFrame)
         EXPECT_EQ(frame.delay, 3 + 10 * f);
         EXPECT_EQ(frame.transparentIndex, -1);
         EXPECT_TRUE(std::equal(frame.indices.begin(), frame.indices.end(),
-                               expected.indices.begin() + ptrdiff_t(pixels * size_t(f))));
+            expected.indices.begin() + ptrdiff_t(pixels * size_t(f))));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GifAnimationTest,
-                         testing::Values(AnimationCase { "ElevenFrames", 11, 7, 5, 4 },
-                                         AnimationCase { "OneFrame", 1, 1, 1, 1 },
-                                         AnimationCase { "FramesBeyond256Colours", 6, 16, 10, 60 }),
-                         [](const testing::TestParamInfo<AnimationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+    testing::Values(AnimationCase { "ElevenFrames", 11, 7, 5, 4 }, AnimationCase { "OneFrame", 1, 1, 1, 1 },
+        AnimationCase { "FramesBeyond256Colours", 6, 16, 10, 60 }),
+    [](const testing::TestParamInfo<AnimationCase>& info) { return std::string(info.param.name); });
 
 TEST(GifAnimation, RefusesMissingOrMisshapenFrames)
 {

@@ -45,7 +45,9 @@ struct SizeCase
     int quality;
 };
 
-class JpegDecodeTest : public testing::TestWithParam<SizeCase> {};
+class JpegDecodeTest : public testing::TestWithParam<SizeCase>
+{
+};
 
 TEST_P(JpegDecodeTest, LibjpegReadsItWithoutWarnings)
 {
@@ -62,14 +64,13 @@ TEST_P(JpegDecodeTest, LibjpegReadsItWithoutWarnings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JpegDecodeTest,
-                         testing::Values(SizeCase { "OnePixel", 1, 1, 1 }, SizeCase { "OneBlock", 8, 8, 0 },
-                                         SizeCase { "PartialBlocks26x34", 26, 34, 1 },
-                                         SizeCase { "OddSides17x9", 17, 9, 2 },
-                                         SizeCase { "WideStrip", 300, 2, 1 }, SizeCase { "TallStrip", 3, 150, 0 },
-                                         SizeCase { "QualityFive", 40, 24, 5 },
-                                         // libjpeg-turbo reads no side above 65500.
-                                         SizeCase { "WidestSideLibjpegReads", 65500, 1, 1 }),
-                         [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+    testing::Values(SizeCase { "OnePixel", 1, 1, 1 }, SizeCase { "OneBlock", 8, 8, 0 },
+        SizeCase { "PartialBlocks26x34", 26, 34, 1 }, SizeCase { "OddSides17x9", 17, 9, 2 },
+        SizeCase { "WideStrip", 300, 2, 1 }, SizeCase { "TallStrip", 3, 150, 0 },
+        SizeCase { "QualityFive", 40, 24, 5 },
+        // libjpeg-turbo reads no side above 65500.
+        SizeCase { "WidestSideLibjpegReads", 65500, 1, 1 }),
+    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 // Coarser tables lose more; the floors hold for the gradient picture.
 TEST(JpegQuality, EachQualityKeepsItsFloorAndTheOrderHolds)
@@ -95,13 +96,12 @@ TEST(JpegQuality, EachQualityKeepsItsFloorAndTheOrderHolds)
 TEST(JpegQuality, FlatColoursComeBackWithinTheTruncationBias)
 {
     const uint8_t colours[][3] = { { 200, 30, 90 }, { 12, 200, 240 }, { 255, 255, 0 }, { 0, 0, 0 },
-                                   { 255, 255, 255 }, { 128, 64, 32 } };
+        { 255, 255, 255 }, { 128, 64, 32 } };
     CJpegWriter writer;
     for (const auto& colour : colours) {
         for (int quality = 0; quality < 3; ++quality) {
-            const std::vector<uint8_t> rgb = MakeRgb(16, 16, [&](int, int, uint8_t* p) {
-                std::copy(colour, colour + 3, p);
-            });
+            const std::vector<uint8_t> rgb
+                = MakeRgb(16, 16, [&](int, int, uint8_t* p) { std::copy(colour, colour + 3, p); });
             const DecodedJpeg decoded = DecodeJpeg(writer.EncodeJpeg(rgb, 16, 16, quality));
             ASSERT_TRUE(decoded.ok) << decoded.error;
             for (size_t i = 0; i < rgb.size(); ++i) {
@@ -138,7 +138,10 @@ TEST(JpegQuality, ExtremePatternsDecode)
     }
 }
 
-size_t ReadU16(const std::vector<uint8_t>& bytes, size_t at) { return size_t(bytes.at(at)) << 8 | bytes.at(at + 1); }
+size_t ReadU16(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return size_t(bytes.at(at)) << 8 | bytes.at(at + 1);
+}
 
 TEST(JpegFile, MarkersInOrderAndEveryScanFFIsStuffed)
 {
@@ -170,7 +173,8 @@ TEST(JpegFile, MarkersInOrderAndEveryScanFFIsStuffed)
             EXPECT_EQ(file.at(p + 4), 8);
             EXPECT_EQ(ReadU16(file, p + 5), 24u);
             EXPECT_EQ(ReadU16(file, p + 7), 40u);
-            const std::vector<uint8_t> components(file.begin() + ptrdiff_t(p + 9), file.begin() + ptrdiff_t(p + 19));
+            const std::vector<uint8_t> components(
+                file.begin() + ptrdiff_t(p + 9), file.begin() + ptrdiff_t(p + 19));
             EXPECT_EQ(components, (std::vector<uint8_t> { 3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1 }));
         }
         p += 2 + length;
@@ -229,8 +233,8 @@ TEST(JpegFile, HuffmanTablesEqualLibjpegStandardTables)
                 for (size_t i = 0; i < 16; ++i) {
                     count += theirs[t + 1 + i];
                 }
-                tables[theirs[t]] = std::vector<uint8_t>(theirs.begin() + ptrdiff_t(t + 1),
-                                                         theirs.begin() + ptrdiff_t(t + 17 + count));
+                tables[theirs[t]] = std::vector<uint8_t>(
+                    theirs.begin() + ptrdiff_t(t + 1), theirs.begin() + ptrdiff_t(t + 17 + count));
                 t += 17 + count;
             }
         }
@@ -254,7 +258,7 @@ struct RefusedSides
 TEST(JpegFile, RefusesSidesTheFormatCannotHold)
 {
     const RefusedSides cases[] = { { 0, 4, 0 }, { 4, 0, 0 }, { -1, 4, 0 }, { 65536, 1, 65536 * 3 },
-                                   { 1, 65536, 65536 * 3 }, { 4, 4, 47 } };
+        { 1, 65536, 65536 * 3 }, { 4, 4, 47 } };
     CJpegWriter writer;
     ScratchFolder folder;
     for (const RefusedSides& c : cases) {
@@ -362,7 +366,8 @@ std::vector<uint8_t> EncodeLuminanceBlock(const std::array<int16_t, 64>& zigzag)
 {
     std::vector<uint8_t> out;
     CJpegBitWriter writer(out);
-    EncodeBlock(writer, zigzag.data(), BuildHuffmanCodes(kJpegHuffmanSpecs[0]), BuildHuffmanCodes(kJpegHuffmanSpecs[1]));
+    EncodeBlock(writer, zigzag.data(), BuildHuffmanCodes(kJpegHuffmanSpecs[0]),
+        BuildHuffmanCodes(kJpegHuffmanSpecs[1]));
     writer.Flush();
     return out;
 }
@@ -377,7 +382,9 @@ struct RunCase
     std::string bits;
 };
 
-class JpegRunLengthTest : public testing::TestWithParam<RunCase> {};
+class JpegRunLengthTest : public testing::TestWithParam<RunCase>
+{
+};
 
 TEST_P(JpegRunLengthTest, CodesTheBlockAsTheTablesSay)
 {
@@ -397,17 +404,31 @@ std::string Repeat(const std::string& text, int count)
     return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JpegRunLengthTest,
-    testing::Values(
-        RunCase { "AllZeroEndsWithEndOfBlock", {}, "00" "1010" },
+INSTANTIATE_TEST_SUITE_P(Cases, JpegRunLengthTest,
+    testing::Values(RunCase { "AllZeroEndsWithEndOfBlock", {},
+                        "00"
+                        "1010" },
         RunCase { "EndOfBlockRightAfterPosition10",
-                  { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 }, { 7, 1 }, { 8, 1 }, { 9, 1 }, { 10, 1 } },
-                  "00" + Repeat("001", 10) + "1010" },
-        RunCase { "TwentyZerosWriteOneZrlThenRunFour", { { 21, 1 } }, "00" "11111111001" "111011" "1" "1010" },
+            { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 }, { 7, 1 }, { 8, 1 }, { 9, 1 },
+                { 10, 1 } },
+            "00" + Repeat("001", 10) + "1010" },
+        RunCase { "TwentyZerosWriteOneZrlThenRunFour", { { 21, 1 } },
+            "00"
+            "11111111001"
+            "111011"
+            "1"
+            "1010" },
         RunCase { "NonZeroAtPosition63EndsWithoutEndOfBlock", { { 63, -1 }, { 0, -3 } },
-                  "011" "00" + Repeat("11111111001", 3) + "1111111111101011" "0" },
-        RunCase { "NegativeValuesUseOnesComplement", { { 1, -1 }, { 2, -2 } }, "00" "000" "01" "01" "1010" }),
+            "011"
+            "00" + Repeat("11111111001", 3)
+                + "1111111111101011"
+                  "0" },
+        RunCase { "NegativeValuesUseOnesComplement", { { 1, -1 }, { 2, -2 } },
+            "00"
+            "000"
+            "01"
+            "01"
+            "1010" }),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST(JpegBlocks, BitWriterStuffsEveryFFByte)
