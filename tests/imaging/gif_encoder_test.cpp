@@ -375,43 +375,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GifStillTest, testing::ValuesIn(kStillCases),
 TEST(GifFixture, OnePixelFileByteForByte)
 {
     const Picture picture = MakePicture(1, 1, [](int, int) { return RGB(255, 0, 0); });
+    // clang-format off
     const std::vector<uint8_t> expected = {
-        'G',
-        'I',
-        'F',
-        '8',
-        '9',
-        'a',
-        0x01,
-        0x00,
-        0x01,
-        0x00,
-        0xF0,
-        0x00,
-        0x00, // screen
-        0xFF,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x00, // colour table
-        0x2C,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x01,
-        0x00,
-        0x01,
-        0x00,
-        0x00, // image descriptor
-        0x02,
-        0x02,
-        0x44,
-        0x01,
-        0x00, // minimum code size, one sub-block, terminator
+        'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0xF0, 0x00, 0x00, // screen
+        0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, // colour table
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, // image descriptor
+        0x02, 0x02, 0x44, 0x01, 0x00, // minimum code size, one sub-block, terminator
         0x3B,
     };
+    // clang-format on
     EXPECT_EQ(EncodeStill(picture, nullptr, 0), expected);
 }
 
@@ -419,51 +391,16 @@ TEST(GifFixture, KeyedOnePixelFileByteForByte)
 {
     const Picture picture = MakePicture(1, 1, [](int, int) { return RGB(255, 0, 0); });
     const COLORREF key = RGB(0, 0, 255);
+    // clang-format off
     const std::vector<uint8_t> expected = {
-        'G',
-        'I',
-        'F',
-        '8',
-        '9',
-        'a',
-        0x01,
-        0x00,
-        0x01,
-        0x00,
-        0xF0,
-        0x00,
-        0x00, //
-        0x00,
-        0x00,
-        0xFF,
-        0xFF,
-        0x00,
-        0x00, // the key is entry 0
-        0x21,
-        0xF9,
-        0x04,
-        0x01,
-        0x00,
-        0x00,
-        0x00,
-        0x00, // transparent index 0
-        0x2C,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x01,
-        0x00,
-        0x01,
-        0x00,
-        0x00, //
-        0x02,
-        0x02,
-        0x4C,
-        0x01,
-        0x00, // codes clear, 1, end
+        'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0xF0, 0x00, 0x00, //
+        0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, // the key is entry 0
+        0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, // transparent index 0
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, //
+        0x02, 0x02, 0x4C, 0x01, 0x00, // codes clear, 1, end
         0x3B,
     };
+    // clang-format on
     EXPECT_EQ(EncodeStill(picture, &key, 1), expected);
 }
 
