@@ -658,45 +658,27 @@ void ShrinkBoxContentsHeight(CLayoutBox& box, int32_t amount)
 
 namespace {
 
-// The lowest height a bottom-edge drag may leave, from the box's place in
-// the tree.
-int32_t NeighbourHeightBound(const CLayoutBox& box)
+// How far a bottom-edge drag may lower the box: its contents, and with a
+// parent that follows it the other children of every row on the way up,
+// lose the same height, and none may go below its own minimum height.
+int32_t MaxHeightDecrease(const CLayoutBox& box, bool parentGives)
 {
-    const CLayoutBox* parent = box.m_pParent;
-    if (!parent) {
-        return 1;
-    }
-    if (!parent->m_bHeightAdjustable) {
-        if (const CLayoutBox* next = box.GetNextSibling()) {
-            return next->GetMinHeight();
-        }
-    }
-    const CLayoutBox* current = &box;
-    const CLayoutBox* ancestor = parent;
-    while (ancestor && ancestor->m_vecChildren.size() == 1) {
-        current = ancestor;
-        ancestor = ancestor->m_pParent;
-    }
-    if (!ancestor || !ancestor->m_pParent) {
-        return 1;
-    }
-    int32_t bound = 1;
-    if (ancestor->m_bVertical) {
-        int32_t others = 0;
-        for (const CLayoutBox& sibling : ancestor->m_vecChildren) {
-            if (&sibling != current) {
-                others += sibling.GetOuterHeight();
+    int32_t most = box.m_nHeight - std::max(1, box.GetMinHeight());
+    if (parentGives) {
+        const CLayoutBox* current = &box;
+        for (const CLayoutBox* ancestor = box.m_pParent; ancestor && ancestor->m_pParent;
+             ancestor = ancestor->m_pParent) {
+            if (!ancestor->m_bVertical) {
+                for (const CLayoutBox& other : ancestor->m_vecChildren) {
+                    if (&other != current) {
+                        most = std::min(most, other.m_nHeight - std::max(1, other.GetMinHeight()));
+                    }
+                }
             }
-        }
-        bound = NeighbourHeightBound(*ancestor) - others;
-    } else {
-        for (const CLayoutBox& sibling : ancestor->m_vecChildren) {
-            if (&sibling != current) {
-                bound = std::max(bound, sibling.GetMinHeight());
-            }
+            current = ancestor;
         }
     }
-    return std::max(bound, 1);
+    return std::max(most, 0);
 }
 
 void RaiseRootToPage(CLayoutInsertContext& context)
@@ -763,8 +745,7 @@ bool ResizeBoxHeight(int32_t newHeight, CLayoutBox& box, CLayoutInsertContext& c
         return true;
     }
     if (newHeight < oldHeight) {
-        const int32_t floor = std::max(box.GetMinHeight(), NeighbourHeightBound(box));
-        newHeight = std::max(newHeight, floor);
+        newHeight = std::max(newHeight, oldHeight - MaxHeightDecrease(box, parentGives));
         if (newHeight < oldHeight) {
             const int32_t amount = oldHeight - newHeight;
             box.m_nHeight = newHeight;

@@ -176,7 +176,8 @@ private:
         const int32_t along = box.m_bVertical ? box.m_nHeight : box.m_nWidth;
         if (depth >= 3 || along < int32_t(count) * (least + 12) || (depth > 0 && Number(0, 2) == 0)) {
             if (depth > 0) {
-                box.m_nType = Number(1, 29);
+                // Now and then an empty group, as a drag leaves behind.
+                box.m_nType = Number(0, 9) == 0 ? 0 : Number(1, 29);
                 box.m_bLocked = Number(0, 9) == 0;
             }
             return;

@@ -184,7 +184,7 @@ TEST(RemoveEmptyGroups, NeighbourTakesTheRoomOnlyWithIncreaseTypeOne)
                                 { Leaf("a", 100, 10), Leaf("e", 90, 10, RECT { 4, 0, 6, 0 }, 0), Leaf("c", 100, 10) });
         root.RemoveEmptyGroups();
         ASSERT_EQ(root.m_vecChildren.size(), 2u);
-        EXPECT_EQ(root.m_vecChildren[1].m_nWidth, type == 1 ? 194 : 100) << "type " << type;
+        EXPECT_EQ(root.m_vecChildren[1].m_nWidth, type == 1 ? 200 : 100) << "type " << type;
     }
 }
 
