@@ -196,7 +196,7 @@ int32_t CLayoutBox::GetMinHeight() const
 int CountHeightAdjustableChildren(const CLayoutBox& box)
 {
     return int(std::count_if(box.m_vecChildren.begin(), box.m_vecChildren.end(),
-                             [](const CLayoutBox& c) { return c.m_bHeightAdjustable; }));
+        [](const CLayoutBox& c) { return c.m_bHeightAdjustable; }));
 }
 
 void CLayoutBox::CollectWidthResizableChildren(std::vector<CLayoutBox*>& list)
@@ -286,7 +286,7 @@ void CLayoutBox::GrowHeight(int32_t amount)
         return;
     }
     auto taker = std::find_if(m_vecChildren.rbegin(), m_vecChildren.rend(),
-                              [](const CLayoutBox& c) { return c.m_bHeightAdjustable; });
+        [](const CLayoutBox& c) { return c.m_bHeightAdjustable; });
     if (taker == m_vecChildren.rend()) {
         taker = m_vecChildren.rbegin();
     }
@@ -304,7 +304,8 @@ void ScaleToOuter(CLayoutBox& box, int32_t newOuter, bool width)
     }
     int32_t& size = width ? box.m_nWidth : box.m_nHeight;
     const int32_t oldInner = size;
-    size = newOuter - (width ? box.m_rcSpace.left + box.m_rcSpace.right : box.m_rcSpace.top + box.m_rcSpace.bottom);
+    size = newOuter
+        - (width ? box.m_rcSpace.left + box.m_rcSpace.right : box.m_rcSpace.top + box.m_rcSpace.bottom);
     if (box.m_vecChildren.empty()) {
         return;
     }
@@ -362,7 +363,8 @@ void CLayoutBox::DistributeOuterWidth(int32_t outerWidth)
         }
         return;
     }
-    struct Giver {
+    struct Giver
+    {
         CLayoutBox* box;
         int32_t shrinkable;
         int32_t outer;
@@ -488,7 +490,8 @@ namespace {
 
 // The box beside the right edge of `box`: the next sibling at the first
 // horizontally stacking ancestor where the box's path is not the last child.
-struct RightNeighbour {
+struct RightNeighbour
+{
     CLayoutBox* holder = nullptr;
     CLayoutBox* neighbour = nullptr;
 };

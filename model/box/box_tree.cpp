@@ -387,7 +387,8 @@ bool EqualizeSiblings(CLayoutBox& box, bool widths)
         return false;
     }
     std::vector<CLayoutBox>& siblings = parent->m_vecChildren;
-    if (std::any_of(siblings.begin(), siblings.end(), [](const CLayoutBox& b) { return !b.m_vecChildren.empty(); })) {
+    if (std::any_of(
+            siblings.begin(), siblings.end(), [](const CLayoutBox& b) { return !b.m_vecChildren.empty(); })) {
         return false;
     }
     int64_t sum = 0;

@@ -12,19 +12,20 @@ using namespace boxtest;
 namespace {
 
 // sitemain: g (a, b), c, h (d).
-class NavigationTest : public testing::Test {
+class NavigationTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
         m_root = Group("sitemain", true, 100, 100,
-                       { Group("g", false, 100, 40, { Leaf("a", 50, 40), Leaf("b", 50, 40) }), Leaf("c", 100, 30),
-                         Group("h", true, 100, 30, { Leaf("d", 100, 30) }) });
+            { Group("g", false, 100, 40, { Leaf("a", 50, 40), Leaf("b", 50, 40) }), Leaf("c", 100, 30),
+                Group("h", true, 100, 30, { Leaf("d", 100, 30) }) });
         m_root.LinkParents(nullptr);
     }
 
     // Presses key on the box named `from`; returns the selection's name.
     std::string Press(const std::string& from, LayoutKey key, bool ctrl = false, bool shift = false,
-                      bool* handled = nullptr)
+        bool* handled = nullptr)
     {
         CLayoutBox* selected = m_root.FindByName(from);
         const bool result = HandleLayoutNavigationKey(key, ctrl, shift, selected, m_lock, &m_root);
@@ -65,7 +66,8 @@ TEST_F(NavigationTest, AtTheEndsTheSelectionStaysAndTheKeyIsHandled)
 
 TEST_F(NavigationTest, KeyTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* from;
         LayoutKey key;
         bool ctrl;
@@ -120,7 +122,7 @@ TEST_F(NavigationTest, MovesWaitForTheLock)
 TEST(Outline, LabelsShowTheDepth)
 {
     CLayoutBox root = Group("sitemain", true, 10, 10,
-                            { Leaf("first", 10, 5), Group("second", true, 10, 5, { Leaf("grandchild", 10, 5) }) });
+        { Leaf("first", 10, 5), Group("second", true, 10, 5, { Leaf("grandchild", 10, 5) }) });
     std::vector<CBoxOutlineEntry> outline;
     root.CollectOutline(outline, 0);
     ASSERT_EQ(outline.size(), 4u);

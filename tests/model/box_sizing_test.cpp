@@ -22,7 +22,7 @@ std::vector<int32_t> Widths(const CLayoutBox& box)
 TEST(ResizeFlags, LockedChildOfAColumn)
 {
     CLayoutBox root = Group("sitemain", true, 100, 100,
-                            { Group("g", true, 100, 100, { Leaf("a", 100, 50), Leaf("b", 100, 50) }) });
+        { Group("g", true, 100, 100, { Leaf("a", 100, 50), Leaf("b", 100, 50) }) });
     root.m_vecChildren[0].m_vecChildren[0].m_bLocked = true;
     root.SetResizableRecursive();
     UpdateResizeFlags(root);
@@ -38,7 +38,8 @@ TEST(ResizeFlags, LockedChildOfAColumn)
 
 TEST(Shrinkable, LeavesTwoPixels)
 {
-    struct Case {
+    struct Case
+    {
         int32_t width;
         int32_t shrinkable;
     };
@@ -52,7 +53,8 @@ TEST(Shrinkable, LeavesTwoPixels)
 
 TEST(ScaleToOuterWidth, KeepsTheChildrenFillingTheRow)
 {
-    CLayoutBox row = Group("row", false, 300, 10, { Leaf("a", 100, 10), Leaf("b", 100, 10), Leaf("c", 100, 10) });
+    CLayoutBox row
+        = Group("row", false, 300, 10, { Leaf("a", 100, 10), Leaf("b", 100, 10), Leaf("c", 100, 10) });
     row.ScaleToOuterWidth(200);
     EXPECT_EQ(Widths(row), (std::vector<int32_t> { 66, 66, 68 }));
     CLayoutBox empty = Group("row", false, 0, 10, { Leaf("a", 0, 10), Leaf("b", 0, 10) });
@@ -62,7 +64,8 @@ TEST(ScaleToOuterWidth, KeepsTheChildrenFillingTheRow)
 
 TEST(GrowWidth, ByTheIncreaseType)
 {
-    struct Case {
+    struct Case
+    {
         int32_t increaseType;
         int removedIndex;
         std::vector<int32_t> widths;
@@ -78,7 +81,7 @@ TEST(GrowWidth, ByTheIncreaseType)
     for (const Case& c : cases) {
         CScopedLayoutOptions options(1, c.increaseType);
         CLayoutBox row = Group("row", false, 400, 10,
-                               { Leaf("a", 100, 10), Leaf("b", 100, 10), Leaf("c", 100, 10), Leaf("d", 100, 10) });
+            { Leaf("a", 100, 10), Leaf("b", 100, 10), Leaf("c", 100, 10), Leaf("d", 100, 10) });
         row.m_vecChildren[3].m_bWidthAdjustable = false;
         row.GrowWidth(10, c.removedIndex);
         EXPECT_EQ(row.m_nWidth, 410);
@@ -88,7 +91,8 @@ TEST(GrowWidth, ByTheIncreaseType)
 
 TEST(DistributeOuterWidth, OnlyThoseThatCanGiveWayShrink)
 {
-    CLayoutBox row = Group("row", false, 300, 10, { Leaf("a", 100, 10), Leaf("b", 100, 10), Leaf("c", 100, 10) });
+    CLayoutBox row
+        = Group("row", false, 300, 10, { Leaf("a", 100, 10), Leaf("b", 100, 10), Leaf("c", 100, 10) });
     row.m_vecChildren[1].m_bWidthAdjustable = false;
     row.DistributeOuterWidth(200);
     EXPECT_EQ(Widths(row), (std::vector<int32_t> { 50, 100, 50 }));
@@ -104,7 +108,7 @@ TEST(DistributeOuterWidth, OnlyThoseThatCanGiveWayShrink)
 TEST(Fitting, StretchAndFit)
 {
     CLayoutBox root = Group("sitemain", false, 100, 50,
-                            { Leaf("a", 30, 20, RECT { 0, 5, 0, 0 }), Leaf("b", 40, 40), Leaf("c", 10, 10) });
+        { Leaf("a", 30, 20, RECT { 0, 5, 0, 0 }), Leaf("b", 40, 40), Leaf("c", 10, 10) });
     root.StretchChildrenAcross(true);
     EXPECT_EQ(root.m_vecChildren[0].m_nHeight, 35);
     EXPECT_EQ(root.m_vecChildren[1].m_nHeight, 40);
@@ -116,7 +120,7 @@ TEST(Fitting, StretchAndFit)
 TEST(RightEdgeDrag, RefusedAtThePagesRightEdge)
 {
     CLayoutBox root = Group("sitemain", false, 300, 50,
-                            { Leaf("a", 100, 50), Group("g", true, 200, 50, { Leaf("b", 200, 25), Leaf("c", 200, 25) }) });
+        { Leaf("a", 100, 50), Group("g", true, 200, 50, { Leaf("b", 200, 25), Leaf("c", 200, 25) }) });
     root.LinkParents(nullptr);
     CLayoutInsertContext context = root.MakeInsertContext(false, 10, 300, 0, false);
     CLayoutBox& b = root.m_vecChildren[1].m_vecChildren[0];
@@ -139,7 +143,7 @@ TEST(RightEdgeDrag, RefusedAtThePagesRightEdge)
 TEST(BottomEdgeDrag, GrowsAtMostAThousandPixelsAMove)
 {
     CLayoutBox root = Group("sitemain", true, 100, 200,
-                            { Group("g", true, 100, 200, { Leaf("a", 100, 100), Leaf("b", 100, 100) }) });
+        { Group("g", true, 100, 200, { Leaf("a", 100, 100), Leaf("b", 100, 100) }) });
     root.LinkParents(nullptr);
     CLayoutInsertContext context = root.MakeInsertContext(false, 10, 100, 300, false);
     CLayoutBox& a = root.m_vecChildren[0].m_vecChildren[0];
@@ -158,8 +162,8 @@ TEST(BottomEdgeDrag, GrowsAtMostAThousandPixelsAMove)
 TEST(MinHeight, FollowsTheLocks)
 {
     CLayoutBox root = Group("sitemain", true, 100, 200,
-                            { Group("g", false, 100, 80, { Leaf("a", 50, 80), Leaf("b", 50, 70, RECT { 0, 10, 0, 0 }) }),
-                              Group("col", true, 100, 120, { Leaf("c", 100, 60, RECT { 0, 3, 0, 0 }), Leaf("d", 100, 60) }) });
+        { Group("g", false, 100, 80, { Leaf("a", 50, 80), Leaf("b", 50, 70, RECT { 0, 10, 0, 0 }) }),
+            Group("col", true, 100, 120, { Leaf("c", 100, 60, RECT { 0, 3, 0, 0 }), Leaf("d", 100, 60) }) });
     root.LinkParents(nullptr);
     root.m_vecChildren[1].m_vecChildren[1].m_bLocked = true;
     root.MakeInsertContext(false, 10, 100, 0, false);
@@ -170,8 +174,7 @@ TEST(MinHeight, FollowsTheLocks)
 
 TEST(Geometry, ScalesTheRootIntoTheRectangle)
 {
-    CLayoutBox root = Group("sitemain", false, 760, 400,
-                            { Leaf("half", 50, 100), Leaf("rest", 380, 400) });
+    CLayoutBox root = Group("sitemain", false, 760, 400, { Leaf("half", 50, 100), Leaf("rest", 380, 400) });
     root.m_vecChildren[0].m_bWidthPercent = true;
     root.m_vecChildren[0].m_bHeightPercent = true;
     std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, RECT { 10, 20, 392, 222 }, root);
@@ -190,8 +193,8 @@ TEST(Geometry, ScalesTheRootIntoTheRectangle)
 
 TEST(Geometry, RoundingLeftoverGoesToTheLastChild)
 {
-    CLayoutBox root = Group("sitemain", true, 30, 100,
-                            { Leaf("a", 30, 33), Leaf("b", 30, 33), Leaf("c", 30, 34) });
+    CLayoutBox root
+        = Group("sitemain", true, 30, 100, { Leaf("a", 30, 33), Leaf("b", 30, 33), Leaf("c", 30, 34) });
     std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, RECT { 0, 0, 12, 9 }, root);
     ASSERT_NE(tree, nullptr);
     float sum = 0.0f;

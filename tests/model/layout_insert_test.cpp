@@ -8,7 +8,8 @@ using namespace boxtest;
 
 namespace {
 
-struct ZoneCase {
+struct ZoneCase
+{
     const char* name;
     RECT rect;
     int32_t x;
@@ -21,7 +22,9 @@ void PrintTo(const ZoneCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class DropZoneTest : public testing::TestWithParam<ZoneCase> {};
+class DropZoneTest : public testing::TestWithParam<ZoneCase>
+{
+};
 
 TEST_P(DropZoneTest, ClassifiesThePoint)
 {
@@ -36,36 +39,35 @@ constexpr RECT kTall { 100, 50, 200, 250 };
 // inner parts to 60 from left and right.
 constexpr RECT kWide { 100, 50, 300, 150 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, DropZoneTest,
+INSTANTIATE_TEST_SUITE_P(Bands, DropZoneTest,
     testing::Values(ZoneCase { "TallUpperBandEdge", kTall, 150, 80, kDropUpperBand },
-                    ZoneCase { "TallInnerUpperStart", kTall, 150, 81, kDropInnerUpper },
-                    ZoneCase { "TallLeftBandBeatsInnerUpper", kTall, 120, 81, kDropLeftBand },
-                    ZoneCase { "TallRightBandBeatsInnerUpper", kTall, 180, 81, kDropRightBand },
-                    ZoneCase { "TallInnerUpperEdge", kTall, 150, 110, kDropInnerUpper },
-                    ZoneCase { "TallLowerBandEdge", kTall, 150, 220, kDropLowerBand },
-                    ZoneCase { "TallInnerLowerStart", kTall, 150, 219, kDropInnerLower },
-                    ZoneCase { "TallInnerLowerEdge", kTall, 150, 190, kDropInnerLower },
-                    ZoneCase { "TallLeftBandEdge", kTall, 120, 150, kDropLeftBand },
-                    ZoneCase { "TallInnerLeft", kTall, 121, 150, kDropInnerLeft },
-                    ZoneCase { "TallInnerLeftAtTheMiddle", kTall, 150, 150, kDropInnerLeft },
-                    ZoneCase { "TallInnerRight", kTall, 151, 150, kDropInnerRight },
-                    ZoneCase { "TallRightBandEdge", kTall, 180, 150, kDropRightBand },
-                    ZoneCase { "WideLeftBandEdge", kWide, 130, 100, kDropLeftBand },
-                    ZoneCase { "WideInnerLeftStart", kWide, 131, 100, kDropInnerLeft },
-                    ZoneCase { "WideUpperBandBeatsInnerLeft", kWide, 131, 70, kDropUpperBand },
-                    ZoneCase { "WideLowerBandBeatsInnerLeft", kWide, 131, 130, kDropLowerBand },
-                    ZoneCase { "WideInnerLeftEdge", kWide, 160, 100, kDropInnerLeft },
-                    ZoneCase { "WideRightBandEdge", kWide, 270, 100, kDropRightBand },
-                    ZoneCase { "WideInnerRightStart", kWide, 269, 100, kDropInnerRight },
-                    ZoneCase { "WideInnerRightEdge", kWide, 240, 100, kDropInnerRight },
-                    ZoneCase { "WideUpperBandEdge", kWide, 200, 70, kDropUpperBand },
-                    ZoneCase { "WideInnerUpper", kWide, 200, 71, kDropInnerUpper },
-                    ZoneCase { "WideInnerUpperAtTheMiddle", kWide, 200, 100, kDropInnerUpper },
-                    ZoneCase { "WideInnerLower", kWide, 200, 101, kDropInnerLower },
-                    ZoneCase { "WideLowerBandEdge", kWide, 200, 130, kDropLowerBand },
-                    ZoneCase { "SquareIsWide", RECT { 0, 0, 100, 100 }, 15, 50, kDropLeftBand },
-                    ZoneCase { "EmptyRectangle", RECT { 5, 5, 5, 5 }, 5, 5, kDropLeftBand }),
+        ZoneCase { "TallInnerUpperStart", kTall, 150, 81, kDropInnerUpper },
+        ZoneCase { "TallLeftBandBeatsInnerUpper", kTall, 120, 81, kDropLeftBand },
+        ZoneCase { "TallRightBandBeatsInnerUpper", kTall, 180, 81, kDropRightBand },
+        ZoneCase { "TallInnerUpperEdge", kTall, 150, 110, kDropInnerUpper },
+        ZoneCase { "TallLowerBandEdge", kTall, 150, 220, kDropLowerBand },
+        ZoneCase { "TallInnerLowerStart", kTall, 150, 219, kDropInnerLower },
+        ZoneCase { "TallInnerLowerEdge", kTall, 150, 190, kDropInnerLower },
+        ZoneCase { "TallLeftBandEdge", kTall, 120, 150, kDropLeftBand },
+        ZoneCase { "TallInnerLeft", kTall, 121, 150, kDropInnerLeft },
+        ZoneCase { "TallInnerLeftAtTheMiddle", kTall, 150, 150, kDropInnerLeft },
+        ZoneCase { "TallInnerRight", kTall, 151, 150, kDropInnerRight },
+        ZoneCase { "TallRightBandEdge", kTall, 180, 150, kDropRightBand },
+        ZoneCase { "WideLeftBandEdge", kWide, 130, 100, kDropLeftBand },
+        ZoneCase { "WideInnerLeftStart", kWide, 131, 100, kDropInnerLeft },
+        ZoneCase { "WideUpperBandBeatsInnerLeft", kWide, 131, 70, kDropUpperBand },
+        ZoneCase { "WideLowerBandBeatsInnerLeft", kWide, 131, 130, kDropLowerBand },
+        ZoneCase { "WideInnerLeftEdge", kWide, 160, 100, kDropInnerLeft },
+        ZoneCase { "WideRightBandEdge", kWide, 270, 100, kDropRightBand },
+        ZoneCase { "WideInnerRightStart", kWide, 269, 100, kDropInnerRight },
+        ZoneCase { "WideInnerRightEdge", kWide, 240, 100, kDropInnerRight },
+        ZoneCase { "WideUpperBandEdge", kWide, 200, 70, kDropUpperBand },
+        ZoneCase { "WideInnerUpper", kWide, 200, 71, kDropInnerUpper },
+        ZoneCase { "WideInnerUpperAtTheMiddle", kWide, 200, 100, kDropInnerUpper },
+        ZoneCase { "WideInnerLower", kWide, 200, 101, kDropInnerLower },
+        ZoneCase { "WideLowerBandEdge", kWide, 200, 130, kDropLowerBand },
+        ZoneCase { "SquareIsWide", RECT { 0, 0, 100, 100 }, 15, 50, kDropLeftBand },
+        ZoneCase { "EmptyRectangle", RECT { 5, 5, 5, 5 }, 5, 5, kDropLeftBand }),
     [](const testing::TestParamInfo<ZoneCase>& info) { return info.param.name; });
 
 CLayoutBox Page(std::initializer_list<CLayoutBox> children, bool vertical = true)
@@ -91,8 +93,9 @@ TEST(InsertBox, InnerZonesOfAColumnRootGoBesideItsFirstChild)
         CLayoutInsertContext context = root.MakeInsertContext(false, 10, 300, 200, true);
         CLayoutBox* inserted = InsertBoxAtDropZoneMinimizingGroups(context, &root, Leaf("new", 50, 40), zone);
         ASSERT_NE(inserted, nullptr);
-        EXPECT_EQ(Names(root), zone == kDropInnerUpper ? (std::vector<std::string> { "new", "a", "b" })
-                                                       : (std::vector<std::string> { "a", "new", "b" }));
+        EXPECT_EQ(Names(root),
+            zone == kDropInnerUpper ? (std::vector<std::string> { "new", "a", "b" })
+                                    : (std::vector<std::string> { "a", "new", "b" }));
         EXPECT_EQ(inserted, &root.m_vecChildren[zone == kDropInnerUpper ? 0 : 1]);
         EXPECT_EQ(inserted->m_nWidth, 300);
         EXPECT_EQ(CheckTree(root, true), "");
@@ -120,7 +123,7 @@ TEST(InsertBox, NoRoomBesideLockedSiblings)
     CLayoutInsertContext context = root.MakeInsertContext(false, 10, 300, 200, true);
     const std::string before = Describe(root);
     EXPECT_EQ(InsertBoxAtDropZone(context, &root.m_vecChildren[0].m_vecChildren[1], Leaf("new", 50, 40), 1),
-              nullptr);
+        nullptr);
     EXPECT_EQ(Describe(root), before);
 }
 
@@ -141,8 +144,8 @@ TEST(InsertBox, ReduceTypeOneHalvesTheTarget)
 CLayoutBox FixedColumn(int32_t height)
 {
     CLayoutBox row = Group("row", false, 200, 2 * height,
-                           { Leaf("lock", 100, 2 * height),
-                             Group("col", true, 100, 2 * height, { Leaf("x", 100, height), Leaf("y", 100, height) }) });
+        { Leaf("lock", 100, 2 * height),
+            Group("col", true, 100, 2 * height, { Leaf("x", 100, height), Leaf("y", 100, height) }) });
     row.m_vecChildren[0].m_bLocked = true;
     CLayoutBox root = Group("sitemain", true, 200, 2 * height, { row });
     root.LinkParents(nullptr);
@@ -155,12 +158,14 @@ TEST(InsertBox, SiblingsGiveTheirHeightDownToTwoPixels)
     CLayoutInsertContext context = root.MakeInsertContext(false, 10, 200, 100, false);
     CLayoutBox& col = root.m_vecChildren[0].m_vecChildren[1];
     ASSERT_FALSE(col.m_bHeightAdjustable);
-    CLayoutBox* inserted = InsertBoxAtDropZone(context, &col.m_vecChildren[0], Leaf("new", 10, 200, RECT { 0, 5, 0, 0 }), 1);
+    CLayoutBox* inserted
+        = InsertBoxAtDropZone(context, &col.m_vecChildren[0], Leaf("new", 10, 200, RECT { 0, 5, 0, 0 }), 1);
     ASSERT_NE(inserted, nullptr);
-    EXPECT_EQ(Describe(col), "col t0 V 100x100 [0,0,0,0]\n"
-                             "  x t1 V 100x2 [0,0,0,0]\n"
-                             "  new t1 V 100x96 [0,0,0,0]\n"
-                             "  y t1 V 100x2 [0,0,0,0]\n");
+    EXPECT_EQ(Describe(col),
+        "col t0 V 100x100 [0,0,0,0]\n"
+        "  x t1 V 100x2 [0,0,0,0]\n"
+        "  new t1 V 100x96 [0,0,0,0]\n"
+        "  y t1 V 100x2 [0,0,0,0]\n");
     EXPECT_EQ(CheckTree(root, true), "");
 }
 
@@ -181,7 +186,8 @@ TEST(InsertBox, ResultIsFoundAgainAfterEmptyGroupsMove)
     // moves the target's group, and the new box with it, in memory.
     CLayoutBox root = Page({ Leaf("empty", 300, 50, {}, 0), Leaf("a", 300, 150) });
     CLayoutInsertContext context = root.MakeInsertContext(false, 10, 300, 200, true);
-    CLayoutBox* inserted = InsertBoxAtDropZone(context, &root.m_vecChildren[1], Leaf("new", 10, 10, {}, 7), 7);
+    CLayoutBox* inserted
+        = InsertBoxAtDropZone(context, &root.m_vecChildren[1], Leaf("new", 10, 10, {}, 7), 7);
     ASSERT_NE(inserted, nullptr);
     EXPECT_EQ(inserted->m_nType, 7);
     EXPECT_EQ(root.FindByName("new"), inserted);

@@ -14,7 +14,7 @@ namespace {
 CLayoutBox ThreeLevels()
 {
     return Group("sitemain", true, 10, 10,
-                 { Group("a", true, 10, 5, { Leaf("a1", 10, 2), Leaf("a2", 10, 3) }), Leaf("b", 10, 5) });
+        { Group("a", true, 10, 5, { Leaf("a1", 10, 2), Leaf("a2", 10, 3) }), Leaf("b", 10, 5) });
 }
 
 CLayoutBox& Grandchild(CLayoutBox& root)
@@ -39,8 +39,7 @@ TEST(TreeProperties, FlagsOverTheTable)
     }
 }
 
-template <typename T>
-void CheckNumbers(const auto& table, T value, T other, const char* text)
+template <typename T> void CheckNumbers(const auto& table, T value, T other, const char* text)
 {
     for (const CTreeNumber<T>* property : table) {
         SCOPED_TRACE(property->m_pszName);
@@ -70,8 +69,7 @@ TEST(TreeProperties, NumbersOverTheTable)
     CheckNumbers<float>(TreeProp::kFloatNumbers, 12.5f, 3.0f, "12.5");
 }
 
-template <typename T>
-void CheckChoices(const auto& table, const T& value, const T& other)
+template <typename T> void CheckChoices(const auto& table, const T& value, const T& other)
 {
     for (const CTreeChoice<T>* property : table) {
         SCOPED_TRACE(property->m_pszName);
