@@ -87,7 +87,7 @@ int32_t OwnShrinkable(int32_t size)
     return size >= 3 ? size - 2 : 0;
 }
 
-// Shrinkable amount along one axis; `alongWidth` picks the width.
+// Shrinkable amount along one axis: the width, or the height.
 int32_t Shrinkable(const CLayoutBox& box, bool width)
 {
     if (!(width ? box.m_bWidthAdjustable : box.m_bHeightAdjustable)) {

@@ -1,7 +1,7 @@
 // Reading one property over a whole subtree of boxes, or writing it into the
 // subtree: the "All Layout" scope of the property pages. Every property is a
 // descriptor (its name, its field and its "mixed" marker) in the table below,
-// and one small generic routine per shape of reading serves them all.
+// and one small generic routine per way of reading serves them all.
 //
 // The operation names follow the property names: GetTree<Name> is
 // GetTreeNumber, GetTreeChoice or GetTreeColor with TreeProp::<Name>,
@@ -18,7 +18,7 @@
 #include <string>
 #include <type_traits>
 
-// Shape 1: true when every descendant (the box itself not looked at) has the
+// A flag: true when every descendant (the box itself not looked at) has the
 // flag.
 struct CTreeFlag
 {
@@ -26,8 +26,8 @@ struct CTreeFlag
     bool& (*m_field)(CLayoutBox&);
 };
 
-// Shape 2, the value shared by the box and all its descendants, and its
-// text form (shape 3), the value shared by the descendants only.
+// A number: the value shared by the box and all its descendants, and its
+// text form, the value shared by the descendants only.
 template <typename T> struct CTreeNumber
 {
     const char* m_pszName;
@@ -35,7 +35,7 @@ template <typename T> struct CTreeNumber
     T m_mixed;
 };
 
-// Shape 4 (numbers) and 6 (texts): with childrenOnly the starting box's own
+// A list choice or a text: with childrenOnly the starting box's own
 // value is left out. An m_pszUnset text stands for an empty shared value at
 // the outermost call with childrenOnly (the font family's "not-set").
 template <typename T> struct CTreeMarker
@@ -56,7 +56,7 @@ template <typename T> struct CTreeChoice
     const char* m_pszUnset = nullptr;
 };
 
-// Shape 5: a colour; m_flag is the colour-set flag its setter writes as well
+// A colour; m_flag is the colour-set flag its setter writes as well
 // (never compared).
 struct CTreeColor
 {
