@@ -3,6 +3,8 @@
 #include "model/box/box_geometry.h"
 #include "model/box/box_sizing.h"
 #include "model/box/layout_insert.h"
+#include "model/options/global_option.h"
+#include "tests/model/option_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,25 @@ TEST(GrowWidth, ByTheIncreaseType)
         EXPECT_EQ(row.m_nWidth, 410);
         EXPECT_EQ(Widths(row), c.widths) << "type " << c.increaseType << " index " << c.removedIndex;
     }
+}
+
+TEST(LayoutEditOptions, ComeFromTheOptionObject)
+{
+    ASSERT_EQ(g_pGlobalOption, nullptr);
+    EXPECT_EQ(GetLayoutEditOptions().m_nLayoutIncreaseType, 1);
+    COptionHarness harness;
+    std::unique_ptr<CGlobalOption> options = harness.Make();
+    options->m_nLayoutReduceType = 2;
+    options->m_nLayoutIncreaseType = 0;
+    g_pGlobalOption = options.get();
+    EXPECT_EQ(GetLayoutEditOptions().m_nLayoutReduceType, 2);
+    EXPECT_EQ(GetLayoutEditOptions().m_nLayoutIncreaseType, 0);
+    {
+        CScopedLayoutOptions scoped(1, 7);
+        EXPECT_EQ(GetLayoutEditOptions().m_nLayoutIncreaseType, 7);
+    }
+    EXPECT_EQ(GetLayoutEditOptions().m_nLayoutIncreaseType, 0);
+    g_pGlobalOption = nullptr;
 }
 
 TEST(DistributeOuterWidth, OnlyThoseThatCanGiveWayShrink)
