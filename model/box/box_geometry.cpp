@@ -11,8 +11,8 @@ float ResolveSize(int32_t size, bool percent, int32_t parentSize, double scale)
 
 } // namespace
 
-void BuildBoxGeometryNode(const CBoxGeometryScale& scale, CLayoutBox& box, CBoxGeometry& node, int32_t parentWidth,
-                          int32_t parentHeight)
+void BuildBoxGeometryNode(const CBoxGeometryScale& scale, CLayoutBox& box, CBoxGeometry& node,
+    int32_t parentWidth, int32_t parentHeight)
 {
     node.m_nType = box.m_nType;
     node.m_bVertical = box.m_bVertical;
@@ -97,8 +97,8 @@ CBoxGeometry* FindBoxGeometryOfBox(CBoxGeometry& node, const CLayoutBox* box)
     return node.m_pBox == box ? &node : nullptr;
 }
 
-std::unique_ptr<CBoxGeometry> BuildBoxGeometryTree(std::unique_ptr<CBoxGeometry> oldTree, const RECT& rect,
-                                                   CLayoutBox& box)
+std::unique_ptr<CBoxGeometry> BuildBoxGeometryTree(
+    std::unique_ptr<CBoxGeometry> oldTree, const RECT& rect, CLayoutBox& box)
 {
     oldTree.reset();
     const double availableWidth = double(rect.right) - double(rect.left) - 2.0;

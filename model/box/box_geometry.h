@@ -40,8 +40,8 @@ struct CBoxGeometryScale
 };
 
 // Fills node from box; a percent size is taken of the parent's stored size.
-void BuildBoxGeometryNode(const CBoxGeometryScale& scale, CLayoutBox& box, CBoxGeometry& node, int32_t parentWidth,
-                          int32_t parentHeight);
+void BuildBoxGeometryNode(const CBoxGeometryScale& scale, CLayoutBox& box, CBoxGeometry& node,
+    int32_t parentWidth, int32_t parentHeight);
 // Where a box's children fill it exactly in pixels, the last child node
 // takes up what rounding left over, so that no gap or overlap shows.
 void FitBoxGeometryWidths(CBoxGeometry& node);
@@ -54,5 +54,5 @@ CBoxGeometry* FindBoxGeometryOfBox(CBoxGeometry& node, const CLayoutBox* box);
 // Drops the old tree and lays box's tree out in the rectangle less one pixel
 // on each side. Null when there is nothing to scale: a rectangle 2 pixels
 // wide or high or less, or a root whose outer width or height is 0 or less.
-std::unique_ptr<CBoxGeometry> BuildBoxGeometryTree(std::unique_ptr<CBoxGeometry> oldTree, const RECT& rect,
-                                                   CLayoutBox& box);
+std::unique_ptr<CBoxGeometry> BuildBoxGeometryTree(
+    std::unique_ptr<CBoxGeometry> oldTree, const RECT& rect, CLayoutBox& box);

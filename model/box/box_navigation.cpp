@@ -4,7 +4,8 @@
 
 CLayoutBox* CLayoutBox::FindNextLeaf(const CLayoutBox* root) const
 {
-    for (const CLayoutBox* current = this; current != root && current->m_pParent; current = current->m_pParent) {
+    for (const CLayoutBox* current = this; current != root && current->m_pParent;
+         current = current->m_pParent) {
         if (CLayoutBox* next = current->GetNextSibling()) {
             while (!next->m_vecChildren.empty()) {
                 next = &next->m_vecChildren.front();
@@ -17,7 +18,8 @@ CLayoutBox* CLayoutBox::FindNextLeaf(const CLayoutBox* root) const
 
 CLayoutBox* CLayoutBox::FindPreviousLeaf(const CLayoutBox* root) const
 {
-    for (const CLayoutBox* current = this; current != root && current->m_pParent; current = current->m_pParent) {
+    for (const CLayoutBox* current = this; current != root && current->m_pParent;
+         current = current->m_pParent) {
         if (CLayoutBox* previous = current->GetPrevSibling()) {
             while (!previous->m_vecChildren.empty()) {
                 previous = &previous->m_vecChildren.back();
@@ -42,7 +44,8 @@ void CLayoutBox::CollectOutline(std::vector<CBoxOutlineEntry>& entries, int32_t 
 
 namespace {
 
-void Move(CLayoutBox*& selected, std::recursive_mutex& lock, const std::function<CLayoutBox*(CLayoutBox&)>& step)
+void Move(
+    CLayoutBox*& selected, std::recursive_mutex& lock, const std::function<CLayoutBox*(CLayoutBox&)>& step)
 {
     std::lock_guard<std::recursive_mutex> guard(lock);
     if (!selected) {
@@ -87,13 +90,12 @@ void SelectParentBox(CLayoutBox*& selected, std::recursive_mutex& lock)
 
 void SelectFirstChildBox(CLayoutBox*& selected, std::recursive_mutex& lock)
 {
-    Move(selected, lock, [](CLayoutBox& box) {
-        return box.m_vecChildren.empty() ? nullptr : &box.m_vecChildren.front();
-    });
+    Move(selected, lock,
+        [](CLayoutBox& box) { return box.m_vecChildren.empty() ? nullptr : &box.m_vecChildren.front(); });
 }
 
-bool HandleLayoutNavigationKey(LayoutKey key, bool ctrl, bool shift, CLayoutBox*& selected,
-                               std::recursive_mutex& lock, CLayoutBox* root)
+bool HandleLayoutNavigationKey(
+    LayoutKey key, bool ctrl, bool shift, CLayoutBox*& selected, std::recursive_mutex& lock, CLayoutBox* root)
 {
     switch (key) {
     case LayoutKey::Tab:

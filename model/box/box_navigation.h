@@ -39,7 +39,7 @@ struct CBoxOutlineEntry
 // false so that the caller handles the key itself. Each move holds lock
 // while it runs.
 bool HandleLayoutNavigationKey(LayoutKey key, bool ctrl, bool shift, CLayoutBox*& selected,
-                               std::recursive_mutex& lock, CLayoutBox* root);
+    std::recursive_mutex& lock, CLayoutBox* root);
 
 // Each move leaves a null selection alone and changes it only when there is
 // somewhere to go.

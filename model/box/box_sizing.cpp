@@ -87,7 +87,7 @@ int32_t OwnShrinkable(int32_t size)
     return size >= 3 ? size - 2 : 0;
 }
 
-// Shrinkable amount along one axis; `alongWidth` picks the width.
+// Shrinkable amount along one axis: the width, or the height.
 int32_t Shrinkable(const CLayoutBox& box, bool width)
 {
     if (!(width ? box.m_bWidthAdjustable : box.m_bHeightAdjustable)) {
@@ -196,7 +196,7 @@ int32_t CLayoutBox::GetMinHeight() const
 int CountHeightAdjustableChildren(const CLayoutBox& box)
 {
     return int(std::count_if(box.m_vecChildren.begin(), box.m_vecChildren.end(),
-                             [](const CLayoutBox& c) { return c.m_bHeightAdjustable; }));
+        [](const CLayoutBox& c) { return c.m_bHeightAdjustable; }));
 }
 
 void CLayoutBox::CollectWidthResizableChildren(std::vector<CLayoutBox*>& list)
@@ -286,7 +286,7 @@ void CLayoutBox::GrowHeight(int32_t amount)
         return;
     }
     auto taker = std::find_if(m_vecChildren.rbegin(), m_vecChildren.rend(),
-                              [](const CLayoutBox& c) { return c.m_bHeightAdjustable; });
+        [](const CLayoutBox& c) { return c.m_bHeightAdjustable; });
     if (taker == m_vecChildren.rend()) {
         taker = m_vecChildren.rbegin();
     }
@@ -304,7 +304,8 @@ void ScaleToOuter(CLayoutBox& box, int32_t newOuter, bool width)
     }
     int32_t& size = width ? box.m_nWidth : box.m_nHeight;
     const int32_t oldInner = size;
-    size = newOuter - (width ? box.m_rcSpace.left + box.m_rcSpace.right : box.m_rcSpace.top + box.m_rcSpace.bottom);
+    size = newOuter
+        - (width ? box.m_rcSpace.left + box.m_rcSpace.right : box.m_rcSpace.top + box.m_rcSpace.bottom);
     if (box.m_vecChildren.empty()) {
         return;
     }
@@ -362,7 +363,8 @@ void CLayoutBox::DistributeOuterWidth(int32_t outerWidth)
         }
         return;
     }
-    struct Giver {
+    struct Giver
+    {
         CLayoutBox* box;
         int32_t shrinkable;
         int32_t outer;
@@ -488,7 +490,8 @@ namespace {
 
 // The box beside the right edge of `box`: the next sibling at the first
 // horizontally stacking ancestor where the box's path is not the last child.
-struct RightNeighbour {
+struct RightNeighbour
+{
     CLayoutBox* holder = nullptr;
     CLayoutBox* neighbour = nullptr;
 };
@@ -658,45 +661,27 @@ void ShrinkBoxContentsHeight(CLayoutBox& box, int32_t amount)
 
 namespace {
 
-// The lowest height a bottom-edge drag may leave, from the box's place in
-// the tree.
-int32_t NeighbourHeightBound(const CLayoutBox& box)
+// How far a bottom-edge drag may lower the box: its contents, and with a
+// parent that follows it the other children of every row on the way up,
+// lose the same height, and none may go below its own minimum height.
+int32_t MaxHeightDecrease(const CLayoutBox& box, bool parentGives)
 {
-    const CLayoutBox* parent = box.m_pParent;
-    if (!parent) {
-        return 1;
-    }
-    if (!parent->m_bHeightAdjustable) {
-        if (const CLayoutBox* next = box.GetNextSibling()) {
-            return next->GetMinHeight();
-        }
-    }
-    const CLayoutBox* current = &box;
-    const CLayoutBox* ancestor = parent;
-    while (ancestor && ancestor->m_vecChildren.size() == 1) {
-        current = ancestor;
-        ancestor = ancestor->m_pParent;
-    }
-    if (!ancestor || !ancestor->m_pParent) {
-        return 1;
-    }
-    int32_t bound = 1;
-    if (ancestor->m_bVertical) {
-        int32_t others = 0;
-        for (const CLayoutBox& sibling : ancestor->m_vecChildren) {
-            if (&sibling != current) {
-                others += sibling.GetOuterHeight();
+    int32_t most = box.m_nHeight - std::max(1, box.GetMinHeight());
+    if (parentGives) {
+        const CLayoutBox* current = &box;
+        for (const CLayoutBox* ancestor = box.m_pParent; ancestor && ancestor->m_pParent;
+             ancestor = ancestor->m_pParent) {
+            if (!ancestor->m_bVertical) {
+                for (const CLayoutBox& other : ancestor->m_vecChildren) {
+                    if (&other != current) {
+                        most = std::min(most, other.m_nHeight - std::max(1, other.GetMinHeight()));
+                    }
+                }
             }
-        }
-        bound = NeighbourHeightBound(*ancestor) - others;
-    } else {
-        for (const CLayoutBox& sibling : ancestor->m_vecChildren) {
-            if (&sibling != current) {
-                bound = std::max(bound, sibling.GetMinHeight());
-            }
+            current = ancestor;
         }
     }
-    return std::max(bound, 1);
+    return std::max(most, 0);
 }
 
 void RaiseRootToPage(CLayoutInsertContext& context)
@@ -763,8 +748,7 @@ bool ResizeBoxHeight(int32_t newHeight, CLayoutBox& box, CLayoutInsertContext& c
         return true;
     }
     if (newHeight < oldHeight) {
-        const int32_t floor = std::max(box.GetMinHeight(), NeighbourHeightBound(box));
-        newHeight = std::max(newHeight, floor);
+        newHeight = std::max(newHeight, oldHeight - MaxHeightDecrease(box, parentGives));
         if (newHeight < oldHeight) {
             const int32_t amount = oldHeight - newHeight;
             box.m_nHeight = newHeight;

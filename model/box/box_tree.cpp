@@ -139,17 +139,13 @@ void CLayoutBox::RemoveEmptyGroups()
         if (giveRoom && m_vecChildren.size() > 1) {
             const size_t neighbourIndex = i + 1 < m_vecChildren.size() ? i + 1 : i - 1;
             CLayoutBox& neighbour = m_vecChildren[neighbourIndex];
-            const bool neighbourLast = neighbourIndex + 1 == m_vecChildren.size();
-            // The neighbour takes the room along the stacking direction, so
-            // the remaining children still fill this box.
+            // The neighbour takes the group's whole outer room along the
+            // stacking direction, so the remaining children still fill this
+            // box.
             if (m_bVertical) {
-                int32_t outer = neighbour.GetOuterHeight() + group.m_rcSpace.top + group.m_nHeight
-                    + (neighbourLast ? 0 : group.m_rcSpace.bottom);
-                neighbour.ScaleToOuterHeight(outer);
+                neighbour.ScaleToOuterHeight(neighbour.GetOuterHeight() + group.GetOuterHeight());
             } else {
-                int32_t outer = neighbour.GetOuterWidth() + group.m_rcSpace.left + group.m_nWidth
-                    + (neighbourLast ? 0 : group.m_rcSpace.right);
-                neighbour.ScaleToOuterWidth(outer);
+                neighbour.ScaleToOuterWidth(neighbour.GetOuterWidth() + group.GetOuterWidth());
             }
         }
         m_vecChildren.erase(m_vecChildren.begin() + std::ptrdiff_t(i));
@@ -391,7 +387,8 @@ bool EqualizeSiblings(CLayoutBox& box, bool widths)
         return false;
     }
     std::vector<CLayoutBox>& siblings = parent->m_vecChildren;
-    if (std::any_of(siblings.begin(), siblings.end(), [](const CLayoutBox& b) { return !b.m_vecChildren.empty(); })) {
+    if (std::any_of(
+            siblings.begin(), siblings.end(), [](const CLayoutBox& b) { return !b.m_vecChildren.empty(); })) {
         return false;
     }
     int64_t sum = 0;

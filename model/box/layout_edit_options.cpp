@@ -1,5 +1,7 @@
 #include "model/box/layout_edit_options.h"
 
+#include "model/options/global_option.h"
+
 #include <utility>
 
 namespace {
@@ -20,5 +22,12 @@ void SetLayoutEditOptionsSource(LayoutEditOptionsSource source)
 CLayoutEditOptions GetLayoutEditOptions()
 {
     const LayoutEditOptionsSource& source = Source();
-    return source ? source() : CLayoutEditOptions {};
+    if (source) {
+        return source();
+    }
+    if (g_pGlobalOption) {
+        return CLayoutEditOptions { g_pGlobalOption->m_nLayoutReduceType,
+            g_pGlobalOption->m_nLayoutIncreaseType };
+    }
+    return CLayoutEditOptions {};
 }

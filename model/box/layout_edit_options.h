@@ -1,6 +1,6 @@
 // The two options that decide which boxes give up or receive width when the
-// layout is edited. The option object installs the source of the values when
-// it is made; until then the factory defaults apply.
+// layout is edited. They come from the option object while there is one, the
+// factory defaults otherwise; a source set here (tests) comes first.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,8 @@ struct CLayoutEditOptions
 
 using LayoutEditOptionsSource = std::function<CLayoutEditOptions()>;
 
-// Replaces the source of the options; an empty source brings back the
-// factory defaults.
+// Replaces the source of the options; an empty source goes back to the
+// option object.
 void SetLayoutEditOptionsSource(LayoutEditOptionsSource source);
 
 // The values in force now.

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-CLayoutInsertContext CLayoutBox::MakeInsertContext(bool autoSpace, int32_t space, int32_t pageWidth,
-                                                   int32_t pageMinHeight, bool refit)
+CLayoutInsertContext CLayoutBox::MakeInsertContext(
+    bool autoSpace, int32_t space, int32_t pageWidth, int32_t pageMinHeight, bool refit)
 {
     CLayoutInsertContext context;
     context.m_pRoot = this;
@@ -49,33 +49,40 @@ void CLayoutInsertContext::AssignUniqueNames(CLayoutBox& box)
 
 int HitTestDropZone(const RECT& target, int32_t x, int32_t y)
 {
-    const int32_t w = target.right - target.left;
-    const int32_t h = target.bottom - target.top;
-    if (w < h) {
-        const int32_t a = h * 15 / 100;
-        const int32_t b = w * 20 / 100;
-        const int32_t c = h * 30 / 100;
-        if (y <= target.top + a) return kDropUpperBand;
-        if (y >= target.bottom - a) return kDropLowerBand;
-        if (x <= target.left + b) return kDropLeftBand;
-        if (x >= target.right - b) return kDropRightBand;
-        if (y <= target.top + c) return kDropInnerUpper;
-        if (y >= target.bottom - c) return kDropInnerLower;
-        if (x <= target.left + w / 2) return kDropInnerLeft;
-        if (x >= target.right - w / 2) return kDropInnerRight;
-        return kDropCentre;
+    // The rules are the same for a tall and a wide box, measured along its
+    // long side and across it; only the zones they give differ.
+    const int32_t width = target.right - target.left;
+    const int32_t height = target.bottom - target.top;
+    const bool tall = width < height;
+    const int32_t longSize = tall ? height : width;
+    const int32_t shortSize = tall ? width : height;
+    struct Rule
+    {
+        bool alongLongSide;
+        bool fromStart;
+        int32_t reach;
+        int tallZone;
+        int wideZone;
+    };
+    const Rule rules[] = {
+        { true, true, longSize * 15 / 100, kDropUpperBand, kDropLeftBand },
+        { true, false, longSize * 15 / 100, kDropLowerBand, kDropRightBand },
+        { false, true, shortSize * 20 / 100, kDropLeftBand, kDropUpperBand },
+        { false, false, shortSize * 20 / 100, kDropRightBand, kDropLowerBand },
+        { true, true, longSize * 30 / 100, kDropInnerUpper, kDropInnerLeft },
+        { true, false, longSize * 30 / 100, kDropInnerLower, kDropInnerRight },
+        { false, true, shortSize / 2, kDropInnerLeft, kDropInnerUpper },
+        { false, false, shortSize / 2, kDropInnerRight, kDropInnerLower },
+    };
+    for (const Rule& rule : rules) {
+        const bool vertical = rule.alongLongSide == tall;
+        const int32_t position = vertical ? y : x;
+        const bool hit = rule.fromStart ? position <= (vertical ? target.top : target.left) + rule.reach
+                                        : position >= (vertical ? target.bottom : target.right) - rule.reach;
+        if (hit) {
+            return tall ? rule.tallZone : rule.wideZone;
+        }
     }
-    const int32_t a = w * 15 / 100;
-    const int32_t b = h * 20 / 100;
-    const int32_t c = w * 30 / 100;
-    if (x <= target.left + a) return kDropLeftBand;
-    if (x >= target.right - a) return kDropRightBand;
-    if (y <= target.top + b) return kDropUpperBand;
-    if (y >= target.bottom - b) return kDropLowerBand;
-    if (x <= target.left + c) return kDropInnerLeft;
-    if (x >= target.right - c) return kDropInnerRight;
-    if (y <= target.top + h / 2) return kDropInnerUpper;
-    if (y >= target.bottom - h / 2) return kDropInnerLower;
     return kDropCentre;
 }
 
@@ -139,7 +146,8 @@ void TakeWidthForNewBox(CLayoutBox& parent, size_t targetIndex, size_t newIndex)
             }
         }
     }
-    struct Giver {
+    struct Giver
+    {
         size_t index;
         int32_t shrinkable;
     };
@@ -223,10 +231,12 @@ bool CanParentTakeChild(const CLayoutBox& parent)
 {
     const std::vector<CLayoutBox>& children = parent.m_vecChildren;
     if (parent.m_bVertical) {
-        return !parent.m_pParent
-            || std::any_of(children.begin(), children.end(), [](const CLayoutBox& c) { return c.m_bHeightAdjustable; });
+        return !parent.m_pParent || std::any_of(children.begin(), children.end(), [](const CLayoutBox& c) {
+            return c.m_bHeightAdjustable;
+        });
     }
-    return std::any_of(children.begin(), children.end(), [](const CLayoutBox& c) { return c.m_bWidthAdjustable; });
+    return std::any_of(
+        children.begin(), children.end(), [](const CLayoutBox& c) { return c.m_bWidthAdjustable; });
 }
 
 bool CanDivideTarget(CLayoutInsertContext& context, CLayoutBox& target, bool vertical)
@@ -317,8 +327,8 @@ std::string MakeMarkerName(const CLayoutBox& root)
 
 } // namespace
 
-CLayoutBox* InsertBoxBeside(CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, bool before,
-                            bool vertical)
+CLayoutBox* InsertBoxBeside(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, bool before, bool vertical)
 {
     if (!target || !context.m_pRoot) {
         return nullptr;
@@ -376,8 +386,8 @@ CLayoutBox* InsertBoxBeside(CLayoutInsertContext& context, CLayoutBox* target, c
     return inserted;
 }
 
-CLayoutBox* InsertBoxAroundTarget(CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox,
-                                  bool before, bool vertical)
+CLayoutBox* InsertBoxAroundTarget(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, bool before, bool vertical)
 {
     if (!target || !context.m_pRoot || !CanDivideTarget(context, *target, vertical)) {
         return nullptr;
@@ -432,8 +442,8 @@ CLayoutBox* InsertBoxAroundTarget(CLayoutInsertContext& context, CLayoutBox* tar
     return inserted;
 }
 
-CLayoutBox* InsertBoxAtDropZoneMinimizingGroups(CLayoutInsertContext& context, CLayoutBox* target,
-                                                const CLayoutBox& newBox, int zone)
+CLayoutBox* InsertBoxAtDropZoneMinimizingGroups(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, int zone)
 {
     if (!target || zone < kDropUpperBand || zone > kDropInnerRight) {
         return target;
@@ -458,8 +468,8 @@ CLayoutBox* InsertBoxAtDropZoneMinimizingGroups(CLayoutInsertContext& context, C
     return InsertBoxAroundTarget(context, target, newBox, before, vertical);
 }
 
-CLayoutBox* InsertBoxAtDropZone(CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox,
-                                int zone)
+CLayoutBox* InsertBoxAtDropZone(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, int zone)
 {
     if (!target || zone < 0 || zone > 7) {
         return target;

@@ -57,15 +57,15 @@ int HitTestDropZone(const RECT& target, int32_t x, int32_t y);
 
 // Zones 1 to 8; zones 5 to 8 make a new group only where the stacking
 // directions demand it. Any other zone returns target unchanged.
-CLayoutBox* InsertBoxAtDropZoneMinimizingGroups(CLayoutInsertContext& context, CLayoutBox* target,
-                                                const CLayoutBox& newBox, int zone);
+CLayoutBox* InsertBoxAtDropZoneMinimizingGroups(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, int zone);
 // Zones 0 to 3 beside the target (above, below, left, right), 4 to 7 around
 // it. Any other zone returns target unchanged.
-CLayoutBox* InsertBoxAtDropZone(CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox,
-                                int zone);
+CLayoutBox* InsertBoxAtDropZone(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, int zone);
 
 // before: above (vertical) or left of (horizontal) the target.
-CLayoutBox* InsertBoxBeside(CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox,
-                            bool before, bool vertical);
-CLayoutBox* InsertBoxAroundTarget(CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox,
-                                  bool before, bool vertical);
+CLayoutBox* InsertBoxBeside(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, bool before, bool vertical);
+CLayoutBox* InsertBoxAroundTarget(
+    CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, bool before, bool vertical);

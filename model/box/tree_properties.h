@@ -1,7 +1,7 @@
 // Reading one property over a whole subtree of boxes, or writing it into the
 // subtree: the "All Layout" scope of the property pages. Every property is a
 // descriptor (its name, its field and its "mixed" marker) in the table below,
-// and one small generic routine per shape of reading serves them all.
+// and one small generic routine per way of reading serves them all.
 //
 // The operation names follow the property names: GetTree<Name> is
 // GetTreeNumber, GetTreeChoice or GetTreeColor with TreeProp::<Name>,
@@ -18,7 +18,7 @@
 #include <string>
 #include <type_traits>
 
-// Shape 1: true when every descendant (the box itself not looked at) has the
+// A flag: true when every descendant (the box itself not looked at) has the
 // flag.
 struct CTreeFlag
 {
@@ -26,33 +26,29 @@ struct CTreeFlag
     bool& (*m_field)(CLayoutBox&);
 };
 
-// Shape 2, the value shared by the box and all its descendants, and its
-// text form (shape 3), the value shared by the descendants only.
-template <typename T>
-struct CTreeNumber
+// A number: the value shared by the box and all its descendants, and its
+// text form, the value shared by the descendants only.
+template <typename T> struct CTreeNumber
 {
     const char* m_pszName;
     T& (*m_field)(CLayoutBox&);
     T m_mixed;
 };
 
-// Shape 4 (numbers) and 6 (texts): with childrenOnly the starting box's own
+// A list choice or a text: with childrenOnly the starting box's own
 // value is left out. An m_pszUnset text stands for an empty shared value at
 // the outermost call with childrenOnly (the font family's "not-set").
-template <typename T>
-struct CTreeMarker
+template <typename T> struct CTreeMarker
 {
     using Type = T;
 };
 // A text marker is held as a literal so that the table stays constant.
-template <>
-struct CTreeMarker<std::string>
+template <> struct CTreeMarker<std::string>
 {
     using Type = const char*;
 };
 
-template <typename T>
-struct CTreeChoice
+template <typename T> struct CTreeChoice
 {
     const char* m_pszName;
     T& (*m_field)(CLayoutBox&);
@@ -60,7 +56,7 @@ struct CTreeChoice
     const char* m_pszUnset = nullptr;
 };
 
-// Shape 5: a colour; m_flag is the colour-set flag its setter writes as well
+// A colour; m_flag is the colour-set flag its setter writes as well
 // (never compared).
 struct CTreeColor
 {
@@ -80,8 +76,7 @@ inline bool IsTreeFlagSet(const CLayoutBox& box, const CTreeFlag& property)
 }
 
 // Values compare exactly; a NaN equals nothing and so reads as mixed.
-template <typename T>
-T GetTreeNumber(const CLayoutBox& box, const CTreeNumber<T>& property)
+template <typename T> T GetTreeNumber(const CLayoutBox& box, const CTreeNumber<T>& property)
 {
     const T value = property.m_field(const_cast<CLayoutBox&>(box));
     for (const CLayoutBox& child : box.m_vecChildren) {
@@ -92,8 +87,7 @@ T GetTreeNumber(const CLayoutBox& box, const CTreeNumber<T>& property)
     return value;
 }
 
-template <typename T>
-std::string GetTreeNumberText(const CLayoutBox& box, const CTreeNumber<T>& property)
+template <typename T> std::string GetTreeNumberText(const CLayoutBox& box, const CTreeNumber<T>& property)
 {
     if (box.m_vecChildren.empty()) {
         return std::string();
@@ -133,7 +127,8 @@ T GetTreeChoice(const CLayoutBox& box, const CTreeChoice<T>& property, bool chil
     return value;
 }
 
-inline bool GetTreeColor(const CLayoutBox& box, const CTreeColor& property, COLORREF& colour, bool childrenOnly)
+inline bool GetTreeColor(
+    const CLayoutBox& box, const CTreeColor& property, COLORREF& colour, bool childrenOnly)
 {
     colour = property.m_field(const_cast<CLayoutBox&>(box));
     for (size_t i = 0; i < box.m_vecChildren.size(); ++i) {
@@ -165,8 +160,8 @@ void SetTreeValue(CLayoutBox& box, const Property& property, const T& value, boo
 }
 
 // The flag first, then the colour, as the two flagged colours are set.
-inline void SetTreeColor(CLayoutBox& box, const CTreeColor& property, bool flag, COLORREF colour,
-                         bool childrenOnly = false)
+inline void SetTreeColor(
+    CLayoutBox& box, const CTreeColor& property, bool flag, COLORREF colour, bool childrenOnly = false)
 {
     if (!childrenOnly) {
         if (property.m_flag) {
@@ -181,23 +176,19 @@ inline void SetTreeColor(CLayoutBox& box, const CTreeColor& property, bool flag,
 
 namespace TreeProp {
 
-template <RECT CLayoutBoxProperties::*Field, int32_t RECT::*Side>
-int32_t& BoxSide(CLayoutBox& box)
+template <RECT CLayoutBoxProperties::*Field, int32_t RECT::*Side> int32_t& BoxSide(CLayoutBox& box)
 {
     return (box.*Field).*Side;
 }
-template <RECT CBorderStyle::*Field, int32_t RECT::*Side>
-int32_t& BorderSide(CLayoutBox& box)
+template <RECT CBorderStyle::*Field, int32_t RECT::*Side> int32_t& BorderSide(CLayoutBox& box)
 {
     return (box.m_border.*Field).*Side;
 }
-template <std::array<COLORREF, 4> CBorderStyle::*Field, size_t Index>
-COLORREF& BorderColour(CLayoutBox& box)
+template <std::array<COLORREF, 4> CBorderStyle::*Field, size_t Index> COLORREF& BorderColour(CLayoutBox& box)
 {
     return (box.m_border.*Field)[Index];
 }
-template <std::string CBorderCornerImages::*Field>
-std::string& CornerImage(CLayoutBox& box)
+template <std::string CBorderCornerImages::*Field> std::string& CornerImage(CLayoutBox& box)
 {
     return box.m_border.m_cornerImages.*Field;
 }
@@ -300,33 +291,94 @@ inline constexpr CTreeColor OuterBorderColorBottom { "OuterBorderColorBottom", &
 // The whole family, one list per descriptor kind.
 inline constexpr std::array kFlags { &FlexibleHeight, &Locked };
 inline constexpr std::array kIntNumbers {
-    &FlexibleBottomSpace, &SpaceLeft, &SpaceTop, &SpaceRight, &SpaceBottom,
-    &BorderWidthLeft, &BorderWidthTop, &BorderWidthRight, &BorderWidthBottom,
-    &BorderShadeWidthLeft, &BorderShadeWidthTop, &BorderShadeWidthRight, &BorderShadeWidthBottom,
-    &CornerSizeTopLeft, &CornerSizeTopRight, &CornerSizeBottomLeft, &CornerSizeBottomRight,
-    &InnerBorderWidthLeft, &InnerBorderWidthTop, &InnerBorderWidthRight, &InnerBorderWidthBottom,
-    &OuterBorderWidthLeft, &OuterBorderWidthTop, &OuterBorderWidthRight, &OuterBorderWidthBottom,
+    &FlexibleBottomSpace,
+    &SpaceLeft,
+    &SpaceTop,
+    &SpaceRight,
+    &SpaceBottom,
+    &BorderWidthLeft,
+    &BorderWidthTop,
+    &BorderWidthRight,
+    &BorderWidthBottom,
+    &BorderShadeWidthLeft,
+    &BorderShadeWidthTop,
+    &BorderShadeWidthRight,
+    &BorderShadeWidthBottom,
+    &CornerSizeTopLeft,
+    &CornerSizeTopRight,
+    &CornerSizeBottomLeft,
+    &CornerSizeBottomRight,
+    &InnerBorderWidthLeft,
+    &InnerBorderWidthTop,
+    &InnerBorderWidthRight,
+    &InnerBorderWidthBottom,
+    &OuterBorderWidthLeft,
+    &OuterBorderWidthTop,
+    &OuterBorderWidthRight,
+    &OuterBorderWidthBottom,
 };
 inline constexpr std::array kFloatNumbers { &FontSize, &LineHeight };
 inline constexpr std::array kIntChoices {
-    &BackgroundType, &GradientType, &PatternIndex, &TextureType, &BackgroundRepeat,
-    &FontWeight, &FontSizeUnit, &TextAlign, &LineHeightUnit, &LetterSpacing,
-    &BorderStyleLeft, &BorderStyleTop, &BorderStyleRight, &BorderStyleBottom,
-    &CornerStyleTopLeft, &CornerStyleTopRight, &CornerStyleBottomLeft, &CornerStyleBottomRight,
-    &InnerBorderStyleLeft, &InnerBorderStyleTop, &InnerBorderStyleRight, &InnerBorderStyleBottom,
-    &OuterBorderStyleLeft, &OuterBorderStyleTop, &OuterBorderStyleRight, &OuterBorderStyleBottom,
+    &BackgroundType,
+    &GradientType,
+    &PatternIndex,
+    &TextureType,
+    &BackgroundRepeat,
+    &FontWeight,
+    &FontSizeUnit,
+    &TextAlign,
+    &LineHeightUnit,
+    &LetterSpacing,
+    &BorderStyleLeft,
+    &BorderStyleTop,
+    &BorderStyleRight,
+    &BorderStyleBottom,
+    &CornerStyleTopLeft,
+    &CornerStyleTopRight,
+    &CornerStyleBottomLeft,
+    &CornerStyleBottomRight,
+    &InnerBorderStyleLeft,
+    &InnerBorderStyleTop,
+    &InnerBorderStyleRight,
+    &InnerBorderStyleBottom,
+    &OuterBorderStyleLeft,
+    &OuterBorderStyleTop,
+    &OuterBorderStyleRight,
+    &OuterBorderStyleBottom,
 };
 inline constexpr std::array kTextChoices {
-    &BackgroundImage, &FontFamily,
-    &CornerImageTopLeft, &CornerImageTopRight, &CornerImageBottomLeft, &CornerImageBottomRight,
+    &BackgroundImage,
+    &FontFamily,
+    &CornerImageTopLeft,
+    &CornerImageTopRight,
+    &CornerImageBottomLeft,
+    &CornerImageBottomRight,
 };
 inline constexpr std::array kColors {
-    &BackgroundColor, &GradientColor1, &GradientColor2, &GradientColor3, &TextureColor1, &TextureColor2,
-    &BackgroundImageColor, &FontColor,
-    &BorderColorLeft, &BorderColorTop, &BorderColorRight, &BorderColorBottom,
-    &BorderShadeColorLeft, &BorderShadeColorTop, &BorderShadeColorRight, &BorderShadeColorBottom,
-    &InnerBorderColorLeft, &InnerBorderColorTop, &InnerBorderColorRight, &InnerBorderColorBottom,
-    &OuterBorderColorLeft, &OuterBorderColorTop, &OuterBorderColorRight, &OuterBorderColorBottom,
+    &BackgroundColor,
+    &GradientColor1,
+    &GradientColor2,
+    &GradientColor3,
+    &TextureColor1,
+    &TextureColor2,
+    &BackgroundImageColor,
+    &FontColor,
+    &BorderColorLeft,
+    &BorderColorTop,
+    &BorderColorRight,
+    &BorderColorBottom,
+    &BorderShadeColorLeft,
+    &BorderShadeColorTop,
+    &BorderShadeColorRight,
+    &BorderShadeColorBottom,
+    &InnerBorderColorLeft,
+    &InnerBorderColorTop,
+    &InnerBorderColorRight,
+    &InnerBorderColorBottom,
+    &OuterBorderColorLeft,
+    &OuterBorderColorTop,
+    &OuterBorderColorRight,
+    &OuterBorderColorBottom,
 };
 
 } // namespace TreeProp

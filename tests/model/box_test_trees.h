@@ -14,7 +14,8 @@
 
 namespace boxtest {
 
-inline CLayoutBox Leaf(const std::string& name, int32_t width, int32_t height, RECT space = {}, int32_t type = 1)
+inline CLayoutBox Leaf(
+    const std::string& name, int32_t width, int32_t height, RECT space = {}, int32_t type = 1)
 {
     CLayoutBox box;
     box.m_nType = type;
@@ -26,7 +27,7 @@ inline CLayoutBox Leaf(const std::string& name, int32_t width, int32_t height, R
 }
 
 inline CLayoutBox Group(const std::string& name, bool vertical, int32_t width, int32_t height,
-                        std::initializer_list<CLayoutBox> children, RECT space = {})
+    std::initializer_list<CLayoutBox> children, RECT space = {})
 {
     CLayoutBox box = Leaf(name, width, height, space, 0);
     box.m_bVertical = vertical;
@@ -38,9 +39,10 @@ inline CLayoutBox Group(const std::string& name, bool vertical, int32_t width, i
 inline void Describe(const CLayoutBox& box, std::string& text, int depth = 0)
 {
     text += std::string(size_t(depth) * 2, ' ') + box.m_strName + " t" + std::to_string(box.m_nType)
-        + (box.m_bVertical ? " V " : " H ") + std::to_string(box.m_nWidth) + "x" + std::to_string(box.m_nHeight)
-        + " [" + std::to_string(box.m_rcSpace.left) + "," + std::to_string(box.m_rcSpace.top) + ","
-        + std::to_string(box.m_rcSpace.right) + "," + std::to_string(box.m_rcSpace.bottom) + "]\n";
+        + (box.m_bVertical ? " V " : " H ") + std::to_string(box.m_nWidth) + "x"
+        + std::to_string(box.m_nHeight) + " [" + std::to_string(box.m_rcSpace.left) + ","
+        + std::to_string(box.m_rcSpace.top) + "," + std::to_string(box.m_rcSpace.right) + ","
+        + std::to_string(box.m_rcSpace.bottom) + "]\n";
     for (const CLayoutBox& child : box.m_vecChildren) {
         Describe(child, text, depth + 1);
     }
@@ -62,47 +64,48 @@ inline std::string CheckTree(const CLayoutBox& root, bool checkParents)
     std::string problem;
     CNameSet names;
     size_t count = 0;
-    std::function<void(const CLayoutBox&, const CLayoutBox*)> walk = [&](const CLayoutBox& box,
-                                                                         const CLayoutBox* parent) {
-        ++count;
-        names.insert(box.m_strName);
-        if (!problem.empty()) {
-            return;
-        }
-        if (checkParents && box.m_pParent != parent) {
-            problem = box.m_strName + ": parent link is stale";
-            return;
-        }
-        if (box.m_nWidth < 1 || box.m_nHeight < 1) {
-            problem = box.m_strName + ": size " + std::to_string(box.m_nWidth) + "x" + std::to_string(box.m_nHeight);
-            return;
-        }
-        if (!box.m_vecChildren.empty()) {
-            const bool isRoot = parent == nullptr;
-            int64_t along = 0;
-            for (const CLayoutBox& child : box.m_vecChildren) {
-                along += box.m_bVertical ? child.GetOuterHeight() : child.GetOuterWidth();
-                const int32_t across = box.m_bVertical ? child.GetOuterWidth() : child.GetOuterHeight();
-                const int32_t inner = box.m_bVertical ? box.m_nWidth : box.m_nHeight;
-                const bool ok = box.m_bVertical || !isRoot ? across == inner : across <= inner;
-                if (!ok) {
-                    problem = box.m_strName + ": child " + child.m_strName + " is " + std::to_string(across)
-                        + " across, box is " + std::to_string(inner);
-                    return;
-                }
-            }
-            const int32_t inner = box.m_bVertical ? box.m_nHeight : box.m_nWidth;
-            const bool ok = isRoot && box.m_bVertical ? along <= inner : along == inner;
-            if (!ok) {
-                problem = box.m_strName + ": children add up to " + std::to_string(along) + " along, box is "
-                    + std::to_string(inner);
-                return;
-            }
-        }
-        for (const CLayoutBox& child : box.m_vecChildren) {
-            walk(child, &box);
-        }
-    };
+    std::function<void(const CLayoutBox&, const CLayoutBox*)> walk
+        = [&](const CLayoutBox& box, const CLayoutBox* parent) {
+              ++count;
+              names.insert(box.m_strName);
+              if (!problem.empty()) {
+                  return;
+              }
+              if (checkParents && box.m_pParent != parent) {
+                  problem = box.m_strName + ": parent link is stale";
+                  return;
+              }
+              if (box.m_nWidth < 1 || box.m_nHeight < 1) {
+                  problem = box.m_strName + ": size " + std::to_string(box.m_nWidth) + "x"
+                      + std::to_string(box.m_nHeight);
+                  return;
+              }
+              if (!box.m_vecChildren.empty()) {
+                  const bool isRoot = parent == nullptr;
+                  int64_t along = 0;
+                  for (const CLayoutBox& child : box.m_vecChildren) {
+                      along += box.m_bVertical ? child.GetOuterHeight() : child.GetOuterWidth();
+                      const int32_t across = box.m_bVertical ? child.GetOuterWidth() : child.GetOuterHeight();
+                      const int32_t inner = box.m_bVertical ? box.m_nWidth : box.m_nHeight;
+                      const bool ok = box.m_bVertical || !isRoot ? across == inner : across <= inner;
+                      if (!ok) {
+                          problem = box.m_strName + ": child " + child.m_strName + " is "
+                              + std::to_string(across) + " across, box is " + std::to_string(inner);
+                          return;
+                      }
+                  }
+                  const int32_t inner = box.m_bVertical ? box.m_nHeight : box.m_nWidth;
+                  const bool ok = isRoot && box.m_bVertical ? along <= inner : along == inner;
+                  if (!ok) {
+                      problem = box.m_strName + ": children add up to " + std::to_string(along)
+                          + " along, box is " + std::to_string(inner);
+                      return;
+                  }
+              }
+              for (const CLayoutBox& child : box.m_vecChildren) {
+                  walk(child, &box);
+              }
+          };
     walk(root, nullptr);
     if (problem.empty() && names.size() != count) {
         problem = "names are not unique";
@@ -158,7 +161,10 @@ public:
         return all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(m_random)];
     }
 
-    int32_t Number(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(m_random); }
+    int32_t Number(int32_t low, int32_t high)
+    {
+        return std::uniform_int_distribution<int32_t>(low, high)(m_random);
+    }
 
     std::mt19937& Random() { return m_random; }
 
@@ -176,7 +182,8 @@ private:
         const int32_t along = box.m_bVertical ? box.m_nHeight : box.m_nWidth;
         if (depth >= 3 || along < int32_t(count) * (least + 12) || (depth > 0 && Number(0, 2) == 0)) {
             if (depth > 0) {
-                box.m_nType = Number(1, 29);
+                // Now and then an empty group, as a drag leaves behind.
+                box.m_nType = Number(0, 9) == 0 ? 0 : Number(1, 29);
                 box.m_bLocked = Number(0, 9) == 0;
             }
             return;
