@@ -56,7 +56,8 @@ bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& t
     } catch (const std::bad_alloc&) {
         return false;
     }
-    templates.insert(templates.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    templates.insert(
+        templates.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     return true;
 }
 
@@ -72,5 +73,6 @@ void WriteCustomLayoutLibraryBody(CBinaryWriter& writer, std::span<const CLayout
 
 bool WriteCustomLayoutLibrary(const std::string& path, std::span<const CLayoutBox> templates)
 {
-    return SaveBinaryFile(path, [templates](CBinaryWriter& writer) { WriteCustomLayoutLibraryBody(writer, templates); });
+    return SaveBinaryFile(
+        path, [templates](CBinaryWriter& writer) { WriteCustomLayoutLibraryBody(writer, templates); });
 }

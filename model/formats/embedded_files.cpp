@@ -35,7 +35,8 @@ constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
     { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; } }, // Big Mixed Box
     { 19, 0, [](const CElementData& e) { return e.m_anValue[0] == 1; } }, // Simple Image Link
     { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; } }, // Custom List
-    { 23, 1, [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; } }, // Flash Frame
+    { 23, 1,
+        [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; } }, // Flash Frame
 } };
 
 // A record takes its two string counts, its byte count and at least one byte.
@@ -87,7 +88,8 @@ const std::string* GetElementFileSlot(const CLayoutBox& box)
 {
     for (const ElementFileSlot& slot : kElementFileSlots) {
         if (slot.kind == box.m_nType) {
-            return slot.inUse(box.m_element) ? &box.m_element.m_astrText[std::size_t(slot.textSlot)] : nullptr;
+            return slot.inUse(box.m_element) ? &box.m_element.m_astrText[std::size_t(slot.textSlot)]
+                                             : nullptr;
         }
     }
     return nullptr;
@@ -189,7 +191,8 @@ void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
         return;
     }
     for (CEmbeddedFile& file : files) {
-        const std::string identical = FindIdenticalFileInFolder(folder, file.m_vecBytes.data(), file.m_vecBytes.size());
+        const std::string identical
+            = FindIdenticalFileInFolder(folder, file.m_vecBytes.data(), file.m_vecBytes.size());
         if (!identical.empty()) {
             file.m_strName = ExtractFileName(identical);
             continue;

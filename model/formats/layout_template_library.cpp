@@ -137,8 +137,8 @@ bool CLayoutTemplateLibrary::SaveCustomTemplates()
     if (folder.empty()) {
         return false;
     }
-    const std::span<const CLayoutBox> custom(
-        m_vecTemplates.data() + std::min<std::size_t>(std::size_t(std::max(m_nBuiltInCount, 0)), m_vecTemplates.size()),
+    const std::span<const CLayoutBox> custom(m_vecTemplates.data()
+            + std::min<std::size_t>(std::size_t(std::max(m_nBuiltInCount, 0)), m_vecTemplates.size()),
         m_vecTemplates.data() + m_vecTemplates.size());
     const std::string path = folder + "/" + kCustomLibraryName;
     for (int wait : { 0, 200, 500 }) {
@@ -191,7 +191,8 @@ CLayoutBox* CLayoutTemplateLibrary::GetTemplate(int index)
     return &m_workBox;
 }
 
-void CLayoutTemplateLibrary::ApplyTemplate(int index, CLayoutBox& target, CNameSet& names, bool makeNamesUnique)
+void CLayoutTemplateLibrary::ApplyTemplate(
+    int index, CLayoutBox& target, CNameSet& names, bool makeNamesUnique)
 {
     // What the target keeps of itself: its place in the tree and how it is
     // sized there.

@@ -42,8 +42,8 @@ class CLayoutTemplateLibrary
 {
 public:
     // loader may be null: the built-in templates then have no thumbnails.
-    explicit CLayoutTemplateLibrary(CThumbnailLoader* loader,
-        CLayoutTemplateFolders folders = CLayoutTemplateFolders::Default());
+    explicit CLayoutTemplateLibrary(
+        CThumbnailLoader* loader, CLayoutTemplateFolders folders = CLayoutTemplateFolders::Default());
     // Writes the custom templates back to the user's "custom.lay".
     ~CLayoutTemplateLibrary();
     CLayoutTemplateLibrary(const CLayoutTemplateLibrary&) = delete;

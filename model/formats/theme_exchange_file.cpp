@@ -1,8 +1,8 @@
 #include "model/formats/theme_exchange_file.h"
 
-#include "model/formats/background_record.h"
 #include "model/files/file_routines.h"
 #include "model/files/program_folders.h"
+#include "model/formats/background_record.h"
 #include "model/formats/binary_file.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -84,7 +84,8 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
     }
 }
 
-void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail)
+void WriteExchangeFileBody(
+    CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail)
 {
     writer.WriteChars(kMagic);
     writer.WriteInt32(kCurrentVersion);
@@ -153,5 +154,6 @@ bool CThemeData::WriteExchangeFile(const std::string& path, const std::string& t
     if (!thumbnailPath.empty() && !ReadFileToBytes(thumbnail, thumbnailPath)) {
         thumbnail.clear();
     }
-    return SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteExchangeFileBody(writer, *this, thumbnail); });
+    return SaveBinaryFile(
+        path, [&](CBinaryWriter& writer) { WriteExchangeFileBody(writer, *this, thumbnail); });
 }

@@ -28,4 +28,5 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
 
 // The whole file: the theme, the files its tree refers to, the thumbnail
 // bytes (none when empty). Throws CBinaryIoError.
-void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail);
+void WriteExchangeFileBody(
+    CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail);

@@ -10,7 +10,7 @@
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/layout_tree_record.h"
-#include "model/progress.h"
+#include "model/progress_base.h"
 #include "model/project/theme_data.h"
 
 #include <algorithm>
@@ -87,7 +87,8 @@ void ReadThemeHeader(const std::string& path, std::string& name, std::string& au
 
 void ReadThemeHeader(const std::string& path, CThemeData& theme)
 {
-    ReadThemeHeader(path, theme.m_strName, theme.m_strAuthorInfo, theme.m_strAdditionalInfo, theme.m_strExtraInfo);
+    ReadThemeHeader(
+        path, theme.m_strName, theme.m_strAuthorInfo, theme.m_strAdditionalInfo, theme.m_strExtraInfo);
 }
 
 void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CThemeData& theme)
@@ -231,8 +232,9 @@ bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloade
     return true;
 }
 
-bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath)
+bool WriteThemeFile(
+    CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath)
 {
-    return WriteThemeFile(
-        thumbnail, downloadedPath.empty() ? nullptr : downloadedPath.c_str(), theme.m_strName, theme, !downloadedPath.empty());
+    return WriteThemeFile(thumbnail, downloadedPath.empty() ? nullptr : downloadedPath.c_str(),
+        theme.m_strName, theme, !downloadedPath.empty());
 }

@@ -46,7 +46,8 @@ bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloade
     CThemeData& theme, bool downloaded);
 // The same for callers that hold the downloaded file's path (empty for a
 // theme that was not downloaded); the theme is stored under its own name.
-bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath);
+bool WriteThemeFile(
+    CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath);
 
 // The whole theme file with the theme stored under name. Throws CBinaryIoError.
 void WriteThemeFileBody(CBinaryWriter& writer, const std::string& name, const CThemeData& theme);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     for (const CEmbeddedFile& file : contents.m_files) {
-        if (!IsSafeFileName(MakeSafeFileName(file.m_strName, kEmbeddedFallbackName)) || file.m_vecBytes.empty()) {
+        if (!IsSafeFileName(MakeSafeFileName(file.m_strName, kEmbeddedFallbackName))
+            || file.m_vecBytes.empty()) {
             std::abort();
         }
     }

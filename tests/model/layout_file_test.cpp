@@ -98,7 +98,8 @@ TEST(LayoutFile, AShownPictureIsEmbeddedOnceAnElementFileOncePerUse)
     ASSERT_TRUE(WriteLayoutFile(out, &root));
     CLayoutBox read;
     ASSERT_TRUE(ReadLayoutFile(out, read));
-    EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "back.png", "back bytes" }, { "logo.gif", "logo bytes" } }));
+    EXPECT_EQ(folders.Placed(),
+        (std::map<std::string, std::string> { { "back.png", "back bytes" }, { "logo.gif", "logo bytes" } }));
     EXPECT_EQ(read.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
     EXPECT_EQ(read.m_vecChildren[1].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
     EXPECT_EQ(read.m_vecChildren[1].m_background.m_strImage, folders.UserTheme("back.png"));
@@ -141,8 +142,8 @@ TEST(LayoutFile, EmbeddedNamesNeverLeaveTheUserThemeFolder)
 
     // Stored names "..\..\x", "/etc/x", "a/b", "", ".", "..", "bad\x01name"
     // and "C:\Windows\evil.gif", in that order.
-    const std::vector<std::string> expected { "x", "x1", "b", "embedded.bin", "embedded1.bin", "embedded2.bin",
-        "embedded3.bin", "evil.gif" };
+    const std::vector<std::string> expected { "x", "x1", "b", "embedded.bin", "embedded1.bin",
+        "embedded2.bin", "embedded3.bin", "evil.gif" };
     ASSERT_EQ(box.m_vecChildren.size(), expected.size());
     std::map<std::string, std::string> placed;
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -198,6 +199,21 @@ TEST(LayoutFile, HostileCountsFailBeforeAnythingIsAllocated)
     ASSERT_NE(name, std::string::npos);
     bytes[name + 8 + 3] = 0x7F;
     EXPECT_EQ(ParseFailure(bytes), "Read Unsigned Character Error.");
+}
+
+TEST(LayoutFile, ATreeNestedTooDeeplyFailsCleanly)
+{
+    CUserFolders folders;
+    CLayoutBox root;
+    CLayoutBox* box = &root;
+    for (int depth = 0; depth < kMaxLayoutTreeDepth + 10; ++depth) {
+        box = &box->m_vecChildren.emplace_back();
+    }
+    const std::string path = folders.Scratch().Path("deep.ly3");
+    ASSERT_TRUE(WriteLayoutFile(path, &root));
+    CLayoutBox read;
+    EXPECT_FALSE(ReadLayoutFile(path, read));
+    EXPECT_TRUE(read.m_vecChildren.empty());
 }
 
 TEST(LayoutFile, ATruncatedFileFailsAndPlacesNothing)

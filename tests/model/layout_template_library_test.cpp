@@ -32,7 +32,8 @@ TEST_P(CustomLibraryVersion, ReadsBothTemplates)
 {
     const int version = GetParam();
     std::vector<CLayoutBox> templates(1);
-    ASSERT_TRUE(ReadCustomLayoutLibrary(FixturePath("custom_" + std::to_string(version) + ".lay"), templates));
+    ASSERT_TRUE(
+        ReadCustomLayoutLibrary(FixturePath("custom_" + std::to_string(version) + ".lay"), templates));
     ASSERT_EQ(templates.size(), 3u);
     ExpectSampleTree(templates[1], version);
     EXPECT_EQ(templates[2].m_nType, 3);
@@ -40,12 +41,14 @@ TEST_P(CustomLibraryVersion, ReadsBothTemplates)
     EXPECT_EQ(templates[2].m_strTitle, "My advert");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CustomLibraryVersion, ::testing::Values(1000, 2000, 3000, 4000, 5000, 6000, 8500),
+INSTANTIATE_TEST_SUITE_P(Fixtures, CustomLibraryVersion,
+    ::testing::Values(1000, 2000, 3000, 4000, 5000, 6000, 8500),
     [](const auto& info) { return "v" + std::to_string(info.param); });
 
 TEST(CustomLayoutLibrary, RefusesOtherVersionsAndDamageWithoutAddingAnything)
 {
-    EXPECT_EQ(ParseFailure(FixtureBytes("custom_7000.lay")), "You need to use a new version to load the file.");
+    EXPECT_EQ(
+        ParseFailure(FixtureBytes("custom_7000.lay")), "You need to use a new version to load the file.");
     EXPECT_EQ(ParseFailure(FixtureBytes("theme_8500.tm2")), "It's not Tessellon Project File.");
 
     const std::vector<uint8_t> bytes = FixtureBytes("custom_8500.lay");
@@ -79,7 +82,8 @@ TEST(CustomLayoutLibrary, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
     std::filesystem::create_directories(folders.Scratch().Path("lib"));
     std::vector<CLayoutBox> templates(2);
     ASSERT_TRUE(WriteCustomLayoutLibrary(out, templates));
-    const std::map<std::string, std::string> before = tessellon_test::SnapshotTree(folders.Scratch().Path("lib"));
+    const std::map<std::string, std::string> before
+        = tessellon_test::SnapshotTree(folders.Scratch().Path("lib"));
     templates.resize(300);
     {
         CFileSizeLimit limit(FileBytes(out).size() + 100);
@@ -147,7 +151,8 @@ TEST_F(TemplateLibrary, BuiltInTemplatesInNameOrderWithSeparatorsAtGaps)
 
     const std::string folder = GetLayoutsFolder();
     EXPECT_EQ(m_loader.m_vecPaths,
-        (std::vector<std::string> { folder + "/0001a.png", folder + "/0002broken.png", folder + "/0005c.png" }));
+        (std::vector<std::string> {
+            folder + "/0001a.png", folder + "/0002broken.png", folder + "/0005c.png" }));
     ASSERT_EQ(library.m_vecThumbnails.size(), 4u);
     EXPECT_NE(library.m_vecThumbnails[0], nullptr);
     EXPECT_EQ(library.m_vecThumbnails[1], nullptr);
@@ -174,7 +179,8 @@ TEST_F(TemplateLibrary, AMissingLayoutsFolderIsReported)
 TEST_F(TemplateLibrary, CustomTemplatesComeFromTheUserLibraryThenTheProgramCopy)
 {
     AddBuiltIn({ "0001a.ly3" });
-    tessellon_test::WriteFile(GetProgramFolder() + "/custom.lay", tessellon_test::ReadFile(FixturePath("custom_8500.lay")));
+    tessellon_test::WriteFile(
+        GetProgramFolder() + "/custom.lay", tessellon_test::ReadFile(FixturePath("custom_8500.lay")));
     tessellon_test::WriteFile(UserLibrary(), tessellon_test::ReadFile(FixturePath("custom_7000.lay")));
     {
         CLayoutTemplateLibrary library(&m_loader);

@@ -31,7 +31,8 @@ TEST_P(ExchangeFileVersion, ReadsTheThemePlacesItsFilesAndReturnsTheThumbnail)
     CUserFolders folders;
     CThemeData theme;
     std::vector<uint8_t> thumbnail;
-    ASSERT_TRUE(theme.ReadExchangeFile(FixturePath("exchange_" + std::to_string(version) + ".t3"), thumbnail));
+    ASSERT_TRUE(
+        theme.ReadExchangeFile(FixturePath("exchange_" + std::to_string(version) + ".t3"), thumbnail));
 
     EXPECT_EQ(theme.m_strName, "Blue Sky");
     EXPECT_EQ(theme.m_strAuthorInfo, "Ann Author");
@@ -49,7 +50,8 @@ TEST_P(ExchangeFileVersion, ReadsTheThemePlacesItsFilesAndReturnsTheThumbnail)
 
     // The two embedded files, placed and pointed at.
     const std::map<std::string, std::string> placed = folders.Placed();
-    EXPECT_EQ(placed, (std::map<std::string, std::string> { { "bg.png", kBackgroundBytes }, { "logo.gif", kLogoBytes } }));
+    EXPECT_EQ(placed,
+        (std::map<std::string, std::string> { { "bg.png", kBackgroundBytes }, { "logo.gif", kLogoBytes } }));
     EXPECT_EQ(theme.m_pRoot->m_background.m_strImage, folders.UserTheme("bg.png"));
     EXPECT_EQ(theme.m_pRoot->m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
 }
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ExchangeFileVersion, ::testing::Values(6100, 
 
 TEST(ExchangeFile, RefusesOtherVersionsAndOtherFiles)
 {
-    EXPECT_EQ(ParseFailure(FixtureBytes("exchange_6000.t3")), "You need to use latest version to load the theme file.");
+    EXPECT_EQ(ParseFailure(FixtureBytes("exchange_6000.t3")),
+        "You need to use latest version to load the theme file.");
     EXPECT_EQ(ParseFailure(FixtureBytes("theme_8500.tm2")), "It's not Tessellon Theme File.");
 
     CUserFolders folders;
@@ -138,7 +141,8 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     EXPECT_EQ(read.m_strExtraText, "kept from 8200 on");
     EXPECT_EQ(std::string(thumbnail.begin(), thumbnail.end()), "BM thumb");
     EXPECT_EQ(folders.Placed(),
-        (std::map<std::string, std::string> { { "movie.swf", "movie bytes" }, { "sky.jpg", "sky picture" } }));
+        (std::map<std::string, std::string> {
+            { "movie.swf", "movie bytes" }, { "sky.jpg", "sky picture" } }));
     EXPECT_EQ(read.m_pRoot->m_background.m_strImage, folders.UserTheme("sky.jpg"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[0].m_element.m_astrText[1], folders.UserTheme("movie.swf"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element.m_astrText[3], pictures + "/sky.jpg");

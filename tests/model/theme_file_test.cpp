@@ -1,6 +1,6 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/theme_file.h"
-#include "model/progress.h"
+#include "model/progress_base.h"
 #include "model/project/theme_data.h"
 #include "tests/model/theme_layout_fixture.h"
 
@@ -15,7 +15,13 @@ namespace {
 class CProgressRecorder : public CProgressBase
 {
 public:
+    void SetStepCount(int) override { }
+    void ShowStep(int, const std::string&) override { }
+    void SetBarStart(int) override { }
+    void SetBarSpan(int) override { }
+    bool IsCanceled() override { return false; }
     void SetProgress(const std::string& text, int position) override { m_steps.emplace_back(text, position); }
+    void Finish() override { }
     std::vector<std::pair<std::string, int>> m_steps;
 };
 
@@ -87,7 +93,8 @@ TEST(InstalledThemeFile, HeadReaderListsEveryVersionTheFullReaderRefuses)
 
     CThemeData theme;
     EXPECT_FALSE(ReadThemeFile(FixturePath("theme_7000.tm2"), nullptr, theme));
-    EXPECT_EQ(ParseFailure(FixtureBytes("theme_7000.tm2")), "You need to use a new version to load the file.");
+    EXPECT_EQ(
+        ParseFailure(FixtureBytes("theme_7000.tm2")), "You need to use a new version to load the file.");
 }
 
 TEST(InstalledThemeFile, HeadOfAnOldVersionHasNoInformationTexts)
@@ -189,7 +196,9 @@ TEST(InstalledThemeFile, UserThemesTakeTheFirstFreeNumbers)
     for (const auto& entry : placed) {
         names.push_back(entry.first);
     }
-    EXPECT_EQ(names, (std::vector<std::string> { "user000001.bmp", "user000001.tm2", "user000002.tm2", "user000003.tm2" }));
+    EXPECT_EQ(names,
+        (std::vector<std::string> {
+            "user000001.bmp", "user000001.tm2", "user000002.tm2", "user000003.tm2" }));
 
     // The name argument is what is stored, not the theme's own.
     CThemeData read;
@@ -216,7 +225,8 @@ TEST(InstalledThemeFile, InstallingADownloadWritesTheInterNameThumbnailAndMarker
 
     // The callers that hold the downloaded path.
     theme.m_strName = "By path";
-    ASSERT_TRUE(WriteThemeFile(theme, {}, folders.Scratch().Path("home/Documents/Tessellon/Download/00000042.t3")));
+    ASSERT_TRUE(
+        WriteThemeFile(theme, {}, folders.Scratch().Path("home/Documents/Tessellon/Download/00000042.t3")));
     EXPECT_TRUE(folders.Placed().count("inter00000042.tm2"));
     EXPECT_EQ(folders.Placed().at("00000042.t2i"), "Installed");
 }

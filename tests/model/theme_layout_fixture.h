@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,6 @@
 #include <map>
 #include <string>
 #include <sys/resource.h>
-#include <csignal>
 #include <vector>
 
 namespace theme_layout_fixture {
@@ -60,7 +60,10 @@ inline std::vector<uint8_t> WriteToMemory(const std::function<void(CBinaryWriter
     return bytes;
 }
 
-constexpr COLORREF Rgb(int r, int g, int b) { return RGB(uint8_t(r), uint8_t(g), uint8_t(b)); }
+constexpr COLORREF Rgb(int r, int g, int b)
+{
+    return RGB(uint8_t(r), uint8_t(g), uint8_t(b));
+}
 
 // The references the fixtures' trees hold and the files they embed.
 inline const std::string kBackgroundReference = "<USERTHEME>\\bg.png";
@@ -103,12 +106,14 @@ inline void ExpectSampleTree(const CLayoutBox& root, int version)
 
     // The fields that came with later versions.
     EXPECT_EQ(logo.m_bLocked, version >= 2000);
-    EXPECT_EQ(text.m_element.m_vecNumbers, (version >= 2000 ? std::vector<int32_t> { 7, 8, 9 } : std::vector<int32_t> {}));
+    EXPECT_EQ(text.m_element.m_vecNumbers,
+        (version >= 2000 ? std::vector<int32_t> { 7, 8, 9 } : std::vector<int32_t> {}));
     EXPECT_EQ(logo.m_element.m_abFlag[7], version >= 3000);
     EXPECT_EQ(logo.m_element.m_anValue[16], version >= 3000 ? 116 : 0);
     EXPECT_EQ(logo.m_element.m_aclrColor[11], version >= 3000 ? Rgb(12, 24, 36) : COLORREF(0));
     EXPECT_EQ(logo.m_element.m_astrText[5], version >= 3000 ? "t5" : "");
-    EXPECT_EQ(logo.m_element.m_vecRows2, (version >= 3000 ? std::vector<std::string> { "cell" } : std::vector<std::string> {}));
+    EXPECT_EQ(logo.m_element.m_vecRows2,
+        (version >= 3000 ? std::vector<std::string> { "cell" } : std::vector<std::string> {}));
     EXPECT_EQ(logo.m_font.m_fSize, version >= 4000 ? 12.5f : 12.0f);
     EXPECT_EQ(logo.m_font.m_nLetterSpacing, version >= 4000 ? -2 : 0);
     EXPECT_EQ(logo.m_nBottomSpace, version >= 5000 ? 33 : 20);
@@ -137,10 +142,7 @@ inline void ExpectSampleTree(const CLayoutBox& root, int version)
 class CUserFolders
 {
 public:
-    CUserFolders()
-    {
-        fs::create_directories(m_scratch.Path("home/Documents"));
-    }
+    CUserFolders() { fs::create_directories(m_scratch.Path("home/Documents")); }
     std::string UserThemeFolder() const { return GetUserThemeFolder(); }
     std::string UserTheme(const std::string& name) const { return GetUserThemeFolder() + "/" + name; }
     // Every entry of the scratch tree outside the user theme folder, to
