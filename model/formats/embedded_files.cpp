@@ -112,7 +112,8 @@ bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file)
     // The reference may be a Windows path or a native one; the stored name is
     // its last component either way, so that any reader can place it.
     made.m_strName = MakeSafeFileName(reference, kEmbeddedFallbackName);
-    if (!ReadFileToBytes(made.m_vecBytes, MakeNativePath(reference))) {
+    const std::string path = MakeNativePath(reference);
+    if (path.empty() || path.front() != '/' || !ReadFileToBytes(made.m_vecBytes, path)) {
         return false;
     }
     file = std::move(made);
@@ -178,7 +179,7 @@ void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files)
     }
 }
 
-void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
+bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
 {
     // The names come from the file: whatever happens below, none of them
     // may lead out of the folder, not even inside a rewritten reference.
@@ -187,8 +188,8 @@ void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     }
     // Only an absolute folder: a relative one would depend on the current
     // directory.
-    if (files.empty() || folder.empty() || folder.front() != '/' || !CreateFolderPath(folder)) {
-        return;
+    if (folder.empty() || folder.front() != '/' || !CreateFolderPath(folder)) {
+        return false;
     }
     for (CEmbeddedFile& file : files) {
         const std::string identical
@@ -203,6 +204,7 @@ void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
         WriteNewFile(path, file.m_vecBytes);
         file.m_strName = ExtractFileName(path);
     }
+    return true;
 }
 
 void RewriteElementFilePath(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)

@@ -40,7 +40,8 @@ void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root);
 void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files);
 void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files);
 bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& reference);
-// False when the referenced file cannot be read whole.
+// False when the referenced file cannot be read whole or its native path is
+// not absolute (a relative one would depend on the current directory).
 bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file);
 
 // Reads the section's records (nothing is placed). Throws CBinaryIoError.
@@ -49,8 +50,10 @@ void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files);
 // Puts each record's bytes into the folder (an absolute path; created when
 // missing): a file there with the same bytes is reused, otherwise the bytes
 // go to a new file under the record's name reduced to a safe form and made
-// unique. Each record's name becomes the name of the file used.
-void PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
+// unique. Each record's name becomes the name of the file used. False when
+// the folder is unusable: nothing is placed, and the tree's references
+// should stay as they are.
+bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
 
 // Points every reference of the tree that a record carries at the record's
 // placed file in the folder.

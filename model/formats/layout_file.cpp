@@ -63,8 +63,9 @@ bool ReadLayoutFile(const std::string& path, CLayoutBox& box)
         return false;
     }
     const std::string folder = GetUserThemeFolder();
-    PlaceEmbeddedFiles(files, folder);
-    RewriteEmbeddedPaths(read, files, folder);
+    if (PlaceEmbeddedFiles(files, folder)) {
+        RewriteEmbeddedPaths(read, files, folder);
+    }
     box = std::move(read);
     return true;
 }

@@ -139,8 +139,9 @@ bool CThemeData::ReadExchangeFile(const std::string& path, std::vector<uint8_t>&
     }
     // Only a file read to its end places anything.
     const std::string folder = GetUserThemeFolder();
-    PlaceEmbeddedFiles(contents.m_files, folder);
-    RewriteEmbeddedPaths(*read.m_pRoot, contents.m_files, folder);
+    if (PlaceEmbeddedFiles(contents.m_files, folder)) {
+        RewriteEmbeddedPaths(*read.m_pRoot, contents.m_files, folder);
+    }
     *this = std::move(read);
     if (contents.m_bHasThumbnail) {
         thumbnail = std::move(contents.m_vecThumbnail);

@@ -153,6 +153,26 @@ TEST(LayoutFile, EmbeddedNamesNeverLeaveTheUserThemeFolder)
     EXPECT_EQ(folders.Placed(), placed);
 }
 
+TEST(LayoutFile, NothingIsPlacedInARelativeOrEmptyFolder)
+{
+    CUserFolders folders;
+    const std::map<std::string, std::string> before = tessellon_test::SnapshotTree(folders.Scratch().Root());
+    for (const std::string folder : { "", "relative/folder" }) {
+        CEmbeddedFileList files { { "C:\\a\\..\\b.gif", "..\\b.gif", { 1, 2 } } };
+        EXPECT_FALSE(PlaceEmbeddedFiles(files, folder));
+        EXPECT_EQ(files[0].m_strName, "b.gif");
+    }
+    EXPECT_EQ(tessellon_test::SnapshotTree(folders.Scratch().Root()), before);
+
+    // Nor is a relative reference read when a file is written, even one that
+    // names a file from the current directory.
+    const std::string relative = std::filesystem::relative(FixturePath("theme_8500.tm2")).string();
+    ASSERT_TRUE(std::filesystem::exists(relative));
+    CEmbeddedFile file;
+    EXPECT_FALSE(MakeEmbeddedFile(relative, file));
+    EXPECT_TRUE(MakeEmbeddedFile(FixturePath("theme_8500.tm2"), file));
+}
+
 TEST(LayoutFile, PlacingNeverWritesThroughALink)
 {
     CUserFolders folders;
