@@ -370,18 +370,29 @@ bool WriteProjectBytes(const CProject& project, std::vector<uint8_t>& bytes, std
 
 bool WriteProjectFile(const CProject& project, const std::string& path, std::string* error)
 {
-    std::vector<uint8_t> bytes;
-    if (!WriteProjectBytes(project, bytes, error)) {
-        return false;
-    }
     std::string folder = ExtractFolderWithSlash(path);
     if (folder.size() > 1) {
         folder.pop_back();
         CreateFolderPath(folder);
     }
+    // The file is written beside the target and renamed over it only when
+    // complete: a failed save leaves the previous file as it was.
     CSafeFileWriter file;
     errno = 0;
-    if (!file.Open(path) || !file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
+    if (!file.Open(path)) {
+        SetError(error, "Cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
+    try {
+        CBinaryWriter writer(file);
+        WriteProject(writer, project);
+    } catch (const CBinaryIoError& failure) {
+        file.Discard();
+        SetError(error, failure.what());
+        return false;
+    }
+    errno = 0;
+    if (!file.Commit()) {
         SetError(error, "Cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
         return false;
     }
