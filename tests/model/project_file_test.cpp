@@ -5,7 +5,8 @@
 #include "model/formats/layout_tree_record.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
-#include "project_fixture.h"
+#include "tests/model/project_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sys/resource.h>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -37,23 +38,15 @@ void WriteFileBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test in the build tree's scratch folder.
 class TempDir {
 public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "project-test-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
+    TempDir() { fs::create_directory(m_path); }
     const fs::path& Path() const { return m_path; }
 
 private:
-    fs::path m_path;
+    tessellon_test::CScratchFolder m_scratch;
+    fs::path m_path = m_scratch.Root() / "work";
 };
 
 // Settings a project holds before a file is opened, distinct from the

@@ -1,4 +1,6 @@
 #include "model/project/project.h"
+#include "tests/model/option_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@ std::vector<std::string> FileNames(const CProject& project)
 
 TEST(Project, DefaultsWithoutOptions)
 {
+    tessellon_test::CScratchFolder scratch;
     CProject project;
     EXPECT_EQ(project.m_strName, "Untitled");
     EXPECT_EQ(project.m_strImageFolder, "image");
@@ -30,8 +33,8 @@ TEST(Project, DefaultsWithoutOptions)
     EXPECT_EQ(project.m_nImageFolderMode, 1);
     EXPECT_TRUE(project.m_nMiscValue);
     // The Windows defaults C:\Temp and C:\Temp\Out, under the documents folder.
-    EXPECT_EQ(std::filesystem::path(project.m_strFolder).filename(), "Temp");
-    EXPECT_EQ(project.m_strOutputFolder, project.m_strFolder + "/Out");
+    EXPECT_EQ(project.m_strFolder, scratch.Path("home/Documents/Temp"));
+    EXPECT_EQ(project.m_strOutputFolder, scratch.Path("home/Documents/Temp/Out"));
 
     ASSERT_EQ(project.GetPageCount(), 1);
     const CProjectPage& page = project.m_listPages.front();
@@ -52,15 +55,64 @@ TEST(Project, DefaultsWithoutOptions)
 
 TEST(Project, WorkingFolderLivesAsLongAsTheProject)
 {
+    tessellon_test::CScratchFolder scratch;
     std::string folder;
     {
         CProject project;
         folder = project.m_strWorkFolder;
         ASSERT_FALSE(folder.empty());
+        EXPECT_EQ(folder.rfind(scratch.Path("tmp"), 0), 0u) << folder;
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         std::filesystem::create_directory(folder + "/images");
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(Project, GlobalDefaultsReplaceTheBuiltInOnes)
+{
+    COptionHarness h;
+    auto options = h.Make();
+    options->m_strProjectName = "Site";
+    options->m_strProjectFolder = "/home/ann/Sites";
+    options->m_strOutputFolderSuffix = "public";
+    options->m_strImageFolderSuffix = "pics";
+    options->m_strCssFileName = "main.css";
+    options->m_nImageFolderMode = 2;
+    options->m_bHaveCssFile = false;
+    options->m_bSeparate = true;
+    options->m_bCleanOutputFolder = false;
+    options->m_bOutputOption3 = false;
+    options->m_strCharset = "utf-8";
+    options->m_nWebsiteDefaultWidth = 1000;
+    options->m_nWebsiteDefaultHeight = 700;
+    g_pGlobalOption = options.get();
+    CProject project(CProject::WorkFolder::kNone);
+    project.AddPage();
+    g_pGlobalOption = nullptr;
+
+    EXPECT_EQ(project.m_strName, "Site");
+    EXPECT_EQ(project.m_strFolder, "/home/ann/Sites");
+    EXPECT_EQ(project.m_strOutputFolder, "/home/ann/Sites/public");
+    EXPECT_EQ(project.m_strCustomImageFolder, "/home/ann/Sites");
+    EXPECT_EQ(project.m_strImageFolder, "pics");
+    EXPECT_EQ(project.m_strCssFile, "main.css");
+    EXPECT_EQ(project.m_nImageFolderMode, 2);
+    EXPECT_FALSE(project.m_bHaveCssFile);
+    EXPECT_TRUE(project.m_bSeparate);
+    EXPECT_FALSE(project.m_bCleanOutputFolder);
+    EXPECT_FALSE(project.m_bOutputOption3);
+    const CProjectPage& first = *project.GetPage(0);
+    EXPECT_EQ(first.m_strCharset, "utf-8");
+    EXPECT_EQ(first.m_nWidth, 1000);
+    EXPECT_EQ(first.m_root.m_nWidth, 1000);
+    EXPECT_EQ(first.m_root.m_nHeight, 700);
+    // A later page takes the root size but keeps the page's own size.
+    const CProjectPage& added = *project.GetPage(1);
+    EXPECT_EQ(added.m_nWidth, 760);
+    EXPECT_EQ(added.m_nHeight, 960);
+    EXPECT_EQ(added.m_root.m_nWidth, 1000);
+    EXPECT_EQ(added.m_root.m_nHeight, 700);
+    EXPECT_EQ(added.m_strCharset, "iso-8859-1");
 }
 
 TEST(Project, AddPageNamesUniquely)
