@@ -16,7 +16,7 @@ template <class... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
-// Clang 14 (the fuzz build) does not deduce an aggregate's arguments by itself.
+// Spelled out for compilers without deduction guides for aggregates.
 template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 } // namespace

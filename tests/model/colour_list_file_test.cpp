@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using tessellon_test::ReadFile;
@@ -40,6 +42,15 @@ TEST_F(ColourListFileTest, FirstStartWritesTheDefaultListAndLeavesTheListEmpty)
     ASSERT_EQ(list.size(), 150u);
     EXPECT_EQ(list[31].GetName(), "red");
     EXPECT_EQ(list[31].m_clrColor, RGB(255, 0, 0));
+}
+
+// An independent parser accepts the default list as well-formed XML.
+TEST_F(ColourListFileTest, DefaultListIsWellFormedForXmllint)
+{
+    std::filesystem::create_directories(GetUserDataFolder());
+    ASSERT_TRUE(WriteDefaultColorListFile(Path()));
+    const std::string command = "xmllint --noout '" + Path() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST_F(ColourListFileTest, ReadsColoursInOrderAndSkipsIncompleteOnes)
