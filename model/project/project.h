@@ -133,6 +133,16 @@ public:
     void MovePage(int a, int b);
     void ResetToOnePage();
 
+    // File > New with the New dialog's values: one fresh page with an
+    // empty root that spans the page.
+    void InitNewProject(const std::string& name, const std::string& folder, const std::string& charset,
+                        int32_t width, int32_t height);
+    // The Layout Tool's ADD and REMOVE space commands on the current page:
+    // 10-pixel spaces around every box (or none), then the tree is refitted
+    // to the page.
+    void AddSpacesToCurrentLayout();
+    void RemoveSpacesFromCurrentLayout();
+
     // The project's working folder: the preview page and its images.
     std::string m_strWorkFolder;
     bool m_nMiscValue = true;
