@@ -162,7 +162,10 @@ void CProject::SetPathFromFileName(const std::string& path)
     }
 }
 
-std::string CProject::GetProjectFilePath() const { return JoinPath(m_strFolder, m_strName + ".kvp"); }
+std::string CProject::GetProjectFilePath() const
+{
+    return JoinPath(m_strFolder, m_strName + ".kvp");
+}
 
 std::string CProject::GetImageFolderPath() const
 {
@@ -175,7 +178,10 @@ std::string CProject::GetImageFolderPath() const
     return std::string();
 }
 
-std::string CProject::GetStyleSheetPath() const { return JoinPath(m_strOutputFolder, m_strCssFile); }
+std::string CProject::GetStyleSheetPath() const
+{
+    return JoinPath(m_strOutputFolder, m_strCssFile);
+}
 
 std::list<CProjectPage>::iterator CProject::PageAt(int index)
 {
@@ -253,7 +259,10 @@ CProjectPage* CProject::GetPage(int index)
     return it != m_listPages.end() ? &*it : &m_listPages.front();
 }
 
-void CProject::SetCurrentPage(int index) { m_pCurrentPage = GetPage(index); }
+void CProject::SetCurrentPage(int index)
+{
+    m_pCurrentPage = GetPage(index);
+}
 
 void CProject::MovePage(int a, int b)
 {
@@ -286,7 +295,7 @@ void CProject::ResetToOnePage()
 }
 
 void CProject::InitNewProject(const std::string& name, const std::string& folder, const std::string& charset,
-                              int32_t width, int32_t height)
+    int32_t width, int32_t height)
 {
     ApplyGlobalDefaults();
     ResetToOnePage();
@@ -302,8 +311,9 @@ void CProject::InitNewProject(const std::string& name, const std::string& folder
     page.m_nAlign = 0;
     page.m_background.SetDefaults();
     page.m_background.m_nKind = 1;
-    m_strOutputFolder = JoinPath(m_strFolder, g_pGlobalOption != nullptr ? g_pGlobalOption->m_strOutputFolderSuffix
-                                                                         : std::string(kDefaultOutputFolderSuffix));
+    m_strOutputFolder = JoinPath(m_strFolder,
+        g_pGlobalOption != nullptr ? g_pGlobalOption->m_strOutputFolderSuffix
+                                   : std::string(kDefaultOutputFolderSuffix));
     page.m_root.m_vecChildren.clear();
     FitRootToPage(page);
 }

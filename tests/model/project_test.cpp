@@ -231,16 +231,22 @@ TEST(Project, ResetToOnePageLeavesOneFreshCurrentPage)
     EXPECT_EQ(project.m_pCurrentPage->m_strFileName, "index.html");
 }
 
-struct PathCase {
+struct PathCase
+{
     const char* name;
     const char* path;
     const char* projectName;
     const char* folder;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class SetPathFromFileName : public testing::TestWithParam<PathCase> {};
+class SetPathFromFileName : public testing::TestWithParam<PathCase>
+{
+};
 
 TEST_P(SetPathFromFileName, SplitsNameAndFolder)
 {
@@ -259,7 +265,7 @@ const PathCase kPathCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetPathFromFileName, testing::ValuesIn(kPathCases),
-                         [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST(Project, DerivedPaths)
 {
