@@ -350,9 +350,8 @@ void MakePageFileNameUnique(const std::list<CProjectPage>& pages, CProjectPage& 
     for (const CProjectPage& other : pages) {
         taken.insert(ToLowerAscii(other.m_strSubPath + other.m_strFileName));
     }
-    // IncrementNameNumber always changes the name and, within the 2^31
-    // numbers it can reach, gives a name once taken at most once; the list
-    // holds fewer names than that.
+    // Each step raises the number at the end of the name, so no name comes
+    // back and the loop ends within one step per page.
     while (taken.count(page.m_strSubPath + page.m_strFileName) != 0) {
         IncrementNameNumber(page.m_strFileName);
     }

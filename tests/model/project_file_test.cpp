@@ -352,7 +352,7 @@ TEST_P(TruncatedProjectFile, EveryPrefixFailsCleanlyAndLeavesTheProject)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TruncatedProjectFile,
     testing::Values("full_9000.kvp", "old_1000.kvp", "old_2000.kvp", "old_3000.kvp", "old_4000.kvp",
-        "old_5000.kvp", "old_6000.kvp", "old_8000.kvp", "old_8100.kvp", "old_8500.kvp"),
+        "old_5000.kvp", "old_6000.kvp", "old_7000.kvp", "old_8000.kvp", "old_8100.kvp", "old_8500.kvp"),
     [](const testing::TestParamInfo<std::string>& info) {
         return info.param.substr(0, info.param.find('.'));
     });
