@@ -2,8 +2,8 @@
 
 #include "model/box/box_sizing.h"
 #include "model/files/folder_tree.h"
+#include "model/files/known_folders.h"
 #include "model/files/path_text.h"
-#include "model/files/special_folders.h"
 #include "model/files/temp_folders.h"
 #include "model/options/global_option.h"
 
