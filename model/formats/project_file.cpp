@@ -1,14 +1,14 @@
 #include "model/formats/project_file.h"
 
+#include "model/files/file_routines.h"
+#include "model/files/folder_tree.h"
+#include "model/files/path_text.h"
+#include "model/files/safe_file_writer.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/layout_tree_record.h"
-#include "model/files/file_routines.h"
-#include "model/files/folder_tree.h"
-#include "model/files/path_text.h"
-#include "model/files/safe_file_writer.h"
 #include "model/project/project.h"
 
 #include <cerrno>
@@ -74,8 +74,8 @@ void WriteIgnoredBlock(CBinaryWriter& writer)
 std::size_t MinPageRecordSize(int version)
 {
     const std::size_t ignored = 2 * kBool + 6 * kInt + 2 * kString;
-    return 10 * kString + 6 * kInt + kBool + ignored + MinBackgroundRecordSize(version) + std::strlen(kLayoutTag)
-        + MinLayoutTreeRecordSize(version);
+    return 10 * kString + 6 * kInt + kBool + ignored + MinBackgroundRecordSize(version)
+        + std::strlen(kLayoutTag) + MinLayoutTreeRecordSize(version);
 }
 
 void ReadLayoutTag(CBinaryReader& reader)
@@ -370,18 +370,29 @@ bool WriteProjectBytes(const CProject& project, std::vector<uint8_t>& bytes, std
 
 bool WriteProjectFile(const CProject& project, const std::string& path, std::string* error)
 {
-    std::vector<uint8_t> bytes;
-    if (!WriteProjectBytes(project, bytes, error)) {
-        return false;
-    }
     std::string folder = ExtractFolderWithSlash(path);
     if (folder.size() > 1) {
         folder.pop_back();
         CreateFolderPath(folder);
     }
+    // The file is written beside the target and renamed over it only when
+    // complete: a failed save leaves the previous file as it was.
     CSafeFileWriter file;
     errno = 0;
-    if (!file.Open(path) || !file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
+    if (!file.Open(path)) {
+        SetError(error, "Cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
+    try {
+        CBinaryWriter writer(file);
+        WriteProject(writer, project);
+    } catch (const CBinaryIoError& failure) {
+        file.Discard();
+        SetError(error, failure.what());
+        return false;
+    }
+    errno = 0;
+    if (!file.Commit()) {
         SetError(error, "Cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
         return false;
     }

@@ -1,4 +1,6 @@
 #include "model/project/project.h"
+#include "tests/model/option_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@ std::vector<std::string> FileNames(const CProject& project)
 
 TEST(Project, DefaultsWithoutOptions)
 {
+    tessellon_test::CScratchFolder scratch;
     CProject project;
     EXPECT_EQ(project.m_strName, "Untitled");
     EXPECT_EQ(project.m_strImageFolder, "image");
@@ -30,8 +33,8 @@ TEST(Project, DefaultsWithoutOptions)
     EXPECT_EQ(project.m_nImageFolderMode, 1);
     EXPECT_TRUE(project.m_nMiscValue);
     // The Windows defaults C:\Temp and C:\Temp\Out, under the documents folder.
-    EXPECT_EQ(std::filesystem::path(project.m_strFolder).filename(), "Temp");
-    EXPECT_EQ(project.m_strOutputFolder, project.m_strFolder + "/Out");
+    EXPECT_EQ(project.m_strFolder, scratch.Path("home/Documents/Temp"));
+    EXPECT_EQ(project.m_strOutputFolder, scratch.Path("home/Documents/Temp/Out"));
 
     ASSERT_EQ(project.GetPageCount(), 1);
     const CProjectPage& page = project.m_listPages.front();
@@ -52,15 +55,64 @@ TEST(Project, DefaultsWithoutOptions)
 
 TEST(Project, WorkingFolderLivesAsLongAsTheProject)
 {
+    tessellon_test::CScratchFolder scratch;
     std::string folder;
     {
         CProject project;
         folder = project.m_strWorkFolder;
         ASSERT_FALSE(folder.empty());
+        EXPECT_EQ(folder.rfind(scratch.Path("tmp"), 0), 0u) << folder;
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         std::filesystem::create_directory(folder + "/images");
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(Project, GlobalDefaultsReplaceTheBuiltInOnes)
+{
+    COptionHarness h;
+    auto options = h.Make();
+    options->m_strProjectName = "Site";
+    options->m_strProjectFolder = "/home/ann/Sites";
+    options->m_strOutputFolderSuffix = "public";
+    options->m_strImageFolderSuffix = "pics";
+    options->m_strCssFileName = "main.css";
+    options->m_nImageFolderMode = 2;
+    options->m_bHaveCssFile = false;
+    options->m_bSeparate = true;
+    options->m_bCleanOutputFolder = false;
+    options->m_bOutputOption3 = false;
+    options->m_strCharset = "utf-8";
+    options->m_nWebsiteDefaultWidth = 1000;
+    options->m_nWebsiteDefaultHeight = 700;
+    g_pGlobalOption = options.get();
+    CProject project(CProject::WorkFolder::kNone);
+    project.AddPage();
+    g_pGlobalOption = nullptr;
+
+    EXPECT_EQ(project.m_strName, "Site");
+    EXPECT_EQ(project.m_strFolder, "/home/ann/Sites");
+    EXPECT_EQ(project.m_strOutputFolder, "/home/ann/Sites/public");
+    EXPECT_EQ(project.m_strCustomImageFolder, "/home/ann/Sites");
+    EXPECT_EQ(project.m_strImageFolder, "pics");
+    EXPECT_EQ(project.m_strCssFile, "main.css");
+    EXPECT_EQ(project.m_nImageFolderMode, 2);
+    EXPECT_FALSE(project.m_bHaveCssFile);
+    EXPECT_TRUE(project.m_bSeparate);
+    EXPECT_FALSE(project.m_bCleanOutputFolder);
+    EXPECT_FALSE(project.m_bOutputOption3);
+    const CProjectPage& first = *project.GetPage(0);
+    EXPECT_EQ(first.m_strCharset, "utf-8");
+    EXPECT_EQ(first.m_nWidth, 1000);
+    EXPECT_EQ(first.m_root.m_nWidth, 1000);
+    EXPECT_EQ(first.m_root.m_nHeight, 700);
+    // A later page takes the root size but keeps the page's own size.
+    const CProjectPage& added = *project.GetPage(1);
+    EXPECT_EQ(added.m_nWidth, 760);
+    EXPECT_EQ(added.m_nHeight, 960);
+    EXPECT_EQ(added.m_root.m_nWidth, 1000);
+    EXPECT_EQ(added.m_root.m_nHeight, 700);
+    EXPECT_EQ(added.m_strCharset, "iso-8859-1");
 }
 
 TEST(Project, AddPageNamesUniquely)
@@ -179,16 +231,22 @@ TEST(Project, ResetToOnePageLeavesOneFreshCurrentPage)
     EXPECT_EQ(project.m_pCurrentPage->m_strFileName, "index.html");
 }
 
-struct PathCase {
+struct PathCase
+{
     const char* name;
     const char* path;
     const char* projectName;
     const char* folder;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class SetPathFromFileName : public testing::TestWithParam<PathCase> {};
+class SetPathFromFileName : public testing::TestWithParam<PathCase>
+{
+};
 
 TEST_P(SetPathFromFileName, SplitsNameAndFolder)
 {
@@ -207,7 +265,7 @@ const PathCase kPathCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetPathFromFileName, testing::ValuesIn(kPathCases),
-                         [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST(Project, DerivedPaths)
 {
@@ -232,6 +290,79 @@ TEST(Project, DerivedPaths)
     EXPECT_EQ(page.m_strFileName, "index.html");
     page.m_strSubPath = "news";
     EXPECT_EQ(page.GetOutputPath(), "/home/ann/Sites/out/news/index.html");
+}
+
+} // namespace
+
+namespace {
+
+// A page root with two stacked 600 x 100 children, in a 760 x 960 page.
+void MakeTwoRowPage(CProject& project)
+{
+    CLayoutBox& root = project.m_pCurrentPage->m_root;
+    root.m_nWidth = 600;
+    root.m_nHeight = 400;
+    root.m_bVertical = true;
+    root.m_vecChildren.resize(2);
+    for (CLayoutBox& child : root.m_vecChildren) {
+        child.m_nType = 1;
+        child.m_nWidth = 600;
+        child.m_nHeight = 100;
+    }
+    root.LinkParents(nullptr);
+}
+
+TEST(Project, InitNewProjectStartsOneEmptyPage)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    project.AddPage();
+    MakeTwoRowPage(project);
+    project.m_pCurrentPage->m_background.m_nKind = 10;
+    project.m_pCurrentPage->m_nAlign = 2;
+    project.InitNewProject("Shop", "/home/ann/Shop", "utf-8", 900, 500);
+
+    EXPECT_EQ(project.m_strName, "Shop");
+    EXPECT_EQ(project.m_strFolder, "/home/ann/Shop");
+    EXPECT_EQ(project.m_strOutputFolder, "/home/ann/Shop/output");
+    ASSERT_EQ(project.GetPageCount(), 1);
+    const CProjectPage& page = *project.m_pCurrentPage;
+    EXPECT_EQ(page.m_strFileName, "index.html");
+    EXPECT_EQ(page.m_strCharset, "utf-8");
+    EXPECT_EQ(page.m_nWidth, 900);
+    EXPECT_EQ(page.m_nHeight, 500);
+    EXPECT_EQ(page.m_nAlign, 0);
+    EXPECT_EQ(page.m_nLayoutValue, 10);
+    EXPECT_FALSE(page.m_bLayoutOption);
+    EXPECT_EQ(page.m_background.m_nKind, 1);
+    EXPECT_EQ(page.m_root.m_strName, "sitemain");
+    EXPECT_TRUE(page.m_root.m_vecChildren.empty());
+    EXPECT_EQ(page.m_root.m_nWidth, 900);
+    EXPECT_EQ(page.m_root.m_nHeight, 960);
+}
+
+TEST(Project, AddAndRemoveSpacesRefitTheCurrentPage)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    MakeTwoRowPage(project);
+    const CLayoutBox& root = project.m_pCurrentPage->m_root;
+
+    project.AddSpacesToCurrentLayout();
+    EXPECT_EQ(root.m_vecChildren[0].m_rcSpace, (RECT { 10, 10, 10, 0 }));
+    EXPECT_EQ(root.m_vecChildren[1].m_rcSpace, (RECT { 10, 10, 10, 10 }));
+    EXPECT_EQ(root.m_nWidth, 760);
+    EXPECT_EQ(root.m_nHeight, 960);
+    for (const CLayoutBox& child : root.m_vecChildren) {
+        EXPECT_EQ(child.GetOuterWidth(), 760);
+    }
+
+    project.RemoveSpacesFromCurrentLayout();
+    for (const CLayoutBox& child : root.m_vecChildren) {
+        EXPECT_EQ(child.m_rcSpace, RECT {});
+        EXPECT_EQ(child.m_nWidth, 760);
+    }
+    EXPECT_EQ(root.m_rcSpace, RECT {});
+    EXPECT_EQ(root.m_nWidth, 760);
+    EXPECT_EQ(root.m_nHeight, 960);
 }
 
 } // namespace
