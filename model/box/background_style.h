@@ -1,0 +1,47 @@
+// The background of a box, a page or a theme: none, a colour, a generated
+// gradient, a pattern tile, a decoration image or a picture file.
+#pragma once
+
+#include "model/types.h"
+
+#include <cstdint>
+#include <string>
+
+class CBackgroundStyle
+{
+public:
+    CBackgroundStyle() = default;
+
+    // Back to the defaults below; the picture name becomes empty.
+    void SetDefaults() { *this = CBackgroundStyle(); }
+
+    // 0 none, 1 colour, 2 gradient, 3 pattern tile, 4 decoration on a colour,
+    // 10 picture file.
+    int32_t m_nKind = 0;
+    COLORREF m_clrColor = 0xFFFFFF;
+    int32_t m_nGradientType = 0;
+    // A page background takes its colour of kind 1 from here.
+    COLORREF m_clrGradient1 = 0xFFFFFF;
+    COLORREF m_clrGradient2 = 0x000000;
+    COLORREF m_clrGradient3 = 0x808080;
+    // Index into the option object's pattern list.
+    int32_t m_nPattern = 0;
+    int32_t m_nDecoration = 0;
+    COLORREF m_clrDecorationBack = 0xFFFFFF;
+    COLORREF m_clrDecoration1 = 0xC0C0C0;
+    COLORREF m_clrDecoration2 = 0x808080;
+    int32_t m_nDecorationParam1 = 0;
+    int32_t m_nDecorationParam2 = 0;
+    // Kept only so that files keep them.
+    COLORREF m_clrExtra1 = 0xFFFFFF;
+    COLORREF m_clrExtra2 = 0x000000;
+    // A stored path; may hold folder placeholders such as "<RESOURCE>".
+    std::string m_strImage;
+    // 0 "no-repeat", 1 "repeat-x", 2 "repeat-y", 3 "repeat-both".
+    int32_t m_nRepeat = 3;
+    bool m_bUnderColor = false;
+    COLORREF m_clrUnderColor = 0xFFFFFF;
+    // Used with "no-repeat": 0 not set, 1 to 9 top left, top center, top
+    // right, center left, center center, ... bottom right.
+    int32_t m_nPosition = 0;
+};

@@ -1,0 +1,18 @@
+#include "model/box/element_data.h"
+
+#include <algorithm>
+
+void CElementData::Reset()
+{
+    m_abFlag.fill(false);
+    m_anValue.fill(0);
+    m_afValue.fill(0.0f);
+    std::fill_n(m_aclrColor.begin(), 4, COLORREF(0));
+    m_arcRect.fill(RECT {});
+    for (std::string& text : m_astrText) {
+        text.clear();
+    }
+    m_vecRows.clear();
+    m_vecRows2.clear();
+    m_vecNumbers.clear();
+}
