@@ -5,6 +5,7 @@
 #include "generator/generation_settings.h"
 #include "generator/render_node.h"
 #include "generator/site_paths.h"
+#include "model/files/program_folders.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
 #include "model/text/css_text.h"
@@ -276,7 +277,7 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
             return {};
         }
         return Background("",
-                          CopyImageToOutput(ExpandPicturePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
+                          CopyImageToOutput(MakeNativePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
                           "repeat;");
     }
     case 4: {
@@ -287,7 +288,7 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
     }
     case 10: {
         const std::string colour = background.m_bUnderColor ? Colour(background.m_clrUnderColor) : std::string();
-        return Background(colour, CopyImageToOutput(ExpandPicturePath(background.m_strImage), context),
+        return Background(colour, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
                           PictureRepeat(background));
     }
     default:

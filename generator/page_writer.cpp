@@ -7,6 +7,7 @@
 #include "generator/layout_writer.h"
 #include "generator/menu_script_writer.h"
 #include "generator/site_paths.h"
+#include "model/files/program_folders.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
 #include "model/project/project.h"
@@ -94,7 +95,7 @@ CPageWriter::CPageWriter(CProject* project, CProjectPage* page, bool preview, bo
     m_strDocEnd = "</html>\r\n";
     if (preview || !folders) {
         m_bPreview = true;
-        const std::string work = StoredToNativePath(project->m_strWorkFolder);
+        const std::string work = MakeNativePath(project->m_strWorkFolder);
         m_strPageFolder = work;
         m_strImageFolder = work;
         m_strOutputFolder = work;
@@ -143,7 +144,7 @@ std::string CPageWriter::WriteHead()
     }
     if (!m_pProject->m_strSiteIcon.empty()) {
         const CImageOutputContext context(nullptr, m_strPageFolder, m_strImageFolder, m_bImageFolderRelative, true);
-        const std::string reference = CopyImageToOutput(ExpandPicturePath(m_pProject->m_strSiteIcon), context);
+        const std::string reference = CopyImageToOutput(MakeNativePath(m_pProject->m_strSiteIcon), context);
         if (!reference.empty()) {
             m_strHead += "<link rel=\"SHORTCUT ICON\" href=\"" + reference + "\"" + EmptyTagEnd();
         }
@@ -199,10 +200,10 @@ std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder)
     case 1:
         return " background-color:" + first + "; background-image:none;";
     case 2:
-        return PageBackground("", CopyImageToOutput(ExpandPicturePath(background.m_strImage), context),
+        return PageBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
                               PageRepeatWord(background.m_nRepeat));
     case 3:
-        return PageBackground(first, CopyImageToOutput(ExpandPicturePath(background.m_strImage), context),
+        return PageBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
                               PageRepeatWord(background.m_nRepeat));
     case 4:
         return PageBackground(second,

@@ -6,6 +6,7 @@
 #include "generator/page_writer.h"
 #include "generator/site_generator.h"
 #include "generator/site_paths.h"
+#include "model/files/program_folders.h"
 #include "model/project/project.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@ CPreviewPageWriter::CPreviewPageWriter(CProject* project, CGenerationSettings se
 
 bool CPreviewPageWriter::WritePreviewPage()
 {
-    const std::string workFolder = StoredToNativePath(m_pProject->m_strWorkFolder);
+    const std::string workFolder = MakeNativePath(m_pProject->m_strWorkFolder);
     m_strPath = JoinPath(workFolder, "tmp.html");
     m_strError.clear();
     try {

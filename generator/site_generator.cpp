@@ -4,16 +4,14 @@
 #include "generator/generate_error.h"
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
-#include "model/files/folders.h"
+#include "model/files/folder_tree.h"
+#include "model/files/safe_file_writer.h"
+#include "model/files/special_folders.h"
 #include "model/progress_base.h"
 #include "model/project/project.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <algorithm>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
@@ -75,11 +73,6 @@ std::string AdditionalFileFolder(std::string target, const std::string& outputFo
     return {};
 }
 
-std::string SystemErrorText()
-{
-    return std::strerror(errno);
-}
-
 } // namespace
 
 const CRulePair* CPageOutput::FindSheetRule(const std::string& name) const
@@ -106,7 +99,7 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
                             const std::string& imageFolder, const std::string& upperFolder)
 {
     for (const CAdditionalFile& file : files) {
-        const std::string source = StoredToNativePath(file.m_strFile);
+        const std::string source = MakeNativePath(file.m_strFile);
         const std::string folder
             = AdditionalFileFolder(file.m_strOutputFolder, outputFolder, imageFolder, upperFolder);
         const std::string name = fs::path(source).filename().string();
@@ -140,35 +133,8 @@ void CheckFolderMayBeCleared(const std::string& folder)
 
 void WriteFileReplacing(const std::string& path, const std::string& text)
 {
-    const fs::path target(path);
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        throw CGenerateError("Cannot write " + path + ": " + SystemErrorText());
-    }
-    bool ok = true;
-    for (size_t done = 0; ok && done < text.size();) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = written > 0;
-        done += ok ? size_t(written) : 0;
-    }
-    std::string reason = ok ? std::string() : SystemErrorText();
-    ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    if (::close(fd) != 0) {
-        ok = false;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-    }
-    if (!ok) {
-        if (reason.empty()) {
-            reason = SystemErrorText();
-        }
-        ::unlink(temporary.c_str());
-        throw CGenerateError("Cannot write " + path + ": " + reason);
+    if (!ReplaceFileContent(path, text.data(), text.size())) {
+        throw CGenerateError("Cannot write the file " + path);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "generator/site_paths.h"
 
 #include "generator/generate_error.h"
-#include "model/files/folders.h"
+#include "model/files/program_folders.h"
 #include "model/project/project.h"
 
 #include <algorithm>
@@ -22,29 +22,7 @@ std::string TrimTrailingSeparators(std::string path)
     return path;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 } // namespace
-
-std::string StoredToNativePath(const std::string& stored)
-{
-    std::string native = ExpandFolderPlaceholders(stored);
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
-}
-
-std::string ExpandPicturePath(const std::string& stored)
-{
-    std::string path = ReplaceAll(stored, "<RESOURCE>", GetResourceFolder());
-    path = ReplaceAll(path, "<USERPATTERN>", GetUserPatternFolder());
-    return StoredToNativePath(path);
-}
 
 bool IsPlainFileName(const std::string& name)
 {
@@ -90,7 +68,7 @@ std::string JoinPath(const std::string& folder, const std::string& relative)
 
 CSiteFolders::CSiteFolders(const CProject& project)
 {
-    m_strOutputFolder = TrimTrailingSeparators(StoredToNativePath(project.m_strOutputFolder));
+    m_strOutputFolder = TrimTrailingSeparators(MakeNativePath(project.m_strOutputFolder));
     if (m_strOutputFolder.empty() || m_strOutputFolder.front() != '/') {
         throw CGenerateError("The output folder is not a full path: " + project.m_strOutputFolder);
     }
@@ -101,7 +79,7 @@ CSiteFolders::CSiteFolders(const CProject& project)
         }
         m_strImageFolder = JoinPath(m_strOutputFolder, project.m_strImageFolder);
     } else if (project.m_nImageFolderMode == 2) {
-        m_strImageFolder = TrimTrailingSeparators(StoredToNativePath(project.m_strCustomImageFolder));
+        m_strImageFolder = TrimTrailingSeparators(MakeNativePath(project.m_strCustomImageFolder));
         if (m_strImageFolder.empty() || m_strImageFolder.front() != '/') {
             throw CGenerateError("The image folder is not a full path: " + project.m_strCustomImageFolder);
         }

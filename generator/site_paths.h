@@ -9,11 +9,6 @@
 class CProject;
 class CProjectPage;
 
-// A stored path ("\" separators, placeholders such as "<RESOURCE>") as a
-// native path; picture paths also expand "<RESOURCE>" and "<USERPATTERN>".
-std::string StoredToNativePath(const std::string& stored);
-std::string ExpandPicturePath(const std::string& stored);
-
 // One name without separators, not "." or "..", no control characters.
 bool IsPlainFileName(const std::string& name);
 // A relative path of plain names ("\" or "/" between them), empty included.

@@ -1,28 +1,19 @@
 // Naming, reusing and referring to the picture files of a generated site.
 #include "imaging/output/image_output_context.h"
 
-#include <algorithm>
+#include "model/files/file_routines.h"
+#include "model/files/path_text.h"
+
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kLastImageNumber = 999999;
-
-bool ReadWholeFile(const fs::path& path, std::vector<char>& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 } // namespace
 
@@ -50,48 +41,13 @@ std::string MakeUniqueImageName(const std::string& folder, const std::string& pr
     return {};
 }
 
-void ReuseIdenticalOutputFile(std::string& path)
-{
-    std::error_code error;
-    const fs::path written(path);
-    const auto size = fs::file_size(written, error);
-    if (error) {
-        return;
-    }
-    std::vector<char> newBytes;
-    if (!ReadWholeFile(written, newBytes) || newBytes.size() != size) {
-        return;
-    }
-    // Candidates in name order, so that a site generated twice refers to the
-    // same older file whatever order the folder lists them in.
-    std::vector<fs::path> candidates;
-    for (fs::directory_iterator it(written.parent_path(), error), end; !error && it != end;
-         it.increment(error)) {
-        const fs::directory_entry& entry = *it;
-        std::error_code entryError;
-        if (entry.path().filename() != written.filename() && !entry.is_symlink(entryError)
-            && entry.is_regular_file(entryError) && entry.file_size(entryError) == size) {
-            candidates.push_back(entry.path());
-        }
-    }
-    std::sort(candidates.begin(), candidates.end());
-    for (const fs::path& candidate : candidates) {
-        std::vector<char> oldBytes;
-        if (ReadWholeFile(candidate, oldBytes) && oldBytes == newBytes) {
-            fs::remove(written, error);
-            path = candidate.string();
-            return;
-        }
-    }
-}
-
 std::string EscapeUrlReference(const std::string& reference)
 {
     static const char kHex[] = "0123456789ABCDEF";
     std::string escaped;
     for (unsigned char c : reference) {
         const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-            || std::string_view("/-._~!$*+,;=@").find(char(c)) != std::string_view::npos;
+            || std::string_view("/-._~!$*+,=@").find(char(c)) != std::string_view::npos;
         if (keep) {
             escaped += char(c);
         } else {
@@ -109,17 +65,7 @@ std::string CImageOutputContext::MakeImageReference(std::string& path) const
         return {};
     }
     if (m_bReuseIdenticalImages) {
-        ReuseIdenticalOutputFile(path);
+        ReuseIdenticalImageFile(path);
     }
-    fs::path file(path);
-    std::string reference;
-    if (m_bRelativeReference) {
-        reference = file.lexically_normal()
-                        .lexically_relative(fs::path(m_strReferringFolder).lexically_normal())
-                        .generic_string();
-    }
-    if (reference.empty()) {
-        reference = file.filename().string();
-    }
-    return EscapeUrlReference(reference);
+    return EscapeUrlReference(MakeRelativePath(m_strReferringFolder, path, m_bRelativeReference));
 }

@@ -35,10 +35,6 @@ public:
 std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif);
 
 // Percent-encodes every byte of a relative reference except letters, digits,
-// "/" and "-._~!$*+,;=@", so the text is safe inside a double-quoted HTML
+// "/" and "-._~!$*+,=@", so the text is safe inside a double-quoted HTML
 // attribute and a CSS url("") and cannot start with a scheme.
 std::string EscapeUrlReference(const std::string& reference);
-
-// Deletes the file at path and points path at an older file of its folder
-// with the same bytes, when there is one; otherwise changes nothing.
-void ReuseIdenticalOutputFile(std::string& path);
