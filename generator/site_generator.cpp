@@ -5,9 +5,11 @@
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
 #include "model/files/folder_tree.h"
+#include "model/files/program_folders.h"
 #include "model/files/safe_file_writer.h"
 #include "model/files/special_folders.h"
 #include "model/progress_base.h"
+#include "model/project/compact_html.h"
 #include "model/project/project.h"
 
 #include <algorithm>
