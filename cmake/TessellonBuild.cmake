@@ -20,8 +20,10 @@ elseif(TESSELLON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Where the tests find their fixtures.
+# Where the tests find their fixtures, and where they make their scratch
+# folders (in the build tree, not the shared temporary folder).
 set(TESSELLON_TEST_DATA_DIR ${PROJECT_SOURCE_DIR}/tests/data)
+set(TESSELLON_TEST_SCRATCH_DIR ${PROJECT_BINARY_DIR}/test-scratch)
 
 # tessellon_add_library(NAME FOLDER [DEPS targets...])
 # One static library from every source below FOLDER; the headers are
@@ -44,7 +46,8 @@ function(tessellon_add_test_suite name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}")
+  target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}"
+    TESSELLON_TEST_SCRATCH_DIR="${TESSELLON_TEST_SCRATCH_DIR}")
   set(props "")
   if(ARG_LABELS)
     set(props LABELS "${ARG_LABELS}")

@@ -17,6 +17,6 @@ std::string FormatVersionText(int major, int minor, int build, int revision)
 
 std::string GetProgramVersionText()
 {
-    return FormatVersionText(TESSELLON_VERSION_MAJOR, TESSELLON_VERSION_MINOR, TESSELLON_VERSION_PATCH,
-                             TESSELLON_VERSION_TWEAK);
+    return FormatVersionText(
+        TESSELLON_VERSION_MAJOR, TESSELLON_VERSION_MINOR, TESSELLON_VERSION_PATCH, TESSELLON_VERSION_TWEAK);
 }

@@ -4,12 +4,15 @@
 
 namespace {
 
-struct VersionCase {
+struct VersionCase
+{
     int major, minor, build, revision;
     const char* text;
 };
 
-class VersionTextTest : public testing::TestWithParam<VersionCase> {};
+class VersionTextTest : public testing::TestWithParam<VersionCase>
+{
+};
 
 TEST_P(VersionTextTest, Formats)
 {
@@ -18,18 +21,18 @@ TEST_P(VersionTextTest, Formats)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VersionTextTest,
-                         testing::Values(VersionCase { 4, 0, 8, 0, "4.08" }, VersionCase { 4, 1, 0, 0, "4.1" },
-                                         VersionCase { 4, 0, 0, 0, "4" }, VersionCase { 4, 0, 0, 3, "4.003" },
-                                         VersionCase { 4, 12, 3, 0, "4.123" }),
-                         [](const testing::TestParamInfo<VersionCase>& info) {
-                             std::string name = std::string("v") + info.param.text;
-                             for (char& c : name) {
-                                 if (c == '.') {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+    testing::Values(VersionCase { 4, 0, 8, 0, "4.08" }, VersionCase { 4, 1, 0, 0, "4.1" },
+        VersionCase { 4, 0, 0, 0, "4" }, VersionCase { 4, 0, 0, 3, "4.003" },
+        VersionCase { 4, 12, 3, 0, "4.123" }),
+    [](const testing::TestParamInfo<VersionCase>& info) {
+        std::string name = std::string("v") + info.param.text;
+        for (char& c : name) {
+            if (c == '.') {
+                c = '_';
+            }
+        }
+        return name;
+    });
 
 TEST(VersionText, ThisBuildUsesTheProjectVersion)
 {

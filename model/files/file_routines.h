@@ -1,0 +1,50 @@
+// Single-file routines: backup copies, collision-free names, whole-file
+// reading and writing, and finding a file with the same contents so that a
+// second copy is not made. Paths are native and absolute.
+//
+// Every write replaces its file through a temporary file in the same
+// folder (CSafeFileWriter): a failed write leaves the old file intact.
+// Reads take regular files only, so a device or pipe named by a stored
+// path is never opened for reading.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Copies the file to the same path with the extension of its file name
+// replaced by "bak" ("site.kvp" and "site" both give "site.bak" in the same
+// folder), replacing an older backup. True when the copy succeeded.
+bool MakeBackupCopy(std::string path);
+
+// A path in the folder at which no entry exists yet: the name itself, then
+// the base with 1, 2, ... 999999 appended before the extension
+// ("pattern1.jpg"; "name1" for a name without "."). When all are taken,
+// the folder followed by "/error".
+std::string MakeUniqueFilePath(const std::string& folder, const std::string& name);
+
+// Replaces the file with exactly the bytes; true only when they were all
+// written. A count of 0 leaves an empty file and returns false.
+bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count);
+
+// The whole file; true when it was read whole. An empty, missing or
+// non-regular file gives false, and `bytes` is then unchanged.
+bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path);
+
+// The file's bytes as text, NUL bytes and line ends kept; false (text
+// unchanged) for an empty, missing or non-regular file.
+bool ReadTextFile(const std::string& path, std::string& text);
+
+// Replaces the file with the text's bytes; true when written. An empty
+// text leaves an empty file and returns false.
+bool WriteTextFile(const std::string& text, const std::string& path);
+
+// When another file in the same folder holds exactly the bytes of the file
+// just written at `path`, deletes the new file and sets `path` to the older
+// one. Nothing changes when anything fails.
+void ReuseIdenticalImageFile(std::string& path);
+
+// The path of the first file in the folder whose contents equal the bytes;
+// empty when there is none. An empty file never matches.
+std::string FindIdenticalFileInFolder(const std::string& folder, const void* bytes, size_t count);

@@ -1,0 +1,53 @@
+// Path texts: file name, folder, extension, relative references and
+// numbered names. Pure text work; nothing here touches the disk.
+//
+// A path may be in its stored form ("\" separators, as written by the
+// Windows program) or native ("/"); both count as separators here, so the
+// same routine serves either form. An extension always comes from the
+// file-name part only: a dot in a folder name is never an extension.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// True for "/" and "\".
+bool IsPathSeparator(char c);
+
+// Appends the parts between separators, empty parts included: a leading,
+// doubled or trailing separator gives an empty part and an empty path one
+// empty part.
+void SplitPathComponents(const std::string& path, std::vector<std::string>& components);
+
+// With `relative` set: the target written relative to the base folder with
+// "/" separators ("../" for each base component past the common ones, then
+// the rest of the target). Components compare exactly, as the file system
+// does. Without it: the target's file name.
+std::string MakeRelativePath(const std::string& baseFolder, const std::string& target, bool relative);
+
+// The path up to and including its last separator; empty when it has none.
+std::string ExtractFolderWithSlash(const std::string& path);
+
+// The text after the last separator; the whole path when it has none.
+std::string ExtractFileName(const std::string& path);
+
+// The path without the extension of its file-name part ("." and after);
+// unchanged when the file name holds no ".".
+std::string RemoveExtension(const std::string& path);
+
+// The text after the last "." of the file-name part; the whole text when
+// the file name holds no ".".
+std::string ExtractExtension(const std::string& path);
+
+// The path with the extension of its file-name part replaced by
+// `extension` (given without a dot). A file name without "." of at least 5
+// characters has its last three characters replaced instead (no dot is
+// added); a shorter one comes back unchanged.
+std::string ChangeFileExtension(const std::string& path, std::string extension);
+
+// Raises the decimal number at the end of the text by one (leading zeros
+// dropped: "page007" gives "page8"), or appends "2" when it ends in no digit.
+void IncrementTrailingNumber(std::string& text);
+
+// The same on the base of a file name, before its last ".": "index.html"
+// gives "index2.html", "page9.htm" gives "page10.htm".
+void IncrementNameNumber(std::string& name);

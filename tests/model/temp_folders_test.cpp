@@ -1,0 +1,108 @@
+#include "model/files/temp_folders.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tessellon_test;
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
+}
+
+bool IsPrivateFolder(const std::string& path)
+{
+    const mode_t mode = ModeOf(path);
+    return S_ISDIR(mode) && (mode & 0777) == 0700;
+}
+
+class TempFoldersTest : public testing::Test
+{
+protected:
+    CScratchFolder m_scratch;
+    std::string Usual() const { return m_scratch.Path("tmp/tessellon-" + std::to_string(geteuid())); }
+};
+
+TEST_F(TempFoldersTest, WorkFolderIsPrivateAndPerUser)
+{
+    EXPECT_EQ(GetPrivateTempFolder(), Usual());
+    EXPECT_TRUE(IsPrivateFolder(Usual()));
+    EXPECT_EQ(GetTempWorkFolder(), Usual() + "/tmpf.html");
+    EXPECT_TRUE(IsPrivateFolder(Usual() + "/tmpf.html"));
+    EXPECT_EQ(GetSourceViewFilePath(), Usual() + "/tmpf.html/source.html");
+}
+
+// Another user's link at the usual name must not redirect our files.
+TEST_F(TempFoldersTest, ALinkAtTheUsualNameIsNotUsed)
+{
+    fs::create_directories(m_scratch.Path("victim"));
+    fs::create_symlink(m_scratch.Path("victim"), Usual());
+
+    const std::string folder = GetPrivateTempFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder, Usual());
+    EXPECT_TRUE(IsPrivateFolder(folder));
+    EXPECT_EQ(fs::path(folder).parent_path(), m_scratch.Path("tmp"));
+    EXPECT_EQ(GetTempWorkFolder(), folder + "/tmpf.html");
+    EXPECT_TRUE(fs::is_empty(m_scratch.Path("victim")));
+}
+
+TEST_F(TempFoldersTest, AFolderOpenToOthersIsNotUsed)
+{
+    fs::create_directories(Usual());
+    chmod(Usual().c_str(), 0777);
+    const std::string folder = GetPrivateTempFolder();
+    EXPECT_NE(folder, Usual());
+    EXPECT_TRUE(IsPrivateFolder(folder));
+}
+
+TEST_F(TempFoldersTest, TempNameIsFreeAndInTheWorkFolder)
+{
+    const std::string name = MakeTempNameInWorkFolder();
+    EXPECT_EQ(fs::path(name).parent_path(), GetTempWorkFolder());
+    EXPECT_EQ(fs::path(name).filename().string().rfind("TMP", 0), 0u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+}
+
+TEST_F(TempFoldersTest, ProjectFoldersAreFreshPrivateAndDistinct)
+{
+    std::set<std::string> folders;
+    for (int i = 0; i < 20; ++i) {
+        const std::string folder = CreateProjectTempFolder();
+        ASSERT_FALSE(folder.empty());
+        EXPECT_TRUE(IsPrivateFolder(folder)) << folder;
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_EQ(fs::path(folder).parent_path(), GetTempWorkFolder());
+        EXPECT_TRUE(folders.insert(folder).second) << folder;
+    }
+}
+
+// With no work folder the last fallback still creates a folder of its own,
+// never handing out one it did not make.
+TEST_F(TempFoldersTest, LastFallbackCreatesItsOwnFolder)
+{
+    fs::create_directories(Usual());
+    chmod(Usual().c_str(), 0700);
+    WriteFile(Usual() + "/tmpf.html", "a file where the work folder should be");
+    EXPECT_EQ(GetTempWorkFolder(), "");
+    EXPECT_EQ(GetSourceViewFilePath(), "");
+    EXPECT_EQ(MakeTempNameInWorkFolder(), "");
+
+    const std::string first = CreateProjectTempFolder();
+    const std::string second = CreateProjectTempFolder();
+    for (const std::string& folder : { first, second }) {
+        ASSERT_FALSE(folder.empty());
+        EXPECT_TRUE(IsPrivateFolder(folder)) << folder;
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_EQ(fs::path(folder).parent_path(), m_scratch.Path("tmp"));
+    }
+    EXPECT_NE(first, second);
+}
+
+} // namespace
