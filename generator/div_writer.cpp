@@ -18,7 +18,7 @@ std::string Indent(int depth)
 } // namespace
 
 CDivWriter::CDivWriter(const std::string& pageFolder, CRenderNode* root, const std::string& imageFolder,
-                       bool relative, bool reuse, bool xhtml, bool hasComboOptions)
+    bool relative, bool reuse, bool xhtml, bool hasComboOptions)
     : m_bXhtml(xhtml)
     , m_pRenderRoot(root)
     , m_strPageFolder(pageFolder)
@@ -37,7 +37,7 @@ void CDivWriter::WriteDivStart(int depth, const std::string& name, const char* s
 std::string CDivWriter::WriteElementMarkup(CRenderNode& node, int depth) const
 {
     CElementCodeGenerator generator(&node, m_strPageFolder, m_strImageFolder, depth, m_bRelativeImages,
-                                    m_bReuseImages, m_bXhtml, m_bHasComboOptions);
+        m_bReuseImages, m_bXhtml, m_bHasComboOptions);
     generator.WriteMarkup();
     return generator.GetMarkup();
 }

@@ -10,8 +10,8 @@ class CRenderNode;
 class CDivWriter
 {
 public:
-    CDivWriter(const std::string& pageFolder, CRenderNode* root, const std::string& imageFolder, bool relative,
-               bool reuse, bool xhtml, bool hasComboOptions);
+    CDivWriter(const std::string& pageFolder, CRenderNode* root, const std::string& imageFolder,
+        bool relative, bool reuse, bool xhtml, bool hasComboOptions);
 
     // Appends the subtree's markup to m_strOutput.
     void WriteNode(CRenderNode& node, int depth);

@@ -8,5 +8,8 @@
 class CGenerateError : public std::runtime_error
 {
 public:
-    explicit CGenerateError(const std::string& message) : std::runtime_error(message) {}
+    explicit CGenerateError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };

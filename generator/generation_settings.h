@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-struct CGenerationSettings {
+struct CGenerationSettings
+{
     // "Use IE7 Render Engine": the compatibility meta tag.
     bool m_bUseIE7RenderEngine = false;
     // The pattern list, in stored form ("<RESOURCE>\pattern1.jpg"), indexed

@@ -11,7 +11,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<CFramePass> CNullImageBuilders::BeginFramePass(const std::string&, const std::string&, bool, bool)
+std::unique_ptr<CFramePass> CNullImageBuilders::BeginFramePass(
+    const std::string&, const std::string&, bool, bool)
 {
     return std::make_unique<CNullFramePass>();
 }

@@ -40,15 +40,14 @@ public:
     virtual std::string WriteBoxGradient(const CImageOutputContext& context, int32_t gradientType) = 0;
     virtual std::string WriteBoxDecoration(const CImageOutputContext& context, int32_t decoration) = 0;
     // One-pixel strips for page backgrounds: top to bottom, left to right.
-    virtual std::string WriteVerticalGradientImage(const CImageOutputContext& context, int32_t length,
-                                                   COLORREF first, COLORREF second)
+    virtual std::string WriteVerticalGradientImage(
+        const CImageOutputContext& context, int32_t length, COLORREF first, COLORREF second)
         = 0;
-    virtual std::string WriteHorizontalGradientImage(const CImageOutputContext& context, int32_t length,
-                                                     COLORREF first, COLORREF second)
+    virtual std::string WriteHorizontalGradientImage(
+        const CImageOutputContext& context, int32_t length, COLORREF first, COLORREF second)
         = 0;
     virtual std::unique_ptr<CFramePass> BeginFramePass(const std::string& referringFolder,
-                                                       const std::string& imageFolder, bool relativeReferences,
-                                                       bool reuseIdenticalImages)
+        const std::string& imageFolder, bool relativeReferences, bool reuseIdenticalImages)
         = 0;
     // Fills the pixels and offsets of the render tree from the page and box
     // backgrounds.
@@ -71,5 +70,5 @@ public:
         return {};
     }
     std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override;
-    void PaintBackgrounds(CRenderNode&, const CProject&, const CProjectPage&) override {}
+    void PaintBackgrounds(CRenderNode&, const CProject&, const CProjectPage&) override { }
 };

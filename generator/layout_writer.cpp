@@ -5,9 +5,9 @@
 #include "generator/generation_settings.h"
 #include "generator/render_node.h"
 #include "generator/site_paths.h"
-#include "model/files/program_folders.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 
 namespace {
@@ -60,11 +60,10 @@ std::string ZIndexPart(const CLayoutBox& box, int z, bool allowed)
 
 const char* PictureRepeat(const CBackgroundStyle& background)
 {
-    static const char* const kPositions[] = { "no-repeat top left;", "no-repeat top center;",
-                                              "no-repeat top right;", "no-repeat center left;",
-                                              "no-repeat center center;", "no-repeat center right;",
-                                              "no-repeat bottom left;", "no-repeat bottom center;",
-                                              "no-repeat bottom right;" };
+    static const char* const kPositions[]
+        = { "no-repeat top left;", "no-repeat top center;", "no-repeat top right;", "no-repeat center left;",
+              "no-repeat center center;", "no-repeat center right;", "no-repeat bottom left;",
+              "no-repeat bottom center;", "no-repeat bottom right;" };
     switch (background.m_nRepeat) {
     case 0:
         if (background.m_nPosition == 0) {
@@ -103,8 +102,8 @@ int MenuZIndex(const CRenderNode& node)
     return 0;
 }
 
-CLayoutWriter::CLayoutWriter(CRenderNode* root, const std::string& referringFolder,
-                             const CGenerationSettings& settings)
+CLayoutWriter::CLayoutWriter(
+    CRenderNode* root, const std::string& referringFolder, const CGenerationSettings& settings)
     : m_pRenderRoot(root)
     , m_strReferringFolder(referringFolder)
     , m_settings(settings)
@@ -118,16 +117,18 @@ void CLayoutWriter::Write(int align)
     m_listRules.clear();
     m_strOutput.clear();
     if (!m_pFramePass) {
-        m_pFramePass = m_settings.ImageBuilders().BeginFramePass(m_strReferringFolder, m_strImageFolder,
-                                                                 m_bRelativeImages, m_bReuseImages);
+        m_pFramePass = m_settings.ImageBuilders().BeginFramePass(
+            m_strReferringFolder, m_strImageFolder, m_bRelativeImages, m_bReuseImages);
     }
-    const char* alignText = align == 1 ? " float:left;" : align == 2 ? " margin:0 auto 0 auto;"
-        : align == 3                                                 ? " float:right;"
-                                                                     : "";
+    const char* alignText = align == 1 ? " float:left;"
+        : align == 2                   ? " margin:0 auto 0 auto;"
+        : align == 3                   ? " float:right;"
+                                       : "";
     WriteBox(*m_pRenderRoot, true, alignText, true);
 }
 
-void CLayoutWriter::WriteBox(CRenderNode& node, bool parentVertical, const std::string& alignText, bool isRoot)
+void CLayoutWriter::WriteBox(
+    CRenderNode& node, bool parentVertical, const std::string& alignText, bool isRoot)
 {
     const CLayoutBox& box = *node.m_pBox;
     const RECT& space = box.m_rcSpace;
@@ -137,10 +138,10 @@ void CLayoutWriter::WriteBox(CRenderNode& node, bool parentVertical, const std::
     if (HasSpace(space)) {
         const int outerWidth = box.m_nWidth + space.left + space.right;
         text += WriteSpacerRule(box, "sp", outerWidth, box.m_nHeight + space.top + space.bottom,
-                                !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
+            !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
         if (space.bottom > 0 && box.m_bFlexibleHeight) {
-            text += WriteSpacerRule(box, "bot", outerWidth, space.top + space.bottom, true, !isRoot, parentVertical,
-                                    0);
+            text += WriteSpacerRule(
+                box, "bot", outerWidth, space.top + space.bottom, true, !isRoot, parentVertical, 0);
         }
     }
 
@@ -176,7 +177,8 @@ void CLayoutWriter::WriteBox(CRenderNode& node, bool parentVertical, const std::
     if (!box.m_strCustomCss.empty()) {
         std::string custom = box.m_strCustomCss;
         const std::string marker = "<%NAME%>";
-        for (size_t at = custom.find(marker); at != std::string::npos; at = custom.find(marker, at + box.m_strName.size())) {
+        for (size_t at = custom.find(marker); at != std::string::npos;
+             at = custom.find(marker, at + box.m_strName.size())) {
             custom.replace(at, marker.size(), box.m_strName);
         }
         text += custom;
@@ -192,7 +194,7 @@ void CLayoutWriter::WriteBox(CRenderNode& node, bool parentVertical, const std::
 }
 
 std::string CLayoutWriter::WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height,
-                                           bool writeHeight, bool floatLeft, bool clearBoth, int z) const
+    bool writeHeight, bool floatLeft, bool clearBoth, int z) const
 {
     std::string text = "#" + box.m_strName + suffix + " { position:relative;";
     if (floatLeft) {
@@ -244,8 +246,8 @@ std::string CLayoutWriter::WriteFontCss(const CLayoutBox& box) const
 std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
 {
     const CBackgroundStyle& background = box.m_background;
-    const CImageOutputContext context(&box, m_strReferringFolder, m_strImageFolder, m_bRelativeImages,
-                                      m_bReuseImages);
+    const CImageOutputContext context(
+        &box, m_strReferringFolder, m_strImageFolder, m_bRelativeImages, m_bReuseImages);
     CImageBuilders& builders = m_settings.ImageBuilders();
     switch (background.m_nKind) {
     case 0:
@@ -277,19 +279,21 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
             return {};
         }
         return Background("",
-                          CopyImageToOutput(MakeNativePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
-                          "repeat;");
+            CopyImageToOutput(MakeNativePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
+            "repeat;");
     }
     case 4: {
         const int decoration = background.m_nDecoration;
-        const std::string reference
-            = decoration >= 0 && decoration <= 10 ? builders.WriteBoxDecoration(context, decoration) : std::string();
+        const std::string reference = decoration >= 0 && decoration <= 10
+            ? builders.WriteBoxDecoration(context, decoration)
+            : std::string();
         return Background(Colour(background.m_clrDecorationBack), reference, "repeat;");
     }
     case 10: {
-        const std::string colour = background.m_bUnderColor ? Colour(background.m_clrUnderColor) : std::string();
+        const std::string colour
+            = background.m_bUnderColor ? Colour(background.m_clrUnderColor) : std::string();
         return Background(colour, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-                          PictureRepeat(background));
+            PictureRepeat(background));
     }
     default:
         return {};
@@ -304,7 +308,7 @@ std::string CLayoutWriter::WriteFrameCss(CRenderNode& node)
 std::string CLayoutWriter::WriteElementCss(CRenderNode& node) const
 {
     CElementCodeGenerator generator(&node, m_strReferringFolder, m_strImageFolder, 0, m_bRelativeImages,
-                                    m_bReuseImages, m_bXhtml, m_bHasComboOptions);
+        m_bReuseImages, m_bXhtml, m_bHasComboOptions);
     generator.WriteStyle();
     return generator.GetOutput();
 }

@@ -40,8 +40,8 @@ public:
 
 private:
     void WriteBox(CRenderNode& node, bool parentVertical, const std::string& alignText, bool isRoot);
-    std::string WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height, bool writeHeight,
-                                bool floatLeft, bool clearBoth, int z) const;
+    std::string WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height,
+        bool writeHeight, bool floatLeft, bool clearBoth, int z) const;
     std::string WriteBottomSpaceRule(const CLayoutBox& box) const;
     std::string WriteFontCss(const CLayoutBox& box) const;
     std::string WriteBackgroundCss(const CLayoutBox& box) const;

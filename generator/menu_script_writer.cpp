@@ -9,9 +9,15 @@
 namespace {
 
 // Each line with the kinds of page it belongs to.
-enum ScriptLine { kBoth, kWithFrame, kWithoutFrame };
+enum ScriptLine
+{
+    kBoth,
+    kWithFrame,
+    kWithoutFrame
+};
 
-struct CScriptLine {
+struct CScriptLine
+{
     ScriptLine m_use;
     const char* m_pText;
 };

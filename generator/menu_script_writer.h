@@ -9,7 +9,10 @@ class CRenderNode;
 class CMenuScriptWriter
 {
 public:
-    explicit CMenuScriptWriter(CRenderNode* root) : m_pRenderRoot(root) {}
+    explicit CMenuScriptWriter(CRenderNode* root)
+        : m_pRenderRoot(root)
+    {
+    }
 
     // Notes whether the subtree holds a sub-menu row or a Combo Options box.
     void Scan(const CRenderNode& node);

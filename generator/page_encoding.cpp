@@ -45,7 +45,10 @@ std::string Reference(char32_t code)
 class CIconv
 {
 public:
-    explicit CIconv(const std::string& charset) : m_handle(iconv_open(charset.c_str(), "UTF-8")) {}
+    explicit CIconv(const std::string& charset)
+        : m_handle(iconv_open(charset.c_str(), "UTF-8"))
+    {
+    }
     ~CIconv()
     {
         if (Valid()) {

@@ -7,9 +7,9 @@
 #include "generator/layout_writer.h"
 #include "generator/menu_script_writer.h"
 #include "generator/site_paths.h"
-#include "model/files/program_folders.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/files/program_folders.h"
 #include "model/project/project.h"
 #include "model/text/css_text.h"
 
@@ -81,7 +81,7 @@ void FormatCssText(std::string& text, bool multiLine)
 }
 
 CPageWriter::CPageWriter(CProject* project, CProjectPage* page, bool preview, bool multiLineStyles,
-                         const CGenerationSettings& settings, const CSiteFolders* folders)
+    const CGenerationSettings& settings, const CSiteFolders* folders)
     : m_pProject(project)
     , m_pPage(page)
     , m_bPreview(preview)
@@ -129,21 +129,24 @@ std::string CPageWriter::WriteHead()
 {
     const bool xhtml = IsXhtmlDocType(m_nDocType);
     m_strHead = "<head>\r\n";
-    m_strHead += m_nDocType == kHtml5DocType ? "<meta charset=\""
-                                             : "<meta http-equiv=\"content-type\" content=\"text/html; charset=";
+    m_strHead += m_nDocType == kHtml5DocType
+        ? "<meta charset=\""
+        : "<meta http-equiv=\"content-type\" content=\"text/html; charset=";
     m_strHead += m_pPage->m_strCharset;
     m_strHead += xhtml ? "\" />\r\n" : "\">\r\n";
     if (m_settings.m_bUseIE7RenderEngine) {
         m_strHead += "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\"" + EmptyTagEnd();
     }
     if (!m_pProject->m_strSiteKeywords.empty()) {
-        m_strHead += "<meta name=\"keywords\" content=\"" + m_pProject->m_strSiteKeywords + "\"" + EmptyTagEnd();
+        m_strHead
+            += "<meta name=\"keywords\" content=\"" + m_pProject->m_strSiteKeywords + "\"" + EmptyTagEnd();
     }
     if (!m_pPage->m_strCustomMetaTags.empty()) {
         m_strHead += m_pPage->m_strCustomMetaTags + "\r\n";
     }
     if (!m_pProject->m_strSiteIcon.empty()) {
-        const CImageOutputContext context(nullptr, m_strPageFolder, m_strImageFolder, m_bImageFolderRelative, true);
+        const CImageOutputContext context(
+            nullptr, m_strPageFolder, m_strImageFolder, m_bImageFolderRelative, true);
         const std::string reference = CopyImageToOutput(MakeNativePath(m_pProject->m_strSiteIcon), context);
         if (!reference.empty()) {
             m_strHead += "<link rel=\"SHORTCUT ICON\" href=\"" + reference + "\"" + EmptyTagEnd();
@@ -170,9 +173,11 @@ std::string CPageWriter::WriteStylePart()
         return "<style type=\"text/css\">\r\n" + WriteCss() + "</style>\r\n";
     }
     namespace fs = std::filesystem;
-    const std::string href
-        = fs::path(m_pFolders->m_strStyleSheetPath).lexically_relative(fs::path(m_strPageFolder)).generic_string();
-    return "<link rel=\"stylesheet\" href=\"" + EscapeUrlReference(href) + "\" type=\"text/css\"" + EmptyTagEnd();
+    const std::string href = fs::path(m_pFolders->m_strStyleSheetPath)
+                                 .lexically_relative(fs::path(m_strPageFolder))
+                                 .generic_string();
+    return "<link rel=\"stylesheet\" href=\"" + EscapeUrlReference(href) + "\" type=\"text/css\""
+        + EmptyTagEnd();
 }
 
 std::string CPageWriter::WriteMenuScript()
@@ -189,8 +194,8 @@ std::string CPageWriter::WriteMenuScript()
 std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder) const
 {
     const CBackgroundStyle& background = m_pPage->m_background;
-    const CImageOutputContext context(nullptr, referringFolder, m_strImageFolder, m_bImageFolderRelative,
-                                      !m_bPreview);
+    const CImageOutputContext context(
+        nullptr, referringFolder, m_strImageFolder, m_bImageFolderRelative, !m_bPreview);
     const std::string first = FormatCssColor(background.m_clrGradient1);
     const std::string second = FormatCssColor(background.m_clrGradient2);
     CImageBuilders& builders = m_settings.ImageBuilders();
@@ -201,22 +206,20 @@ std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder)
         return " background-color:" + first + "; background-image:none;";
     case 2:
         return PageBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-                              PageRepeatWord(background.m_nRepeat));
+            PageRepeatWord(background.m_nRepeat));
     case 3:
         return PageBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-                              PageRepeatWord(background.m_nRepeat));
+            PageRepeatWord(background.m_nRepeat));
     case 4:
         return PageBackground(second,
-                              builders.WriteVerticalGradientImage(context, m_pPage->m_nHeight,
-                                                                  background.m_clrGradient1,
-                                                                  background.m_clrGradient2),
-                              "repeat-x;");
+            builders.WriteVerticalGradientImage(
+                context, m_pPage->m_nHeight, background.m_clrGradient1, background.m_clrGradient2),
+            "repeat-x;");
     case 5:
         return PageBackground(second,
-                              builders.WriteHorizontalGradientImage(context, m_pPage->m_nWidth,
-                                                                    background.m_clrGradient1,
-                                                                    background.m_clrGradient2),
-                              "repeat-y;");
+            builders.WriteHorizontalGradientImage(
+                context, m_pPage->m_nWidth, background.m_clrGradient1, background.m_clrGradient2),
+            "repeat-y;");
     default:
         return {};
     }
@@ -280,8 +283,8 @@ std::string CPageWriter::WriteBody()
     if (!m_pPage->m_strCustomTagsAfterBodyStart.empty()) {
         m_strBody += m_pPage->m_strCustomTagsAfterBodyStart + "\r\n";
     }
-    CDivWriter divs(m_strPageFolder, m_pRenderRoot.get(), m_strBoxImageFolder, m_bBoxImagesRelative, !m_bPreview,
-                    IsXhtmlDocType(m_nDocType), m_bHasComboOptions);
+    CDivWriter divs(m_strPageFolder, m_pRenderRoot.get(), m_strBoxImageFolder, m_bBoxImagesRelative,
+        !m_bPreview, IsXhtmlDocType(m_nDocType), m_bHasComboOptions);
     divs.WriteNode(*m_pRenderRoot, 0);
     m_strBody += divs.m_strOutput;
     if (!m_pPage->m_strCustomTagsBeforeBodyEnd.empty()) {

@@ -22,7 +22,7 @@ public:
     // Generation needs the site's folders; the preview passes none and
     // writes into the project's working folder.
     CPageWriter(CProject* project, CProjectPage* page, bool preview, bool multiLineStyles,
-                const CGenerationSettings& settings, const CSiteFolders* folders);
+        const CGenerationSettings& settings, const CSiteFolders* folders);
     CPageWriter(const CPageWriter&) = delete;
     CPageWriter& operator=(const CPageWriter&) = delete;
 

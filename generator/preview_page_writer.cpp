@@ -33,7 +33,7 @@ bool CPreviewPageWriter::WritePreviewPage()
     }
     if (m_settings.m_bUseAdditionalFiles) {
         CopyAdditionalFileList(workFolder, m_pProject->m_vecAdditionalFiles, workFolder,
-                               std::filesystem::path(workFolder).parent_path().string());
+            std::filesystem::path(workFolder).parent_path().string());
     }
     return true;
 }

@@ -6,7 +6,8 @@
 #include <list>
 #include <string>
 
-struct CRulePair {
+struct CRulePair
+{
     std::string m_strName;
     std::string m_strText;
 

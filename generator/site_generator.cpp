@@ -32,7 +32,10 @@ const char kFolderAndFileError[] = "Error on generating folder and file";
 class CProgressCloser
 {
 public:
-    explicit CProgressCloser(CProgressBase* progress) : m_pProgress(progress) {}
+    explicit CProgressCloser(CProgressBase* progress)
+        : m_pProgress(progress)
+    {
+    }
     ~CProgressCloser()
     {
         if (m_pProgress) {
@@ -48,10 +51,11 @@ private:
 
 // The folder a target text names, or empty for a text that names none.
 std::string AdditionalFileFolder(std::string target, const std::string& outputFolder,
-                                 const std::string& imageFolder, const std::string& upperFolder)
+    const std::string& imageFolder, const std::string& upperFolder)
 {
     std::replace(target.begin(), target.end(), '/', '\\');
-    struct CTargetForm {
+    struct CTargetForm
+    {
         const char* m_pPrefix;
         const std::string& m_strFolder;
         bool m_bExact;
@@ -98,7 +102,7 @@ void CPageOutput::RemoveInlineRule(const std::string& name)
 }
 
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-                            const std::string& imageFolder, const std::string& upperFolder)
+    const std::string& imageFolder, const std::string& upperFolder)
 {
     for (const CAdditionalFile& file : files) {
         const std::string source = MakeNativePath(file.m_strFile);
@@ -252,11 +256,12 @@ bool CSiteGenerator::GenerateHtml()
     for (size_t i = 0; i < count; ++i) {
         ThrowIfCanceled();
         if (m_pProgress) {
-            m_pProgress->SetProgress(std::string(kGenerating) + "Generating HTML contents.",
-                                     50 + int((30 * i) / count));
+            m_pProgress->SetProgress(
+                std::string(kGenerating) + "Generating HTML contents.", 50 + int((30 * i) / count));
         }
         CPageOutput& output = m_vecPages[i];
-        CPageWriter writer(m_pProject, output.m_pPage, false, m_bMultiLineStyles, m_settings, m_pFolders.get());
+        CPageWriter writer(
+            m_pProject, output.m_pPage, false, m_bMultiLineStyles, m_settings, m_pFolders.get());
         writer.PrepareRenderTree();
         if (m_pFolders->HasStyleSheet()) {
             writer.WriteCss();
@@ -335,8 +340,8 @@ void CSiteGenerator::CompactOutput()
     }
     CompactHtml(m_strSharedCss);
     for (CPageOutput& page : m_vecPages) {
-        for (std::string* text :
-             { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody, &page.m_strDocEnd }) {
+        for (std::string* text : { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody,
+                 &page.m_strDocEnd }) {
             CompactHtml(*text);
         }
     }
@@ -349,8 +354,8 @@ void CSiteGenerator::ConvertCharsets()
         if (IsUtf8Charset(charset)) {
             continue; // the model's text is UTF-8 already
         }
-        for (std::string* text :
-             { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody, &page.m_strDocEnd }) {
+        for (std::string* text : { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody,
+                 &page.m_strDocEnd }) {
             *text = EncodePageText(*text, charset);
         }
     }

@@ -21,7 +21,8 @@ class CProjectPage;
 struct CAdditionalFile;
 
 // What one page becomes.
-struct CPageOutput {
+struct CPageOutput
+{
     std::string m_strPath;
     CProjectPage* m_pPage = nullptr;
     std::string m_strDocStart;
@@ -83,7 +84,7 @@ private:
 // whose sub-folder would lead elsewhere, is skipped. False when a copy fails;
 // the copies before it stay.
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-                            const std::string& imageFolder, const std::string& upperFolder);
+    const std::string& imageFolder, const std::string& upperFolder);
 
 // Refuses to clear a folder that is too short, holds too many entries, or is
 // a system or user folder: throws CGenerateError with the reason.

@@ -74,8 +74,8 @@ CSiteFolders::CSiteFolders(const CProject& project)
     }
     if (project.m_nImageFolderMode == 1) {
         if (project.m_strImageFolder.empty() || !IsSafeSubFolder(project.m_strImageFolder)) {
-            throw CGenerateError("The image folder name leads outside the output folder: "
-                                 + project.m_strImageFolder);
+            throw CGenerateError(
+                "The image folder name leads outside the output folder: " + project.m_strImageFolder);
         }
         m_strImageFolder = JoinPath(m_strOutputFolder, project.m_strImageFolder);
     } else if (project.m_nImageFolderMode == 2) {

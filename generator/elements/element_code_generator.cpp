@@ -11,9 +11,9 @@
 // only its contents are missing.
 const std::array<CElementCodeGenerator::CKindWriters, 30> CElementCodeGenerator::s_kindWriters = {};
 
-CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string referringFolder, std::string imageFolder,
-                                             int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages,
-                                             bool xhtml, bool pageHasSelectList)
+CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string referringFolder,
+    std::string imageFolder, int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml,
+    bool pageHasSelectList)
     : m_bXhtml(xhtml)
     , m_strReferringFolder(std::move(referringFolder))
     , m_strImageFolder(std::move(imageFolder))
@@ -53,6 +53,6 @@ void CElementCodeGenerator::WriteMarkup()
 
 CImageOutputContext CElementCodeGenerator::MakeImageContext() const
 {
-    return CImageOutputContext(m_pBox, m_strReferringFolder, m_strImageFolder, m_bRelativeImageRefs,
-                               m_bReuseIdenticalImages);
+    return CImageOutputContext(
+        m_pBox, m_strReferringFolder, m_strImageFolder, m_bRelativeImageRefs, m_bReuseIdenticalImages);
 }

@@ -16,8 +16,8 @@ class CRenderNode;
 class CElementCodeGenerator
 {
 public:
-    CElementCodeGenerator(CRenderNode* node, std::string referringFolder, std::string imageFolder, int32_t depth,
-                          bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml, bool pageHasSelectList);
+    CElementCodeGenerator(CRenderNode* node, std::string referringFolder, std::string imageFolder,
+        int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml, bool pageHasSelectList);
     CElementCodeGenerator(const CElementCodeGenerator&) = delete;
     CElementCodeGenerator& operator=(const CElementCodeGenerator&) = delete;
 
@@ -36,7 +36,8 @@ public:
 
 private:
     using Writer = void (CElementCodeGenerator::*)();
-    struct CKindWriters {
+    struct CKindWriters
+    {
         Writer m_pStyle;
         Writer m_pMarkup;
     };
