@@ -22,7 +22,7 @@ CPreviewPageWriter::CPreviewPageWriter(CProject* project, CGenerationSettings se
 bool CPreviewPageWriter::WritePreviewPage()
 {
     const std::string workFolder = MakeNativePath(m_pProject->m_strWorkFolder);
-    m_strPath = JoinPath(workFolder, "tmp.html");
+    m_strPath = JoinSitePath(workFolder, "tmp.html");
     m_strError.clear();
     try {
         BuildPreviewText();

@@ -73,7 +73,7 @@ std::string AdditionalFileFolder(std::string target, const std::string& outputFo
             if (!IsSafeSubFolder(rest)) {
                 return {};
             }
-            return JoinPath(form.m_strFolder, rest);
+            return JoinSitePath(form.m_strFolder, rest);
         }
     }
     return {};
@@ -115,7 +115,7 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         std::error_code error;
         fs::create_directories(folder, error);
         if (!fs::is_regular_file(source, error)
-            || !fs::copy_file(source, JoinPath(folder, name), fs::copy_options::overwrite_existing, error)) {
+            || !fs::copy_file(source, JoinSitePath(folder, name), fs::copy_options::overwrite_existing, error)) {
             return false;
         }
     }
@@ -280,20 +280,18 @@ bool CSiteGenerator::GenerateHtml()
     return true;
 }
 
-void CSiteGenerator::ShareCommonStyles()
+CRuleList ShareRulesAcrossPages(std::vector<CPageOutput>& pages)
 {
-    if (!m_pFolders->HasStyleSheet()) {
-        return;
-    }
+    CRuleList sharedRules;
     std::set<std::string> shared;
     std::set<std::string> conflicting;
-    for (size_t i = 0; i < m_vecPages.size(); ++i) {
-        for (const CRulePair& rule : m_vecPages[i].m_listSheetRules) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        for (const CRulePair& rule : pages[i].m_listSheetRules) {
             if (shared.count(rule.m_strName) || conflicting.count(rule.m_strName)) {
                 continue;
             }
-            for (size_t j = i + 1; j < m_vecPages.size(); ++j) {
-                const CRulePair* other = m_vecPages[j].FindSheetRule(rule.m_strName);
+            for (size_t j = i + 1; j < pages.size(); ++j) {
+                const CRulePair* other = pages[j].FindSheetRule(rule.m_strName);
                 if (other && other->m_strText != rule.m_strText) {
                     conflicting.insert(rule.m_strName);
                     break;
@@ -301,15 +299,24 @@ void CSiteGenerator::ShareCommonStyles()
             }
             if (!conflicting.count(rule.m_strName)) {
                 shared.insert(rule.m_strName);
-                m_listSharedRules.push_back(rule);
+                sharedRules.push_back(rule);
             }
         }
     }
     for (const std::string& name : shared) {
-        for (CPageOutput& page : m_vecPages) {
+        for (CPageOutput& page : pages) {
             page.RemoveInlineRule(name);
         }
     }
+    return sharedRules;
+}
+
+void CSiteGenerator::ShareCommonStyles()
+{
+    if (!m_pFolders->HasStyleSheet()) {
+        return;
+    }
+    m_listSharedRules = ShareRulesAcrossPages(m_vecPages);
     m_strSharedCss.clear();
     for (const CRulePair& rule : m_listSharedRules) {
         m_strSharedCss += rule.m_strText;

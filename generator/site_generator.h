@@ -86,6 +86,11 @@ private:
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
     const std::string& imageFolder, const std::string& upperFolder);
 
+// Chooses the rules of the style sheet: a rule goes there when every page
+// that has a rule of its name has the identical text (pages without one are
+// not asked), in the order first met; the pages' inline lists lose them.
+CRuleList ShareRulesAcrossPages(std::vector<CPageOutput>& pages);
+
 // Refuses to clear a folder that is too short, holds too many entries, or is
 // a system or user folder: throws CGenerateError with the reason.
 void CheckFolderMayBeCleared(const std::string& folder);

@@ -53,7 +53,7 @@ bool IsSafeSubFolder(const std::string& path)
     return true;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& relative)
+std::string JoinSitePath(const std::string& folder, const std::string& relative)
 {
     std::string tail = relative;
     std::replace(tail.begin(), tail.end(), '\\', '/');
@@ -77,7 +77,7 @@ CSiteFolders::CSiteFolders(const CProject& project)
             throw CGenerateError(
                 "The image folder name leads outside the output folder: " + project.m_strImageFolder);
         }
-        m_strImageFolder = JoinPath(m_strOutputFolder, project.m_strImageFolder);
+        m_strImageFolder = JoinSitePath(m_strOutputFolder, project.m_strImageFolder);
     } else if (project.m_nImageFolderMode == 2) {
         m_strImageFolder = TrimTrailingSeparators(MakeNativePath(project.m_strCustomImageFolder));
         if (m_strImageFolder.empty() || m_strImageFolder.front() != '/') {
@@ -91,7 +91,7 @@ CSiteFolders::CSiteFolders(const CProject& project)
             throw CGenerateError("The style sheet name is not a plain file name: " + project.m_strCssFile);
         }
         m_strStyleSheetName = project.m_strCssFile;
-        m_strStyleSheetPath = JoinPath(m_strOutputFolder, project.m_strCssFile);
+        m_strStyleSheetPath = JoinSitePath(m_strOutputFolder, project.m_strCssFile);
     }
 }
 
@@ -100,7 +100,7 @@ std::string CSiteFolders::PageFolder(const CProjectPage& page) const
     if (!IsSafeSubFolder(page.m_strSubPath)) {
         throw CGenerateError("The page sub-folder leads outside the output folder: " + page.m_strSubPath);
     }
-    return JoinPath(m_strOutputFolder, page.m_strSubPath);
+    return JoinSitePath(m_strOutputFolder, page.m_strSubPath);
 }
 
 std::string CSiteFolders::PagePath(const CProjectPage& page) const
@@ -109,5 +109,5 @@ std::string CSiteFolders::PagePath(const CProjectPage& page) const
     if (!IsPlainFileName(name)) {
         throw CGenerateError("The page file name is not a plain file name: " + name);
     }
-    return JoinPath(PageFolder(page), name);
+    return JoinSitePath(PageFolder(page), name);
 }

@@ -15,7 +15,7 @@ bool IsPlainFileName(const std::string& name);
 bool IsSafeSubFolder(const std::string& path);
 
 // Joins a native folder and a relative stored path with "/".
-std::string JoinPath(const std::string& folder, const std::string& relative);
+std::string JoinSitePath(const std::string& folder, const std::string& relative);
 
 class CSiteFolders
 {

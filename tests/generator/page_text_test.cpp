@@ -90,8 +90,8 @@ TEST(SitePaths, NamesFromFilesStayInsideTheSite)
         EXPECT_EQ(IsPlainFileName(c.m_pText), c.m_bPlainFileName) << c.m_pText;
         EXPECT_EQ(IsSafeSubFolder(c.m_pText), c.m_bSafeSubFolder) << c.m_pText;
     }
-    EXPECT_EQ(JoinPath("/out", "sub\\deeper\\"), "/out/sub/deeper");
-    EXPECT_EQ(JoinPath("/out", ""), "/out");
+    EXPECT_EQ(JoinSitePath("/out", "sub\\deeper\\"), "/out/sub/deeper");
+    EXPECT_EQ(JoinSitePath("/out", ""), "/out");
 }
 
 } // namespace
