@@ -170,7 +170,11 @@ void CSiteGenerator::ThrowIfCanceled()
 bool CSiteGenerator::Generate(bool multiLineStyles)
 {
     CProgressCloser closer(m_pProgress);
+    // Every name is checked before anything on disk changes.
     m_pFolders = std::make_unique<CSiteFolders>(*m_pProject);
+    for (const CProjectPage& page : m_pProject->m_listPages) {
+        m_pFolders->PagePath(page);
+    }
 
     ShowProgress("Clearing output folder.", 10);
     ClearOutputFolder();
