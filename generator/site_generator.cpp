@@ -115,7 +115,8 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         std::error_code error;
         fs::create_directories(folder, error);
         if (!fs::is_regular_file(source, error)
-            || !fs::copy_file(source, JoinSitePath(folder, name), fs::copy_options::overwrite_existing, error)) {
+            || !fs::copy_file(
+                source, JoinSitePath(folder, name), fs::copy_options::overwrite_existing, error)) {
             return false;
         }
     }

@@ -161,6 +161,11 @@ CBackgroundStyle Background(int kind, int type = 0)
     return background;
 }
 
+void PrintTo(const CBackgroundCase& value, std::ostream* out)
+{
+    *out << value.m_pName;
+}
+
 class LayoutBackground : public testing::TestWithParam<CBackgroundCase>
 {
 };

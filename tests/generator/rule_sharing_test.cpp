@@ -10,13 +10,21 @@ namespace {
 // only in where its pictures are referred from, so one text stands for both.
 using CPageRules = std::vector<std::pair<const char*, const char*>>;
 
-struct CSharingCase {
+struct CSharingCase
+{
     const char* m_pName;
     std::vector<CPageRules> m_vecPages;
     std::vector<std::string> m_vecShared;
 };
 
-class RuleSharing : public testing::TestWithParam<CSharingCase> {};
+void PrintTo(const CSharingCase& value, std::ostream* out)
+{
+    *out << value.m_pName;
+}
+
+class RuleSharing : public testing::TestWithParam<CSharingCase>
+{
+};
 
 TEST_P(RuleSharing, SheetPlusOwnRulesAreEachPagesFullSet)
 {
@@ -40,7 +48,8 @@ TEST_P(RuleSharing, SheetPlusOwnRulesAreEachPagesFullSet)
         std::map<std::string, std::string> own;
         for (const CRulePair& rule : pages[i].m_listInlineRules) {
             own.emplace(rule.m_strName, rule.m_strText);
-            EXPECT_EQ(sharedText.count(rule.m_strName), 0u) << "page " << i << " keeps shared " << rule.m_strName;
+            EXPECT_EQ(sharedText.count(rule.m_strName), 0u)
+                << "page " << i << " keeps shared " << rule.m_strName;
         }
         for (const auto& [name, text] : GetParam().m_vecPages[i]) {
             const auto inSheet = sharedText.find(name);
@@ -50,23 +59,21 @@ TEST_P(RuleSharing, SheetPlusOwnRulesAreEachPagesFullSet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RuleSharing,
-    testing::Values(
-        CSharingCase { "SinglePageSharesEverything", { { { "sitemain", "a" }, { "body", "b" } } }, { "sitemain", "body" } },
+INSTANTIATE_TEST_SUITE_P(Cases, RuleSharing,
+    testing::Values(CSharingCase { "SinglePageSharesEverything", { { { "sitemain", "a" }, { "body", "b" } } },
+                        { "sitemain", "body" } },
         CSharingCase { "DifferentRootsStayInline",
-                       { { { "sitemain", "wide" }, { "body", "b" } }, { { "sitemain", "narrow" }, { "body", "b" } } },
-                       { "body" } },
+            { { { "sitemain", "wide" }, { "body", "b" } }, { { "sitemain", "narrow" }, { "body", "b" } } },
+            { "body" } },
         CSharingCase { "AbsentPagesAreNotAsked",
-                       { { { "menu", "m" }, { "x", "1" } }, { { "x", "1" } }, { { "menu", "m" }, { "x", "1" } } },
-                       { "menu", "x" } },
+            { { { "menu", "m" }, { "x", "1" } }, { { "x", "1" } }, { { "menu", "m" }, { "x", "1" } } },
+            { "menu", "x" } },
         CSharingCase { "ConflictFoundOnALaterPage",
-                       { { { "a", "1" } }, { { "b", "2" } }, { { "a", "1" } }, { { "a", "other" } } },
-                       { "b" } },
+            { { { "a", "1" } }, { { "b", "2" } }, { { "a", "1" } }, { { "a", "other" } } }, { "b" } },
         CSharingCase { "IdenticalCustomStylesShareOneAppend",
-                       { { { "--append--", "p {}" } }, { { "--append--", "p {}" } } }, { "--append--" } },
+            { { { "--append--", "p {}" } }, { { "--append--", "p {}" } } }, { "--append--" } },
         CSharingCase { "DifferentCustomStylesStayInline",
-                       { { { "--append--", "p {}" } }, { { "--append--", "h1 {}" } } }, {} }),
+            { { { "--append--", "p {}" } }, { { "--append--", "h1 {}" } } }, {} }),
     [](const testing::TestParamInfo<CSharingCase>& info) { return std::string(info.param.m_pName); });
 
 } // namespace

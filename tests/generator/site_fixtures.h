@@ -21,11 +21,12 @@ inline const std::string& TinyGif()
     static const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00"
                                  "!\xF9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
                                  "D\x01\x00;",
-                                 43);
+        43);
     return gif;
 }
 
-struct CSiteFixtureOptions {
+struct CSiteFixtureOptions
+{
     bool m_bStyleSheet = true;
     std::string m_strStyleSheetName = "style.css";
     // 0 no image folder, 1 a folder inside the output folder, 2 a folder of its own.
@@ -38,7 +39,7 @@ struct CSiteFixtureOptions {
 
 // The picture the fixture's pages and boxes show; written by the caller.
 inline void FillSiteFixture(CProject& project, const std::string& outputFolder, const std::string& picture,
-                            const CSiteFixtureOptions& options)
+    const CSiteFixtureOptions& options)
 {
     project.m_strOutputFolder = outputFolder;
     project.m_bHaveCssFile = options.m_bStyleSheet;
@@ -72,7 +73,8 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     header.m_font.m_clrColor = RGB(0x10, 0x20, 0xF0);
     header.m_font.m_nWeight = 2;
     CLayoutBox nav2 = WithSpace(WithColour(MakeBox("nav2", 180, 180), RGB(0x20, 0xA0, 0x30)), 10, 10, 10, 10);
-    CLayoutBox left = MakeBox("left", 200, 300, true, { WithColour(MakeBox("nav1", 200, 100), RGB(0x30, 0x30, 0xB0)), nav2 });
+    CLayoutBox left = MakeBox(
+        "left", 200, 300, true, { WithColour(MakeBox("nav1", 200, 100), RGB(0x30, 0x30, 0xB0)), nav2 });
     CLayoutBox content = MakeBox("content", 400, 300);
     content.m_background.m_nKind = 10;
     content.m_background.m_strImage = picture;
@@ -84,7 +86,8 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     right.m_bWidthPercent = true; // sizes are written in pixels whatever the flags
     right.m_bHeightPercent = true;
     CLayoutBox row = MakeBox("row", 760, 300, false, { left, content, right });
-    CLayoutBox news = WithSpace(Flexible(WithType(MakeBox("news", 760, 60), ElementType::EmptyBar), 20), 0, 6, 0, 4);
+    CLayoutBox news
+        = WithSpace(Flexible(WithType(MakeBox("news", 760, 60), ElementType::EmptyBar), 20), 0, 6, 0, 4);
     news.m_background.m_nKind = 1;
     news.m_background.m_clrColor = RGB(0x60, 0x70, 0x80);
     CLayoutBox footer = WithColour(MakeBox("footer", 760, 40), RGB(0x50, 0x50, 0x05));
@@ -106,19 +109,21 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     about.m_strCustomStyles = "p {margin:0;}";
     CLayoutBox b2 = WithSpace(WithColour(MakeBox("b2", 300, 190), RGB(0x01, 0x80, 0xFE)), 0, 10, 0, 0);
     about.m_root = MakeBox("sitemain", 600, 400, false,
-                           { WithColour(MakeBox("a", 300, 400), RGB(0xFE, 0x80, 0x01)),
-                             MakeBox("b", 300, 400, true, { WithColour(MakeBox("b1", 300, 200), RGB(0x33, 0xCC, 0x66)), b2 }) });
+        { WithColour(MakeBox("a", 300, 400), RGB(0xFE, 0x80, 0x01)),
+            MakeBox(
+                "b", 300, 400, true, { WithColour(MakeBox("b1", 300, 200), RGB(0x33, 0xCC, 0x66)), b2 }) });
     about.m_root.LinkParents(nullptr);
 }
 
 inline std::string BoxTreeJson(const CLayoutBox& box)
 {
     std::string json = "{\"name\":\"" + box.m_strName + "\",\"width\":" + std::to_string(box.m_nWidth)
-        + ",\"height\":" + std::to_string(box.m_nHeight) + ",\"vertical\":" + (box.m_bVertical ? "true" : "false")
-        + ",\"flexible\":" + (box.m_bFlexibleHeight ? "true" : "false") + ",\"element\":"
-        + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":" + std::to_string(box.m_nBottomSpace)
-        + ",\"space\":[" + std::to_string(box.m_rcSpace.left) + "," + std::to_string(box.m_rcSpace.top) + ","
-        + std::to_string(box.m_rcSpace.right) + "," + std::to_string(box.m_rcSpace.bottom) + "],\"children\":[";
+        + ",\"height\":" + std::to_string(box.m_nHeight) + ",\"vertical\":"
+        + (box.m_bVertical ? "true" : "false") + ",\"flexible\":" + (box.m_bFlexibleHeight ? "true" : "false")
+        + ",\"element\":" + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":"
+        + std::to_string(box.m_nBottomSpace) + ",\"space\":[" + std::to_string(box.m_rcSpace.left) + ","
+        + std::to_string(box.m_rcSpace.top) + "," + std::to_string(box.m_rcSpace.right) + ","
+        + std::to_string(box.m_rcSpace.bottom) + "],\"children\":[";
     for (size_t i = 0; i < box.m_vecChildren.size(); ++i) {
         json += (i ? "," : "") + BoxTreeJson(box.m_vecChildren[i]);
     }
@@ -129,14 +134,16 @@ inline std::string BoxTreeJson(const CLayoutBox& box)
 // margin, alignment and box tree.
 inline std::string SiteJson(const CProject& project)
 {
-    std::string json = "{\"styleSheet\":" + std::string(project.m_bHaveCssFile && !project.m_strCssFile.empty() ? "true" : "false")
+    std::string json = "{\"styleSheet\":"
+        + std::string(project.m_bHaveCssFile && !project.m_strCssFile.empty() ? "true" : "false")
         + ",\"pages\":[";
     bool first = true;
     for (const CProjectPage& page : project.m_listPages) {
-        const std::string file = (page.m_strSubPath.empty() ? "" : page.m_strSubPath + "/") + page.m_strFileName;
+        const std::string file
+            = (page.m_strSubPath.empty() ? "" : page.m_strSubPath + "/") + page.m_strFileName;
         json += std::string(first ? "" : ",") + "{\"file\":\"" + file + "\",\"margin\":["
-            + std::to_string(page.m_rcSpace.left) + "," + std::to_string(page.m_rcSpace.top) + "],\"align\":"
-            + std::to_string(page.m_nAlign) + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
+            + std::to_string(page.m_rcSpace.left) + "," + std::to_string(page.m_rcSpace.top)
+            + "],\"align\":" + std::to_string(page.m_nAlign) + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
         first = false;
     }
     return json + "]}";

@@ -20,10 +20,10 @@ using namespace tessellon_test;
 class CRecordingProgress : public CProgressBase
 {
 public:
-    void SetStepCount(int) override {}
-    void ShowStep(int, const std::string&) override {}
-    void SetBarStart(int) override {}
-    void SetBarSpan(int) override {}
+    void SetStepCount(int) override { }
+    void ShowStep(int, const std::string&) override { }
+    void SetBarStart(int) override { }
+    void SetBarSpan(int) override { }
     bool IsCanceled() override { return m_nCancelAfter >= 0 && int(m_vecPositions.size()) >= m_nCancelAfter; }
     void SetProgress(const std::string& text, int position) override
     {
@@ -99,7 +99,8 @@ TEST_F(SiteGeneration, EveryImageFolderModeGivesReferencesThatResolve)
 {
     for (int mode : { 0, 1, 2 }) {
         for (bool styleSheet : { true, false }) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + (styleSheet ? " with" : " without") + " style sheet");
+            SCOPED_TRACE(
+                "mode " + std::to_string(mode) + (styleSheet ? " with" : " without") + " style sheet");
             fs::remove_all(Output());
             m_pProject = std::make_unique<CProject>();
             CSiteFixtureOptions options;
@@ -113,10 +114,12 @@ TEST_F(SiteGeneration, EveryImageFolderModeGivesReferencesThatResolve)
             EXPECT_EQ(fs::exists(Output() + "/style.css"), styleSheet);
             if (styleSheet) {
                 ExpectReferencesResolve(Output() + "/style.css");
-                EXPECT_NE(Read("info/about.html").find("<link rel=\"stylesheet\" href=\"../style.css\" type=\"text/css\">"),
-                          std::string::npos);
-                EXPECT_NE(Read("index.html").find("<link rel=\"stylesheet\" href=\"style.css\" type=\"text/css\">"),
-                          std::string::npos);
+                EXPECT_NE(Read("info/about.html")
+                              .find("<link rel=\"stylesheet\" href=\"../style.css\" type=\"text/css\">"),
+                    std::string::npos);
+                EXPECT_NE(
+                    Read("index.html").find("<link rel=\"stylesheet\" href=\"style.css\" type=\"text/css\">"),
+                    std::string::npos);
             }
         }
     }
@@ -190,7 +193,8 @@ TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
 
 TEST_F(SiteGeneration, NamesFromTheProjectFileNeverLeadOutOfTheOutputFolder)
 {
-    struct CEscape {
+    struct CEscape
+    {
         const char* m_pWhat;
         void (*m_pApply)(CProject&);
     } escapes[] = {
@@ -335,8 +339,9 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     EXPECT_EQ(preview.m_strPath, m_pProject->m_strWorkFolder + "/tmp.html");
     const std::string page = ReadFile(preview.m_strPath);
     // The preview reuses no pictures: the icon and the background are two copies.
-    EXPECT_TRUE(std::regex_search(
-        page, std::regex(R"re(<style type="text/css">\r\nbody \{background:#112233 url\("my_photo\d*\.gif"\) repeat-x;)re")))
+    EXPECT_TRUE(std::regex_search(page,
+        std::regex(
+            R"re(<style type="text/css">\r\nbody \{background:#112233 url\("my_photo\d*\.gif"\) repeat-x;)re")))
         << page;
     EXPECT_EQ(page.find("stylesheet"), std::string::npos);
     EXPECT_NE(page.find("<div id=\"b2sp\">"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "imaging/output/image_output_context.h"
 #include "imaging/output/user_image_copier.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -129,8 +130,9 @@ TEST_F(ImageOutput, CopyNeverOverwritesAndReusesIdenticalCopies)
     EXPECT_EQ(CopyImageToOutput(source, keep), "images/logo1.gif");
     EXPECT_EQ(Read(Images() + "/logo1.gif"), kGif);
 
+    // Either older copy may be the one the folder listing names first.
     CImageOutputContext reuse(nullptr, Site(), Images(), true, true);
-    EXPECT_EQ(CopyImageToOutput(source, reuse), "images/logo.gif");
+    EXPECT_THAT(CopyImageToOutput(source, reuse), testing::AnyOf("images/logo.gif", "images/logo1.gif"));
     EXPECT_FALSE(fs::exists(Images() + "/logo2.gif"));
 
     // Another picture under a taken name keeps its own numbered copy.

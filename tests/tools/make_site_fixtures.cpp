@@ -14,13 +14,14 @@ using namespace tessellon_test;
 
 namespace {
 
-struct CVariant {
+struct CVariant
+{
     const char* m_pName;
     CSiteFixtureOptions m_options;
 };
 
-CSiteFixtureOptions Options(bool styleSheet, int imageMode, const char* docType, const char* charset,
-                            bool multiLine)
+CSiteFixtureOptions Options(
+    bool styleSheet, int imageMode, const char* docType, const char* charset, bool multiLine)
 {
     CSiteFixtureOptions options;
     options.m_bStyleSheet = styleSheet;

@@ -51,6 +51,8 @@ def expected_div_ids(box):
 def actual_div_ids(element):
     result = []
     for child in element:
+        if not isinstance(child.tag, str):
+            continue  # a comment
         tag = child.tag.split("}")[-1]
         if tag == "div" and child.get("id"):
             result.append([child.get("id"), actual_div_ids(child)])
