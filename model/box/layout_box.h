@@ -10,10 +10,26 @@
 #include "model/types.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 class CLayoutBox;
+class CLayoutInsertContext;
+struct CBoxOutlineEntry;
+
+// Box names in use, compared byte by byte; used to hand out unique names.
+using CNameSet = std::set<std::string>;
+
+// The outer size of a box's children: summed along its stacking direction,
+// the largest across it.
+struct CBoxExtent
+{
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+
+    friend bool operator==(const CBoxExtent&, const CBoxExtent&) = default;
+};
 
 // Everything a box holds except its children. Kept apart so that copying
 // the properties of a box (copy style, tree edits that keep the children)
@@ -80,6 +96,65 @@ public:
 
     // The caption under a layout thumbnail; empty for kinds without one.
     std::string GetTypeShortName() const;
+
+    // Size with the spaces around the box.
+    int32_t GetOuterWidth() const { return m_rcSpace.left + m_nWidth + m_rcSpace.right; }
+    int32_t GetOuterHeight() const { return m_rcSpace.top + m_nHeight + m_rcSpace.bottom; }
+
+    // Lookup and structure edits (box_tree.cpp). A box's address changes
+    // whenever its parent's child list changes; the edits return the box at
+    // its new place where the caller needs it, and the caller relinks the
+    // tree from the root afterwards.
+    int IndexOfChild(const CLayoutBox* child) const;
+    bool IsLastChild(const CLayoutBox* child) const;
+    CLayoutBox* GetNextSibling() const;
+    CLayoutBox* GetPrevSibling() const;
+    // Pre-order: the first box met with exactly this name.
+    CLayoutBox* FindByName(const std::string& name);
+    void CollectNames(CNameSet& names) const;
+    void RemoveEmptyGroups();
+    void MoveTrailingSpaceToPrevious(bool autoSpace, int32_t space);
+    void MergeWithPrevious();
+    void MergeWithNext();
+    CLayoutBox* PeelGroup();
+    bool CanMoveDown() const;
+    bool CanMoveRight() const;
+    CLayoutBox* SwapWithNext();
+    CLayoutBox* SwapWithPrevious();
+    bool EqualizeSiblingWidths();
+    bool EqualizeSiblingHeights();
+    void SetDefaultSpaces();
+    void ClearSpaces();
+    void FlipVertical();
+    void FlipHorizontal();
+    void RotateLeft();
+    void RotateRight();
+
+    // Size arithmetic (box_sizing.cpp).
+    void SetResizableRecursive();
+    int32_t GetShrinkableWidth() const;
+    int32_t GetShrinkableHeight() const;
+    CBoxExtent GetChildrenExtent() const;
+    // Bottom-up; returns the box's outer size.
+    CBoxExtent RecalcSizeFromChildren();
+    int32_t GetMinHeight() const;
+    void CollectWidthResizableChildren(std::vector<CLayoutBox*>& list);
+    bool TouchesRightEdge() const;
+    void GrowWidth(int32_t amount, int removedIndex = -1);
+    void GrowHeight(int32_t amount);
+    void ScaleToOuterWidth(int32_t outerWidth);
+    void ScaleToOuterHeight(int32_t outerHeight);
+    void DistributeOuterWidth(int32_t outerWidth);
+    void StretchChildrenAcross(bool equalRowHeights);
+
+    // Navigation and outline (box_navigation.cpp).
+    CLayoutBox* FindNextLeaf(const CLayoutBox* root) const;
+    CLayoutBox* FindPreviousLeaf(const CLayoutBox* root) const;
+    void CollectOutline(std::vector<CBoxOutlineEntry>& entries, int32_t depth);
+
+    // Insertion (layout_insert.cpp): called on a page's root box.
+    CLayoutInsertContext MakeInsertContext(bool autoSpace, int32_t space, int32_t pageWidth,
+                                           int32_t pageMinHeight, bool refit);
 
     std::vector<CLayoutBox> m_vecChildren;
 };

@@ -53,7 +53,25 @@ bool CSafeFileWriter::Write(const void* data, size_t size)
     if (m_fd < 0 || m_bFailed) {
         return false;
     }
+    // Writers of binary files append a few bytes at a time: gather them so
+    // that a file costs a few system calls, not one per value.
     const char* bytes = static_cast<const char*>(data);
+    if (m_buffer.size() + size <= kBufferSize) {
+        m_buffer.append(bytes, size);
+        return true;
+    }
+    return Flush() && WriteAll(bytes, size);
+}
+
+bool CSafeFileWriter::Flush()
+{
+    const bool written = WriteAll(m_buffer.data(), m_buffer.size());
+    m_buffer.clear();
+    return written;
+}
+
+bool CSafeFileWriter::WriteAll(const char* bytes, size_t size)
+{
     while (size > 0) {
         const ssize_t written = ::write(m_fd, bytes, size);
         if (written < 0 && errno == EINTR) {
@@ -71,7 +89,7 @@ bool CSafeFileWriter::Write(const void* data, size_t size)
 
 bool CSafeFileWriter::Commit()
 {
-    if (m_fd < 0 || m_bFailed) {
+    if (m_fd < 0 || m_bFailed || !Flush()) {
         Discard();
         return false;
     }
@@ -93,6 +111,7 @@ bool CSafeFileWriter::Commit()
 
 void CSafeFileWriter::Discard()
 {
+    m_buffer.clear();
     if (m_fd >= 0) {
         close(m_fd);
         m_fd = -1;

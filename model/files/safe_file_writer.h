@@ -18,8 +18,8 @@ public:
     // Starts a write of the file at `path` (native and absolute; its folder
     // must exist). False when no temporary file could be made beside it.
     bool Open(const std::string& path);
-    // Appends bytes; false (and the write is spoiled) when they could not
-    // all be written.
+    // Appends bytes (buffered); false (and the write is spoiled) when
+    // they could not all be written. A failure may also show only at Commit.
     bool Write(const void* data, size_t size);
     // Flushes the temporary file and renames it over the target. The new
     // file keeps the old file's permissions, or gets the usual ones for a
@@ -29,6 +29,11 @@ public:
     void Discard();
 
 private:
+    static constexpr size_t kBufferSize = 64 * 1024;
+    bool Flush();
+    bool WriteAll(const char* bytes, size_t size);
+
+    std::string m_buffer;
     std::string m_strPath;
     std::string m_strTempPath;
     int m_fd = -1;

@@ -1,0 +1,159 @@
+// Encodes one 1024 x 1024 picture of 256 colours with our GIF and JPEG
+// writers and with giflib and libjpeg-turbo, and reports the time per
+// megapixel ("s_per_MP") of each.
+#include "imaging/gif_image.h"
+#include "imaging/gif_lzw_coder.h"
+#include "imaging/jpeg_writer.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <gif_lib.h>
+#include <jpeglib.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 1024;
+
+// A textured picture of exactly 256 colours: diagonal bands with noise.
+const std::vector<uint8_t>& TestPicture()
+{
+    static const std::vector<uint8_t> rgb = [] {
+        std::vector<uint8_t> pixels(size_t(kSide) * kSide * 3);
+        std::mt19937 random(7);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const uint8_t v = uint8_t((x + y) / 8 + (random() % 24));
+                uint8_t* p = &pixels[(size_t(y) * kSide + x) * 3];
+                p[0] = v;
+                p[1] = uint8_t(255 - v);
+                p[2] = uint8_t(v * 7);
+            }
+        }
+        return pixels;
+    }();
+    return rgb;
+}
+
+void ReportPerMegapixel(benchmark::State& state)
+{
+    state.counters["s_per_MP"] = benchmark::Counter(double(kSide) * kSide / 1e6,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void OurGif(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CGifImage image(TestPicture(), kSide, kSide);
+        image.BuildPalette(nullptr, 0);
+        image.ComputeColourBits();
+        benchmark::DoNotOptimize(image.EncodeGif(0, nullptr));
+    }
+    ReportPerMegapixel(state);
+}
+BENCHMARK(OurGif)->Unit(benchmark::kMillisecond);
+
+// The LZW coding alone, the part giflib does.
+void OurGifLzwOnly(benchmark::State& state)
+{
+    CGifImage image(TestPicture(), kSide, kSide);
+    image.BuildPalette(nullptr, 0);
+    image.ComputeColourBits();
+    for (auto _ : state) {
+        std::vector<uint8_t> out;
+        CGifLzwCoder().EncodeImage(image.GetColourBits(), out, image.GetIndices());
+        benchmark::DoNotOptimize(out);
+    }
+    ReportPerMegapixel(state);
+}
+BENCHMARK(OurGifLzwOnly)->Unit(benchmark::kMillisecond);
+
+int AppendToVector(GifFileType* gif, const GifByteType* bytes, int count)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + count);
+    return count;
+}
+
+// giflib codes the indices our palette gave (it makes no palette itself).
+void GiflibGif(benchmark::State& state)
+{
+    CGifImage image(TestPicture(), kSide, kSide);
+    image.BuildPalette(nullptr, 0);
+    image.ComputeColourBits();
+    std::vector<GifColorType> colours(256);
+    for (size_t i = 0; i < image.GetPalette().GetColours().size(); ++i) {
+        const COLORREF c = image.GetPalette().GetColours()[i];
+        colours[i] = { GetRValue(c), GetGValue(c), GetBValue(c) };
+    }
+    std::vector<uint8_t> indices = image.GetIndices();
+    for (auto _ : state) {
+        std::vector<uint8_t> out;
+        int error = 0;
+        GifFileType* gif = EGifOpen(&out, AppendToVector, &error);
+        ColorMapObject* map = GifMakeMapObject(256, colours.data());
+        EGifPutScreenDesc(gif, kSide, kSide, 8, 0, map);
+        EGifPutImageDesc(gif, 0, 0, kSide, kSide, false, nullptr);
+        for (int y = 0; y < kSide; ++y) {
+            EGifPutLine(gif, &indices[size_t(y) * kSide], kSide);
+        }
+        EGifCloseFile(gif, &error);
+        GifFreeMapObject(map);
+        benchmark::DoNotOptimize(out);
+    }
+    ReportPerMegapixel(state);
+}
+BENCHMARK(GiflibGif)->Unit(benchmark::kMillisecond);
+
+void OurJpeg(benchmark::State& state)
+{
+    CJpegWriter writer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writer.EncodeJpeg(TestPicture(), kSide, kSide, int(state.range(0))));
+    }
+    ReportPerMegapixel(state);
+}
+BENCHMARK(OurJpeg)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// libjpeg-turbo with its accurate integer DCT, 4:4:4 and the standard tables:
+// quality 90 and 97 quantise about as finely as our middle and finest pairs.
+void LibjpegTurbo(benchmark::State& state)
+{
+    for (auto _ : state) {
+        jpeg_compress_struct cinfo;
+        jpeg_error_mgr error;
+        cinfo.err = jpeg_std_error(&error);
+        jpeg_create_compress(&cinfo);
+        unsigned char* buffer = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&cinfo, &buffer, &size);
+        cinfo.image_width = kSide;
+        cinfo.image_height = kSide;
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&cinfo);
+        jpeg_set_quality(&cinfo, int(state.range(0)), TRUE);
+        for (int c = 0; c < 3; ++c) {
+            cinfo.comp_info[c].h_samp_factor = 1;
+            cinfo.comp_info[c].v_samp_factor = 1;
+        }
+        cinfo.dct_method = JDCT_ISLOW;
+        jpeg_start_compress(&cinfo, TRUE);
+        while (cinfo.next_scanline < cinfo.image_height) {
+            JSAMPROW row = const_cast<uint8_t*>(&TestPicture()[size_t(cinfo.next_scanline) * kSide * 3]);
+            jpeg_write_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        jpeg_destroy_compress(&cinfo);
+        benchmark::DoNotOptimize(size);
+        std::free(buffer);
+    }
+    ReportPerMegapixel(state);
+}
+BENCHMARK(LibjpegTurbo)->Arg(90)->Arg(97)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+// Installed programs: finding them on PATH and starting a browser on a page.
+#pragma once
+
+#include "model/options/option_services.h"
+
+#include <string>
+#include <vector>
+
+// Looks for programs in the folders of $PATH.
+class CPathProgramFinder : public IProgramFinder
+{
+public:
+    std::string FindProgram(std::string_view name) const override;
+};
+
+// The argument list that opens the target with the browser entry: the
+// desktop's default browser (kDesktopDefaultBrowser) through xdg-open, any
+// other entry as the program itself.
+std::vector<std::string> MakeBrowserCommand(const std::string& strProgram, const std::string& strTarget);
+
+// Starts the browser on the target without waiting for it; no shell is involved.
+bool StartBrowser(const std::string& strProgram, const std::string& strTarget);

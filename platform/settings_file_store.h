@@ -1,0 +1,36 @@
+// The settings store on disk: a wxFileConfig file in the user's
+// configuration folder, one group per section, the main section at the top.
+#pragma once
+
+#include "model/options/settings_store.h"
+
+#include <memory>
+#include <string>
+
+class wxFileConfig;
+
+// $TESSELLON_CONFIG_DIR when it is set, else $XDG_CONFIG_HOME/Tessellon,
+// else ~/.config/Tessellon.
+std::string GetSettingsFolder();
+
+class CFileSettingsStore : public ISettingsStore
+{
+public:
+    // The store kept in the file; the file is read now and written by Flush.
+    explicit CFileSettingsStore(const std::string& strFilePath);
+    ~CFileSettingsStore() override;
+
+    bool ReadString(std::string_view section, std::string_view name, std::string& value) const override;
+    bool ReadInt(std::string_view section, std::string_view name, int32_t& value) const override;
+    bool WriteString(std::string_view section, std::string_view name, std::string_view value) override;
+    bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;
+    // Creates the folder when needed, then replaces the file through a temporary file.
+    bool Flush() override;
+
+private:
+    std::string m_strFilePath;
+    std::unique_ptr<wxFileConfig> m_config;
+};
+
+// The program's store: "Tessellon.conf" in GetSettingsFolder().
+std::unique_ptr<ISettingsStore> OpenSettingsStore();
