@@ -97,6 +97,11 @@ public:
     // The caption under a layout thumbnail; empty for kinds without one.
     std::string GetTypeShortName() const;
 
+    // Files older than version 8100 kept the texts of Big Text Box, Big List
+    // Box and Big Two Panel rows and the Big Mixed Box text as plain text;
+    // this turns them into the HTML those kinds now hold.
+    void ConvertOldTextToHtml();
+
     // Size with the spaces around the box.
     int32_t GetOuterWidth() const { return m_rcSpace.left + m_nWidth + m_rcSpace.right; }
     int32_t GetOuterHeight() const { return m_rcSpace.top + m_nHeight + m_rcSpace.bottom; }

@@ -1,0 +1,35 @@
+// The box-tree record: one box and, recursively, its children, as project,
+// theme, layout and layout-library files embed it. A record has no version of
+// its own; the containing file's version says which fields it holds.
+#pragma once
+
+#include <cstddef>
+
+class CBinaryReader;
+class CBinaryWriter;
+class CLayoutBox;
+
+// Deeper trees are refused: no layout the editor builds comes near this, and
+// it keeps the reader's recursion bounded on hostile files.
+inline constexpr int kMaxLayoutTreeDepth = 128;
+
+// Reads one record of a file of the given version into box. Fields an older
+// version lacks keep the values box had; old fields are upgraded. Existing
+// children are reused up to the stored count and the rest removed. Parent
+// links are left for the caller to relink. Throws CBinaryIoError.
+void ReadLayoutTree(CBinaryReader& reader, CLayoutBox& box, int version);
+
+// Writes the record in its current form (every field). Throws CBinaryIoError.
+void WriteLayoutTree(CBinaryWriter& writer, const CLayoutBox& box);
+
+// The fewest bytes a record of the version can take (a childless box with
+// empty texts and lists): the bound a child count is checked against.
+std::size_t MinLayoutTreeRecordSize(int version);
+
+// The fewest bytes of a background record of the version.
+std::size_t MinBackgroundRecordSize(int version);
+
+// Moves what files older than version 4000 kept in integer slots into the
+// float slots, and for kind 17 older than 3000 parses the numbers those
+// files kept as text. Does nothing for newer versions.
+void UpgradeOldBoxFields(int version, CLayoutBox& box);
