@@ -23,3 +23,9 @@ struct CGenerationSettings
 
     CImageBuilders& ImageBuilders() const;
 };
+
+class CGlobalOption;
+
+// The settings as the global options hold them; the defaults without an
+// option object. No image generator is set.
+CGenerationSettings GenerationSettingsFromOptions(const CGlobalOption* options);

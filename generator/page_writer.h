@@ -4,6 +4,7 @@
 // site and the preview page, which differ in folders and style outputs.
 #pragma once
 
+#include "generator/generation_settings.h"
 #include "generator/render_node.h"
 #include "generator/rule_pair.h"
 
@@ -14,7 +15,6 @@ class CLayoutBox;
 class CProject;
 class CProjectPage;
 class CSiteFolders;
-struct CGenerationSettings;
 
 class CPageWriter
 {
@@ -60,7 +60,7 @@ private:
     std::string WriteBodyBackground(const std::string& referringFolder) const;
     std::string EmptyTagEnd() const;
 
-    const CGenerationSettings& m_settings;
+    CGenerationSettings m_settings;
     const CSiteFolders* m_pFolders;
     int m_nDocType = 0;
     // The folder of the style sheet and where the box pictures of the
