@@ -24,6 +24,10 @@ bool CPreviewPageWriter::WritePreviewPage()
     const std::string workFolder = MakeNativePath(m_pProject->m_strWorkFolder);
     m_strPath = JoinSitePath(workFolder, "tmp.html");
     m_strError.clear();
+    if (workFolder.empty() || workFolder.front() != '/') {
+        m_strError = "Fail to create Preview Data.";
+        return false;
+    }
     try {
         BuildPreviewText();
         WriteFileReplacing(m_strPath, m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd);

@@ -130,11 +130,12 @@ void CheckFolderMayBeCleared(const std::string& folder)
     if (error || canonical.size() < kShortestFolderToClear) {
         throw CGenerateError("Output folder is too short. ( It maybe a root folder. ) ");
     }
-    if (CountFilesInFolderTree(canonical) > kMostFilesToClear) {
-        throw CGenerateError("There is too many files in output folder.");
-    }
+    // Before the count, which would walk the whole of a home folder.
     if (IsReservedSystemFolder(canonical)) {
         throw CGenerateError("The output folder is a system folder.");
+    }
+    if (CountFilesInFolderTree(canonical) > kMostFilesToClear) {
+        throw CGenerateError("There is too many files in output folder.");
     }
 }
 
@@ -210,9 +211,8 @@ void CSiteGenerator::ClearOutputFolder()
     if (!m_pProject->m_bCleanOutputFolder) {
         return;
     }
-    const std::string folder = m_pFolders->HasImageFolder() && m_pProject->m_nImageFolderMode > 0
-        ? m_pFolders->m_strImageFolder
-        : m_pFolders->m_strOutputFolder;
+    const std::string folder
+        = m_pFolders->HasImageFolder() ? m_pFolders->m_strImageFolder : m_pFolders->m_strOutputFolder;
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         return;
@@ -377,7 +377,12 @@ bool CSiteGenerator::WriteFiles()
 {
     ThrowIfCanceled();
     if (m_pFolders->HasStyleSheet()) {
-        WriteFileReplacing(m_pFolders->m_strStyleSheetPath, m_strSharedCss);
+        // The sheet stays UTF-8 whatever the pages are written in; a sheet
+        // without @charset would be read in the linking page's set.
+        const bool ascii = std::all_of(m_strSharedCss.begin(), m_strSharedCss.end(),
+            [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        WriteFileReplacing(m_pFolders->m_strStyleSheetPath,
+            ascii ? m_strSharedCss : "@charset \"UTF-8\";\r\n" + m_strSharedCss);
     }
     for (const CPageOutput& page : m_vecPages) {
         WriteFileReplacing(page.m_strPath, page.Text());

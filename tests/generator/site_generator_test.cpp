@@ -281,6 +281,13 @@ TEST_F(SiteGeneration, PagesAreWrittenInTheirCharacterSet)
     Generate();
     EXPECT_NE(Read("index.html").find("<title>Home \xE9t\xE9 &#8364;</title>"), std::string::npos);
     EXPECT_NE(Read("index.html").find("charset=iso-8859-1\">"), std::string::npos);
+    EXPECT_EQ(Read("style.css").find("@charset"), std::string::npos);
+
+    // The style sheet stays UTF-8 and says so once it holds more than ASCII.
+    m_pProject->GetPage(0)->m_root.m_vecChildren[0].m_font.m_strFamily = "Caf\xC3\xA9 Sans";
+    Generate();
+    EXPECT_EQ(Read("style.css").rfind("@charset \"UTF-8\";\r\n#header {", 0), 0u);
+    EXPECT_NE(Read("style.css").find("font-family:Caf\xC3\xA9 Sans;"), std::string::npos);
 }
 
 TEST_F(SiteGeneration, IdenticalPicturesAreCopiedOnce)
@@ -353,9 +360,13 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     CPreviewPageWriter copying(m_pProject.get(), withFiles);
     EXPECT_EQ(ReadFile(m_pProject->m_strWorkFolder + "/readme.txt"), "extra");
 
-    m_pProject->m_strWorkFolder = m_scratch.Path("no such folder");
-    EXPECT_FALSE(copying.WritePreviewPage());
-    EXPECT_EQ(copying.m_strError, "Fail to create Preview Data.");
+    const std::string workFolder = m_pProject->m_strWorkFolder;
+    for (const std::string& unusable : { m_scratch.Path("no such folder"), std::string() }) {
+        m_pProject->m_strWorkFolder = unusable;
+        EXPECT_FALSE(copying.WritePreviewPage());
+        EXPECT_EQ(copying.m_strError, "Fail to create Preview Data.");
+    }
+    m_pProject->m_strWorkFolder = workFolder;
 }
 
 } // namespace
