@@ -1,7 +1,7 @@
 #include "model/files/program_folders.h"
 
 #include "model/files/folder_tree.h"
-#include "model/files/special_folders.h"
+#include "model/files/known_folders.h"
 
 #include <array>
 #include <cstdio>

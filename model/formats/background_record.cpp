@@ -12,7 +12,8 @@ constexpr int kPositionVersion = 5000;
 
 // What each old background type became: a kind, and a gradient type or
 // decoration or under-colour setting where the kind needs one.
-struct OldTypeMapping {
+struct OldTypeMapping
+{
     int32_t kind;
     std::optional<int32_t> gradientType;
     std::optional<int32_t> decoration;

@@ -20,7 +20,8 @@ void WriteBackgroundStyle(CBinaryWriter& writer, const CBackgroundStyle& backgro
 
 // The background of a version-1000 file: a type 0 to 11 that later became a
 // kind with a gradient type or decoration.
-struct COldBackgroundRecord {
+struct COldBackgroundRecord
+{
     int32_t m_nType = 0;
     COLORREF m_clrColor1 = 0;
     COLORREF m_clrColor2 = 0;

@@ -1,14 +1,14 @@
 #include "model/formats/project_file.h"
 
+#include "model/files/file_routines.h"
+#include "model/files/folder_tree.h"
+#include "model/files/path_text.h"
+#include "model/files/safe_file_writer.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/layout_tree_record.h"
-#include "model/files/file_routines.h"
-#include "model/files/folder_tree.h"
-#include "model/files/path_text.h"
-#include "model/files/safe_file_writer.h"
 #include "model/project/project.h"
 
 #include <cerrno>
@@ -74,8 +74,8 @@ void WriteIgnoredBlock(CBinaryWriter& writer)
 std::size_t MinPageRecordSize(int version)
 {
     const std::size_t ignored = 2 * kBool + 6 * kInt + 2 * kString;
-    return 10 * kString + 6 * kInt + kBool + ignored + MinBackgroundRecordSize(version) + std::strlen(kLayoutTag)
-        + MinLayoutTreeRecordSize(version);
+    return 10 * kString + 6 * kInt + kBool + ignored + MinBackgroundRecordSize(version)
+        + std::strlen(kLayoutTag) + MinLayoutTreeRecordSize(version);
 }
 
 void ReadLayoutTag(CBinaryReader& reader)

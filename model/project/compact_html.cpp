@@ -4,9 +4,18 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsWhite(char c) { return IsBlank(c) || IsLineEnd(c); }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+bool IsWhite(char c)
+{
+    return IsBlank(c) || IsLineEnd(c);
+}
 
 // Whether the text holds `tag` at `pos`, ignoring case; `tag` is upper case.
 bool StartsWithTag(const std::string& text, size_t pos, const char* tag)

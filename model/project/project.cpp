@@ -1,8 +1,9 @@
 #include "model/project/project.h"
 
+#include "model/box/box_sizing.h"
 #include "model/files/folder_tree.h"
+#include "model/files/known_folders.h"
 #include "model/files/path_text.h"
-#include "model/files/special_folders.h"
 #include "model/files/temp_folders.h"
 #include "model/options/global_option.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* kRootName = "sitemain";
 constexpr const char* kDefaultFileName = "index.html";
+// The option object's own default, for a project made before it exists.
+constexpr const char* kDefaultOutputFolderSuffix = "output";
 
 // Paths the project derives from its folders are native: the folders are
 // ones the user picked on this system.
@@ -35,6 +38,16 @@ std::string ToLowerAscii(std::string text)
         }
     }
     return text;
+}
+
+// The root spans the page width and is never lower than the page.
+void FitRootToPage(CProjectPage& page)
+{
+    CLayoutBox& root = page.m_root;
+    root.ScaleToOuterWidth(page.m_nWidth);
+    if (root.m_nHeight < page.m_nHeight) {
+        root.m_nHeight = page.m_nHeight;
+    }
 }
 
 } // namespace
@@ -149,7 +162,10 @@ void CProject::SetPathFromFileName(const std::string& path)
     }
 }
 
-std::string CProject::GetProjectFilePath() const { return JoinPath(m_strFolder, m_strName + ".kvp"); }
+std::string CProject::GetProjectFilePath() const
+{
+    return JoinPath(m_strFolder, m_strName + ".kvp");
+}
 
 std::string CProject::GetImageFolderPath() const
 {
@@ -162,7 +178,10 @@ std::string CProject::GetImageFolderPath() const
     return std::string();
 }
 
-std::string CProject::GetStyleSheetPath() const { return JoinPath(m_strOutputFolder, m_strCssFile); }
+std::string CProject::GetStyleSheetPath() const
+{
+    return JoinPath(m_strOutputFolder, m_strCssFile);
+}
 
 std::list<CProjectPage>::iterator CProject::PageAt(int index)
 {
@@ -240,7 +259,10 @@ CProjectPage* CProject::GetPage(int index)
     return it != m_listPages.end() ? &*it : &m_listPages.front();
 }
 
-void CProject::SetCurrentPage(int index) { m_pCurrentPage = GetPage(index); }
+void CProject::SetCurrentPage(int index)
+{
+    m_pCurrentPage = GetPage(index);
+}
 
 void CProject::MovePage(int a, int b)
 {
@@ -272,15 +294,64 @@ void CProject::ResetToOnePage()
     m_pCurrentPage->m_strFileName = kDefaultFileName;
 }
 
+void CProject::InitNewProject(const std::string& name, const std::string& folder, const std::string& charset,
+    int32_t width, int32_t height)
+{
+    ApplyGlobalDefaults();
+    ResetToOnePage();
+    CProjectPage& page = *m_pCurrentPage;
+    page.m_strFileName = kDefaultFileName;
+    m_strFolder = folder;
+    m_strName = name;
+    page.m_nLayoutValue = 10;
+    page.m_bLayoutOption = false;
+    page.m_strCharset = charset;
+    page.m_nWidth = width;
+    page.m_nHeight = height;
+    page.m_nAlign = 0;
+    page.m_background.SetDefaults();
+    page.m_background.m_nKind = 1;
+    m_strOutputFolder = JoinPath(m_strFolder,
+        g_pGlobalOption != nullptr ? g_pGlobalOption->m_strOutputFolderSuffix
+                                   : std::string(kDefaultOutputFolderSuffix));
+    page.m_root.m_vecChildren.clear();
+    FitRootToPage(page);
+}
+
+void CProject::AddSpacesToCurrentLayout()
+{
+    CProjectPage& page = *m_pCurrentPage;
+    CLayoutBox& root = page.m_root;
+    root.LinkParents(nullptr);
+    root.SetDefaultSpaces();
+    const int32_t height = root.m_nHeight;
+    root.RecalcSizeFromChildren();
+    if (root.m_nHeight < height) {
+        root.m_nHeight = height;
+    }
+    root.StretchChildrenAcross(true);
+    FitChildBoxesToParent(&root, root);
+    FitRootToPage(page);
+}
+
+void CProject::RemoveSpacesFromCurrentLayout()
+{
+    CProjectPage& page = *m_pCurrentPage;
+    CLayoutBox& root = page.m_root;
+    root.LinkParents(nullptr);
+    root.ClearSpaces();
+    FitChildBoxesToParent(&root, root);
+    FitRootToPage(page);
+}
+
 void MakePageFileNameUnique(const std::list<CProjectPage>& pages, CProjectPage& page)
 {
     std::set<std::string> taken;
     for (const CProjectPage& other : pages) {
         taken.insert(ToLowerAscii(other.m_strSubPath + other.m_strFileName));
     }
-    // IncrementNameNumber always changes the name and, within the 2^31
-    // numbers it can reach, gives a name once taken at most once; the list
-    // holds fewer names than that.
+    // Each step raises the number at the end of the name, so no name comes
+    // back and the loop ends within one step per page.
     while (taken.count(page.m_strSubPath + page.m_strFileName) != 0) {
         IncrementNameNumber(page.m_strFileName);
     }

@@ -15,7 +15,8 @@
 class CProject;
 
 // A file copied into the generated site.
-struct CAdditionalFile {
+struct CAdditionalFile
+{
     std::string m_strFile;
     // May hold "<Output Folder>" or "<Image Folder>".
     std::string m_strOutputFolder;
@@ -65,7 +66,8 @@ public:
 // The project's settings that the project file stores. Kept apart from the
 // page list and the working folder so that a file can be read into a
 // staging project that starts from the open project's settings.
-struct CProjectSettings {
+struct CProjectSettings
+{
     // The project file's name without ".kvp".
     std::string m_strName = "Untitled";
     std::string m_strFolder;
@@ -97,7 +99,11 @@ struct CProjectSettings {
 class CProject : public CProjectSettings
 {
 public:
-    enum class WorkFolder { kCreate, kNone };
+    enum class WorkFolder
+    {
+        kCreate,
+        kNone
+    };
 
     // A project of one page with the defaults and the global defaults. The
     // reader stages files in a project without a working folder.
@@ -132,6 +138,16 @@ public:
     void SetCurrentPage(int index);
     void MovePage(int a, int b);
     void ResetToOnePage();
+
+    // File > New with the New dialog's values: one fresh page with an
+    // empty root that spans the page.
+    void InitNewProject(const std::string& name, const std::string& folder, const std::string& charset,
+        int32_t width, int32_t height);
+    // The Layout Tool's ADD and REMOVE space commands on the current page:
+    // 10-pixel spaces around every box (or none), then the tree is refitted
+    // to the page.
+    void AddSpacesToCurrentLayout();
+    void RemoveSpacesFromCurrentLayout();
 
     // The project's working folder: the preview page and its images.
     std::string m_strWorkFolder;

@@ -4,15 +4,21 @@
 
 namespace {
 
-struct CompactCase {
+struct CompactCase
+{
     const char* name;
     const char* input;
     const char* expected;
 };
 
-void PrintTo(const CompactCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CompactCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class CompactHtmlTest : public testing::TestWithParam<CompactCase> {};
+class CompactHtmlTest : public testing::TestWithParam<CompactCase>
+{
+};
 
 TEST_P(CompactHtmlTest, Compacts)
 {
@@ -32,13 +38,13 @@ const CompactCase kCompactCases[] = {
     { "LineEndBetweenTextAndTagKeepsBlank", "text\r\n<b>bold</b>\r\nmore", "text <b>bold</b> more" },
     { "LeadingAndTrailingLineEndsVanish", "\r\nx\r\n", "x" },
     { "ScriptKeptAsWritten", "<p>a  b</p>\r\n<script>\r\n  var x;\r\n</script>  \r\n<p>c  d</p>",
-      "<p>a b</p><script>\r\n  var x;\r\n</script> <p>c d</p>" },
+        "<p>a b</p><script>\r\n  var x;\r\n</script> <p>c d</p>" },
     { "ScriptMatchIgnoresCase", "<ScRiPt>a  \r\nb</sCrIpT>x  y", "<ScRiPt>a  \r\nb</sCrIpT>x y" },
     { "UnclosedScriptRunsToTheEnd", "<script>a  \r\n  b", "<script>a  \r\n  b" },
     { "Empty", "", "" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompactHtmlTest, testing::ValuesIn(kCompactCases),
-                         [](const testing::TestParamInfo<CompactCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CompactCase>& info) { return info.param.name; });
 
 } // namespace

@@ -5,7 +5,8 @@
 
 namespace {
 
-struct OldBackgroundCase {
+struct OldBackgroundCase
+{
     int32_t oldType;
     int32_t kind;
     int32_t gradientType;
@@ -13,9 +14,14 @@ struct OldBackgroundCase {
     bool underColor;
 };
 
-void PrintTo(const OldBackgroundCase& c, std::ostream* os) { *os << "type " << c.oldType; }
+void PrintTo(const OldBackgroundCase& c, std::ostream* os)
+{
+    *os << "type " << c.oldType;
+}
 
-class OldBackground : public testing::TestWithParam<OldBackgroundCase> {};
+class OldBackground : public testing::TestWithParam<OldBackgroundCase>
+{
+};
 
 // Starts from a background whose fields all differ from what a conversion
 // may set, so that fields the old type leaves alone show as kept.
@@ -54,17 +60,26 @@ TEST_P(OldBackground, ConvertsByType)
 // The under-colour column of types other than 4 and 5 repeats the starting
 // value: those types leave it alone.
 const OldBackgroundCase kOldBackgroundCases[] = {
-    { 0, 0, 77, 66, false },  { 1, 1, 77, 66, true },   { 2, 2, 1, 66, false },  { 3, 2, 0, 66, true },
-    { 4, 10, 77, 66, false }, { 5, 10, 77, 66, true },  { 6, 2, 2, 66, false },  { 7, 2, 4, 66, true },
-    { 8, 2, 5, 66, false },   { 9, 2, 3, 66, true },    { 10, 4, 77, 7, false }, { 11, 4, 77, 8, true },
-    { 12, 99, 77, 66, false }, { -1, 99, 77, 66, true },
+    { 0, 0, 77, 66, false },
+    { 1, 1, 77, 66, true },
+    { 2, 2, 1, 66, false },
+    { 3, 2, 0, 66, true },
+    { 4, 10, 77, 66, false },
+    { 5, 10, 77, 66, true },
+    { 6, 2, 2, 66, false },
+    { 7, 2, 4, 66, true },
+    { 8, 2, 5, 66, false },
+    { 9, 2, 3, 66, true },
+    { 10, 4, 77, 7, false },
+    { 11, 4, 77, 8, true },
+    { 12, 99, 77, 66, false },
+    { -1, 99, 77, 66, true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Types, OldBackground, testing::ValuesIn(kOldBackgroundCases),
-                         [](const testing::TestParamInfo<OldBackgroundCase>& info) {
-                             return info.param.oldType < 0 ? std::string("Negative")
-                                                           : "Type" + std::to_string(info.param.oldType);
-                         });
+    [](const testing::TestParamInfo<OldBackgroundCase>& info) {
+        return info.param.oldType < 0 ? std::string("Negative") : "Type" + std::to_string(info.param.oldType);
+    });
 
 TEST(OldBackground, PageTakesTheOldRecordDirectly)
 {
@@ -89,7 +104,7 @@ TEST(ConvertOldTextToHtml, RowKindsGetHtmlRows)
         box.m_element.m_astrText[4] = "a  b";
         box.ConvertOldTextToHtml();
         EXPECT_EQ(box.m_element.m_vecRows,
-                  (std::vector<std::string> { "a &nbsp; b<br>c", " &nbsp; &nbsp;<br><br>", "x & \"y\"" }))
+            (std::vector<std::string> { "a &nbsp; b<br>c", " &nbsp; &nbsp;<br><br>", "x & \"y\"" }))
             << kind;
         EXPECT_EQ(box.m_element.m_astrText[4], "a  b");
     }

@@ -1,5 +1,5 @@
 #include "model/files/program_folders.h"
-#include "model/files/special_folders.h"
+#include "model/files/known_folders.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -39,7 +39,8 @@ void WriteFileBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
 }
 
 // A fresh folder for one test in the build tree's scratch folder.
-class TempDir {
+class TempDir
+{
 public:
     TempDir() { fs::create_directory(m_path); }
     const fs::path& Path() const { return m_path; }
@@ -294,7 +295,9 @@ void BuildOldExpected(CProject& expected, int version)
     page.m_root.m_vecChildren = { bigText, table, mixed, search, small };
 }
 
-class OldProjectFile : public testing::TestWithParam<int> {};
+class OldProjectFile : public testing::TestWithParam<int>
+{
+};
 
 TEST_P(OldProjectFile, ReadsAndUpgradesEveryField)
 {
@@ -307,22 +310,30 @@ TEST_P(OldProjectFile, ReadsAndUpgradesEveryField)
     CProject project(CProject::WorkFolder::kNone);
     SetBeforeSettings(project);
     std::string error;
-    ASSERT_TRUE(ReadProjectFile(project, kDataDir + "old_" + std::to_string(version) + ".kvp", &error)) << error;
+    ASSERT_TRUE(ReadProjectFile(project, kDataDir + "old_" + std::to_string(version) + ".kvp", &error))
+        << error;
     ExpectSameProject(expected, project);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldProjectFile,
-                         testing::Values(1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 8100, 8500),
-                         [](const testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
+    testing::Values(1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 8100, 8500),
+    [](const testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 // ---- damaged and hostile files ------------------------------------------
 
 const std::set<std::string> kReadErrorTexts = {
-    kReadIntegerError, kReadFloatError, kReadBoolError, kReadColorError, kReadCharacterError,
-    kNotProjectFileError, kNewerVersionError,
+    kReadIntegerError,
+    kReadFloatError,
+    kReadBoolError,
+    kReadColorError,
+    kReadCharacterError,
+    kNotProjectFileError,
+    kNewerVersionError,
 };
 
-class TruncatedProjectFile : public testing::TestWithParam<std::string> {};
+class TruncatedProjectFile : public testing::TestWithParam<std::string>
+{
+};
 
 TEST_P(TruncatedProjectFile, EveryPrefixFailsCleanlyAndLeavesTheProject)
 {
@@ -340,15 +351,15 @@ TEST_P(TruncatedProjectFile, EveryPrefixFailsCleanlyAndLeavesTheProject)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TruncatedProjectFile,
-                         testing::Values("full_9000.kvp", "old_1000.kvp", "old_2000.kvp", "old_3000.kvp",
-                                         "old_4000.kvp", "old_5000.kvp", "old_6000.kvp", "old_8000.kvp",
-                                         "old_8100.kvp", "old_8500.kvp"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param.substr(0, info.param.find('.'));
-                         });
+    testing::Values("full_9000.kvp", "old_1000.kvp", "old_2000.kvp", "old_3000.kvp", "old_4000.kvp",
+        "old_5000.kvp", "old_6000.kvp", "old_7000.kvp", "old_8000.kvp", "old_8100.kvp", "old_8500.kvp"),
+    [](const testing::TestParamInfo<std::string>& info) {
+        return info.param.substr(0, info.param.find('.'));
+    });
 
 // Bytes of a version-9000 file, built field by field for the hostile cases.
-class FileBuilder {
+class FileBuilder
+{
 public:
     FileBuilder& Chars(const std::string& s)
     {
@@ -408,13 +419,17 @@ TEST(ProjectFile, ZeroOrNegativePageCountGivesOneDefaultPage)
     }
 }
 
-struct HostileCase {
+struct HostileCase
+{
     const char* name;
     std::vector<uint8_t> bytes;
     const char* error;
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // A page record up to its box tree, then the root box's fields up to its
 // element rows (all counts 0).
@@ -434,8 +449,8 @@ FileBuilder& BoxUpToChildren(FileBuilder& f, int32_t rows = 0)
     f.Ints(3).Bool(false).Bool(false).Bool(true).Bool(false).Int(20).Ints(4).Str("b").Str("");
     f.Int(0).Chars("abc").Int(0).Chars("abcdefghi").Ints(2).Chars("abcdefghi").Ints(3).Chars("abcdef");
     f.Str("").Int(3).Bool(false).Chars("abc");
-    f.Bool(false).Bool(false).Ints(3).Int(0);  // locked, reserved, numbers
-    f.Str("").Int(0).Ints(6).Bool(false).Chars("abc");  // font
+    f.Bool(false).Bool(false).Ints(3).Int(0); // locked, reserved, numbers
+    f.Str("").Int(0).Ints(6).Bool(false).Chars("abc"); // font
     f.Ints(4 * 3).Chars(std::string(8 * 3, 'c')).Int(123).Ints(8).Str("").Str("").Str("").Str("");
     f.Ints(8).Chars(std::string(12, 'c')).Ints(8).Chars(std::string(12, 'c'));
     for (int i = 0; i < 8; ++i) {
@@ -530,7 +545,9 @@ std::vector<HostileCase> HostileCases()
     return cases;
 }
 
-class HostileProjectFile : public testing::TestWithParam<HostileCase> {};
+class HostileProjectFile : public testing::TestWithParam<HostileCase>
+{
+};
 
 TEST_P(HostileProjectFile, FailsWithItsTextAndLeavesTheProject)
 {
@@ -543,7 +560,7 @@ TEST_P(HostileProjectFile, FailsWithItsTextAndLeavesTheProject)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileProjectFile, testing::ValuesIn(HostileCases()),
-                         [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 TEST(ProjectFile, TreeAtTheDepthLimitIsRead)
 {
@@ -585,7 +602,8 @@ TEST(ProjectFile, MissingAndEmptyFilesFail)
 
 // ---- saving never loses the previous file ----------------------------------
 
-class FailedSave : public testing::Test {
+class FailedSave : public testing::Test
+{
 protected:
     void SetUp() override
     {

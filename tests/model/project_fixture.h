@@ -24,15 +24,27 @@ inline uint32_t Fnv1a(const std::string& text)
     return h;
 }
 
-inline int32_t VInt(const std::string& key) { return int32_t(Fnv1a(key) % 900000 + 100000); }
-inline float VFloat(const std::string& key) { return float((Fnv1a(key) % 4000) * 8 + 3) / 16.0f; }
-inline COLORREF VColour(const std::string& key) { return (Fnv1a(key) & 0x7F7F7F) | 0x010203; }
+inline int32_t VInt(const std::string& key)
+{
+    return int32_t(Fnv1a(key) % 900000 + 100000);
+}
+inline float VFloat(const std::string& key)
+{
+    return float((Fnv1a(key) % 4000) * 8 + 3) / 16.0f;
+}
+inline COLORREF VColour(const std::string& key)
+{
+    return (Fnv1a(key) & 0x7F7F7F) | 0x010203;
+}
 inline RECT VRect(const std::string& key)
 {
     return RECT { VInt(key + ".left"), VInt(key + ".top"), VInt(key + ".right"), VInt(key + ".bottom") };
 }
 
-inline std::string Indexed(const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; }
+inline std::string Indexed(const std::string& name, int i)
+{
+    return name + "[" + std::to_string(i) + "]";
+}
 
 // A background record as the script writes it under `ctx`.
 inline void FillBackground(CBackgroundStyle& bg, const std::string& ctx, int version)
@@ -242,8 +254,8 @@ inline void FillFullProject(CProject& project)
     for (int i = 0; i < 3; ++i) {
         FillPage(*project.GetPage(i), i);
     }
-    project.GetPage(0)->m_root = MakeBox(
-        "p0.r", 0, { MakeBox("p0.r.0", 2, { MakeBox("p0.r.0.0", 27) }), MakeBox("p0.r.1", 17) });
+    project.GetPage(0)->m_root
+        = MakeBox("p0.r", 0, { MakeBox("p0.r.0", 2, { MakeBox("p0.r.0.0", 27) }), MakeBox("p0.r.1", 17) });
     project.GetPage(1)->m_root = MakeBox("p1.r", 0);
     project.GetPage(2)->m_root = MakeBox("p2.r", 0, { MakeBox("p2.r.0", 29) });
     for (CProjectPage& page : project.m_listPages) {

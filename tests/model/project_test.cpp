@@ -231,16 +231,22 @@ TEST(Project, ResetToOnePageLeavesOneFreshCurrentPage)
     EXPECT_EQ(project.m_pCurrentPage->m_strFileName, "index.html");
 }
 
-struct PathCase {
+struct PathCase
+{
     const char* name;
     const char* path;
     const char* projectName;
     const char* folder;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class SetPathFromFileName : public testing::TestWithParam<PathCase> {};
+class SetPathFromFileName : public testing::TestWithParam<PathCase>
+{
+};
 
 TEST_P(SetPathFromFileName, SplitsNameAndFolder)
 {
@@ -259,7 +265,7 @@ const PathCase kPathCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetPathFromFileName, testing::ValuesIn(kPathCases),
-                         [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST(Project, DerivedPaths)
 {
@@ -284,6 +290,79 @@ TEST(Project, DerivedPaths)
     EXPECT_EQ(page.m_strFileName, "index.html");
     page.m_strSubPath = "news";
     EXPECT_EQ(page.GetOutputPath(), "/home/ann/Sites/out/news/index.html");
+}
+
+} // namespace
+
+namespace {
+
+// A page root with two stacked 600 x 100 children, in a 760 x 960 page.
+void MakeTwoRowPage(CProject& project)
+{
+    CLayoutBox& root = project.m_pCurrentPage->m_root;
+    root.m_nWidth = 600;
+    root.m_nHeight = 400;
+    root.m_bVertical = true;
+    root.m_vecChildren.resize(2);
+    for (CLayoutBox& child : root.m_vecChildren) {
+        child.m_nType = 1;
+        child.m_nWidth = 600;
+        child.m_nHeight = 100;
+    }
+    root.LinkParents(nullptr);
+}
+
+TEST(Project, InitNewProjectStartsOneEmptyPage)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    project.AddPage();
+    MakeTwoRowPage(project);
+    project.m_pCurrentPage->m_background.m_nKind = 10;
+    project.m_pCurrentPage->m_nAlign = 2;
+    project.InitNewProject("Shop", "/home/ann/Shop", "utf-8", 900, 500);
+
+    EXPECT_EQ(project.m_strName, "Shop");
+    EXPECT_EQ(project.m_strFolder, "/home/ann/Shop");
+    EXPECT_EQ(project.m_strOutputFolder, "/home/ann/Shop/output");
+    ASSERT_EQ(project.GetPageCount(), 1);
+    const CProjectPage& page = *project.m_pCurrentPage;
+    EXPECT_EQ(page.m_strFileName, "index.html");
+    EXPECT_EQ(page.m_strCharset, "utf-8");
+    EXPECT_EQ(page.m_nWidth, 900);
+    EXPECT_EQ(page.m_nHeight, 500);
+    EXPECT_EQ(page.m_nAlign, 0);
+    EXPECT_EQ(page.m_nLayoutValue, 10);
+    EXPECT_FALSE(page.m_bLayoutOption);
+    EXPECT_EQ(page.m_background.m_nKind, 1);
+    EXPECT_EQ(page.m_root.m_strName, "sitemain");
+    EXPECT_TRUE(page.m_root.m_vecChildren.empty());
+    EXPECT_EQ(page.m_root.m_nWidth, 900);
+    EXPECT_EQ(page.m_root.m_nHeight, 960);
+}
+
+TEST(Project, AddAndRemoveSpacesRefitTheCurrentPage)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    MakeTwoRowPage(project);
+    const CLayoutBox& root = project.m_pCurrentPage->m_root;
+
+    project.AddSpacesToCurrentLayout();
+    EXPECT_EQ(root.m_vecChildren[0].m_rcSpace, (RECT { 10, 10, 10, 0 }));
+    EXPECT_EQ(root.m_vecChildren[1].m_rcSpace, (RECT { 10, 10, 10, 10 }));
+    EXPECT_EQ(root.m_nWidth, 760);
+    EXPECT_EQ(root.m_nHeight, 960);
+    for (const CLayoutBox& child : root.m_vecChildren) {
+        EXPECT_EQ(child.GetOuterWidth(), 760);
+    }
+
+    project.RemoveSpacesFromCurrentLayout();
+    for (const CLayoutBox& child : root.m_vecChildren) {
+        EXPECT_EQ(child.m_rcSpace, RECT {});
+        EXPECT_EQ(child.m_nWidth, 760);
+    }
+    EXPECT_EQ(root.m_rcSpace, RECT {});
+    EXPECT_EQ(root.m_nWidth, 760);
+    EXPECT_EQ(root.m_nHeight, 960);
 }
 
 } // namespace

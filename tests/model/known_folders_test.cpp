@@ -1,4 +1,4 @@
-#include "model/files/special_folders.h"
+#include "model/files/known_folders.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/files/special_folders.h"
+#include "model/files/known_folders.h"
 
 #include <array>
 #include <cstdlib>
