@@ -1,7 +1,7 @@
 #include "generator/generate_error.h"
 #include "generator/preview_page_writer.h"
 #include "generator/site_generator.h"
-#include "model/files/special_folders.h"
+#include "model/files/known_folders.h"
 #include "model/progress_base.h"
 
 #include "tests/generator/site_fixtures.h"
