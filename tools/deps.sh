@@ -10,6 +10,7 @@ TESSELLON_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth libxml2-utils
   python3 python3-html5lib python3-tinycss2
+  chromium
 )
 
 tessellon_install_packages() {

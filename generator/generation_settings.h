@@ -1,0 +1,31 @@
+// The settings of the program, outside the project, that change what a page
+// looks like, and the image generator that draws its decoration pictures.
+// The window layer fills them from the global options; tests fill them
+// directly.
+#pragma once
+
+#include "generator/image_builders.h"
+
+#include <string>
+#include <vector>
+
+struct CGenerationSettings
+{
+    // "Use IE7 Render Engine": the compatibility meta tag.
+    bool m_bUseIE7RenderEngine = false;
+    // The pattern list, in stored form ("<RESOURCE>\pattern1.jpg"), indexed
+    // by a background's pattern number.
+    std::vector<std::string> m_vecPatternPaths;
+    // "Use Additional Files": the preview copies the additional files too.
+    bool m_bUseAdditionalFiles = false;
+    // Null: no decoration pictures are drawn.
+    CImageBuilders* m_pImageBuilders = nullptr;
+
+    CImageBuilders& ImageBuilders() const;
+};
+
+class CGlobalOption;
+
+// The settings as the global options hold them; the defaults without an
+// option object. No image generator is set.
+CGenerationSettings GenerationSettingsFromOptions(const CGlobalOption* options);

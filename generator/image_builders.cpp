@@ -1,0 +1,18 @@
+// The stand-in that draws no decoration pictures.
+#include "generator/image_builders.h"
+
+namespace {
+
+class CNullFramePass final : public CFramePass
+{
+public:
+    std::string Write(CRenderNode&) override { return {}; }
+};
+
+} // namespace
+
+std::unique_ptr<CFramePass> CNullImageBuilders::BeginFramePass(
+    const std::string&, const std::string&, bool, bool)
+{
+    return std::make_unique<CNullFramePass>();
+}

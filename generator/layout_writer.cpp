@@ -1,0 +1,314 @@
+// The per-box style rules of a page.
+#include "generator/layout_writer.h"
+
+#include "generator/elements/element_code_generator.h"
+#include "generator/generation_settings.h"
+#include "generator/render_node.h"
+#include "generator/site_paths.h"
+#include "imaging/output/user_image_copier.h"
+#include "model/box/layout_box.h"
+#include "model/files/program_folders.h"
+#include "model/text/css_text.h"
+
+namespace {
+
+constexpr int kMenuApplyZIndexFlag = 7;
+constexpr int kMenuZIndexValue = 14;
+constexpr int kDefaultMenuZIndex = 90;
+
+bool IsMenu(const CLayoutBox& box)
+{
+    return box.m_nType == int32_t(ElementType::Menu);
+}
+
+bool HasSpace(const RECT& space)
+{
+    return space.left > 0 || space.top > 0 || space.right > 0 || space.bottom > 0;
+}
+
+std::string Colour(COLORREF colour)
+{
+    return FormatCssColor(colour);
+}
+
+std::string Px(int value)
+{
+    return FormatCssPixels(value);
+}
+
+// " background:" + colour + url + repeat, leaving out what is missing: no
+// picture written gives the colour alone (or nothing).
+std::string Background(const std::string& colour, const std::string& reference, const std::string& repeat)
+{
+    if (reference.empty()) {
+        return colour.empty() ? std::string() : " background:" + colour + ";";
+    }
+    return " background:" + colour + (colour.empty() ? "" : " ") + "url(\"" + reference + "\") " + repeat;
+}
+
+// A menu box writes its z-index always; other boxes only a positive one.
+std::string ZIndexPart(const CLayoutBox& box, int z, bool allowed)
+{
+    if (IsMenu(box)) {
+        return " z-index:" + FormatInt(box.m_element.m_anValue[kMenuZIndexValue]) + ";";
+    }
+    if (z > 0 && allowed) {
+        return " z-index:" + FormatInt(z) + ";";
+    }
+    return {};
+}
+
+const char* PictureRepeat(const CBackgroundStyle& background)
+{
+    static const char* const kPositions[]
+        = { "no-repeat top left;", "no-repeat top center;", "no-repeat top right;", "no-repeat center left;",
+              "no-repeat center center;", "no-repeat center right;", "no-repeat bottom left;",
+              "no-repeat bottom center;", "no-repeat bottom right;" };
+    switch (background.m_nRepeat) {
+    case 0:
+        if (background.m_nPosition == 0) {
+            return "no-repeat;";
+        }
+        if (background.m_nPosition >= 1 && background.m_nPosition <= 9) {
+            return kPositions[background.m_nPosition - 1];
+        }
+        return "no-repeat;";
+    case 1:
+        return "repeat-x;";
+    case 2:
+        return "repeat-y;";
+    case 3:
+        return "repeat;";
+    default:
+        // Without its ";" the declaration would swallow the next one.
+        return ";";
+    }
+}
+
+} // namespace
+
+int MenuZIndex(const CRenderNode& node)
+{
+    const CLayoutBox& box = *node.m_pBox;
+    if (IsMenu(box)) {
+        const int value = box.m_element.m_anValue[kMenuZIndexValue];
+        return box.m_element.m_abFlag[kMenuApplyZIndexFlag] && value >= 1 ? value : kDefaultMenuZIndex;
+    }
+    for (const CRenderNode& child : node.m_vecChildren) {
+        if (int z = MenuZIndex(child)) {
+            return z;
+        }
+    }
+    return 0;
+}
+
+CLayoutWriter::CLayoutWriter(
+    CRenderNode* root, const std::string& referringFolder, const CGenerationSettings& settings)
+    : m_pRenderRoot(root)
+    , m_strReferringFolder(referringFolder)
+    , m_settings(settings)
+{
+}
+
+CLayoutWriter::~CLayoutWriter() = default;
+
+void CLayoutWriter::Write(int align)
+{
+    m_listRules.clear();
+    m_strOutput.clear();
+    if (!m_pFramePass) {
+        m_pFramePass = m_settings.ImageBuilders().BeginFramePass(
+            m_strReferringFolder, m_strImageFolder, m_bRelativeImages, m_bReuseImages);
+    }
+    const char* alignText = align == 1 ? " float:left;"
+        : align == 2                   ? " margin:0 auto 0 auto;"
+        : align == 3                   ? " float:right;"
+                                       : "";
+    WriteBox(*m_pRenderRoot, true, alignText, true);
+}
+
+void CLayoutWriter::WriteBox(
+    CRenderNode& node, bool parentVertical, const std::string& alignText, bool isRoot)
+{
+    const CLayoutBox& box = *node.m_pBox;
+    const RECT& space = box.m_rcSpace;
+    const int z = MenuZIndex(node);
+    std::string text;
+
+    if (HasSpace(space)) {
+        const int outerWidth = box.m_nWidth + space.left + space.right;
+        text += WriteSpacerRule(box, "sp", outerWidth, box.m_nHeight + space.top + space.bottom,
+            !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
+        if (space.bottom > 0 && box.m_bFlexibleHeight) {
+            text += WriteSpacerRule(
+                box, "bot", outerWidth, space.top + space.bottom, true, !isRoot, parentVertical, 0);
+        }
+    }
+
+    text += "#" + box.m_strName + " { position:relative;";
+    if (!isRoot) {
+        text += " float:left;";
+    }
+    if (parentVertical) {
+        text += " clear:both;";
+    }
+    if (space.left > 0) {
+        text += " left:" + Px(space.left) + ";";
+    }
+    if (space.top > 0) {
+        text += " top:" + Px(space.top) + ";";
+    }
+    text += " width:" + Px(box.m_nWidth) + ";";
+    if (!box.m_bFlexibleHeight) {
+        text += " height:" + Px(box.m_nHeight) + ";";
+    }
+    text += WriteBackgroundCss(box);
+    text += WriteFontCss(box);
+    text += ZIndexPart(box, z, !isRoot);
+    text += alignText;
+    text += box.m_strCustomDivStyle;
+    text += "}\r\n";
+
+    text += WriteFrameCss(node);
+    if (box.m_bFlexibleHeight && box.m_nType != int32_t(ElementType::Group)) {
+        text += WriteBottomSpaceRule(box);
+    }
+    text += WriteElementCss(node);
+    if (!box.m_strCustomCss.empty()) {
+        std::string custom = box.m_strCustomCss;
+        const std::string marker = "<%NAME%>";
+        for (size_t at = custom.find(marker); at != std::string::npos;
+             at = custom.find(marker, at + box.m_strName.size())) {
+            custom.replace(at, marker.size(), box.m_strName);
+        }
+        text += custom;
+    }
+
+    m_strOutput += text;
+    if (m_bCollectRules) {
+        m_listRules.push_back({ box.m_strName, text });
+    }
+    for (CRenderNode& child : node.m_vecChildren) {
+        WriteBox(child, box.m_bVertical, std::string(), false);
+    }
+}
+
+std::string CLayoutWriter::WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height,
+    bool writeHeight, bool floatLeft, bool clearBoth, int z) const
+{
+    std::string text = "#" + box.m_strName + suffix + " { position:relative;";
+    if (floatLeft) {
+        text += " float:left;";
+    }
+    if (clearBoth) {
+        text += " clear:both;";
+    }
+    text += " width:" + Px(width) + ";";
+    if (writeHeight) {
+        text += " height:" + Px(height) + ";";
+    }
+    text += " background:transparent; ";
+    if (m_bOnePixelFont) {
+        text += " font-size:1px;";
+    }
+    text += ZIndexPart(box, z, true);
+    text += "} \r\n";
+    return text;
+}
+
+std::string CLayoutWriter::WriteBottomSpaceRule(const CLayoutBox& box) const
+{
+    if (box.m_nBottomSpace <= 0) {
+        return {};
+    }
+    return "#" + box.m_strName + " .bspc {padding-bottom:" + Px(box.m_nBottomSpace)
+        + "; clear:both; font-size:1px;}\r\n";
+}
+
+std::string CLayoutWriter::WriteFontCss(const CLayoutBox& box) const
+{
+    const CBoxFont& font = box.m_font;
+    std::string text;
+    if (!font.m_strFamily.empty()) {
+        text += " font-family:" + font.m_strFamily + ";";
+    }
+    text += MakeCssFontWeight(font.m_nWeight);
+    text += MakeCssFontSize(font.m_fSize, font.m_nSizeUnit);
+    text += MakeCssTextAlign(font.m_nAlign, true);
+    text += MakeCssLineHeight(font.m_fLineHeight, font.m_nLineHeightUnit);
+    text += MakeCssLetterSpacing(font.m_nLetterSpacing);
+    if (font.m_bColorSet) {
+        text += " color:" + Colour(font.m_clrColor) + ";";
+    }
+    return text;
+}
+
+std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
+{
+    const CBackgroundStyle& background = box.m_background;
+    const CImageOutputContext context(
+        &box, m_strReferringFolder, m_strImageFolder, m_bRelativeImages, m_bReuseImages);
+    CImageBuilders& builders = m_settings.ImageBuilders();
+    switch (background.m_nKind) {
+    case 0:
+        return " background-color:transparent;";
+    case 1:
+        return " background-color:" + Colour(background.m_clrColor) + ";";
+    case 2: {
+        const int type = background.m_nGradientType;
+        if (type < 0 || type > 11) {
+            return {};
+        }
+        const std::string reference = builders.WriteBoxGradient(context, type);
+        switch (type) {
+        case 0:
+        case 11:
+            return Background("", reference, "repeat-y;");
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+            return Background(Colour(background.m_clrGradient2), reference, "repeat-x;");
+        default: // 3, 6 to 10
+            return Background(Colour(background.m_clrGradient1), reference, "repeat-x;");
+        }
+    }
+    case 3: {
+        const int pattern = background.m_nPattern;
+        if (pattern < 0 || size_t(pattern) >= m_settings.m_vecPatternPaths.size()) {
+            return {};
+        }
+        return Background("",
+            CopyImageToOutput(MakeNativePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
+            "repeat;");
+    }
+    case 4: {
+        const int decoration = background.m_nDecoration;
+        const std::string reference = decoration >= 0 && decoration <= 10
+            ? builders.WriteBoxDecoration(context, decoration)
+            : std::string();
+        return Background(Colour(background.m_clrDecorationBack), reference, "repeat;");
+    }
+    case 10: {
+        const std::string colour
+            = background.m_bUnderColor ? Colour(background.m_clrUnderColor) : std::string();
+        return Background(colour, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
+            PictureRepeat(background));
+    }
+    default:
+        return {};
+    }
+}
+
+std::string CLayoutWriter::WriteFrameCss(CRenderNode& node)
+{
+    return m_pFramePass->Write(node);
+}
+
+std::string CLayoutWriter::WriteElementCss(CRenderNode& node) const
+{
+    CElementCodeGenerator generator(&node, m_strReferringFolder, m_strImageFolder, 0, m_bRelativeImages,
+        m_bReuseImages, m_bXhtml, m_bHasComboOptions);
+    generator.WriteStyle();
+    return generator.GetOutput();
+}

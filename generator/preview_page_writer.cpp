@@ -1,0 +1,60 @@
+// The preview page.
+#include "generator/preview_page_writer.h"
+
+#include "generator/generate_error.h"
+#include "generator/page_encoding.h"
+#include "generator/page_writer.h"
+#include "generator/site_generator.h"
+#include "generator/site_paths.h"
+#include "model/files/program_folders.h"
+#include "model/project/project.h"
+
+#include <filesystem>
+#include <utility>
+
+CPreviewPageWriter::CPreviewPageWriter(CProject* project, CGenerationSettings settings)
+    : m_pProject(project)
+    , m_settings(std::move(settings))
+{
+    WritePreviewPage();
+}
+
+bool CPreviewPageWriter::WritePreviewPage()
+{
+    const std::string workFolder = MakeNativePath(m_pProject->m_strWorkFolder);
+    m_strPath = JoinSitePath(workFolder, "tmp.html");
+    m_strError.clear();
+    if (workFolder.empty() || workFolder.front() != '/') {
+        m_strError = "Fail to create Preview Data.";
+        return false;
+    }
+    try {
+        BuildPreviewText();
+        WriteFileReplacing(m_strPath, m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd);
+    } catch (const std::exception&) {
+        m_strError = "Fail to create Preview Data.";
+        return false;
+    }
+    if (m_settings.m_bUseAdditionalFiles) {
+        CopyAdditionalFileList(workFolder, m_pProject->m_vecAdditionalFiles, workFolder,
+            std::filesystem::path(workFolder).parent_path().string());
+    }
+    return true;
+}
+
+void CPreviewPageWriter::BuildPreviewText()
+{
+    CProjectPage* page = m_pProject->m_pCurrentPage;
+    CPageWriter writer(m_pProject, page, true, false, m_settings, nullptr);
+    writer.PrepareRenderTree();
+    m_strDocStart = writer.m_strDocStart;
+    m_strHead = writer.WriteHead();
+    m_strHeadEnd = writer.WriteHeadEnd();
+    m_strBody = writer.WriteBody();
+    m_strDocEnd = writer.m_strDocEnd;
+    if (!IsUtf8Charset(page->m_strCharset)) {
+        for (std::string* text : { &m_strDocStart, &m_strHead, &m_strHeadEnd, &m_strBody, &m_strDocEnd }) {
+            *text = EncodePageText(*text, page->m_strCharset);
+        }
+    }
+}

@@ -1,0 +1,101 @@
+// Turns a project into a web site on disk: clears the output or image folder
+// when asked, creates the folders, copies the additional files, builds the
+// text of every page, moves the rules that all pages share into the style
+// sheet, compacts and converts the texts, and only then writes the files,
+// each through a temporary file, so a failure leaves the previous site's
+// files whole. A job without windows: progress and cancellation go through
+// CProgressBase.
+#pragma once
+
+#include "generator/generation_settings.h"
+#include "generator/rule_pair.h"
+#include "generator/site_paths.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CProgressBase;
+class CProject;
+class CProjectPage;
+struct CAdditionalFile;
+
+// What one page becomes.
+struct CPageOutput
+{
+    std::string m_strPath;
+    CProjectPage* m_pPage = nullptr;
+    std::string m_strDocStart;
+    std::string m_strHead;
+    std::string m_strHeadEnd;
+    std::string m_strBody;
+    std::string m_strDocEnd;
+    // Picture references relative to the page's folder, and to the output
+    // folder where the style sheet lies.
+    CRuleList m_listInlineRules;
+    CRuleList m_listSheetRules;
+
+    const CRulePair* FindSheetRule(const std::string& name) const;
+    void RemoveInlineRule(const std::string& name);
+    std::string Text() const { return m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd; }
+};
+
+class CSiteGenerator
+{
+public:
+    // The progress display may be null; it is finished when Generate ends.
+    CSiteGenerator(CProject* project, CGenerationSettings settings, CProgressBase* progress);
+    CSiteGenerator(const CSiteGenerator&) = delete;
+    CSiteGenerator& operator=(const CSiteGenerator&) = delete;
+    ~CSiteGenerator();
+
+    // Runs every step; true when the site is written. Throws CGenerateError
+    // with the text for the user, also when the user cancels.
+    bool Generate(bool multiLineStyles);
+
+    void ClearOutputFolder();
+    bool PrepareFolders();
+    bool CopyAdditionalFiles();
+    bool GenerateHtml();
+    void ShareCommonStyles();
+    void AddInlineStyleBlocks();
+    void CompactOutput();
+    void ConvertCharsets();
+    bool WriteFiles();
+
+    CProject* m_pProject;
+    std::string m_strSharedCss;
+    bool m_bMultiLineStyles = false;
+    CProgressBase* m_pProgress;
+    std::vector<CPageOutput> m_vecPages;
+    CRuleList m_listSharedRules;
+
+private:
+    void ShowProgress(const char* step, int position);
+    void ThrowIfCanceled();
+
+    CGenerationSettings m_settings;
+    std::unique_ptr<CSiteFolders> m_pFolders;
+};
+
+// Copies the additional files into the site by their target texts:
+// "<Output Folder>", "<Image Folder>", "<Output Folder>\sub" and
+// "<Upper Folder>\sub" (the output folder's parent); any other text, or one
+// whose sub-folder would lead elsewhere, is skipped. False when a copy fails;
+// the copies before it stay.
+bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
+    const std::string& imageFolder, const std::string& upperFolder);
+
+// Chooses the rules of the style sheet: a rule goes there when every page
+// that has a rule of its name has the identical text (pages without one are
+// not asked), in the order first met; the pages' inline lists lose them.
+CRuleList ShareRulesAcrossPages(std::vector<CPageOutput>& pages);
+
+// Refuses to clear a folder that is too short, holds too many entries, or is
+// a system or user folder: throws CGenerateError with the reason.
+void CheckFolderMayBeCleared(const std::string& folder);
+
+// Writes the text through a temporary file in the same folder and a rename,
+// so the target is either the old file or the whole new one. Throws
+// CGenerateError when it cannot.
+void WriteFileReplacing(const std::string& path, const std::string& text);

@@ -1,0 +1,113 @@
+// Folders and files of a generated site, and the checks on names from files.
+#include "generator/site_paths.h"
+
+#include "generator/generate_error.h"
+#include "model/files/program_folders.h"
+#include "model/project/project.h"
+
+#include <algorithm>
+
+namespace {
+
+bool HasControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; });
+}
+
+std::string TrimTrailingSeparators(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+} // namespace
+
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos
+        && !HasControlCharacter(name);
+}
+
+bool IsSafeSubFolder(const std::string& path)
+{
+    if (path.empty()) {
+        return true;
+    }
+    if (path.front() == '/' || path.front() == '\\' || HasControlCharacter(path)) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string part = path.substr(start, end - start);
+        if (part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string JoinSitePath(const std::string& folder, const std::string& relative)
+{
+    std::string tail = relative;
+    std::replace(tail.begin(), tail.end(), '\\', '/');
+    while (!tail.empty() && tail.back() == '/') {
+        tail.pop_back();
+    }
+    if (tail.empty()) {
+        return folder;
+    }
+    return folder == "/" ? "/" + tail : folder + "/" + tail;
+}
+
+CSiteFolders::CSiteFolders(const CProject& project)
+{
+    m_strOutputFolder = TrimTrailingSeparators(MakeNativePath(project.m_strOutputFolder));
+    if (m_strOutputFolder.empty() || m_strOutputFolder.front() != '/') {
+        throw CGenerateError("The output folder is not a full path: " + project.m_strOutputFolder);
+    }
+    if (project.m_nImageFolderMode == 1) {
+        if (project.m_strImageFolder.empty() || !IsSafeSubFolder(project.m_strImageFolder)) {
+            throw CGenerateError(
+                "The image folder name leads outside the output folder: " + project.m_strImageFolder);
+        }
+        m_strImageFolder = JoinSitePath(m_strOutputFolder, project.m_strImageFolder);
+    } else if (project.m_nImageFolderMode == 2) {
+        m_strImageFolder = TrimTrailingSeparators(MakeNativePath(project.m_strCustomImageFolder));
+        if (m_strImageFolder.empty() || m_strImageFolder.front() != '/') {
+            throw CGenerateError("The image folder is not a full path: " + project.m_strCustomImageFolder);
+        }
+    }
+    // An empty name with the option on would link an empty href and lose
+    // every style: the styles then stay in the pages.
+    if (project.m_bHaveCssFile && !project.m_strCssFile.empty()) {
+        if (!IsPlainFileName(project.m_strCssFile)) {
+            throw CGenerateError("The style sheet name is not a plain file name: " + project.m_strCssFile);
+        }
+        m_strStyleSheetName = project.m_strCssFile;
+        m_strStyleSheetPath = JoinSitePath(m_strOutputFolder, project.m_strCssFile);
+    }
+}
+
+std::string CSiteFolders::PageFolder(const CProjectPage& page) const
+{
+    if (!IsSafeSubFolder(page.m_strSubPath)) {
+        throw CGenerateError("The page sub-folder leads outside the output folder: " + page.m_strSubPath);
+    }
+    return JoinSitePath(m_strOutputFolder, page.m_strSubPath);
+}
+
+std::string CSiteFolders::PagePath(const CProjectPage& page) const
+{
+    const std::string name = page.m_strFileName.empty() ? std::string("index.html") : page.m_strFileName;
+    if (!IsPlainFileName(name)) {
+        throw CGenerateError("The page file name is not a plain file name: " + name);
+    }
+    return JoinSitePath(PageFolder(page), name);
+}

@@ -1,0 +1,71 @@
+// Naming, reusing and referring to the picture files of a generated site.
+#include "imaging/output/image_output_context.h"
+
+#include "model/files/file_routines.h"
+#include "model/files/path_text.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLastImageNumber = 999999;
+
+} // namespace
+
+CImageOutputContext::CImageOutputContext(const CLayoutBox* box, std::string referringFolder,
+    std::string imageFolder, bool relativeReference, bool reuseIdenticalImages)
+    : m_pBox(box)
+    , m_strReferringFolder(std::move(referringFolder))
+    , m_strImageFolder(std::move(imageFolder))
+    , m_bRelativeReference(relativeReference)
+    , m_bReuseIdenticalImages(reuseIdenticalImages)
+{
+}
+
+std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif)
+{
+    const char* extension = gif ? ".gif" : ".jpg";
+    for (int n = 1; n <= kLastImageNumber; ++n) {
+        std::string candidate = folder + "/" + prefix + std::to_string(n) + extension;
+        std::error_code error;
+        // symlink_status: a dangling link or a folder blocks the name as well.
+        if (!fs::exists(fs::symlink_status(candidate, error))) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+std::string EscapeUrlReference(const std::string& reference)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : reference) {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::string_view("/-._~!$*+,=@").find(char(c)) != std::string_view::npos;
+        if (keep) {
+            escaped += char(c);
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 15];
+        }
+    }
+    return escaped;
+}
+
+std::string CImageOutputContext::MakeImageReference(std::string& path) const
+{
+    if (path.empty()) {
+        return {};
+    }
+    if (m_bReuseIdenticalImages) {
+        ReuseIdenticalImageFile(path);
+    }
+    return EscapeUrlReference(MakeRelativePath(m_strReferringFolder, path, m_bRelativeReference));
+}

@@ -1,0 +1,40 @@
+// Where a generated or copied picture goes and how the page or style sheet
+// that shows it refers to it: one small record per picture written.
+#pragma once
+
+#include <string>
+
+class CLayoutBox;
+
+class CImageOutputContext
+{
+public:
+    // Folders are native absolute paths without a trailing separator. The
+    // box is the one being written, or null for the page itself.
+    CImageOutputContext(const CLayoutBox* box, std::string referringFolder, std::string imageFolder,
+        bool relativeReference, bool reuseIdenticalImages);
+
+    // The text that goes into src="", href="" or url(""): the file's path
+    // relative to the referring folder (relative flag) or its bare name,
+    // percent-encoded so that no character can end the attribute or the
+    // url(). With the reuse flag, a file just written that equals an older
+    // file in its folder is deleted first, and path is changed to the older
+    // file. An empty path gives an empty reference.
+    std::string MakeImageReference(std::string& path) const;
+
+    const CLayoutBox* m_pBox;
+    std::string m_strReferringFolder;
+    std::string m_strImageFolder;
+    bool m_bRelativeReference;
+    bool m_bReuseIdenticalImages;
+};
+
+// The full path of the first free name "<folder>/<prefix><n>.gif" (gif set)
+// or ".jpg", n from 1; a folder of that name counts as taken. Empty when all
+// numbers up to 999,999 are taken: the writer then writes nothing.
+std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif);
+
+// Percent-encodes every byte of a relative reference except letters, digits,
+// "/" and "-._~!$*+,=@", so the text is safe inside a double-quoted HTML
+// attribute and a CSS url("") and cannot start with a scheme.
+std::string EscapeUrlReference(const std::string& reference);

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Checks generated fixture sites with independent tools.
+
+Builds the fixture project files, generates each site with the test utility
+from its project file, then, for every page: html5lib parses it and its tree
+of div ids must mirror the box tree; tinycss2 parses the style sheet and the
+style blocks without errors and finds a "#name" rule for every box; every
+src, href and url() resolves from its own file; and headless Chromium places
+every box where the box tree's sizes and spaces say.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import urllib.parse
+
+import html5lib
+import tinycss2
+
+FAILURES = []
+
+
+def fail(where, message):
+    FAILURES.append(f"{where}: {message}")
+
+
+def charset_of(page_bytes):
+    match = re.search(rb'charset="?([A-Za-z0-9_-]+)', page_bytes)
+    return match.group(1).decode() if match else "utf-8"
+
+
+def resolve(base_folder, reference):
+    return os.path.normpath(os.path.join(base_folder, urllib.parse.unquote(reference)))
+
+
+def expected_div_ids(box):
+    """The div ids of a box's markup, in document order, as nested lists."""
+    own = [box["name"], [expected_div_ids(child) for child in box["children"]]]
+    if any(v > 0 for v in box["space"]):
+        inner = [own]
+        if box["flexible"] and box["space"][3] > 0:
+            inner.append([box["name"] + "bot", []])
+        return [box["name"] + "sp", inner]
+    return own
+
+
+def actual_div_ids(element):
+    result = []
+    for child in element:
+        if not isinstance(child.tag, str):
+            continue  # a comment
+        tag = child.tag.split("}")[-1]
+        if tag == "div" and child.get("id"):
+            result.append([child.get("id"), actual_div_ids(child)])
+        else:
+            result.extend(actual_div_ids(child))
+    return result
+
+
+def box_names(box, names):
+    names.append(box["name"])
+    if any(v > 0 for v in box["space"]):
+        names.append(box["name"] + "sp")
+    for child in box["children"]:
+        box_names(child, names)
+    return names
+
+
+def check_css(where, css_text, base_folder, selectors):
+    rules = tinycss2.parse_stylesheet(css_text, skip_comments=True, skip_whitespace=True)
+    for rule in rules:
+        if rule.type == "error":
+            fail(where, f"CSS error {rule.message}")
+            continue
+        if rule.type != "qualified-rule":
+            continue
+        selectors.append(tinycss2.serialize(rule.prelude).strip())
+        for declaration in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
+            if declaration.type == "error":
+                fail(where, f"declaration error {declaration.message} in {tinycss2.serialize(rule.prelude)}")
+                continue
+            for token in declaration.value:
+                reference = None
+                if token.type == "url":
+                    reference = token.value
+                elif token.type == "function" and token.lower_name == "url":
+                    strings = [a for a in token.arguments if a.type == "string"]
+                    reference = strings[0].value if strings else ""
+                if reference is not None:
+                    if not os.path.isfile(resolve(base_folder, reference)):
+                        fail(where, f"url({reference}) does not resolve")
+
+
+def measure(page_path):
+    """Box rectangles by div id, as Chromium lays the page out."""
+    folder = os.path.dirname(page_path)
+    probe = os.path.join(folder, "__measure.html")
+    with open(page_path, "rb") as source:
+        text = source.read()
+    script = (b'<script type="text/javascript">window.addEventListener("load",function(){var r={};'
+              b'document.querySelectorAll("div[id]").forEach(function(e){var b=e.getBoundingClientRect();'
+              b'r[e.id]=[b.left,b.top,b.width,b.height];});var p=document.createElement("pre");'
+              b'p.id="__geometry";p.textContent=JSON.stringify(r);document.body.appendChild(p);});</script>\r\n')
+    with open(probe, "wb") as out:
+        out.write(text.replace(b"</body>", script + b"</body>"))
+    try:
+        result = subprocess.run(
+            ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+             "--disable-dev-shm-usage", "--disable-extensions", "--no-first-run", "--window-size=1200,1000",
+             "--virtual-time-budget=3000", "--dump-dom", "file://" + probe],
+            capture_output=True, timeout=120, check=False)
+    finally:
+        os.remove(probe)
+    match = re.search(rb'<pre id="__geometry">(.*?)</pre>', result.stdout, re.S)
+    if not match:
+        raise RuntimeError(f"Chromium measured nothing for {page_path}: {result.stderr[-2000:]!r}")
+    return json.loads(match.group(1).decode())
+
+
+def expected_rects(box, x, y, measured, out):
+    """Where the box tree puts every box: children stack down a vertical
+    parent and across a horizontal one; a wrapper of the outer size holds a
+    box with spaces, offset by its left and top space. A flexible box's
+    height comes from its content, so the browser's own height is used."""
+    left, top, right, bottom = box["space"]
+    height = measured[box["name"]][3] if box["flexible"] else box["height"]
+    out[box["name"]] = (x + left, y + top, box["width"], height)
+    if any(v > 0 for v in box["space"]):
+        out[box["name"] + "sp"] = (x, y, box["width"] + left + right, height + top + bottom)
+    cx, cy = x + left, y + top
+    for child in box["children"]:
+        cl, ct, cr, cb = child["space"]
+        child_height = measured[child["name"]][3] if child["flexible"] else child["height"]
+        expected_rects(child, cx, cy, measured, out)
+        if box["vertical"]:
+            cy += child_height + ct + cb
+        else:
+            cx += child["width"] + cl + cr
+
+
+def check_site(name, site, out_folder, use_browser):
+    sheet_path = os.path.join(out_folder, "style.css")
+    sheet_selectors = []
+    if site["styleSheet"]:
+        if not os.path.isfile(sheet_path):
+            fail(name, "no style sheet")
+        else:
+            with open(sheet_path, encoding="utf-8") as sheet:
+                check_css(name + " style.css", sheet.read(), out_folder, sheet_selectors)
+    elif os.path.exists(sheet_path):
+        fail(name, "a style sheet was written although the styles are inline")
+
+    for page in site["pages"]:
+        where = f"{name} {page['file']}"
+        path = os.path.join(out_folder, page["file"])
+        folder = os.path.dirname(path)
+        with open(path, "rb") as source:
+            raw = source.read()
+        parser = html5lib.HTMLParser(namespaceHTMLElements=False)
+        document = parser.parse(raw, transport_encoding=charset_of(raw))
+        errors = [e for e in parser.errors if e[1] != "unknown-doctype"]
+        if errors:
+            fail(where, f"html5lib errors {errors}")
+
+        body = document.find("body")
+        if actual_div_ids(body) != [expected_div_ids(page["root"])]:
+            fail(where, f"div tree {actual_div_ids(body)} != {[expected_div_ids(page['root'])]}")
+
+        selectors = list(sheet_selectors)
+        for style in document.iter("style"):
+            check_css(where + " <style>", style.text or "", folder, selectors)
+        for element in document.iter():
+            for attribute in ("src", "href"):
+                reference = element.get(attribute)
+                if reference is not None and not os.path.isfile(resolve(folder, reference)):
+                    fail(where, f'{attribute}="{reference}" does not resolve')
+        for box in box_names(page["root"], []):
+            if not any(s == "#" + box or s.startswith("#" + box + " ") for s in selectors):
+                fail(where, f"no #{box} rule")
+
+        if use_browser:
+            measured = measure(path)
+            expected = {}
+            expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
+            for box, rect in expected.items():
+                got = measured.get(box)
+                if got is None or any(abs(a - b) > 0.5 for a, b in zip(got, rect)):
+                    fail(where, f"#{box} at {got}, expected {list(rect)}")
+
+
+def main():
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("--make-fixtures", required=True)
+    arguments.add_argument("--generate", required=True)
+    arguments.add_argument("--work", required=True)
+    options = arguments.parse_args()
+
+    shutil.rmtree(options.work, ignore_errors=True)
+    os.makedirs(options.work)
+    subprocess.run([options.make_fixtures, options.work], check=True)
+    use_browser = shutil.which("chromium") is not None
+    if not use_browser:
+        fail("setup", "chromium is not installed (tools/deps.sh installs it)")
+    for entry in sorted(os.listdir(options.work)):
+        if not entry.endswith(".kvp"):
+            continue
+        name = entry[:-4]
+        out_folder = os.path.join(options.work, name, "out site")
+        result = subprocess.run([options.generate, os.path.join(options.work, entry), out_folder],
+                                capture_output=True, text=True, check=False)
+        if result.returncode != 0:
+            fail(name, f"generation failed: {result.stderr}")
+            continue
+        with open(os.path.join(options.work, name + ".json"), encoding="utf-8") as tree:
+            check_site(name, json.load(tree), out_folder, use_browser)
+
+    for failure in FAILURES:
+        print(failure)
+    print(f"{len(FAILURES)} failures")
+    if not FAILURES:
+        shutil.rmtree(options.work, ignore_errors=True)
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

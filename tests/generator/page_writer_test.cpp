@@ -1,0 +1,143 @@
+#include "generator/elements/element_code_generator.h"
+#include "generator/generation_settings.h"
+#include "generator/page_writer.h"
+#include "generator/render_node.h"
+#include "generator/site_generator.h"
+#include "generator/site_paths.h"
+
+#include "tests/generator/site_fixtures.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tessellon_test;
+
+class PageWriter : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_project.m_strOutputFolder = m_scratch.Path("out");
+        m_project.m_nImageFolderMode = 0;
+        m_page = m_project.GetPage(0);
+        m_page->m_root = MakeBox("sitemain", 100, 50, true, { MakeBox("box", 100, 50) });
+    }
+
+    // The head and head end of the page as generation writes them.
+    std::string Head(const CGenerationSettings& settings = {})
+    {
+        CSiteFolders folders(m_project);
+        CPageWriter writer(&m_project, m_page, false, false, settings, &folders);
+        writer.PrepareRenderTree();
+        if (folders.HasStyleSheet()) {
+            writer.WriteCss();
+        }
+        return writer.WriteHead() + writer.WriteHeadEnd();
+    }
+
+    std::string Body()
+    {
+        CSiteFolders folders(m_project);
+        CPageWriter writer(&m_project, m_page, false, false, {}, &folders);
+        writer.PrepareRenderTree();
+        writer.WriteHead();
+        writer.WriteHeadEnd();
+        return writer.m_strDocStart + "|" + writer.WriteBody();
+    }
+
+    CScratchFolder m_scratch;
+    CProject m_project;
+    CProjectPage* m_page = nullptr;
+};
+
+TEST_F(PageWriter, HeadFollowsTheDocumentType)
+{
+    m_project.m_strDocType = "HTML 5.0";
+    m_page->m_strCharset = "utf-8";
+    EXPECT_EQ(Head().rfind("<head>\r\n<meta charset=\"utf-8\">\r\n<title></title>\r\n", 0), 0u);
+
+    m_project.m_strDocType = "XHTML 1.1 DTD ";
+    m_project.m_strSiteKeywords = "a, b";
+    m_page->m_strCustomMetaTags = "<meta name=\"author\" content=\"me\" />";
+    m_page->m_strTitle = "T";
+    CGenerationSettings ie7;
+    ie7.m_bUseIE7RenderEngine = true;
+    EXPECT_EQ(Head(ie7),
+        "<head>\r\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />\r\n"
+        "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\r\n"
+        "<meta name=\"keywords\" content=\"a, b\" />\r\n<meta name=\"author\" content=\"me\" />\r\n"
+        "<title>T</title>\r\n<link rel=\"stylesheet\" href=\"style.css\" type=\"text/css\" "
+        "/>\r\n</head>\r\n");
+
+    // A name not in the table writes the first type.
+    m_project.m_strDocType = "HTML 9";
+    EXPECT_EQ(Body().rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"", 0), 0u);
+}
+
+TEST_F(PageWriter, XhtmlBodiesCloseTheirLineBreaks)
+{
+    m_page->m_strCustomTagsAfterBodyStart = "a<br>b";
+    m_page->m_root.m_strCustomTagBeforeDivEnd = "<br>\r\n";
+    m_project.m_strDocType = "XHTML 1.0 Transitional DTD ";
+    const std::string xhtml = Body();
+    EXPECT_NE(xhtml.find("<body>\r\na<br/>b\r\n"), std::string::npos);
+    EXPECT_EQ(xhtml.find("<br>"), std::string::npos);
+    m_project.m_strDocType = "HTML 4.01 Transitional DTD";
+    EXPECT_NE(Body().find("a<br>b"), std::string::npos);
+}
+
+TEST_F(PageWriter, SiteIconIsCopiedAndLinkedOnlyWhenItIsAPicture)
+{
+    const std::string icon = m_scratch.Path("icons/site.ico");
+    WriteFile(icon, std::string("\x00\x00\x01\x00\x01\x00", 6));
+    m_project.m_strSiteIcon = icon;
+    m_page->m_strSubPath = "sub";
+    EXPECT_EQ(Head().find("SHORTCUT ICON"), std::string::npos) << "no output folder to copy into";
+    fs::create_directories(m_scratch.Path("out/sub"));
+    EXPECT_NE(Head().find("<link rel=\"SHORTCUT ICON\" href=\"../site.ico\">\r\n"), std::string::npos);
+    WriteFile(icon, "not a picture");
+    EXPECT_EQ(Head().find("SHORTCUT ICON"), std::string::npos);
+}
+
+TEST_F(PageWriter, MultiLineStylesAndCompactionReachTheFiles)
+{
+    m_project.m_bHaveCssFile = false;
+    m_project.m_bCleanOutputFolder = false;
+    m_page->m_strCustomHeaders = "<script type=\"text/javascript\">\r\nvar  a = 1;\r\n</script>";
+    CSiteGenerator multi(&m_project, {}, nullptr);
+    multi.Generate(true);
+    const std::string page = ReadFile(m_scratch.Path("out/index.html"));
+    EXPECT_NE(page.find("#box \r\n{\r\n    position:relative;\r\n    float:left;\r\n"), std::string::npos);
+
+    m_project.m_bOutputOption4 = true;
+    CSiteGenerator compact(&m_project, {}, nullptr);
+    compact.Generate(false);
+    const std::string small = ReadFile(m_scratch.Path("out/index.html"));
+    EXPECT_EQ(small.find("\r\n<head>"), std::string::npos);
+    EXPECT_NE(small.find("<script type=\"text/javascript\">\r\nvar  a = 1;\r\n</script>"), std::string::npos)
+        << "scripts keep their lines";
+    EXPECT_NE(small.find("<div id=\"sitemain\"> <div id=\"box\">"), std::string::npos) << small;
+}
+
+TEST(ElementCodeGenerator, KindsWithoutWritersAddNothing)
+{
+    for (int kind : { -1, 0, 1, 8, 18, 29, 30 }) {
+        CLayoutBox box = MakeBox("e", 10, 10);
+        box.m_nType = kind;
+        CRenderNode node;
+        CRenderNode::Build(box, node, nullptr);
+        CElementCodeGenerator generator(&node, "/site", "/site/images", 2, true, true, kind % 2 == 0, false);
+        generator.WriteStyle();
+        generator.WriteMarkup();
+        EXPECT_EQ(generator.GetOutput(), "") << kind;
+        EXPECT_EQ(generator.GetMarkup(), "") << kind;
+        EXPECT_STREQ(generator.EmptyTagEnd(), kind % 2 == 0 ? " />" : ">");
+        const CImageOutputContext context = generator.MakeImageContext();
+        EXPECT_EQ(context.m_pBox, &box);
+        EXPECT_EQ(context.m_strImageFolder, "/site/images");
+    }
+}
+
+} // namespace

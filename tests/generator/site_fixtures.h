@@ -1,0 +1,152 @@
+// Test support: fixture projects built in code for the generator's tests and
+// the browser oracle: nested groups in both directions, spaces, percent
+// flags, a flexible-height element, colours, fonts, custom styles and tags,
+// a page picture, a site icon, and two pages of which one lives in a
+// sub-folder. Also the box tree as JSON, from which the oracle works out
+// where every box must appear.
+#pragma once
+
+#include "model/project/project.h"
+
+#include "tests/generator/box_tree_builder.h"
+
+#include <fstream>
+#include <string>
+
+namespace tessellon_test {
+
+// A valid 1 x 1 GIF.
+inline const std::string& TinyGif()
+{
+    static const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00"
+                                 "!\xF9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+                                 "D\x01\x00;",
+        43);
+    return gif;
+}
+
+struct CSiteFixtureOptions
+{
+    bool m_bStyleSheet = true;
+    std::string m_strStyleSheetName = "style.css";
+    // 0 no image folder, 1 a folder inside the output folder, 2 a folder of its own.
+    int m_nImageFolderMode = 1;
+    std::string m_strCustomImageFolder;
+    std::string m_strCharset = "utf-8";
+    std::string m_strDocType = "HTML 4.01 Strict DTD";
+    bool m_bMultiLineStyles = false;
+};
+
+// The picture the fixture's pages and boxes show; written by the caller.
+inline void FillSiteFixture(CProject& project, const std::string& outputFolder, const std::string& picture,
+    const CSiteFixtureOptions& options)
+{
+    project.m_strOutputFolder = outputFolder;
+    project.m_bHaveCssFile = options.m_bStyleSheet;
+    project.m_strCssFile = options.m_strStyleSheetName;
+    project.m_nImageFolderMode = options.m_nImageFolderMode;
+    project.m_strImageFolder = "pictures";
+    project.m_strCustomImageFolder = options.m_strCustomImageFolder;
+    project.m_bCleanOutputFolder = false;
+    project.m_bSeparate = options.m_bMultiLineStyles;
+    project.m_strDocType = options.m_strDocType;
+    project.m_strSiteIcon = picture;
+    project.m_strSiteKeywords = "boxes, test";
+
+    while (project.GetPageCount() < 2) {
+        project.AddPage();
+    }
+    CProjectPage& home = *project.GetPage(0);
+    home.m_strFileName = "index.html";
+    home.m_strTitle = "Home \xC3\xA9t\xC3\xA9";
+    home.m_strCharset = options.m_strCharset;
+    home.m_rcSpace = RECT { 8, 12, 8, 12 };
+    home.m_background.m_nKind = 1;
+    home.m_background.m_clrGradient1 = RGB(0xF0, 0xF4, 0xFA);
+    home.m_strCustomStyles = "p {margin:0;}";
+    home.m_strCustomTagsAfterBodyStart = "<!-- start -->";
+
+    CLayoutBox header = WithColour(MakeBox("header", 760, 100), RGB(0xC0, 0x20, 0x10));
+    header.m_font.m_strFamily = "Verdana, sans-serif";
+    header.m_font.m_fSize = 14;
+    header.m_font.m_bColorSet = true;
+    header.m_font.m_clrColor = RGB(0x10, 0x20, 0xF0);
+    header.m_font.m_nWeight = 2;
+    CLayoutBox nav2 = WithSpace(WithColour(MakeBox("nav2", 180, 180), RGB(0x20, 0xA0, 0x30)), 10, 10, 10, 10);
+    CLayoutBox left = MakeBox(
+        "left", 200, 300, true, { WithColour(MakeBox("nav1", 200, 100), RGB(0x30, 0x30, 0xB0)), nav2 });
+    CLayoutBox content = MakeBox("content", 400, 300);
+    content.m_background.m_nKind = 10;
+    content.m_background.m_strImage = picture;
+    content.m_background.m_bUnderColor = true;
+    content.m_background.m_clrUnderColor = RGB(0xEE, 0xDD, 0x01);
+    content.m_background.m_nRepeat = 0;
+    content.m_background.m_nPosition = 5;
+    CLayoutBox right = WithColour(MakeBox("right", 160, 300), RGB(0x90, 0x10, 0x90));
+    right.m_bWidthPercent = true; // sizes are written in pixels whatever the flags
+    right.m_bHeightPercent = true;
+    CLayoutBox row = MakeBox("row", 760, 300, false, { left, content, right });
+    CLayoutBox news
+        = WithSpace(Flexible(WithType(MakeBox("news", 760, 60), ElementType::EmptyBar), 20), 0, 6, 0, 4);
+    news.m_background.m_nKind = 1;
+    news.m_background.m_clrColor = RGB(0x60, 0x70, 0x80);
+    CLayoutBox footer = WithColour(MakeBox("footer", 760, 40), RGB(0x50, 0x50, 0x05));
+    footer.m_strCustomCss = "#<%NAME%> p {color:#00FF00;}\r\n";
+    footer.m_strCustomTagAfterDivStart = "<p>Footer &amp; more</p>\r\n";
+    footer.m_strCustomDivStyle = " overflow:hidden;";
+    home.m_root = MakeBox("sitemain", 760, 500, true, { header, row, news, footer });
+    home.m_root.LinkParents(nullptr);
+
+    CProjectPage& about = *project.GetPage(1);
+    about.m_strFileName = "about.html";
+    about.m_strSubPath = "info";
+    about.m_strTitle = "About";
+    about.m_strCharset = options.m_strCharset;
+    about.m_background.m_nKind = 3;
+    about.m_background.m_clrGradient1 = RGB(0x11, 0x22, 0x33);
+    about.m_background.m_strImage = picture;
+    about.m_background.m_nRepeat = 1;
+    about.m_strCustomStyles = "p {margin:0;}";
+    CLayoutBox b2 = WithSpace(WithColour(MakeBox("b2", 300, 190), RGB(0x01, 0x80, 0xFE)), 0, 10, 0, 0);
+    about.m_root = MakeBox("sitemain", 600, 400, false,
+        { WithColour(MakeBox("a", 300, 400), RGB(0xFE, 0x80, 0x01)),
+            MakeBox(
+                "b", 300, 400, true, { WithColour(MakeBox("b1", 300, 200), RGB(0x33, 0xCC, 0x66)), b2 }) });
+    about.m_root.LinkParents(nullptr);
+}
+
+inline std::string BoxTreeJson(const CLayoutBox& box)
+{
+    std::string json = "{\"name\":\"" + box.m_strName + "\",\"width\":" + std::to_string(box.m_nWidth)
+        + ",\"height\":" + std::to_string(box.m_nHeight) + ",\"vertical\":"
+        + (box.m_bVertical ? "true" : "false") + ",\"flexible\":" + (box.m_bFlexibleHeight ? "true" : "false")
+        + ",\"element\":" + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":"
+        + std::to_string(box.m_nBottomSpace) + ",\"space\":[" + std::to_string(box.m_rcSpace.left) + ","
+        + std::to_string(box.m_rcSpace.top) + "," + std::to_string(box.m_rcSpace.right) + ","
+        + std::to_string(box.m_rcSpace.bottom) + "],\"children\":[";
+    for (size_t i = 0; i < box.m_vecChildren.size(); ++i) {
+        json += (i ? "," : "") + BoxTreeJson(box.m_vecChildren[i]);
+    }
+    return json + "]}";
+}
+
+// Every page of the project: its file relative to the output folder, body
+// margin, alignment and box tree.
+inline std::string SiteJson(const CProject& project)
+{
+    std::string json = "{\"styleSheet\":"
+        + std::string(project.m_bHaveCssFile && !project.m_strCssFile.empty() ? "true" : "false")
+        + ",\"pages\":[";
+    bool first = true;
+    for (const CProjectPage& page : project.m_listPages) {
+        const std::string file
+            = (page.m_strSubPath.empty() ? "" : page.m_strSubPath + "/") + page.m_strFileName;
+        json += std::string(first ? "" : ",") + "{\"file\":\"" + file + "\",\"margin\":["
+            + std::to_string(page.m_rcSpace.left) + "," + std::to_string(page.m_rcSpace.top)
+            + "],\"align\":" + std::to_string(page.m_nAlign) + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
+        first = false;
+    }
+    return json + "]}";
+}
+
+} // namespace tessellon_test

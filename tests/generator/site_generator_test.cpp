@@ -1,0 +1,372 @@
+#include "generator/generate_error.h"
+#include "generator/preview_page_writer.h"
+#include "generator/site_generator.h"
+#include "model/files/known_folders.h"
+#include "model/progress_base.h"
+
+#include "tests/generator/site_fixtures.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+namespace {
+
+using namespace tessellon_test;
+
+class CRecordingProgress : public CProgressBase
+{
+public:
+    void SetStepCount(int) override { }
+    void ShowStep(int, const std::string&) override { }
+    void SetBarStart(int) override { }
+    void SetBarSpan(int) override { }
+    bool IsCanceled() override { return m_nCancelAfter >= 0 && int(m_vecPositions.size()) >= m_nCancelAfter; }
+    void SetProgress(const std::string& text, int position) override
+    {
+        m_vecTexts.push_back(text);
+        m_vecPositions.push_back(position);
+    }
+    void Finish() override { ++m_nFinished; }
+
+    std::vector<std::string> m_vecTexts;
+    std::vector<int> m_vecPositions;
+    int m_nFinished = 0;
+    int m_nCancelAfter = -1;
+};
+
+class SiteGeneration : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_strPicture = m_scratch.Path("my pictures/my photo.gif");
+        WriteFile(m_strPicture, TinyGif());
+        m_pProject = std::make_unique<CProject>();
+    }
+
+    std::string Output() const { return m_scratch.Path("out site"); }
+
+    // A build tree below /tmp or another system tree may not be cleared.
+    void SkipWhenTheScratchFolderIsReserved()
+    {
+        if (IsReservedSystemFolder(m_scratch.Root().string())) {
+            GTEST_SKIP() << "the build tree lies in a system folder";
+        }
+    }
+
+    void Fill(const CSiteFixtureOptions& options = {})
+    {
+        FillSiteFixture(*m_pProject, Output(), m_strPicture, options);
+    }
+
+    std::unique_ptr<CSiteGenerator> Generate(CProgressBase* progress = nullptr)
+    {
+        auto generator = std::make_unique<CSiteGenerator>(m_pProject.get(), CGenerationSettings {}, progress);
+        EXPECT_TRUE(generator->Generate(m_pProject->m_bSeparate));
+        return generator;
+    }
+
+    std::string Read(const std::string& relative) const { return ReadFile(Output() + "/" + relative); }
+
+    CScratchFolder m_scratch;
+    std::string m_strPicture;
+    std::unique_ptr<CProject> m_pProject;
+};
+
+// Every reference in src="", href="" and url("") of a file, resolved from
+// that file's folder.
+void ExpectReferencesResolve(const fs::path& file)
+{
+    const std::string text = ReadFile(file);
+    static const std::regex reference(R"re((?:src|href)="([^"]*)"|url\("([^"]*)"\))re");
+    int count = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+        std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+        for (size_t at = target.find("%20"); at != std::string::npos; at = target.find("%20")) {
+            target.replace(at, 3, " ");
+        }
+        EXPECT_TRUE(fs::is_regular_file(file.parent_path() / target)) << file << " -> " << target;
+        ++count;
+    }
+    EXPECT_GT(count, 0) << file;
+}
+
+TEST_F(SiteGeneration, EveryImageFolderModeGivesReferencesThatResolve)
+{
+    for (int mode : { 0, 1, 2 }) {
+        for (bool styleSheet : { true, false }) {
+            SCOPED_TRACE(
+                "mode " + std::to_string(mode) + (styleSheet ? " with" : " without") + " style sheet");
+            fs::remove_all(Output());
+            m_pProject = std::make_unique<CProject>();
+            CSiteFixtureOptions options;
+            options.m_nImageFolderMode = mode;
+            options.m_strCustomImageFolder = m_scratch.Path("own images");
+            options.m_bStyleSheet = styleSheet;
+            Fill(options);
+            Generate();
+            ExpectReferencesResolve(Output() + "/index.html");
+            ExpectReferencesResolve(Output() + "/info/about.html");
+            EXPECT_EQ(fs::exists(Output() + "/style.css"), styleSheet);
+            if (styleSheet) {
+                ExpectReferencesResolve(Output() + "/style.css");
+                EXPECT_NE(Read("info/about.html")
+                              .find("<link rel=\"stylesheet\" href=\"../style.css\" type=\"text/css\">"),
+                    std::string::npos);
+                EXPECT_NE(
+                    Read("index.html").find("<link rel=\"stylesheet\" href=\"style.css\" type=\"text/css\">"),
+                    std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(SiteGeneration, AnEmptyStyleSheetNameKeepsTheStylesInThePages)
+{
+    CSiteFixtureOptions options;
+    options.m_strStyleSheetName = "";
+    Fill(options);
+    Generate();
+    const std::string page = Read("index.html");
+    EXPECT_EQ(page.find("stylesheet"), std::string::npos);
+    EXPECT_NE(page.find("#header {position:relative;"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Output() + "/style.css"));
+}
+
+TEST_F(SiteGeneration, ProgressMovesThroughThePagesAndAlwaysFinishes)
+{
+    Fill();
+    m_pProject->AddPage();
+    CRecordingProgress progress;
+    Generate(&progress);
+    EXPECT_EQ(progress.m_vecPositions, (std::vector<int> { 10, 15, 45, 50, 50, 60, 70, 80, 90 }));
+    EXPECT_EQ(progress.m_vecTexts.front(), "Generating Website...\r\nClearing output folder.");
+    EXPECT_EQ(progress.m_nFinished, 1);
+
+    m_pProject->GetPage(0)->m_strFileName = "../escape.html";
+    CRecordingProgress failing;
+    CSiteGenerator generator(m_pProject.get(), {}, &failing);
+    EXPECT_THROW(generator.Generate(false), CGenerateError);
+    EXPECT_EQ(failing.m_nFinished, 1);
+}
+
+TEST_F(SiteGeneration, CancelingLeavesThePreviousSiteAsItWas)
+{
+    Fill();
+    Generate();
+    const auto before = SnapshotTree(Output());
+    m_pProject->GetPage(0)->m_strTitle = "Changed";
+    CRecordingProgress progress;
+    progress.m_nCancelAfter = 5;
+    CSiteGenerator generator(m_pProject.get(), {}, &progress);
+    try {
+        generator.Generate(false);
+        ADD_FAILURE() << "not canceled";
+    } catch (const CGenerateError& error) {
+        EXPECT_NE(std::string(error.what()).find("canceled"), std::string::npos);
+    }
+    EXPECT_EQ(SnapshotTree(Output()), before);
+    EXPECT_EQ(progress.m_nFinished, 1);
+}
+
+TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
+{
+    Fill();
+    Generate();
+    // The second page's file cannot be replaced: a folder now stands there.
+    fs::remove(Output() + "/info/about.html");
+    fs::create_directory(Output() + "/info/about.html");
+    WriteFile(Output() + "/info/about.html/keep", "x");
+    const std::string oldSheet = Read("style.css");
+    m_pProject->GetPage(1)->m_strTitle = "Changed";
+    CSiteGenerator generator(m_pProject.get(), {}, nullptr);
+    EXPECT_THROW(generator.Generate(false), CGenerateError);
+    for (const auto& [name, content] : SnapshotTree(Output())) {
+        EXPECT_EQ(fs::path(name).filename().string().front() == '.', false) << "left behind: " << name;
+    }
+    EXPECT_EQ(Read("info/about.html/keep"), "x");
+}
+
+TEST_F(SiteGeneration, NamesFromTheProjectFileNeverLeadOutOfTheOutputFolder)
+{
+    struct CEscape
+    {
+        const char* m_pWhat;
+        void (*m_pApply)(CProject&);
+    } escapes[] = {
+        { "page name", [](CProject& p) { p.GetPage(0)->m_strFileName = "..\\..\\evil.html"; } },
+        { "page name with a folder", [](CProject& p) { p.GetPage(0)->m_strFileName = "a/evil.html"; } },
+        { "sub-folder", [](CProject& p) { p.GetPage(1)->m_strSubPath = "..\\..\\evil"; } },
+        { "absolute sub-folder", [](CProject& p) { p.GetPage(1)->m_strSubPath = "/evil"; } },
+        { "style sheet", [](CProject& p) { p.m_strCssFile = "../evil.css"; } },
+        { "image folder", [](CProject& p) { p.m_strImageFolder = "../evil"; } },
+        { "relative output folder", [](CProject& p) { p.m_strOutputFolder = "Out"; } },
+    };
+    for (const CEscape& escape : escapes) {
+        SCOPED_TRACE(escape.m_pWhat);
+        m_pProject = std::make_unique<CProject>();
+        Fill();
+        escape.m_pApply(*m_pProject);
+        const auto before = SnapshotTree(m_scratch.Root());
+        CSiteGenerator generator(m_pProject.get(), {}, nullptr);
+        EXPECT_THROW(generator.Generate(false), CGenerateError);
+        EXPECT_EQ(SnapshotTree(m_scratch.Root()), before);
+    }
+}
+
+TEST_F(SiteGeneration, TheFolderGuardRefusesSystemAndCrowdedFolders)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    EXPECT_THROW(CheckFolderMayBeCleared("/"), CGenerateError);
+    EXPECT_THROW(CheckFolderMayBeCleared("/tmp/site"), CGenerateError);
+    EXPECT_THROW(CheckFolderMayBeCleared(m_scratch.Path("home")), CGenerateError);
+    EXPECT_THROW(CheckFolderMayBeCleared(m_scratch.Path("home") + "/./"), CGenerateError);
+    try {
+        CheckFolderMayBeCleared("/");
+    } catch (const CGenerateError& error) {
+        EXPECT_STREQ(error.what(), "Output folder is too short. ( It maybe a root folder. ) ");
+    }
+    try {
+        CheckFolderMayBeCleared("/etc/apt");
+    } catch (const CGenerateError& error) {
+        EXPECT_STREQ(error.what(), "The output folder is a system folder.");
+    }
+    const std::string crowded = m_scratch.Path("crowded");
+    fs::create_directories(crowded);
+    for (int i = 0; i < 998; ++i) {
+        WriteFile(crowded + "/" + std::to_string(i), "");
+    }
+    EXPECT_NO_THROW(CheckFolderMayBeCleared(crowded)); // 998 files + "." and ".."
+    WriteFile(crowded + "/one more", "");
+    try {
+        CheckFolderMayBeCleared(crowded);
+        ADD_FAILURE() << "1001 entries cleared";
+    } catch (const CGenerateError& error) {
+        EXPECT_STREQ(error.what(), "There is too many files in output folder.");
+    }
+}
+
+TEST_F(SiteGeneration, CleaningClearsOnlyTheImageFolderWhenThereIsOne)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    Fill();
+    WriteFile(Output() + "/old.html", "old");
+    WriteFile(Output() + "/pictures/old.gif", "old");
+    WriteFile(Output() + "/pictures/keep/inner.gif", "old");
+    m_pProject->m_bCleanOutputFolder = true;
+    Generate();
+    EXPECT_TRUE(fs::exists(Output() + "/old.html"));
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/old.gif"));
+    EXPECT_TRUE(fs::exists(Output() + "/pictures/keep/inner.gif"));
+
+    m_pProject->m_nImageFolderMode = 0;
+    Generate();
+    EXPECT_FALSE(fs::exists(Output() + "/old.html"));
+    EXPECT_TRUE(fs::exists(Output() + "/index.html"));
+}
+
+TEST_F(SiteGeneration, PagesAreWrittenInTheirCharacterSet)
+{
+    CSiteFixtureOptions options;
+    options.m_strCharset = "UTF-8";
+    Fill(options);
+    Generate();
+    EXPECT_NE(Read("index.html").find("<title>Home \xC3\xA9t\xC3\xA9</title>"), std::string::npos);
+    m_pProject->GetPage(0)->m_strCharset = "iso-8859-1";
+    m_pProject->GetPage(0)->m_strTitle += " \xE2\x82\xAC";
+    Generate();
+    EXPECT_NE(Read("index.html").find("<title>Home \xE9t\xE9 &#8364;</title>"), std::string::npos);
+    EXPECT_NE(Read("index.html").find("charset=iso-8859-1\">"), std::string::npos);
+    EXPECT_EQ(Read("style.css").find("@charset"), std::string::npos);
+
+    // The style sheet stays UTF-8 and says so once it holds more than ASCII.
+    m_pProject->GetPage(0)->m_root.m_vecChildren[0].m_font.m_strFamily = "Caf\xC3\xA9 Sans";
+    Generate();
+    EXPECT_EQ(Read("style.css").rfind("@charset \"UTF-8\";\r\n#header {", 0), 0u);
+    EXPECT_NE(Read("style.css").find("font-family:Caf\xC3\xA9 Sans;"), std::string::npos);
+}
+
+TEST_F(SiteGeneration, IdenticalPicturesAreCopiedOnce)
+{
+    Fill();
+    Generate();
+    Generate();
+    std::vector<std::string> pictures;
+    for (const auto& entry : fs::directory_iterator(Output() + "/pictures")) {
+        pictures.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(pictures, std::vector<std::string> { "my_photo.gif" });
+}
+
+TEST_F(SiteGeneration, AdditionalFilesGoWhereTheirTargetsSayAndNowhereElse)
+{
+    Fill();
+    const std::string source = m_scratch.Path("extra/readme.txt");
+    WriteFile(source, "extra");
+    m_pProject->m_vecAdditionalFiles = {
+        { source, "<Output Folder>" },
+        { source, "<Output Folder>/docs\\deep" },
+        { source, "<Image Folder>" },
+        { source, "<Upper Folder>\\beside" },
+        { source, "C:\\Web" },
+        { source, "<Output Folder>\\..\\..\\evil" },
+        { source, "/tmp" },
+    };
+    Generate();
+    EXPECT_EQ(Read("readme.txt"), "extra");
+    EXPECT_EQ(Read("docs/deep/readme.txt"), "extra");
+    EXPECT_EQ(Read("pictures/readme.txt"), "extra");
+    EXPECT_EQ(ReadFile(m_scratch.Path("beside/readme.txt")), "extra");
+    EXPECT_FALSE(fs::exists(m_scratch.Path("evil")));
+    EXPECT_FALSE(fs::exists(m_scratch.Root().parent_path() / "evil"));
+
+    m_pProject->m_vecAdditionalFiles = { { m_scratch.Path("missing.txt"), "<Output Folder>" } };
+    CSiteGenerator generator(m_pProject.get(), {}, nullptr);
+    try {
+        generator.Generate(false);
+        ADD_FAILURE() << "a missing file was copied";
+    } catch (const CGenerateError& error) {
+        EXPECT_STREQ(error.what(), "Error on copying additional files.");
+    }
+}
+
+TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
+{
+    Fill();
+    const std::string extra = m_scratch.Path("extra/readme.txt");
+    WriteFile(extra, "extra");
+    m_pProject->m_vecAdditionalFiles = { { extra, "<Output Folder>" } };
+    m_pProject->m_pCurrentPage = m_pProject->GetPage(1);
+    CPreviewPageWriter preview(m_pProject.get(), CGenerationSettings {});
+    EXPECT_EQ(preview.m_strError, "");
+    EXPECT_EQ(preview.m_strPath, m_pProject->m_strWorkFolder + "/tmp.html");
+    const std::string page = ReadFile(preview.m_strPath);
+    // The preview reuses no pictures: the icon and the background are two copies.
+    EXPECT_TRUE(std::regex_search(page,
+        std::regex(
+            R"re(<style type="text/css">\r\nbody \{background:#112233 url\("my_photo\d*\.gif"\) repeat-x;)re")))
+        << page;
+    EXPECT_EQ(page.find("stylesheet"), std::string::npos);
+    EXPECT_NE(page.find("<div id=\"b2sp\">"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_pProject->m_strWorkFolder + "/readme.txt"));
+    ExpectReferencesResolve(preview.m_strPath);
+
+    CGenerationSettings withFiles;
+    withFiles.m_bUseAdditionalFiles = true;
+    CPreviewPageWriter copying(m_pProject.get(), withFiles);
+    EXPECT_EQ(ReadFile(m_pProject->m_strWorkFolder + "/readme.txt"), "extra");
+
+    const std::string workFolder = m_pProject->m_strWorkFolder;
+    for (const std::string& unusable : { m_scratch.Path("no such folder"), std::string() }) {
+        m_pProject->m_strWorkFolder = unusable;
+        EXPECT_FALSE(copying.WritePreviewPage());
+        EXPECT_EQ(copying.m_strError, "Fail to create Preview Data.");
+    }
+    m_pProject->m_strWorkFolder = workFolder;
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "imaging/output/image_output_context.h"
+#include "imaging/output/user_image_copier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGif = std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 13);
+const std::string kPng = std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+
+class ImageOutput : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tessellon-image-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        fs::create_directories(m_root / "site" / "images");
+        fs::create_directories(m_root / "site" / "sub");
+        fs::create_directories(m_root / "source");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    std::string Write(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Site() const { return (m_root / "site").string(); }
+    std::string Images() const { return (m_root / "site" / "images").string(); }
+
+    fs::path m_root;
+};
+
+TEST_F(ImageOutput, UniqueNamesFillGapsAndCountFoldersAsTaken)
+{
+    EXPECT_EQ(MakeUniqueImageName(Images(), "lrs", true), Images() + "/lrs1.gif");
+    Write(Images() + "/lrs1.gif", "x");
+    fs::create_directory(Images() + "/lrs2.gif");
+    Write(Images() + "/lrs4.gif", "x");
+    EXPECT_EQ(MakeUniqueImageName(Images(), "lrs", true), Images() + "/lrs3.gif");
+    // Numbering is separate for each format.
+    EXPECT_EQ(MakeUniqueImageName(Images(), "lrs", false), Images() + "/lrs1.jpg");
+}
+
+TEST_F(ImageOutput, ReferencesAreRelativeToTheFileThatHoldsThem)
+{
+    std::string path = Images() + "/uds3.gif";
+    Write(path, kGif);
+    struct Case
+    {
+        std::string referring;
+        bool relative;
+        const char* reference;
+    } cases[] = {
+        { Site(), true, "images/uds3.gif" },
+        { Site() + "/sub", true, "../images/uds3.gif" },
+        { Images(), true, "uds3.gif" },
+        { Site() + "/sub", false, "uds3.gif" },
+    };
+    for (const Case& c : cases) {
+        CImageOutputContext context(nullptr, c.referring, Images(), c.relative, false);
+        std::string copy = path;
+        EXPECT_EQ(context.MakeImageReference(copy), c.reference) << c.referring;
+        EXPECT_EQ(copy, path);
+    }
+}
+
+TEST_F(ImageOutput, ReferencesCannotBreakOutOfTheirAttribute)
+{
+    fs::create_directories(m_root / "site" / "my pics\")x");
+    std::string path = (m_root / "site" / "my pics\")x" / "a<b>:'c.gif").string();
+    Write(path, kGif);
+    CImageOutputContext context(nullptr, Site(), path, true, false);
+    EXPECT_EQ(context.MakeImageReference(path), "my%20pics%22%29x/a%3Cb%3E%3A%27c.gif");
+    EXPECT_EQ(EscapeUrlReference("caf\xC3\xA9%.gif"), "caf%C3%A9%25.gif");
+}
+
+TEST_F(ImageOutput, IdenticalImagesAreReusedDifferentOnesKept)
+{
+    Write(Images() + "/uds1.gif", kGif);
+    Write(Images() + "/uds2.gif", kGif.substr(0, 12) + "!"); // same size, other bytes
+    std::string written = Write(Images() + "/uds3.gif", kGif);
+    CImageOutputContext reuse(nullptr, Site(), Images(), true, true);
+    EXPECT_EQ(reuse.MakeImageReference(written), "images/uds1.gif");
+    EXPECT_FALSE(fs::exists(Images() + "/uds3.gif"));
+
+    std::string other = Write(Images() + "/uds4.gif", kGif + "more");
+    EXPECT_EQ(reuse.MakeImageReference(other), "images/uds4.gif");
+    EXPECT_TRUE(fs::exists(Images() + "/uds4.gif"));
+}
+
+TEST(CleanImageFileName, Cases)
+{
+    struct Case
+    {
+        const char* name;
+        const char* clean;
+    } cases[] = {
+        { "My Photo (1).JPG", "My_Photo__1_.JPG" },
+        { "a&b%c.d.png", "a_b_c_d.png" },
+        { "keep_-+~9.gif", "keep_-+~9.gif" },
+        { "caf\xC3\xA9.png", "img.png" },
+        { "photo", "photo" }, // no extension, not "photo.photo"
+        { ".gif", ".gif" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeCleanImageFileName(c.name), c.clean) << c.name;
+    }
+}
+
+TEST_F(ImageOutput, CopyNeverOverwritesAndReusesIdenticalCopies)
+{
+    std::string source = Write(m_root / "source" / "logo.gif", kGif);
+    CImageOutputContext keep(nullptr, Site(), Images(), true, false);
+    EXPECT_EQ(CopyImageToOutput(source, keep), "images/logo.gif");
+    EXPECT_EQ(CopyImageToOutput(source, keep), "images/logo1.gif");
+    EXPECT_EQ(Read(Images() + "/logo1.gif"), kGif);
+
+    // Either older copy may be the one the folder listing names first.
+    CImageOutputContext reuse(nullptr, Site(), Images(), true, true);
+    EXPECT_THAT(CopyImageToOutput(source, reuse), testing::AnyOf("images/logo.gif", "images/logo1.gif"));
+    EXPECT_FALSE(fs::exists(Images() + "/logo2.gif"));
+
+    // Another picture under a taken name keeps its own numbered copy.
+    fs::create_directories(m_root / "source" / "b");
+    std::string second = Write(m_root / "source" / "b" / "logo.gif", kPng);
+    EXPECT_EQ(CopyImageToOutput(second, reuse), "images/logo2.gif");
+    EXPECT_EQ(Read(Images() + "/logo2.gif"), kPng);
+}
+
+TEST_F(ImageOutput, CopyFailuresReturnNothing)
+{
+    CImageOutputContext context(nullptr, Site(), Images(), true, false);
+    // Missing source, missing image folder, a folder as source.
+    EXPECT_EQ(CopyImageToOutput((m_root / "source" / "none.gif").string(), context), "");
+    CImageOutputContext noFolder(nullptr, Site(), Site() + "/missing", true, false);
+    std::string source = Write(m_root / "source" / "a.gif", kGif);
+    EXPECT_EQ(CopyImageToOutput(source, noFolder), "");
+    EXPECT_FALSE(fs::exists(Site() + "/missing"));
+    EXPECT_EQ(CopyImageToOutput((m_root / "source").string(), context), "");
+    // A private file named like a picture is not published.
+    std::string secret = Write(m_root / "source" / "id_rsa.png", "-----BEGIN PRIVATE KEY-----");
+    EXPECT_EQ(CopyImageToOutput(secret, context), "");
+    EXPECT_TRUE(fs::is_empty(Images()));
+    // A movie only where the element declares one.
+    std::string movie = Write(m_root / "source" / "intro.swf", "FWS\x09rest");
+    EXPECT_EQ(CopyImageToOutput(movie, context), "");
+    EXPECT_EQ(CopyImageToOutput(movie, context, CopiedFileKind::FlashMovie), "images/intro.swf");
+}
+
+TEST_F(ImageOutput, CopyWithoutExtensionKeepsNone)
+{
+    std::string source = Write(m_root / "source" / "photo", kPng);
+    CImageOutputContext context(nullptr, Site(), Images(), false, false);
+    EXPECT_EQ(CopyImageToOutput(source, context), "photo");
+    EXPECT_EQ(CopyImageToOutput(source, context), "photo1");
+    EXPECT_TRUE(fs::exists(Images() + "/photo1"));
+}
+
+TEST_F(ImageOutput, SignaturesOfEveryAcceptedKind)
+{
+    for (std::string head : { kGif, kPng, std::string("\xFF\xD8\xFF\xE0", 4), std::string("BM\x10\x00", 4),
+             std::string("\x00\x00\x01\x00\x01\x00", 6), std::string("RIFF\0\0\0\0WEBPVP8 ", 16) }) {
+        EXPECT_TRUE(HasFileSignature(head, CopiedFileKind::Picture)) << head;
+        EXPECT_FALSE(HasFileSignature(head, CopiedFileKind::FlashMovie)) << head;
+    }
+    EXPECT_FALSE(HasFileSignature("<svg onload=x>", CopiedFileKind::Picture));
+    EXPECT_FALSE(HasFileSignature("", CopiedFileKind::Picture));
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// Test utility: reads a project file and generates its site into a folder.
+// Usage: generate_site <project.kvp> <output folder>
+#include "generator/generate_error.h"
+#include "generator/site_generator.h"
+#include "model/formats/project_file.h"
+#include "model/project/project.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <project.kvp> <output folder>\n", argv[0]);
+        return 2;
+    }
+    CProject project;
+    std::string error;
+    if (!ReadProjectFile(project, argv[1], &error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    project.m_strOutputFolder = argv[2];
+    try {
+        CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+        generator.Generate(project.m_bSeparate);
+    } catch (const CGenerateError& failure) {
+        std::fprintf(stderr, "Error on generating the website - %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+// Test utility: writes the fixture projects of the browser oracle as project
+// files, each with the box trees it holds as JSON beside it.
+// Usage: make_site_fixtures <folder>
+#include "model/formats/project_file.h"
+#include "model/project/project.h"
+
+#include "tests/generator/site_fixtures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace tessellon_test;
+
+namespace {
+
+struct CVariant
+{
+    const char* m_pName;
+    CSiteFixtureOptions m_options;
+};
+
+CSiteFixtureOptions Options(
+    bool styleSheet, int imageMode, const char* docType, const char* charset, bool multiLine)
+{
+    CSiteFixtureOptions options;
+    options.m_bStyleSheet = styleSheet;
+    options.m_nImageFolderMode = imageMode;
+    options.m_strDocType = docType;
+    options.m_strCharset = charset;
+    options.m_bMultiLineStyles = multiLine;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::absolute(argv[1]);
+    fs::create_directories(folder / "my pictures");
+    const std::string picture = (folder / "my pictures" / "my photo.gif").string();
+    std::ofstream(picture, std::ios::binary) << TinyGif();
+
+    const CVariant variants[] = {
+        { "sheet-images-inside", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false) },
+        { "sheet-no-image-folder", Options(true, 0, "HTML 5.0", "iso-8859-1", true) },
+        { "inline-own-image-folder", Options(false, 2, "XHTML 1.0 Strict DTD ", "utf-8", false) },
+        { "inline-no-image-folder", Options(false, 0, "HTML 4.01 Transitional DTD", "windows-1252", false) },
+    };
+    for (const CVariant& variant : variants) {
+        CSiteFixtureOptions options = variant.m_options;
+        options.m_strCustomImageFolder = (folder / variant.m_pName / "site pictures").string();
+        CProject project;
+        FillSiteFixture(project, (folder / variant.m_pName / "out").string(), picture, options);
+        std::string error;
+        if (!WriteProjectFile(project, (folder / (std::string(variant.m_pName) + ".kvp")).string(), &error)) {
+            std::fprintf(stderr, "%s: %s\n", variant.m_pName, error.c_str());
+            return 1;
+        }
+        std::ofstream(folder / (std::string(variant.m_pName) + ".json")) << SiteJson(project);
+    }
+    return 0;
+}
