@@ -123,12 +123,20 @@ bool CLayoutTemplateLibrary::Load()
 bool CLayoutTemplateLibrary::ReadCustomTemplates()
 {
     // The user's own library first; the program's copy seeds a first run.
-    for (const std::string* folder : { &m_folders.m_strUserData, &m_folders.m_strProgram }) {
-        if (!folder->empty() && ReadCustomLayoutLibrary(*folder + "/" + kCustomLibraryName, m_vecTemplates)) {
+    if (!m_folders.m_strUserData.empty()) {
+        const std::string userPath = m_folders.m_strUserData + "/" + kCustomLibraryName;
+        if (ReadCustomLayoutLibrary(userPath, m_vecTemplates)) {
             return true;
         }
+        // The list is written back at exit: keep a library that could not be
+        // read aside, so that the user's templates are not overwritten.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(userPath, error)) {
+            std::filesystem::rename(userPath, userPath + ".bad", error);
+        }
     }
-    return false;
+    return !m_folders.m_strProgram.empty()
+        && ReadCustomLayoutLibrary(m_folders.m_strProgram + "/" + kCustomLibraryName, m_vecTemplates);
 }
 
 bool CLayoutTemplateLibrary::SaveCustomTemplates()

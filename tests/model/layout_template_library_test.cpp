@@ -188,20 +188,26 @@ TEST_F(TemplateLibrary, CustomTemplatesComeFromTheUserLibraryThenTheProgramCopy)
         EXPECT_EQ(Titles(library), (std::vector<std::string> { "a", "sitemain title", "My advert" }));
         EXPECT_EQ(library.m_nBuiltInCount, 1);
     }
-    // The destructor wrote the custom templates to the user's library.
+    // The destructor wrote the custom templates to the user's library; the
+    // library it could not read was kept aside.
     std::vector<CLayoutBox> saved;
     ASSERT_TRUE(ReadCustomLayoutLibrary(UserLibrary(), saved));
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[1].m_strTitle, "My advert");
+    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary() + ".bad"),
+        tessellon_test::ReadFile(FixturePath("custom_7000.lay")));
 }
 
 TEST_F(TemplateLibrary, ADamagedLibraryAddsNoTemplateTwice)
 {
     const std::string library8500 = tessellon_test::ReadFile(FixturePath("custom_8500.lay"));
     tessellon_test::WriteFile(UserLibrary(), library8500.substr(0, library8500.size() - 10));
-    CLayoutTemplateLibrary library(&m_loader);
-    library.Load();
-    EXPECT_TRUE(library.m_vecTemplates.empty());
+    {
+        CLayoutTemplateLibrary library(&m_loader);
+        library.Load();
+        EXPECT_TRUE(library.m_vecTemplates.empty());
+    }
+    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary() + ".bad"), library8500.substr(0, library8500.size() - 10));
 }
 
 TEST_F(TemplateLibrary, CustomTemplatesAreAddedRenamedAndKept)
