@@ -1,5 +1,5 @@
 // File length, picture size and GIF transparency queries on our own files
-// and on hand-built headers, and the one-piece file output beneath the writers.
+// and on hand-built headers, and the all-or-nothing file output beneath the writers.
 #include "decoders.h"
 #include "imaging/bmp_writer.h"
 #include "imaging/gif_image.h"
