@@ -1,14 +1,12 @@
 #include "imaging/image_file_queries.h"
 
-#include <algorithm>
-#include <cerrno>
+#include "model/files/file_descriptor.h"
+#include "model/files/file_routines.h"
+
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,58 +15,12 @@ namespace {
 // frame header may follow large metadata segments).
 constexpr size_t kMaxBytesRead = size_t(16) << 20;
 
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    // The size of a regular file.
-    std::optional<uint64_t> RegularFileSize() const
-    {
-        struct stat info;
-        if (m_fd < 0 || ::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            return std::nullopt;
-        }
-        return uint64_t(info.st_size);
-    }
-
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& path)
 {
-    const FileDescriptor file(path);
-    const std::optional<uint64_t> size = file.RegularFileSize();
-    if (!size) {
+    std::vector<uint8_t> bytes;
+    if (!ReadRegularFile(path, bytes, kMaxBytesRead)) {
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes(size_t(std::min<uint64_t>(*size, kMaxBytesRead)));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        done += size_t(n);
-    }
-    bytes.resize(done);
     return bytes;
 }
 
@@ -158,7 +110,7 @@ CImageSize ReadBmpSize(std::span<const uint8_t> bytes)
 
 uint64_t GetFileLength(const std::string& path)
 {
-    return FileDescriptor(path).RegularFileSize().value_or(0);
+    return CFileDescriptor::OpenForReading(path).RegularFileSize().value_or(0);
 }
 
 CImageSize ReadImageSize(std::span<const uint8_t> bytes)

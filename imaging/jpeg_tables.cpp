@@ -89,21 +89,21 @@ const std::array<uint8_t, 64>& GetJpegQuantTable(int quality, int table)
     return kQuantTables[pair][table == 0 ? 0 : 1];
 }
 
-const std::array<CJpegHuffmanSpec, 4> kJpegHuffmanSpecs = { {
+const std::array<CJpegHuffmanTable, 4> kJpegHuffmanTables = { {
     { 0x00, { 0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0 }, kDcValues },
     { 0x10, { 0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d }, kAcLuminanceValues },
     { 0x01, { 0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0 }, kDcValues },
     { 0x11, { 0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77 }, kAcChrominanceValues },
 } };
 
-CJpegHuffmanCodes BuildHuffmanCodes(const CJpegHuffmanSpec& spec)
+CJpegHuffmanCodes BuildHuffmanCodes(const CJpegHuffmanTable& table)
 {
     CJpegHuffmanCodes codes;
     uint32_t code = 0;
     size_t next = 0;
     for (int length = 1; length <= 16; ++length) {
-        for (int i = 0; i < spec.counts[size_t(length - 1)] && next < spec.values.size(); ++i) {
-            const uint8_t value = spec.values[next++];
+        for (int i = 0; i < table.counts[size_t(length - 1)] && next < table.values.size(); ++i) {
+            const uint8_t value = table.values[next++];
             codes.code[value] = uint16_t(code++);
             codes.length[value] = uint8_t(length);
         }

@@ -15,7 +15,7 @@ extern const std::array<uint8_t, 64> kJpegZigzag;
 const std::array<uint8_t, 64>& GetJpegQuantTable(int quality, int table);
 
 // One Huffman table as the DHT segment carries it.
-struct CJpegHuffmanSpec
+struct CJpegHuffmanTable
 {
     uint8_t classAndDestination; // class * 16 + destination
     std::array<uint8_t, 16> counts; // codes of length 1 to 16
@@ -23,7 +23,7 @@ struct CJpegHuffmanSpec
 };
 
 // In DHT order: DC luminance, AC luminance, DC chrominance, AC chrominance.
-extern const std::array<CJpegHuffmanSpec, 4> kJpegHuffmanSpecs;
+extern const std::array<CJpegHuffmanTable, 4> kJpegHuffmanTables;
 
 // The code and length of every symbol value; length 0 for a value the table
 // lacks.
@@ -35,4 +35,4 @@ struct CJpegHuffmanCodes
 
 // Canonical codes from the counts: codes of one length are consecutive, and
 // moving to the next length appends a 0 bit to the next code.
-CJpegHuffmanCodes BuildHuffmanCodes(const CJpegHuffmanSpec& spec);
+CJpegHuffmanCodes BuildHuffmanCodes(const CJpegHuffmanTable& table);

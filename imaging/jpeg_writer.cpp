@@ -27,9 +27,9 @@ struct HuffmanCodeSet
 
     HuffmanCodeSet()
     {
-        for (const CJpegHuffmanSpec& spec : kJpegHuffmanSpecs) {
-            const int destination = spec.classAndDestination & 0x0F;
-            (spec.classAndDestination >> 4 ? ac : dc)[destination] = BuildHuffmanCodes(spec);
+        for (const CJpegHuffmanTable& table : kJpegHuffmanTables) {
+            const int destination = table.classAndDestination & 0x0F;
+            (table.classAndDestination >> 4 ? ac : dc)[destination] = BuildHuffmanCodes(table);
         }
     }
 };
@@ -57,14 +57,14 @@ void CJpegWriter::WriteHuffmanTables(std::vector<uint8_t>& out) const
 {
     PutMarker(out, 0xC4);
     unsigned length = 2;
-    for (const CJpegHuffmanSpec& spec : kJpegHuffmanSpecs) {
-        length += 1 + 16 + unsigned(spec.values.size());
+    for (const CJpegHuffmanTable& table : kJpegHuffmanTables) {
+        length += 1 + 16 + unsigned(table.values.size());
     }
     PutU16(out, length);
-    for (const CJpegHuffmanSpec& spec : kJpegHuffmanSpecs) {
-        out.push_back(spec.classAndDestination);
-        out.insert(out.end(), spec.counts.begin(), spec.counts.end());
-        out.insert(out.end(), spec.values.begin(), spec.values.end());
+    for (const CJpegHuffmanTable& table : kJpegHuffmanTables) {
+        out.push_back(table.classAndDestination);
+        out.insert(out.end(), table.counts.begin(), table.counts.end());
+        out.insert(out.end(), table.values.begin(), table.values.end());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/settings_file_store.h"
 
+#include "model/files/known_folders.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -33,21 +35,24 @@ std::string ToUtf8(const wxString& text)
 
 std::string GetSettingsFolder()
 {
-    if (const char* folder = std::getenv("TESSELLON_CONFIG_DIR"); folder && *folder) {
+    // A relative folder would follow the working folder: ignored.
+    if (const char* folder = std::getenv("TESSELLON_CONFIG_DIR"); folder && *folder == '/') {
         return folder;
     }
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
         return (std::filesystem::path(config) / "Tessellon").string();
     }
-    const char* home = std::getenv("HOME");
-    return (std::filesystem::path(home ? home : "") / ".config" / "Tessellon").string();
+    const std::string home = GetSpecialFolderPath(SpecialFolder::kHome);
+    return home.empty() ? std::string() : (std::filesystem::path(home) / ".config" / "Tessellon").string();
 }
 
 CFileSettingsStore::CFileSettingsStore(const std::string& strFilePath)
     : m_strFilePath(strFilePath)
 {
+    // Without a file the values live in memory only (and Flush fails):
+    // wxFileConfig would otherwise pick a file of its own.
     m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxString::FromUTF8(strFilePath),
-        wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
+        wxEmptyString, strFilePath.empty() ? 0 : wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
     // Values are kept as the user wrote them: a "$HOME" in a path stays as it is.
     m_config->SetExpandEnvVars(false);
     m_config->SetUmask(0077);
@@ -100,6 +105,9 @@ bool CFileSettingsStore::WriteInt(std::string_view section, std::string_view nam
 
 bool CFileSettingsStore::Flush()
 {
+    if (m_strFilePath.empty()) {
+        return false;
+    }
     const std::filesystem::path folder = std::filesystem::path(m_strFilePath).parent_path();
     std::error_code error;
     if (!folder.empty()) {
@@ -110,6 +118,7 @@ bool CFileSettingsStore::Flush()
 
 std::unique_ptr<ISettingsStore> OpenSettingsStore()
 {
+    const std::string folder = GetSettingsFolder();
     return std::make_unique<CFileSettingsStore>(
-        (std::filesystem::path(GetSettingsFolder()) / "Tessellon.conf").string());
+        folder.empty() ? std::string() : (std::filesystem::path(folder) / "Tessellon.conf").string());
 }

@@ -9,14 +9,17 @@
 
 class wxFileConfig;
 
-// $TESSELLON_CONFIG_DIR when it is set, else $XDG_CONFIG_HOME/Tessellon,
-// else ~/.config/Tessellon.
+// $TESSELLON_CONFIG_DIR when it is an absolute path, else
+// $XDG_CONFIG_HOME/Tessellon when that is absolute, else
+// ~/.config/Tessellon (the home folder from $HOME or the password
+// database); empty when there is no home folder either.
 std::string GetSettingsFolder();
 
 class CFileSettingsStore : public ISettingsStore
 {
 public:
     // The store kept in the file; the file is read now and written by Flush.
+    // An empty path gives a store in memory whose Flush fails.
     explicit CFileSettingsStore(const std::string& strFilePath);
     ~CFileSettingsStore() override;
 
@@ -32,5 +35,6 @@ private:
     std::unique_ptr<wxFileConfig> m_config;
 };
 
-// The program's store: "Tessellon.conf" in GetSettingsFolder().
+// The program's store: "Tessellon.conf" in GetSettingsFolder(), or one in
+// memory when there is no such folder.
 std::unique_ptr<ISettingsStore> OpenSettingsStore();

@@ -2,14 +2,11 @@
 #include "imaging/output/image_output_context.h"
 
 #include "model/files/file_routines.h"
+#include "model/files/numbered_names.h"
 #include "model/files/path_text.h"
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <utility>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,15 +27,8 @@ CImageOutputContext::CImageOutputContext(const CLayoutBox* box, std::string refe
 std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif)
 {
     const char* extension = gif ? ".gif" : ".jpg";
-    for (int n = 1; n <= kLastImageNumber; ++n) {
-        std::string candidate = folder + "/" + prefix + std::to_string(n) + extension;
-        std::error_code error;
-        // symlink_status: a dangling link or a folder blocks the name as well.
-        if (!fs::exists(fs::symlink_status(candidate, error))) {
-            return candidate;
-        }
-    }
-    return {};
+    return FindFreeNumberedPath(
+        1, kLastImageNumber, [&](int n) { return folder + "/" + prefix + std::to_string(n) + extension; });
 }
 
 std::string EscapeUrlReference(const std::string& reference)

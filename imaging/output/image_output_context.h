@@ -30,8 +30,9 @@ public:
 };
 
 // The full path of the first free name "<folder>/<prefix><n>.gif" (gif set)
-// or ".jpg", n from 1; a folder of that name counts as taken. Empty when all
-// numbers up to 999,999 are taken: the writer then writes nothing.
+// or ".jpg", n from 1; a folder or dangling link of that name counts as
+// taken. Empty when all numbers up to 999,999 are taken or the folder cannot
+// be looked at: the writer then writes nothing.
 std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif);
 
 // Percent-encodes every byte of a relative reference except letters, digits,

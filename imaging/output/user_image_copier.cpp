@@ -1,9 +1,11 @@
 // The user image copier.
 #include "imaging/output/user_image_copier.h"
 
+#include "model/files/file_descriptor.h"
+#include "model/files/numbered_names.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,69 +16,6 @@ namespace {
 
 constexpr int kLastCopyNumber = 9999;
 constexpr size_t kSignatureBytes = 12;
-
-class CFileDescriptor
-{
-public:
-    explicit CFileDescriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~CFileDescriptor()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    CFileDescriptor(const CFileDescriptor&) = delete;
-    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-    int Release()
-    {
-        int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        size -= size_t(written);
-    }
-    return true;
-}
-
-// Reads up to size bytes; fewer only at the end of the file.
-ssize_t ReadFully(int fd, char* data, size_t size)
-{
-    size_t total = 0;
-    while (total < size) {
-        ssize_t got = ::read(fd, data + total, size - total);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return -1;
-        }
-        if (got == 0) {
-            break;
-        }
-        total += size_t(got);
-    }
-    return ssize_t(total);
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
@@ -125,15 +64,12 @@ std::string CopyImageToOutput(
     if (sourcePath.empty() || context.m_strImageFolder.empty()) {
         return {};
     }
-    CFileDescriptor source(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat info
-    {
-    };
-    if (source.Get() < 0 || ::fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const CFileDescriptor source = CFileDescriptor::OpenForReading(sourcePath);
+    if (!source.RegularFileSize()) {
         return {};
     }
     std::vector<char> buffer(64 * 1024);
-    ssize_t got = ReadFully(source.Get(), buffer.data(), buffer.size());
+    ssize_t got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
     if (got < 0
         || !HasFileSignature(
             std::string(buffer.data(), size_t(std::min<ssize_t>(got, kSignatureBytes))), kind)) {
@@ -147,32 +83,36 @@ std::string CopyImageToOutput(
     const std::string base = dot == std::string::npos ? cleanName : cleanName.substr(0, dot);
     const std::string extension = dot == std::string::npos ? std::string() : cleanName.substr(dot);
 
-    std::string target;
-    int fd = -1;
-    for (int n = 0; n <= kLastCopyNumber && fd < 0; ++n) {
-        target = context.m_strImageFolder + "/" + base + (n == 0 ? std::string() : std::to_string(n))
-            + extension;
-        fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0 && errno != EEXIST) {
-            return {}; // no image folder, no permission: numbering will not help
-        }
-    }
-    if (fd < 0) {
+    // Created exclusively, so a file that appears meanwhile is never overwritten.
+    CFileDescriptor output;
+    std::string target = ClaimNumberedPath(
+        0, kLastCopyNumber,
+        [&](int n) {
+            return context.m_strImageFolder + "/" + base + (n == 0 ? std::string() : std::to_string(n))
+                + extension;
+        },
+        [&](const std::string& path) {
+            output = CFileDescriptor(
+                ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+            if (output.IsOpen()) {
+                return NameClaim::kClaimed;
+            }
+            // No image folder or no permission: numbering will not help.
+            return errno == EEXIST ? NameClaim::kTaken : NameClaim::kFailed;
+        });
+    if (target.empty()) {
         return {};
     }
-    CFileDescriptor output(fd);
 
     bool ok = true;
     while (ok && got > 0) {
-        ok = WriteAll(output.Get(), buffer.data(), size_t(got));
+        ok = WriteAllBytes(output.Get(), buffer.data(), size_t(got));
         if (ok) {
-            got = ReadFully(source.Get(), buffer.data(), buffer.size());
+            got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
             ok = got >= 0;
         }
     }
-    if (::close(output.Release()) != 0) {
-        ok = false;
-    }
+    ok = output.Close() && ok;
     if (!ok) {
         ::unlink(target.c_str());
         return {};

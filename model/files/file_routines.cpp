@@ -1,6 +1,8 @@
 #include "model/files/file_routines.h"
 
+#include "model/files/file_descriptor.h"
 #include "model/files/folder_tree.h"
+#include "model/files/numbered_names.h"
 #include "model/files/path_text.h"
 #include "model/files/safe_file_writer.h"
 
@@ -12,46 +14,35 @@
 
 namespace {
 
-bool EntryExists(const std::string& path)
+template <typename Buffer> bool ReadRegularFileInto(const std::string& path, Buffer& out, size_t maxBytes)
 {
-    struct stat info;
-    // lstat: a dangling link counts as taken, so nothing is written through it.
-    return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-// Reads a whole regular file. O_NONBLOCK keeps a named pipe from blocking
-// the open; it is then refused as not regular.
-template <typename Buffer> bool ReadWholeFile(const std::string& path, Buffer& out)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
+    const std::optional<uint64_t> size = file.RegularFileSize();
+    if (!size) {
         return false;
     }
+    const bool whole = *size <= maxBytes;
     Buffer buffer;
-    struct stat info;
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-    if (ok) {
-        buffer.resize(size_t(info.st_size));
-        size_t done = 0;
-        while (done < buffer.size()) {
-            const ssize_t got = read(fd, buffer.data() + done, buffer.size() - done);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            done += size_t(got);
-        }
-        // A file that shrank or grew while it was read is not taken.
-        char extra;
-        ok = done == buffer.size() && read(fd, &extra, 1) == 0;
+    buffer.resize(size_t(whole ? *size : maxBytes));
+    const ssize_t got = ReadUpTo(file.Get(), buffer.data(), buffer.size());
+    // A file that shrank, or grew while it was read whole, is not taken.
+    char extra;
+    if (got != ssize_t(buffer.size()) || (whole && read(file.Get(), &extra, 1) != 0)) {
+        return false;
     }
-    close(fd);
-    if (ok) {
-        out.swap(buffer);
+    out.swap(buffer);
+    return true;
+}
+
+// ReadFileToBytes and ReadTextFile refuse an empty file and leave the output alone.
+template <typename Buffer> bool ReadNonEmptyFile(const std::string& path, Buffer& out)
+{
+    Buffer buffer;
+    if (!ReadRegularFile(path, buffer) || buffer.empty()) {
+        return false;
     }
-    return ok;
+    out.swap(buffer);
+    return true;
 }
 
 bool SameBytes(const std::string& path, const void* bytes, size_t count)
@@ -68,45 +59,30 @@ bool MakeBackupCopy(std::string path)
     // The extension comes from the file name only, so the backup always
     // lands beside the file, whatever dots the folders hold.
     const std::string backup = RemoveExtension(path) + ".bak";
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info;
+    const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
     CSafeFileWriter writer;
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writer.Open(backup);
+    bool ok = file.RegularFileSize() && writer.Open(backup);
     char buffer[65536];
     while (ok) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = ReadUpTo(file.Get(), buffer, sizeof buffer);
         if (got <= 0) {
             ok = got == 0;
             break;
         }
         ok = writer.Write(buffer, size_t(got));
     }
-    close(fd);
     return ok && writer.Commit();
 }
 
 std::string MakeUniqueFilePath(const std::string& folder, const std::string& name)
 {
-    const std::string first = folder + "/" + name;
-    if (!EntryExists(first)) {
-        return first;
-    }
     // A name without "." has no extension: "name1", not "name1.name".
     const std::string base = RemoveExtension(name);
     const std::string extension = base.size() < name.size() ? name.substr(base.size()) : std::string();
-    for (int number = 1; number <= 999999; ++number) {
-        const std::string candidate = folder + "/" + base + std::to_string(number) + extension;
-        if (!EntryExists(candidate)) {
-            return candidate;
-        }
-    }
-    return folder + "/error";
+    const std::string path = FindFreeNumberedPath(0, 999999, [&](int number) {
+        return folder + "/" + (number == 0 ? name : base + std::to_string(number) + extension);
+    });
+    return path.empty() ? folder + "/error" : path;
 }
 
 bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count)
@@ -114,14 +90,24 @@ bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count)
     return ReplaceFileContent(path, bytes, count) && count > 0;
 }
 
+bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, size_t maxBytes)
+{
+    return ReadRegularFileInto(path, bytes, maxBytes);
+}
+
+bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes)
+{
+    return ReadRegularFileInto(path, bytes, maxBytes);
+}
+
 bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path)
 {
-    return ReadWholeFile(path, bytes);
+    return ReadNonEmptyFile(path, bytes);
 }
 
 bool ReadTextFile(const std::string& path, std::string& text)
 {
-    return ReadWholeFile(path, text);
+    return ReadNonEmptyFile(path, text);
 }
 
 bool WriteTextFile(const std::string& text, const std::string& path)
@@ -135,38 +121,23 @@ void ReuseIdenticalImageFile(std::string& path)
     if (!ReadFileToBytes(bytes, path)) {
         return;
     }
-    const std::string folder = ExtractFolderWithSlash(path);
-    const std::string name = ExtractFileName(path);
-    std::vector<std::string> names;
-    std::vector<uint64_t> sizes;
-    ListFilesWithSize(folder, "*.*", names, sizes);
-    size_t sameSize = 0;
-    for (uint64_t size : sizes) {
-        sameSize += size == bytes.size() ? 1 : 0;
-    }
-    if (sameSize <= 1) {
-        return;
-    }
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (sizes[i] == bytes.size() && names[i] != name
-            && SameBytes(folder + names[i], bytes.data(), bytes.size())) {
-            if (unlink(path.c_str()) == 0) {
-                path = folder + names[i];
-            }
-            return;
-        }
+    const std::string older = FindIdenticalFileInFolder(
+        ExtractFolderWithSlash(path), bytes.data(), bytes.size(), ExtractFileName(path));
+    if (!older.empty() && unlink(path.c_str()) == 0) {
+        path = older;
     }
 }
 
-std::string FindIdenticalFileInFolder(const std::string& folder, const void* bytes, size_t count)
+std::string FindIdenticalFileInFolder(
+    const std::string& folder, const void* bytes, size_t count, const std::string& exceptName)
 {
     std::vector<std::string> names;
     std::vector<uint64_t> sizes;
     ListFilesWithSize(folder, "*.*", names, sizes);
+    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string path = folder + "/" + names[i];
-        if (sizes[i] == count && SameBytes(path, bytes, count)) {
-            return path;
+        if (sizes[i] == count && names[i] != exceptName && SameBytes(prefix + names[i], bytes, count)) {
+            return prefix + names[i];
         }
     }
     return {};

@@ -28,6 +28,13 @@ std::string MakeUniqueFilePath(const std::string& folder, const std::string& nam
 // written. A count of 0 leaves an empty file and returns false.
 bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count);
 
+// Reads a regular file: the whole of it, or only its first maxBytes bytes
+// when it is longer. False (output unchanged) for a missing or non-regular
+// file, or one that changed length while it was read; an empty file gives
+// true and empty output. Never blocks on a named pipe or device.
+bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, size_t maxBytes = SIZE_MAX);
+bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes = SIZE_MAX);
+
 // The whole file; true when it was read whole. An empty, missing or
 // non-regular file gives false, and `bytes` is then unchanged.
 bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path);
@@ -45,6 +52,8 @@ bool WriteTextFile(const std::string& text, const std::string& path);
 // one. Nothing changes when anything fails.
 void ReuseIdenticalImageFile(std::string& path);
 
-// The path of the first file in the folder whose contents equal the bytes;
-// empty when there is none. An empty file never matches.
-std::string FindIdenticalFileInFolder(const std::string& folder, const void* bytes, size_t count);
+// The path of the first file in the folder whose contents equal the bytes,
+// passing over the file named exceptName; empty when there is none. An
+// empty file never matches.
+std::string FindIdenticalFileInFolder(
+    const std::string& folder, const void* bytes, size_t count, const std::string& exceptName = {});

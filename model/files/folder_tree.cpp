@@ -1,10 +1,15 @@
 #include "model/files/folder_tree.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,45 +96,126 @@ bool MatchesPattern(const std::string& name, const std::string& pattern)
     return fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) == 0;
 }
 
-int32_t CountTree(int at, const char* name, bool followLink)
+struct CFolderIdentity
 {
-    CFolderHandle folder(at, name, followLink);
-    if (!folder.IsOpen()) {
-        return 0;
+    dev_t device;
+    ino_t inode;
+    friend bool operator==(const CFolderIdentity&, const CFolderIdentity&) = default;
+};
+
+std::optional<CFolderIdentity> Identify(const CFolderHandle& folder)
+{
+    struct stat info;
+    if (!folder.IsOpen() || fstat(folder.Fd(), &info) != 0) {
+        return std::nullopt;
     }
-    int32_t count = 0;
-    for (const auto& entry : folder.ReadEntries()) {
-        if (entry.isFolder && !IsDotEntry(entry.name)) {
-            count += CountTree(folder.Fd(), entry.name.c_str(), false);
-        } else {
-            ++count;
-        }
-    }
-    return count;
+    return CFolderIdentity { info.st_dev, info.st_ino };
 }
 
-// Empties the folder `name` inside `at` and removes it.
-bool DeleteTree(int at, const char* name)
+// Walks the tree below the open folder depth first with one folder handle
+// open at a time, so that no depth of tree runs out of handles or stack.
+// `enter` is called once for every folder reached and gives the names of
+// the sub-folders to go into (one that cannot be opened is passed over);
+// `leave` is called on the parent after a sub-folder's walk. The walk goes
+// back up through "..", which is never a link; when that is no longer the
+// folder it came from (the tree was moved meanwhile) it stops: false.
+bool WalkTree(std::unique_ptr<CFolderHandle> folder,
+    const std::function<std::vector<std::string>(CFolderHandle&)>& enter,
+    const std::function<void(CFolderHandle& parent, const std::string& name)>& leave)
 {
-    if (unlinkat(at, name, AT_REMOVEDIR) == 0) {
-        return true;
-    }
+    struct Level
     {
-        CFolderHandle folder(at, name, false);
-        if (folder.IsOpen()) {
-            for (const auto& entry : folder.ReadEntries()) {
-                if (IsDotEntry(entry.name)) {
-                    continue;
-                }
-                if (entry.isFolder) {
-                    DeleteTree(folder.Fd(), entry.name.c_str());
+        std::string name; // in the parent folder
+        CFolderIdentity identity;
+        std::vector<std::string> pending; // sub-folders still to walk
+    };
+    const std::optional<CFolderIdentity> rootIdentity = Identify(*folder);
+    if (!rootIdentity) {
+        return false;
+    }
+    std::vector<Level> levels;
+    levels.push_back({ {}, *rootIdentity, enter(*folder) });
+    for (;;) {
+        if (!levels.back().pending.empty()) {
+            std::string name = std::move(levels.back().pending.back());
+            levels.back().pending.pop_back();
+            auto child = std::make_unique<CFolderHandle>(folder->Fd(), name.c_str(), false);
+            const std::optional<CFolderIdentity> identity = Identify(*child);
+            if (!identity) {
+                continue;
+            }
+            std::vector<std::string> pending = enter(*child);
+            folder = std::move(child);
+            levels.push_back({ std::move(name), *identity, std::move(pending) });
+            continue;
+        }
+        if (levels.size() == 1) {
+            return true;
+        }
+        const std::string name = std::move(levels.back().name);
+        levels.pop_back();
+        auto parent = std::make_unique<CFolderHandle>(folder->Fd(), "..", false);
+        if (Identify(*parent) != levels.back().identity) {
+            return false;
+        }
+        folder = std::move(parent);
+        leave(*folder, name);
+    }
+}
+
+int32_t CountTree(const char* path)
+{
+    auto folder = std::make_unique<CFolderHandle>(AT_FDCWD, path, true);
+    if (!folder->IsOpen()) {
+        return 0;
+    }
+    int64_t count = 0;
+    const bool walked = WalkTree(
+        std::move(folder),
+        [&](CFolderHandle& current) {
+            std::vector<std::string> subFolders;
+            for (auto& entry : current.ReadEntries()) {
+                if (entry.isFolder && !IsDotEntry(entry.name)) {
+                    subFolders.push_back(std::move(entry.name));
                 } else {
-                    unlinkat(folder.Fd(), entry.name.c_str(), 0);
+                    ++count;
                 }
             }
+            return subFolders;
+        },
+        [](CFolderHandle&, const std::string&) {});
+    return walked ? int32_t(std::min<int64_t>(count, INT32_MAX)) : INT32_MAX;
+}
+
+// Empties the folder at `path` and removes it.
+bool DeleteTree(const char* path)
+{
+    if (unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0) {
+        return true;
+    }
+    auto folder = std::make_unique<CFolderHandle>(AT_FDCWD, path, false);
+    if (folder->IsOpen()) {
+        const bool walked = WalkTree(
+            std::move(folder),
+            [](CFolderHandle& current) {
+                std::vector<std::string> subFolders;
+                for (auto& entry : current.ReadEntries()) {
+                    if (entry.isFolder && !IsDotEntry(entry.name)) {
+                        subFolders.push_back(std::move(entry.name));
+                    } else if (!entry.isFolder) {
+                        unlinkat(current.Fd(), entry.name.c_str(), 0);
+                    }
+                }
+                return subFolders;
+            },
+            [](CFolderHandle& parent, const std::string& name) {
+                unlinkat(parent.Fd(), name.c_str(), AT_REMOVEDIR);
+            });
+        if (!walked) {
+            return false;
         }
     }
-    return unlinkat(at, name, AT_REMOVEDIR) == 0;
+    return unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0;
 }
 
 void ListMatchingFiles(const std::string& folderPath, const std::string& pattern,
@@ -181,7 +267,7 @@ bool HasDotComponent(const std::string& path)
 
 int32_t CountFilesInFolderTree(const std::string& folder)
 {
-    return IsAbsolute(folder) ? CountTree(AT_FDCWD, folder.c_str(), true) : 0;
+    return IsAbsolute(folder) ? CountTree(folder.c_str()) : 0;
 }
 
 void ListFilesInFolder(const std::string& folder, const std::string& pattern, std::vector<std::string>& names)
@@ -267,7 +353,7 @@ bool DeleteFolderTree(const std::string& folder)
     if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || path == "/") {
         return false;
     }
-    return DeleteTree(AT_FDCWD, path.c_str());
+    return DeleteTree(path.c_str());
 }
 
 void DeleteFilesInFolder(const std::string& folderPath)

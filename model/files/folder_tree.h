@@ -18,7 +18,9 @@ using FileTime = uint64_t;
 
 // Entries in the tree: each folder counts its "." and ".." (2), each file
 // or link 1, and each sub-folder its own count. An empty folder counts 2;
-// one that cannot be opened counts 0.
+// one that cannot be opened counts 0. Any depth of tree is walked. A tree
+// moved during the walk, so that it cannot be finished, counts INT32_MAX
+// (as does a larger one), so a guard never takes it for a small tree.
 int32_t CountFilesInFolderTree(const std::string& folder);
 
 // Append the names of the folder's regular files (no folders, no links)
@@ -43,6 +45,7 @@ bool CreateFolderPath(const std::string& path);
 // Deletes the folder with everything in it; true when the folder itself
 // was removed. A link given as the folder is not followed, and a path with
 // a "." or ".." component or naming "/" is refused: false, nothing deleted.
+// Any depth of tree is deleted; a tree moved during the walk stops it.
 bool DeleteFolderTree(const std::string& folder);
 
 // Deletes every file and link directly in the folder; sub-folders stay.

@@ -2,11 +2,11 @@
 
 #include "model/files/folder_tree.h"
 #include "model/files/known_folders.h"
+#include "model/files/numbered_names.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 #ifndef TESSELLON_INSTALL_DATA_DIR
 #error "TESSELLON_INSTALL_DATA_DIR must name the installed data folder"
@@ -148,17 +148,11 @@ std::string GetNextUserThemeFileName()
     if (folder.empty()) {
         return {};
     }
-    for (int number = 1; number <= 999999; ++number) {
+    return FindFreeNumberedPath(1, 999999, [&](int number) {
         char name[32];
         std::snprintf(name, sizeof name, "/user%06d.tm2", number);
-        const std::string path = folder + name;
-        struct stat info;
-        // lstat: a dangling link is taken, so nothing is written through it.
-        if (lstat(path.c_str(), &info) != 0) {
-            return path;
-        }
-    }
-    return {};
+        return folder + name;
+    });
 }
 
 std::string ExpandFolderPlaceholders(const std::string& path)

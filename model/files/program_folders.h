@@ -30,8 +30,8 @@ std::string GetDownloadFolder(); // "Tessellon/Download"
 std::string GetUserPatternFolder(); // "Tessellon/User Pattern"; "<USERPATTERN>"
 
 // The first "user%06d.tm2" in the user theme folder, counted from 1, for
-// which no entry exists; empty when there is no user theme folder or all
-// numbers are taken. The folder is not created.
+// which no entry exists; empty when there is no user theme folder, it cannot
+// be looked at, or all numbers are taken. The folder is not created.
 std::string GetNextUserThemeFileName();
 
 // The stored path with every "<THEME>", "<LAYOUT>" and "<USERTHEME>"

@@ -1,5 +1,6 @@
 #include "model/files/safe_file_writer.h"
 
+#include "model/files/file_descriptor.h"
 #include "model/files/path_text.h"
 
 #include <cerrno>
@@ -72,17 +73,9 @@ bool CSafeFileWriter::Flush()
 
 bool CSafeFileWriter::WriteAll(const char* bytes, size_t size)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(m_fd, bytes, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            m_bFailed = true;
-            return false;
-        }
-        bytes += written;
-        size -= size_t(written);
+    if (!WriteAllBytes(m_fd, bytes, size)) {
+        m_bFailed = true;
+        return false;
     }
     return true;
 }

@@ -1,7 +1,8 @@
 #include "model/files/temp_folders.h"
 
+#include "model/files/numbered_names.h"
+
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
@@ -96,27 +97,29 @@ std::string MakeTempNameInWorkFolder()
     }
     std::string pattern = folder + "/TMPXXXXXX";
     const int fd = mkstemp(pattern.data());
-    if (fd >= 0) {
-        close(fd);
-        unlink(pattern.c_str());
-        return pattern;
+    if (fd < 0) {
+        return {}; // no name is known to be fresh
     }
-    static const auto start = std::chrono::steady_clock::now();
-    const auto elapsed
-        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    return folder + "/TMP" + std::to_string(elapsed.count());
+    close(fd);
+    unlink(pattern.c_str());
+    return pattern;
 }
 
 std::string CreateProjectTempFolder()
 {
     const std::string base = MakeTempNameInWorkFolder();
     if (!base.empty()) {
-        for (int number = 1; number <= 98; ++number) {
-            const std::string folder = base + std::to_string(number);
-            // mkdir fails on any existing entry, so the folder is ours.
-            if (mkdir(folder.c_str(), 0700) == 0) {
-                return folder;
-            }
+        // mkdir fails on any existing entry, so the folder is ours.
+        const std::string folder = ClaimNumberedPath(
+            1, 98, [&](int number) { return base + std::to_string(number); },
+            [](const std::string& path) {
+                if (mkdir(path.c_str(), 0700) == 0) {
+                    return NameClaim::kClaimed;
+                }
+                return errno == EEXIST ? NameClaim::kTaken : NameClaim::kFailed;
+            });
+        if (!folder.empty()) {
+            return folder;
         }
     }
     return MakeFreshFolder(SystemTempFolder() + "/tessellon-project-");

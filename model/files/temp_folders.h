@@ -22,7 +22,8 @@ std::string GetTempWorkFolder();
 std::string GetSourceViewFilePath();
 
 // A fresh name in the work folder ("TMP" and six random characters) that
-// no entry held when it was made; empty when there is no work folder.
+// no entry held when it was made; empty when there is no work folder or
+// no fresh name could be made.
 std::string MakeTempNameInWorkFolder();
 
 // Creates and returns a new, empty working folder for a project, mode

@@ -64,7 +64,7 @@ void CompactHtml(std::string& html)
         }
         if (IsLineEnd(c)) {
             // A run of line ends is dropped, unless it stood between two
-            // pieces of text: then one blank keeps them apart. Between a tag's
+            // runs of text: then one blank keeps them apart. Between a tag's
             // end and the next tag's start the line end carries nothing.
             size_t end = i;
             while (end < html.size() && IsLineEnd(html[end])) {

@@ -1,9 +1,7 @@
 #include "model/xml/xml_file.h"
 
+#include "model/files/file_routines.h"
 #include "model/files/safe_file_writer.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -304,16 +302,9 @@ void SaveXmlFile(const std::filesystem::path& path, const CXmlDocument& document
 void LoadXmlFile(const std::filesystem::path& path, CXmlDocument& document)
 {
     document.m_root.Clear();
-    std::error_code error;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, error)) {
-        in.open(path, std::ios::binary);
-    }
-    if (!in.is_open()) {
-        throw CXmlError("file open error for reading.");
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // Regular files only: a named pipe given as a stored path would block.
+    std::string bytes;
+    if (!ReadRegularFile(path.string(), bytes)) {
         throw CXmlError("file open error for reading.");
     }
     ParseXmlDocument(bytes, document);

@@ -3,29 +3,18 @@
 #include "decoders.h"
 #include "imaging/bmp_writer.h"
 #include "imaging/colour_ramps.h"
+#include "tests/support/run_program.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
 std::string RunBmpReader(const std::string& path)
 {
-    const std::string command
-        = std::string(TESSELLON_PYTHON) + " " TESSELLON_IMAGING_TEST_DIR "/read_bmp.py '" + path + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {};
-    }
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    ::pclose(pipe);
-    return output;
+    return tessellon_test::RunProgram({ TESSELLON_PYTHON, TESSELLON_IMAGING_TEST_DIR "/read_bmp.py", path })
+        .output;
 }
 
 TEST(BmpWriter, RowsOfWidthThreeArePaddedToTwelveBytes)

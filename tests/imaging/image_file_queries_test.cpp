@@ -1,5 +1,5 @@
 // File length, picture size and GIF transparency queries on our own files
-// and on hand-built headers, and the one-piece file output beneath the writers.
+// and on hand-built headers, and the all-or-nothing file output beneath the writers.
 #include "decoders.h"
 #include "imaging/bmp_writer.h"
 #include "imaging/gif_image.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,6 +184,17 @@ TEST(FileLength, OfFilesOnly)
     EXPECT_EQ(GetFileLength(folder.File("empty")), 0u);
     EXPECT_EQ(GetFileLength(folder.File("missing")), 0u);
     EXPECT_EQ(GetFileLength(folder.Path().string()), 0u);
+}
+
+// Regression: a named pipe given as a picture's path blocked the program.
+TEST(FileLength, NamedPipesAreRefusedWithoutWaiting)
+{
+    ScratchFolder folder;
+    const std::string pipe = folder.File("pipe.gif");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(GetFileLength(pipe), 0u);
+    EXPECT_EQ(GetImageFileSize(pipe), CImageSize {});
+    EXPECT_EQ(FindGifTransparentIndex(pipe), -1);
 }
 
 TEST(ImageFileOutput, ReplacesTheFileAndLeavesNoTemporaryFile)

@@ -241,10 +241,10 @@ TEST(JpegFile, HuffmanTablesEqualLibjpegStandardTables)
         p += 2 + length;
     }
     ASSERT_EQ(tables.size(), 4u);
-    for (const CJpegHuffmanSpec& spec : kJpegHuffmanSpecs) {
-        std::vector<uint8_t> ours(spec.counts.begin(), spec.counts.end());
-        ours.insert(ours.end(), spec.values.begin(), spec.values.end());
-        EXPECT_EQ(ours, tables[spec.classAndDestination]) << "table " << int(spec.classAndDestination);
+    for (const CJpegHuffmanTable& huffman : kJpegHuffmanTables) {
+        std::vector<uint8_t> ours(huffman.counts.begin(), huffman.counts.end());
+        ours.insert(ours.end(), huffman.values.begin(), huffman.values.end());
+        EXPECT_EQ(ours, tables[huffman.classAndDestination]) << "table " << int(huffman.classAndDestination);
     }
 }
 
@@ -366,8 +366,8 @@ std::vector<uint8_t> EncodeLuminanceBlock(const std::array<int16_t, 64>& zigzag)
 {
     std::vector<uint8_t> out;
     CJpegBitWriter writer(out);
-    EncodeBlock(writer, zigzag.data(), BuildHuffmanCodes(kJpegHuffmanSpecs[0]),
-        BuildHuffmanCodes(kJpegHuffmanSpecs[1]));
+    EncodeBlock(writer, zigzag.data(), BuildHuffmanCodes(kJpegHuffmanTables[0]),
+        BuildHuffmanCodes(kJpegHuffmanTables[1]));
     writer.Flush();
     return out;
 }

@@ -1,10 +1,9 @@
 #include "model/files/program_folders.h"
 #include "model/options/colour_list_file.h"
+#include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -49,8 +48,7 @@ TEST_F(ColourListFileTest, DefaultListIsWellFormedForXmllint)
 {
     std::filesystem::create_directories(GetUserDataFolder());
     ASSERT_TRUE(WriteDefaultColorListFile(Path()));
-    const std::string command = "xmllint --noout '" + Path() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(tessellon_test::RunProgram({ "xmllint", "--noout", Path() }).exitCode, 0);
 }
 
 TEST_F(ColourListFileTest, ReadsColoursInOrderAndSkipsIncompleteOnes)

@@ -74,6 +74,24 @@ TEST_F(FileRoutinesTest, EmptyOrMissingOrSpecialFilesReadAsFailureAndLeaveTheOut
     }
 }
 
+// The one reader behind whole-file reads and the picture header queries.
+TEST_F(FileRoutinesTest, RegularFileReaderStopsAtItsCapAndNeverWaitsOnAPipe)
+{
+    WriteFile(P("f/a.bin"), "abcdef");
+    WriteFile(P("f/empty"), "");
+    mkfifo(P("f/pipe").c_str(), 0600);
+    std::string text;
+    EXPECT_TRUE(ReadRegularFile(P("f/a.bin"), text, 4));
+    EXPECT_EQ(text, "abcd");
+    EXPECT_TRUE(ReadRegularFile(P("f/a.bin"), text, 6));
+    EXPECT_EQ(text, "abcdef");
+    EXPECT_TRUE(ReadRegularFile(P("f/empty"), text));
+    EXPECT_EQ(text, "");
+    std::vector<uint8_t> bytes { 7 };
+    EXPECT_FALSE(ReadRegularFile(P("f/pipe"), bytes, 4));
+    EXPECT_EQ(bytes, std::vector<uint8_t> { 7 });
+}
+
 TEST_F(FileRoutinesTest, EmptyWritesLeaveAnEmptyFileAndReportFalse)
 {
     WriteFile(P("f/a.txt"), "old");

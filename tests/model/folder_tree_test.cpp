@@ -2,7 +2,9 @@
 #include "tests/support/scratch_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +116,27 @@ TEST_F(FolderTreeTest, DeleteFolderTreeRemovesEverythingButWhatLinksPointTo)
     EXPECT_TRUE(DeleteFolderTree(P("work")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(P("work"))));
     EXPECT_EQ(SnapshotTree(P("outside")), outside);
+}
+
+// Regression: every level of a walk held a folder handle, so a tree deeper
+// than the handle limit was counted short and deleted only in part.
+TEST_F(FolderTreeTest, TreesDeeperThanTheHandleLimitAreCountedAndDeleted)
+{
+    constexpr int kDepth = 150;
+    std::string leaf = P("deep");
+    for (int i = 0; i < kDepth; ++i) {
+        leaf += "/d";
+    }
+    WriteFile(leaf + "/file.txt", "x");
+    const auto withFewHandles = [&] {
+        const rlimit few { 32, 32 };
+        setrlimit(RLIMIT_NOFILE, &few);
+        const bool counted = CountFilesInFolderTree(P("deep")) == 2 * (kDepth + 1) + 1;
+        const bool deleted = DeleteFolderTree(P("deep"));
+        std::_Exit((counted ? 0 : 1) | (deleted ? 0 : 2));
+    };
+    EXPECT_EXIT(withFewHandles(), testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(P("deep")));
 }
 
 TEST_F(FolderTreeTest, DeleteFolderTreeRefusesLinksAndDotPaths)

@@ -1,4 +1,4 @@
-// Shared pieces of the option tests: fakes for the option object's services
+// Shared parts of the option tests: fakes for the option object's services
 // and a way to fill and compare every field of the option table.
 #pragma once
 

@@ -1,8 +1,11 @@
 #include "model/files/temp_folders.h"
 #include "tests/support/scratch_folder.h"
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +71,22 @@ TEST_F(TempFoldersTest, TempNameIsFreeAndInTheWorkFolder)
     EXPECT_EQ(fs::path(name).parent_path(), GetTempWorkFolder());
     EXPECT_EQ(fs::path(name).filename().string().rfind("TMP", 0), 0u);
     EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+}
+
+// Regression: when no fresh name could be made, a "TMP<milliseconds>" name
+// was given out without a look at what the folder held.
+TEST_F(TempFoldersTest, NoTempNameWhenNoFreshOneCanBeMade)
+{
+    ASSERT_FALSE(GetTempWorkFolder().empty());
+    const auto withNoFreeHandle = [] {
+        // Every handle number below the limit in use: mkstemp fails.
+        const int lowest = open("/dev/null", O_RDONLY);
+        close(lowest);
+        const rlimit none { rlim_t(lowest), rlim_t(lowest) };
+        setrlimit(RLIMIT_NOFILE, &none);
+        std::_Exit(MakeTempNameInWorkFolder().empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(withNoFreeHandle(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TempFoldersTest, ProjectFoldersAreFreshPrivateAndDistinct)

@@ -233,6 +233,9 @@ TEST(XmlFile, ReportsFilesItCannotOpen)
     }
     EXPECT_TRUE(document.m_root.m_strName.empty());
     EXPECT_THROW(LoadXmlFile(folder.Root(), document), CXmlError);
+    // Regression: a named pipe blocked the read for ever.
+    ASSERT_EQ(mkfifo((folder.Root() / "pipe.xml").c_str(), 0600), 0);
+    EXPECT_THROW(LoadXmlFile(folder.Root() / "pipe.xml", document), CXmlError);
     try {
         SaveXmlFile(folder.Root() / "no such folder" / "list.xml", MakeSampleDocument());
         FAIL();

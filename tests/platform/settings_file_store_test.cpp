@@ -99,6 +99,22 @@ TEST(SettingsFileStore, FolderComesFromTheEnvironment)
     EXPECT_EQ(GetSettingsFolder(), "/home/someone/.config/Tessellon");
 }
 
+// Regression: a relative override or a missing HOME gave a folder relative
+// to the working folder.
+TEST(SettingsFileStore, FolderIsAlwaysAbsolute)
+{
+    tessellon_test::CEnvironmentOverride env;
+    env.Unset("XDG_CONFIG_HOME");
+    env.Set("HOME", "/home/someone");
+    env.Set("TESSELLON_CONFIG_DIR", "relative/config");
+    EXPECT_EQ(GetSettingsFolder(), "/home/someone/.config/Tessellon");
+    env.Unset("TESSELLON_CONFIG_DIR");
+    env.Unset("HOME");
+    const std::string folder = GetSettingsFolder();
+    EXPECT_TRUE(folder.empty() || (folder.starts_with("/") && folder.ends_with("/.config/Tessellon")))
+        << folder;
+}
+
 // Every option written by one run reads back in the next through the real store.
 TEST(SettingsFileStore, EveryOptionSurvivesARestart)
 {
