@@ -1,7 +1,6 @@
 #include "model/files/safe_file_writer.h"
 
 #include "model/files/file_descriptor.h"
-#include "model/files/path_text.h"
 
 #include <cerrno>
 #include <cstdlib>
