@@ -109,7 +109,7 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         const std::string folder
             = AdditionalFileFolder(file.m_strOutputFolder, outputFolder, imageFolder, upperFolder);
         const std::string name = fs::path(source).filename().string();
-        if (folder.empty() || !IsPlainFileName(name)) {
+        if (folder.empty() || !IsSafeFileName(name)) {
             continue;
         }
         std::error_code error;

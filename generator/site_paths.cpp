@@ -3,16 +3,12 @@
 
 #include "generator/generate_error.h"
 #include "model/files/program_folders.h"
+#include "model/files/safe_file_name.h"
 #include "model/project/project.h"
 
 #include <algorithm>
 
 namespace {
-
-bool HasControlCharacter(const std::string& text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; });
-}
 
 std::string TrimTrailingSeparators(std::string path)
 {
@@ -23,35 +19,6 @@ std::string TrimTrailingSeparators(std::string path)
 }
 
 } // namespace
-
-bool IsPlainFileName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos
-        && !HasControlCharacter(name);
-}
-
-bool IsSafeSubFolder(const std::string& path)
-{
-    if (path.empty()) {
-        return true;
-    }
-    if (path.front() == '/' || path.front() == '\\' || HasControlCharacter(path)) {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        const std::string part = path.substr(start, end - start);
-        if (part == "." || part == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
 
 std::string JoinSitePath(const std::string& folder, const std::string& relative)
 {
@@ -87,7 +54,7 @@ CSiteFolders::CSiteFolders(const CProject& project)
     // An empty name with the option on would link an empty href and lose
     // every style: the styles then stay in the pages.
     if (project.m_bHaveCssFile && !project.m_strCssFile.empty()) {
-        if (!IsPlainFileName(project.m_strCssFile)) {
+        if (!IsSafeFileName(project.m_strCssFile)) {
             throw CGenerateError("The style sheet name is not a plain file name: " + project.m_strCssFile);
         }
         m_strStyleSheetName = project.m_strCssFile;
@@ -106,7 +73,7 @@ std::string CSiteFolders::PageFolder(const CProjectPage& page) const
 std::string CSiteFolders::PagePath(const CProjectPage& page) const
 {
     const std::string name = page.m_strFileName.empty() ? std::string("index.html") : page.m_strFileName;
-    if (!IsPlainFileName(name)) {
+    if (!IsSafeFileName(name)) {
         throw CGenerateError("The page file name is not a plain file name: " + name);
     }
     return JoinSitePath(PageFolder(page), name);

@@ -4,15 +4,12 @@
 // outside the output folder.
 #pragma once
 
+#include "model/files/safe_file_name.h"
+
 #include <string>
 
 class CProject;
 class CProjectPage;
-
-// One name without separators, not "." or "..", no control characters.
-bool IsPlainFileName(const std::string& name);
-// A relative path of plain names ("\" or "/" between them), empty included.
-bool IsSafeSubFolder(const std::string& path);
 
 // Joins a native folder and a relative stored path with "/".
 std::string JoinSitePath(const std::string& folder, const std::string& relative);

@@ -23,3 +23,19 @@ std::string MakeSafeFileName(std::string_view name, std::string_view fallback)
     }
     return std::string(IsSafeFileName(name) ? name : fallback);
 }
+
+bool IsSafeSubFolder(std::string_view path)
+{
+    if (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+        return false;
+    }
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find_first_of("/\\"), path.size());
+        const std::string_view part = path.substr(0, end);
+        if (!part.empty() && !IsSafeFileName(part)) {
+            return false;
+        }
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    return true;
+}

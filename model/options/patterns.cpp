@@ -5,6 +5,7 @@
 #include "model/files/file_routines.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
+#include "model/files/safe_file_name.h"
 #include "model/xml/xml_file.h"
 
 #include <filesystem>
@@ -14,22 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kBuiltInPatternCount = 3;
-
-// A name from the pattern list file, cut down to a plain file name in the
-// pattern folder; empty when nothing usable is left.
-std::string SafePatternFileName(const std::string& name)
-{
-    std::string safe;
-    for (char c : ExtractFileName(name)) {
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
-            safe += c;
-        }
-    }
-    if (safe == "." || safe == "..") {
-        safe.clear();
-    }
-    return safe;
-}
 
 } // namespace
 
@@ -63,7 +48,8 @@ void CGlobalOption::LoadPatternList()
                 m_vecPatterns.push_back(name->m_strValue);
                 continue;
             }
-            const std::string fileName = SafePatternFileName(name->m_strValue);
+            // Names are cut to a plain file name in the pattern folder.
+            const std::string fileName = MakeSafeFileName(name->m_strValue, "");
             if (!fileName.empty()) {
                 m_vecPatterns.push_back(folder + "/" + fileName);
             }

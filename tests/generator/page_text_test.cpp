@@ -87,7 +87,7 @@ TEST(SitePaths, NamesFromFilesStayInsideTheSite)
         { "..html", true, true },
     };
     for (const CNameCase& c : cases) {
-        EXPECT_EQ(IsPlainFileName(c.m_pText), c.m_bPlainFileName) << c.m_pText;
+        EXPECT_EQ(IsSafeFileName(c.m_pText), c.m_bPlainFileName) << c.m_pText;
         EXPECT_EQ(IsSafeSubFolder(c.m_pText), c.m_bSafeSubFolder) << c.m_pText;
     }
     EXPECT_EQ(JoinSitePath("/out", "sub\\deeper\\"), "/out/sub/deeper");
