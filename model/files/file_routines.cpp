@@ -20,16 +20,24 @@ bool EntryExists(const std::string& path)
 }
 
 // Reads a whole regular file. O_NONBLOCK keeps a named pipe from blocking
-// the open; it is then refused as not regular.
-template <typename Buffer> bool ReadWholeFile(const std::string& path, Buffer& out)
+// the open; it is then refused as not regular. `empty` (when given) is set
+// for a regular file of no bytes.
+template <typename Buffer> bool ReadWholeFile(const std::string& path, Buffer& out, bool* empty = nullptr)
 {
+    if (empty != nullptr) {
+        *empty = false;
+    }
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return false;
     }
     Buffer buffer;
     struct stat info;
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = regular && info.st_size > 0;
+    if (empty != nullptr) {
+        *empty = regular && info.st_size == 0;
+    }
     if (ok) {
         buffer.resize(size_t(info.st_size));
         size_t done = 0;
@@ -114,9 +122,9 @@ bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count)
     return ReplaceFileContent(path, bytes, count) && count > 0;
 }
 
-bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path)
+bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path, bool* empty)
 {
-    return ReadWholeFile(path, bytes);
+    return ReadWholeFile(path, bytes, empty);
 }
 
 bool ReadTextFile(const std::string& path, std::string& text)

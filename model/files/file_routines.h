@@ -29,8 +29,9 @@ std::string MakeUniqueFilePath(const std::string& folder, const std::string& nam
 bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count);
 
 // The whole file; true when it was read whole. An empty, missing or
-// non-regular file gives false, and `bytes` is then unchanged.
-bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path);
+// non-regular file gives false, and `bytes` is then unchanged. `empty`, when
+// given, tells an empty regular file (true) from one that could not be read.
+bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path, bool* empty = nullptr);
 
 // The file's bytes as text, NUL bytes and line ends kept; false (text
 // unchanged) for an empty, missing or non-regular file.
