@@ -114,6 +114,6 @@ std::unique_ptr<CBoxGeometry> BuildBoxGeometryTree(
     BuildBoxGeometryNode(scale, box, *tree, box.m_nWidth, box.m_nHeight);
     FitBoxGeometryWidths(*tree);
     FitBoxGeometryHeights(*tree);
-    PlaceBoxGeometry(*tree, float(rect.left + 1), float(rect.top + 1));
+    PlaceBoxGeometry(*tree, float(double(rect.left) + 1.0), float(double(rect.top) + 1.0));
     return tree;
 }

@@ -101,11 +101,11 @@ int32_t Shrinkable(const CLayoutBox& box, bool width)
     // across it can only give what the least of them gives.
     const bool sideBySide = width ? !box.m_bVertical : box.m_bVertical;
     if (sideBySide) {
-        int32_t sum = 0;
+        int64_t sum = 0;
         for (const CLayoutBox& child : box.m_vecChildren) {
             sum += Shrinkable(child, width);
         }
-        return sum;
+        return SaturateSize(sum);
     }
     int32_t least = own;
     for (const CLayoutBox& child : box.m_vecChildren) {
@@ -132,9 +132,9 @@ CBoxExtent CLayoutBox::GetChildrenExtent() const
     for (const CLayoutBox& child : m_vecChildren) {
         if (m_bVertical) {
             extent.m_nWidth = std::max(extent.m_nWidth, child.GetOuterWidth());
-            extent.m_nHeight += child.GetOuterHeight();
+            AddToSize(extent.m_nHeight, child.GetOuterHeight());
         } else {
-            extent.m_nWidth += child.GetOuterWidth();
+            AddToSize(extent.m_nWidth, child.GetOuterWidth());
             extent.m_nHeight = std::max(extent.m_nHeight, child.GetOuterHeight());
         }
     }
@@ -165,11 +165,11 @@ int32_t CLayoutBox::GetMinHeight() const
         if (m_bVertical) {
             return m_vecChildren.front().GetOuterHeight();
         }
-        int32_t sum = 0;
+        int64_t sum = 0;
         for (const CLayoutBox& child : m_vecChildren) {
             sum += child.GetOuterHeight();
         }
-        return sum;
+        return SaturateSize(sum);
     }
     if (!m_bHeightAdjustable) {
         return m_nHeight;
@@ -177,9 +177,9 @@ int32_t CLayoutBox::GetMinHeight() const
     if (m_vecChildren.empty()) {
         return 1;
     }
-    int32_t result = 0;
+    int64_t result = 0;
     for (const CLayoutBox& child : m_vecChildren) {
-        const int32_t spaces = child.m_rcSpace.top + child.m_rcSpace.bottom;
+        const int64_t spaces = int64_t(child.m_rcSpace.top) + child.m_rcSpace.bottom;
         const int32_t inner = child.m_bHeightAdjustable ? child.GetMinHeight() : child.m_nHeight;
         if (m_bVertical) {
             result += spaces + inner;
@@ -190,7 +190,7 @@ int32_t CLayoutBox::GetMinHeight() const
             result = std::max(result, spaces + inner);
         }
     }
-    return result;
+    return SaturateSize(result);
 }
 
 int CountHeightAdjustableChildren(const CLayoutBox& box)
@@ -222,7 +222,7 @@ bool CLayoutBox::TouchesRightEdge() const
 
 void CLayoutBox::GrowWidth(int32_t amount, int removedIndex)
 {
-    m_nWidth += amount;
+    AddToSize(m_nWidth, amount);
     if (m_vecChildren.empty()) {
         return;
     }
@@ -275,7 +275,7 @@ void CLayoutBox::GrowWidth(int32_t amount, int removedIndex)
 
 void CLayoutBox::GrowHeight(int32_t amount)
 {
-    m_nHeight += amount;
+    AddToSize(m_nHeight, amount);
     if (m_vecChildren.empty()) {
         return;
     }
@@ -304,8 +304,9 @@ void ScaleToOuter(CLayoutBox& box, int32_t newOuter, bool width)
     }
     int32_t& size = width ? box.m_nWidth : box.m_nHeight;
     const int32_t oldInner = size;
-    size = newOuter
-        - (width ? box.m_rcSpace.left + box.m_rcSpace.right : box.m_rcSpace.top + box.m_rcSpace.bottom);
+    size = SaturateSize(int64_t(newOuter)
+        - (width ? int64_t(box.m_rcSpace.left) + box.m_rcSpace.right
+                 : int64_t(box.m_rcSpace.top) + box.m_rcSpace.bottom));
     if (box.m_vecChildren.empty()) {
         return;
     }
@@ -325,13 +326,14 @@ void ScaleToOuter(CLayoutBox& box, int32_t newOuter, bool width)
     for (size_t i = 0; i + 1 < box.m_vecChildren.size(); ++i) {
         CLayoutBox& child = box.m_vecChildren[i];
         const int32_t childOuter = outerOf(child);
-        const int32_t scaled = int32_t(ratio * float(childOuter));
+        const int32_t scaled = SizeFromFloat(double(ratio * float(childOuter)));
         earlierOld += childOuter;
         earlierNew += scaled;
         ScaleToOuter(child, scaled, width);
     }
     CLayoutBox& last = box.m_vecChildren.back();
-    ScaleToOuter(last, int32_t(outerOf(last) + (size - oldInner) + (earlierOld - earlierNew)), width);
+    ScaleToOuter(last,
+        SaturateSize(int64_t(outerOf(last)) + (int64_t(size) - oldInner) + (earlierOld - earlierNew)), width);
 }
 
 } // namespace
@@ -352,8 +354,8 @@ void CLayoutBox::DistributeOuterWidth(int32_t outerWidth)
         return;
     }
     const int32_t oldWidth = m_nWidth;
-    m_nWidth = outerWidth - m_rcSpace.left - m_rcSpace.right;
-    const int32_t d = oldWidth - m_nWidth;
+    m_nWidth = SaturateSize(int64_t(outerWidth) - m_rcSpace.left - m_rcSpace.right);
+    const int64_t d = int64_t(oldWidth) - m_nWidth;
     if (m_vecChildren.empty()) {
         return;
     }
@@ -389,13 +391,13 @@ void CLayoutBox::DistributeOuterWidth(int32_t outerWidth)
         // the children keep filling the box.
         if (d < 0) {
             CLayoutBox& last = m_vecChildren.back();
-            last.DistributeOuterWidth(last.GetOuterWidth() - d);
+            last.DistributeOuterWidth(SaturateSize(last.GetOuterWidth() - d));
         }
         return;
     }
     if (d == sumShrinkable) {
         for (Giver& g : givers) {
-            g.box->DistributeOuterWidth(g.outer - g.shrinkable);
+            g.box->DistributeOuterWidth(SaturateSize(int64_t(g.outer) - g.shrinkable));
         }
         return;
     }
@@ -407,7 +409,7 @@ void CLayoutBox::DistributeOuterWidth(int32_t outerWidth)
     const float ratio = float(available) / float(sumOuter);
     int64_t given = 0;
     for (Giver& g : givers) {
-        g.share = g.outer - int32_t(ratio * float(g.outer));
+        g.share = SaturateSize(int64_t(g.outer) - SizeFromFloat(double(ratio * float(g.outer))));
         g.share = std::min(g.share, g.shrinkable);
         given += g.share;
     }
@@ -426,7 +428,7 @@ void CLayoutBox::DistributeOuterWidth(int32_t outerWidth)
         }
     }
     for (Giver& g : givers) {
-        g.box->DistributeOuterWidth(g.outer - g.share);
+        g.box->DistributeOuterWidth(SaturateSize(int64_t(g.outer) - g.share));
     }
 }
 
@@ -443,9 +445,9 @@ void CLayoutBox::StretchChildrenAcross(bool equalRowHeights)
     }
     for (CLayoutBox& child : m_vecChildren) {
         if (m_bVertical) {
-            child.m_nWidth = m_nWidth - child.m_rcSpace.left - child.m_rcSpace.right;
+            child.m_nWidth = SaturateSize(int64_t(m_nWidth) - child.m_rcSpace.left - child.m_rcSpace.right);
         } else {
-            child.m_nHeight = rowHeight - child.m_rcSpace.top - child.m_rcSpace.bottom;
+            child.m_nHeight = SaturateSize(int64_t(rowHeight) - child.m_rcSpace.top - child.m_rcSpace.bottom);
         }
         child.StretchChildrenAcross(false);
     }
@@ -461,23 +463,25 @@ void FitChildBoxesToParent(const CLayoutBox* root, CLayoutBox& box)
     if (extent.m_nWidth != box.m_nWidth) {
         if (box.m_bVertical) {
             for (CLayoutBox& child : box.m_vecChildren) {
-                child.m_nWidth = box.m_nWidth - child.m_rcSpace.left - child.m_rcSpace.right;
+                child.m_nWidth
+                    = SaturateSize(int64_t(box.m_nWidth) - child.m_rcSpace.left - child.m_rcSpace.right);
             }
         } else {
-            const int32_t difference = box.m_nWidth - extent.m_nWidth;
-            const int32_t share = difference / count;
+            const int64_t difference = int64_t(box.m_nWidth) - extent.m_nWidth;
+            const int64_t share = difference / count;
             for (CLayoutBox& child : box.m_vecChildren) {
-                child.m_nWidth += share;
+                AddToSize(child.m_nWidth, share);
             }
-            box.m_vecChildren.front().m_nWidth += difference - share * count;
+            AddToSize(box.m_vecChildren.front().m_nWidth, difference - share * count);
         }
     }
     if (&box != root && extent.m_nHeight < box.m_nHeight) {
         if (box.m_bVertical) {
-            box.m_vecChildren.back().m_nHeight += box.m_nHeight - extent.m_nHeight;
+            AddToSize(box.m_vecChildren.back().m_nHeight, int64_t(box.m_nHeight) - extent.m_nHeight);
         } else {
             for (CLayoutBox& child : box.m_vecChildren) {
-                child.m_nHeight = box.m_nHeight - child.m_rcSpace.top - child.m_rcSpace.bottom;
+                child.m_nHeight
+                    = SaturateSize(int64_t(box.m_nHeight) - child.m_rcSpace.top - child.m_rcSpace.bottom);
             }
         }
     }
@@ -544,12 +548,12 @@ bool ResizeBoxWidth(int32_t oldWidth, CLayoutInsertContext& context, CLayoutBox&
         if (room <= 0) {
             return false;
         }
-        const int32_t delta = std::min(newWidth - oldWidth, room);
+        const int32_t delta = int32_t(std::min<int64_t>(int64_t(newWidth) - oldWidth, room));
         box.m_nWidth = oldWidth;
         box.GrowWidth(delta);
         CLayoutBox* current = &box;
         for (CLayoutBox* ancestor = box.m_pParent; ancestor != right.holder; ancestor = ancestor->m_pParent) {
-            ancestor->m_nWidth += delta;
+            AddToSize(ancestor->m_nWidth, delta);
             if (ancestor->m_bVertical) {
                 for (CLayoutBox& other : ancestor->m_vecChildren) {
                     if (&other != current) {
@@ -559,21 +563,23 @@ bool ResizeBoxWidth(int32_t oldWidth, CLayoutInsertContext& context, CLayoutBox&
             }
             current = ancestor;
         }
-        right.neighbour->DistributeOuterWidth(right.neighbour->GetOuterWidth() - delta);
+        right.neighbour->DistributeOuterWidth(
+            SaturateSize(int64_t(right.neighbour->GetOuterWidth()) - delta));
         return true;
     }
 
     // Narrowing: the neighbour grows, so it must be free to; the box and the
     // other children of the stacked ancestors on the way must be able to give.
-    const int32_t delta = oldWidth - newWidth;
     if (newWidth < 1 || !right.neighbour->m_bWidthAdjustable) {
         return false;
     }
+    // Both widths are at least 1 here, so the difference fits.
+    const int32_t delta = oldWidth - newWidth;
     box.m_nWidth = oldWidth;
     if (!box.m_vecChildren.empty()) {
-        int32_t capacity = box.m_bVertical ? std::numeric_limits<int32_t>::max() : 0;
+        int64_t capacity = box.m_bVertical ? std::numeric_limits<int32_t>::max() : 0;
         for (const CLayoutBox& child : box.m_vecChildren) {
-            capacity = box.m_bVertical ? std::min(capacity, child.GetShrinkableWidth())
+            capacity = box.m_bVertical ? std::min<int64_t>(capacity, child.GetShrinkableWidth())
                                        : capacity + child.GetShrinkableWidth();
         }
         if (capacity < delta) {
@@ -593,14 +599,14 @@ bool ResizeBoxWidth(int32_t oldWidth, CLayoutInsertContext& context, CLayoutBox&
             current = ancestor;
         }
     }
-    box.DistributeOuterWidth(box.GetOuterWidth() - delta);
+    box.DistributeOuterWidth(SaturateSize(int64_t(box.GetOuterWidth()) - delta));
     CLayoutBox* current = &box;
     for (CLayoutBox* ancestor = box.m_pParent; ancestor != right.holder; ancestor = ancestor->m_pParent) {
-        ancestor->m_nWidth -= delta;
+        AddToSize(ancestor->m_nWidth, -int64_t(delta));
         if (ancestor->m_bVertical) {
             for (CLayoutBox& other : ancestor->m_vecChildren) {
                 if (&other != current) {
-                    other.DistributeOuterWidth(other.GetOuterWidth() - delta);
+                    other.DistributeOuterWidth(SaturateSize(int64_t(other.GetOuterWidth()) - delta));
                 }
             }
         }
@@ -617,14 +623,14 @@ void ShrinkBoxContentsHeight(CLayoutBox& box, int32_t amount)
     }
     if (!box.m_bVertical) {
         for (CLayoutBox& child : box.m_vecChildren) {
-            child.m_nHeight -= amount;
+            AddToSize(child.m_nHeight, -int64_t(amount));
             ShrinkBoxContentsHeight(child, amount);
         }
         return;
     }
     int64_t total = 0;
     for (const CLayoutBox& child : box.m_vecChildren) {
-        total += child.m_nHeight - 1;
+        total += int64_t(child.m_nHeight) - 1;
     }
     if (total <= 0) {
         return;
@@ -636,7 +642,8 @@ void ShrinkBoxContentsHeight(CLayoutBox& box, int32_t amount)
         }
         // Down to what its own contents allow, never below 1 pixel.
         const int32_t floor = std::max(1, it->GetMinHeight());
-        const int32_t give = std::min(rest, std::max(0, it->m_nHeight - floor));
+        const int32_t give
+            = int32_t(std::min<int64_t>(rest, std::max<int64_t>(0, int64_t(it->m_nHeight) - floor)));
         it->m_nHeight -= give;
         ShrinkBoxContentsHeight(*it, give);
         rest -= give;
@@ -650,7 +657,8 @@ void ShrinkBoxContentsHeight(CLayoutBox& box, int32_t amount)
         if (i + 1 == box.m_vecChildren.size()) {
             give = rest;
         } else {
-            give = int32_t(std::floor(double(amount) * double(child.m_nHeight - 1) / double(total) + 0.5));
+            give = SizeFromFloat(
+                std::floor(double(amount) * double(child.m_nHeight - 1) / double(total) + 0.5));
         }
         give = std::min({ give, rest, child.m_nHeight - 1 });
         child.m_nHeight -= give;
@@ -666,7 +674,7 @@ namespace {
 // lose the same height, and none may go below its own minimum height.
 int32_t MaxHeightDecrease(const CLayoutBox& box, bool parentGives)
 {
-    int32_t most = box.m_nHeight - std::max(1, box.GetMinHeight());
+    int64_t most = int64_t(box.m_nHeight) - std::max(1, box.GetMinHeight());
     if (parentGives) {
         const CLayoutBox* current = &box;
         for (const CLayoutBox* ancestor = box.m_pParent; ancestor && ancestor->m_pParent;
@@ -674,14 +682,14 @@ int32_t MaxHeightDecrease(const CLayoutBox& box, bool parentGives)
             if (!ancestor->m_bVertical) {
                 for (const CLayoutBox& other : ancestor->m_vecChildren) {
                     if (&other != current) {
-                        most = std::min(most, other.m_nHeight - std::max(1, other.GetMinHeight()));
+                        most = std::min(most, int64_t(other.m_nHeight) - std::max(1, other.GetMinHeight()));
                     }
                 }
             }
             current = ancestor;
         }
     }
-    return std::max(most, 0);
+    return SaturateSize(std::max<int64_t>(most, 0));
 }
 
 void RaiseRootToPage(CLayoutInsertContext& context)
@@ -715,7 +723,7 @@ bool ResizeBoxHeight(int32_t newHeight, CLayoutBox& box, CLayoutInsertContext& c
     }
     const int32_t oldHeight = box.m_nHeight;
     if (newHeight > oldHeight) {
-        int32_t step = std::min(newHeight - oldHeight, 1000);
+        int32_t step = int32_t(std::min<int64_t>(int64_t(newHeight) - oldHeight, 1000));
         if (!parentGives) {
             if (!parent->m_bVertical || !next || next->GetShrinkableHeight() == 0) {
                 return false;
@@ -727,7 +735,7 @@ bool ResizeBoxHeight(int32_t newHeight, CLayoutBox& box, CLayoutInsertContext& c
             const CLayoutBox* current = &box;
             CLayoutBox* top = &box;
             for (CLayoutBox* ancestor = parent; ancestor->m_pParent; ancestor = ancestor->m_pParent) {
-                ancestor->m_nHeight += step;
+                AddToSize(ancestor->m_nHeight, step);
                 if (!ancestor->m_bVertical) {
                     for (CLayoutBox& other : ancestor->m_vecChildren) {
                         if (&other != current) {
@@ -742,25 +750,27 @@ bool ResizeBoxHeight(int32_t newHeight, CLayoutBox& box, CLayoutInsertContext& c
             const CBoxExtent extent = pageRoot->GetChildrenExtent();
             pageRoot->m_nHeight = std::max(pageRoot->m_nHeight, extent.m_nHeight);
         } else {
-            next->ScaleToOuterHeight(next->GetOuterHeight() - step);
+            next->ScaleToOuterHeight(SaturateSize(int64_t(next->GetOuterHeight()) - step));
         }
         RaiseRootToPage(context);
         return true;
     }
     if (newHeight < oldHeight) {
-        newHeight = std::max(newHeight, oldHeight - MaxHeightDecrease(box, parentGives));
+        newHeight = SaturateSize(
+            std::max<int64_t>(newHeight, int64_t(oldHeight) - MaxHeightDecrease(box, parentGives)));
         if (newHeight < oldHeight) {
-            const int32_t amount = oldHeight - newHeight;
+            // At most MaxHeightDecrease, so it fits.
+            const int32_t amount = int32_t(int64_t(oldHeight) - newHeight);
             box.m_nHeight = newHeight;
             ShrinkBoxContentsHeight(box, amount);
             if (parentGives) {
                 const CLayoutBox* current = &box;
                 for (CLayoutBox* ancestor = parent; ancestor->m_pParent; ancestor = ancestor->m_pParent) {
-                    ancestor->m_nHeight -= amount;
+                    AddToSize(ancestor->m_nHeight, -int64_t(amount));
                     if (!ancestor->m_bVertical) {
                         for (CLayoutBox& other : ancestor->m_vecChildren) {
                             if (&other != current) {
-                                other.m_nHeight -= amount;
+                                AddToSize(other.m_nHeight, -int64_t(amount));
                                 ShrinkBoxContentsHeight(other, amount);
                             }
                         }
@@ -768,7 +778,7 @@ bool ResizeBoxHeight(int32_t newHeight, CLayoutBox& box, CLayoutInsertContext& c
                     current = ancestor;
                 }
             } else {
-                next->ScaleToOuterHeight(next->GetOuterHeight() + amount);
+                next->ScaleToOuterHeight(SaturateSize(int64_t(next->GetOuterHeight()) + amount));
             }
         }
     }

@@ -109,13 +109,13 @@ void CopyTreeWithoutBox(CLayoutBox& destination, const CLayoutBox& source, const
     }
     if (destination.m_bVertical) {
         int32_t freed = excluded->GetOuterHeight();
-        destination.m_nHeight -= freed;
+        AddToSize(destination.m_nHeight, -int64_t(freed));
         if (source.m_pParent) {
             destination.GrowHeight(freed);
         }
     } else {
         int32_t freed = excluded->GetOuterWidth();
-        destination.m_nWidth -= freed;
+        AddToSize(destination.m_nWidth, -int64_t(freed));
         destination.GrowWidth(freed, excludedIndex);
     }
 }
@@ -143,9 +143,11 @@ void CLayoutBox::RemoveEmptyGroups()
             // stacking direction, so the remaining children still fill this
             // box.
             if (m_bVertical) {
-                neighbour.ScaleToOuterHeight(neighbour.GetOuterHeight() + group.GetOuterHeight());
+                neighbour.ScaleToOuterHeight(
+                    SaturateSize(int64_t(neighbour.GetOuterHeight()) + group.GetOuterHeight()));
             } else {
-                neighbour.ScaleToOuterWidth(neighbour.GetOuterWidth() + group.GetOuterWidth());
+                neighbour.ScaleToOuterWidth(
+                    SaturateSize(int64_t(neighbour.GetOuterWidth()) + group.GetOuterWidth()));
             }
         }
         m_vecChildren.erase(m_vecChildren.begin() + std::ptrdiff_t(i));
@@ -258,10 +260,10 @@ void CLayoutBox::MergeWithPrevious()
     // The merged box covers the sibling and the spaces between the two, and
     // its own children grow with it, so the parent stays filled.
     if (parent->m_bVertical) {
-        GrowHeight(m_rcSpace.top + previous.m_nHeight + previous.m_rcSpace.bottom);
+        GrowHeight(SaturateSize(int64_t(m_rcSpace.top) + previous.m_nHeight + previous.m_rcSpace.bottom));
         m_rcSpace.top = previous.m_rcSpace.top;
     } else {
-        GrowWidth(m_rcSpace.left + previous.m_nWidth + previous.m_rcSpace.right);
+        GrowWidth(SaturateSize(int64_t(m_rcSpace.left) + previous.m_nWidth + previous.m_rcSpace.right));
         m_rcSpace.left = previous.m_rcSpace.left;
     }
     parent->m_vecChildren.erase(parent->m_vecChildren.begin() + index - 1);
@@ -279,10 +281,10 @@ void CLayoutBox::MergeWithNext()
     }
     const CLayoutBox& next = parent->m_vecChildren[size_t(index) + 1];
     if (parent->m_bVertical) {
-        GrowHeight(m_rcSpace.bottom + next.m_nHeight + next.m_rcSpace.top);
+        GrowHeight(SaturateSize(int64_t(m_rcSpace.bottom) + next.m_nHeight + next.m_rcSpace.top));
         m_rcSpace.bottom = next.m_rcSpace.bottom;
     } else {
-        GrowWidth(m_rcSpace.right + next.m_nWidth + next.m_rcSpace.left);
+        GrowWidth(SaturateSize(int64_t(m_rcSpace.right) + next.m_nWidth + next.m_rcSpace.left));
         m_rcSpace.right = next.m_rcSpace.right;
     }
     parent->m_vecChildren.erase(parent->m_vecChildren.begin() + index + 1);
@@ -329,12 +331,12 @@ CLayoutBox* CLayoutBox::PeelGroup()
     // to its own so that it stays where it was drawn.
     CLayoutBox box = std::move(*this);
     const RECT groupSpace = group->m_rcSpace;
-    box.m_nWidth = group->m_nWidth - box.m_rcSpace.left - box.m_rcSpace.right;
-    box.m_nHeight = group->m_nHeight - box.m_rcSpace.top - box.m_rcSpace.bottom;
-    box.m_rcSpace.left += groupSpace.left;
-    box.m_rcSpace.top += groupSpace.top;
-    box.m_rcSpace.right += groupSpace.right;
-    box.m_rcSpace.bottom += groupSpace.bottom;
+    box.m_nWidth = SaturateSize(int64_t(group->m_nWidth) - box.m_rcSpace.left - box.m_rcSpace.right);
+    box.m_nHeight = SaturateSize(int64_t(group->m_nHeight) - box.m_rcSpace.top - box.m_rcSpace.bottom);
+    AddToSize(box.m_rcSpace.left, groupSpace.left);
+    AddToSize(box.m_rcSpace.top, groupSpace.top);
+    AddToSize(box.m_rcSpace.right, groupSpace.right);
+    AddToSize(box.m_rcSpace.bottom, groupSpace.bottom);
     CLayoutBox& slot = grandparent->m_vecChildren[size_t(index)];
     slot = std::move(box);
     return &slot;

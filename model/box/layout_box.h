@@ -7,6 +7,7 @@
 #include "model/box/box_font.h"
 #include "model/box/element_data.h"
 #include "model/box/element_type.h"
+#include "model/box/size_arithmetic.h"
 #include "model/types.h"
 
 #include <cstdint>
@@ -102,9 +103,15 @@ public:
     // this turns them into the HTML those kinds now hold.
     void ConvertOldTextToHtml();
 
-    // Size with the spaces around the box.
-    int32_t GetOuterWidth() const { return m_rcSpace.left + m_nWidth + m_rcSpace.right; }
-    int32_t GetOuterHeight() const { return m_rcSpace.top + m_nHeight + m_rcSpace.bottom; }
+    // Size with the spaces around the box, held to the int32_t range.
+    int32_t GetOuterWidth() const
+    {
+        return SaturateSize(int64_t(m_rcSpace.left) + m_nWidth + m_rcSpace.right);
+    }
+    int32_t GetOuterHeight() const
+    {
+        return SaturateSize(int64_t(m_rcSpace.top) + m_nHeight + m_rcSpace.bottom);
+    }
 
     // Lookup and structure edits (box_tree.cpp). A box's address changes
     // whenever its parent's child list changes; the edits return the box at
@@ -158,8 +165,8 @@ public:
     void CollectOutline(std::vector<CBoxOutlineEntry>& entries, int32_t depth);
 
     // Insertion (layout_insert.cpp): called on a page's root box.
-    CLayoutInsertContext MakeInsertContext(bool autoSpace, int32_t space, int32_t pageWidth,
-                                           int32_t pageMinHeight, bool refit);
+    CLayoutInsertContext MakeInsertContext(
+        bool autoSpace, int32_t space, int32_t pageWidth, int32_t pageMinHeight, bool refit);
 
     std::vector<CLayoutBox> m_vecChildren;
 };

@@ -50,17 +50,18 @@ void CLayoutInsertContext::AssignUniqueNames(CLayoutBox& box)
 int HitTestDropZone(const RECT& target, int32_t x, int32_t y)
 {
     // The rules are the same for a tall and a wide box, measured along its
-    // long side and across it; only the zones they give differ.
-    const int32_t width = target.right - target.left;
-    const int32_t height = target.bottom - target.top;
+    // long side and across it; only the zones they give differ. Worked out
+    // in 64 bits: no rectangle's sides can overflow them.
+    const int64_t width = int64_t(target.right) - target.left;
+    const int64_t height = int64_t(target.bottom) - target.top;
     const bool tall = width < height;
-    const int32_t longSize = tall ? height : width;
-    const int32_t shortSize = tall ? width : height;
+    const int64_t longSize = tall ? height : width;
+    const int64_t shortSize = tall ? width : height;
     struct Rule
     {
         bool alongLongSide;
         bool fromStart;
-        int32_t reach;
+        int64_t reach;
         int tallZone;
         int wideZone;
     };
@@ -76,9 +77,10 @@ int HitTestDropZone(const RECT& target, int32_t x, int32_t y)
     };
     for (const Rule& rule : rules) {
         const bool vertical = rule.alongLongSide == tall;
-        const int32_t position = vertical ? y : x;
-        const bool hit = rule.fromStart ? position <= (vertical ? target.top : target.left) + rule.reach
-                                        : position >= (vertical ? target.bottom : target.right) - rule.reach;
+        const int64_t position = vertical ? y : x;
+        const bool hit = rule.fromStart
+            ? position <= int64_t(vertical ? target.top : target.left) + rule.reach
+            : position >= int64_t(vertical ? target.bottom : target.right) - rule.reach;
         if (hit) {
             return tall ? rule.tallZone : rule.wideZone;
         }
@@ -137,10 +139,10 @@ void TakeWidthForNewBox(CLayoutBox& parent, size_t targetIndex, size_t newIndex)
         CLayoutBox& newBox = children[newIndex];
         if (giver && giver != &newBox && giver->m_bWidthAdjustable) {
             const int32_t shrinkable = giver->GetShrinkableWidth();
-            if (shrinkable > newBox.m_rcSpace.left + 2) {
+            if (shrinkable > int64_t(newBox.m_rcSpace.left) + 2) {
                 const int32_t half = giver->m_nWidth / 2;
                 const int32_t given = half < shrinkable ? half : shrinkable;
-                giver->DistributeOuterWidth(giver->GetOuterWidth() - given);
+                giver->DistributeOuterWidth(SaturateSize(int64_t(giver->GetOuterWidth()) - given));
                 newBox.DistributeOuterWidth(given);
                 return;
             }
@@ -170,14 +172,14 @@ void TakeWidthForNewBox(CLayoutBox& parent, size_t targetIndex, size_t newIndex)
     for (Giver& g : givers) {
         const int32_t give = g.shrinkable <= each ? g.shrinkable : int32_t(each);
         CLayoutBox& child = children[g.index];
-        child.DistributeOuterWidth(child.GetOuterWidth() - give);
+        child.DistributeOuterWidth(SaturateSize(int64_t(child.GetOuterWidth()) - give));
         g.shrinkable -= give;
         need -= give;
     }
     for (Giver& g : givers) {
         if (g.shrinkable > need) {
             CLayoutBox& child = children[g.index];
-            child.DistributeOuterWidth(child.GetOuterWidth() - int32_t(need));
+            child.DistributeOuterWidth(SaturateSize(child.GetOuterWidth() - need));
             break;
         }
     }
@@ -198,12 +200,12 @@ bool TakeHeightForNewBox(CLayoutBox& parent, size_t newIndex)
         return std::llabs(int64_t(a) - int64_t(newIndex)) < std::llabs(int64_t(b) - int64_t(newIndex));
     });
     CLayoutBox& newBox = children[newIndex];
-    int32_t need = newBox.m_rcSpace.top + newBox.m_nHeight;
+    int64_t need = int64_t(newBox.m_rcSpace.top) + newBox.m_nHeight;
     for (size_t index : order) {
         CLayoutBox& child = children[index];
         if (child.m_nHeight > need) {
-            child.m_nHeight -= need;
-            ShrinkBoxContentsHeight(child, need);
+            AddToSize(child.m_nHeight, -need);
+            ShrinkBoxContentsHeight(child, SaturateSize(need));
             need = 0;
             break;
         }
@@ -217,12 +219,12 @@ bool TakeHeightForNewBox(CLayoutBox& parent, size_t newIndex)
     if (need <= 0) {
         return true;
     }
-    const int32_t fromSpace = std::min(need, newBox.m_rcSpace.top);
-    newBox.m_rcSpace.top -= fromSpace;
+    const int64_t fromSpace = std::min<int64_t>(need, newBox.m_rcSpace.top);
+    AddToSize(newBox.m_rcSpace.top, -fromSpace);
     need -= fromSpace;
     if (need > 0) {
-        newBox.m_nHeight -= need;
-        ShrinkBoxContentsHeight(newBox, need);
+        AddToSize(newBox.m_nHeight, -need);
+        ShrinkBoxContentsHeight(newBox, SaturateSize(need));
     }
     return newBox.m_nHeight > 0;
 }
@@ -278,28 +280,28 @@ void ShareGroup(CLayoutBox& group, bool isRoot, size_t keptIndex, size_t newInde
         kept.ScaleToOuterWidth(group.m_nWidth);
         added.ScaleToOuterWidth(group.m_nWidth);
         if (!kept.m_bHeightAdjustable) {
-            group.m_nHeight = kept.m_nHeight + added.m_nHeight;
+            group.m_nHeight = SaturateSize(int64_t(kept.m_nHeight) + added.m_nHeight);
             return;
         }
         const int32_t s = kept.GetShrinkableHeight();
         int32_t keptLoses = 0;
         if (added.m_nHeight < s) {
             keptLoses = added.m_nHeight;
-        } else if (kept.m_nHeight - s < 10) {
+        } else if (int64_t(kept.m_nHeight) - s < 10) {
             keptLoses = s / 2;
             added.ScaleToOuterHeight(s / 2);
         } else {
             keptLoses = s;
             added.ScaleToOuterHeight(s);
         }
-        kept.m_nHeight -= keptLoses;
+        AddToSize(kept.m_nHeight, -int64_t(keptLoses));
         ShrinkBoxContentsHeight(kept, keptLoses);
         return;
     }
     kept.ScaleToOuterHeight(group.m_nHeight);
     added.ScaleToOuterHeight(group.m_nHeight);
     if (!kept.m_bWidthAdjustable) {
-        group.m_nWidth = kept.m_nWidth + added.m_nWidth;
+        group.m_nWidth = SaturateSize(int64_t(kept.m_nWidth) + added.m_nWidth);
         return;
     }
     const int32_t w = group.m_nWidth;
@@ -309,9 +311,9 @@ void ShareGroup(CLayoutBox& group, bool isRoot, size_t keptIndex, size_t newInde
     const int32_t s = kept.GetShrinkableWidth();
     if (w / 2 < s) {
         kept.DistributeOuterWidth(w / 2);
-        added.DistributeOuterWidth(w - kept.GetOuterWidth());
+        added.DistributeOuterWidth(SaturateSize(int64_t(w) - kept.GetOuterWidth()));
     } else {
-        kept.DistributeOuterWidth(kept.m_nWidth - s);
+        kept.DistributeOuterWidth(SaturateSize(int64_t(kept.m_nWidth) - s));
         added.DistributeOuterWidth(s);
     }
 }

@@ -34,11 +34,16 @@ template <typename Buffer> bool ReadRegularFileInto(const std::string& path, Buf
     return true;
 }
 
-// ReadFileToBytes and ReadTextFile refuse an empty file and leave the output alone.
-template <typename Buffer> bool ReadNonEmptyFile(const std::string& path, Buffer& out)
+// ReadFileToBytes and ReadTextFile refuse an empty file and leave the output
+// alone; `empty`, when given, tells an empty regular file from a failed read.
+template <typename Buffer> bool ReadNonEmptyFile(const std::string& path, Buffer& out, bool* empty = nullptr)
 {
     Buffer buffer;
-    if (!ReadRegularFile(path, buffer) || buffer.empty()) {
+    const bool read = ReadRegularFile(path, buffer);
+    if (empty != nullptr) {
+        *empty = read && buffer.empty();
+    }
+    if (!read || buffer.empty()) {
         return false;
     }
     out.swap(buffer);
@@ -100,9 +105,9 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxByte
     return ReadRegularFileInto(path, bytes, maxBytes);
 }
 
-bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path)
+bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path, bool* empty)
 {
-    return ReadNonEmptyFile(path, bytes);
+    return ReadNonEmptyFile(path, bytes, empty);
 }
 
 bool ReadTextFile(const std::string& path, std::string& text)

@@ -36,8 +36,9 @@ bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, size_
 bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes = SIZE_MAX);
 
 // The whole file; true when it was read whole. An empty, missing or
-// non-regular file gives false, and `bytes` is then unchanged.
-bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path);
+// non-regular file gives false, and `bytes` is then unchanged. `empty`, when
+// given, tells an empty regular file (true) from one that could not be read.
+bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path, bool* empty = nullptr);
 
 // The file's bytes as text, NUL bytes and line ends kept; false (text
 // unchanged) for an empty, missing or non-regular file.

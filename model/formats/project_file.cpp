@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <new>
 
@@ -275,12 +274,9 @@ void ReadProjectBodyMultiPage(CProject& project, CBinaryReader& reader, int vers
     reader.ReadString(project.m_strSiteIcon);
     reader.ReadString(project.m_strSiteKeywords);
     SkipIgnoredBlock(reader);
-    const int32_t count = reader.ReadInt32();
-    if (count <= 0) {
-        return;
-    }
-    // Pages are only added for records the rest of the file can hold.
-    reader.CheckCount(count, MinPageRecordSize(version));
+    // A negative count fails like one the rest of the file cannot hold, so
+    // pages are only added for records that are there.
+    const int32_t count = reader.ReadCount(MinPageRecordSize(version));
     while (project.GetPageCount() < count) {
         project.AddPage();
     }
@@ -293,12 +289,9 @@ void ReadProjectBodyMultiPage(CProject& project, CBinaryReader& reader, int vers
 bool ReadProjectFile(CProject& project, const std::string& path, std::string* error)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFileToBytes(bytes, path)) {
-        std::error_code code;
-        if (std::filesystem::is_regular_file(path, code) && std::filesystem::file_size(path, code) == 0) {
-            // An empty file ends before its magic.
-            return ReadProjectBytes(project, bytes, error);
-        }
+    bool empty = false;
+    // An empty file is read as such and fails for ending before its magic.
+    if (!ReadFileToBytes(bytes, path, &empty) && !empty) {
         SetError(error, "Cannot open " + path + ".");
         return false;
     }

@@ -59,18 +59,6 @@ CProjectPage::CProjectPage(CProject* owner)
     m_background.m_clrGradient1 = 0xFFFFFF;
 }
 
-std::string CProjectPage::GetOutputPath()
-{
-    if (m_strFileName.empty()) {
-        m_strFileName = kDefaultFileName;
-    }
-    std::string path = m_pProject->m_strOutputFolder;
-    if (!m_strSubPath.empty()) {
-        path = JoinPath(path, m_strSubPath);
-    }
-    return JoinPath(path, m_strFileName);
-}
-
 CProject::CProject()
     : CProject(WorkFolder::kCreate)
 {
@@ -167,22 +155,6 @@ std::string CProject::GetProjectFilePath() const
     return JoinPath(m_strFolder, m_strName + ".kvp");
 }
 
-std::string CProject::GetImageFolderPath() const
-{
-    if (m_nImageFolderMode == 1) {
-        return JoinPath(m_strOutputFolder, m_strImageFolder);
-    }
-    if (m_nImageFolderMode == 2) {
-        return m_strCustomImageFolder;
-    }
-    return std::string();
-}
-
-std::string CProject::GetStyleSheetPath() const
-{
-    return JoinPath(m_strOutputFolder, m_strCssFile);
-}
-
 std::list<CProjectPage>::iterator CProject::PageAt(int index)
 {
     if (index < 0 || index >= GetPageCount()) {
@@ -223,12 +195,18 @@ int CProject::ClonePage(int index)
     return GetPageCount() - 1;
 }
 
-void CProject::DeletePage(int index)
+bool CProject::DeletePage(int index)
 {
     auto it = PageAt(index);
-    if (it != m_listPages.end()) {
-        m_listPages.erase(it);
+    // The last page stays: there is always a current page to edit.
+    if (it == m_listPages.end() || m_listPages.size() < 2) {
+        return false;
     }
+    if (&*it == m_pCurrentPage) {
+        m_pCurrentPage = &*(std::next(it) != m_listPages.end() ? std::next(it) : std::prev(it));
+    }
+    m_listPages.erase(it);
+    return true;
 }
 
 int CProject::SelectNeighbourPage()
@@ -350,9 +328,11 @@ void MakePageFileNameUnique(const std::list<CProjectPage>& pages, CProjectPage& 
     for (const CProjectPage& other : pages) {
         taken.insert(ToLowerAscii(other.m_strSubPath + other.m_strFileName));
     }
-    // Each step raises the number at the end of the name, so no name comes
-    // back and the loop ends within one step per page.
-    while (taken.count(page.m_strSubPath + page.m_strFileName) != 0) {
+    // Compared without case on both sides: two pages whose names differ only
+    // in case would overwrite each other once the site is copied to a host
+    // that ignores case. Each step raises the number at the end of the name,
+    // so no name comes back and the loop ends within one step per page.
+    while (taken.count(ToLowerAscii(page.m_strSubPath + page.m_strFileName)) != 0) {
         IncrementNameNumber(page.m_strFileName);
     }
 }

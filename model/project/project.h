@@ -34,10 +34,6 @@ public:
     CProjectPage(const CProjectPage& other) = default;
     CProjectPage& operator=(const CProjectPage& other) = default;
 
-    // Output folder, the sub-path when there is one, and the file name; an
-    // empty file name first becomes "index.html".
-    std::string GetOutputPath();
-
     CProject* m_pProject;
     std::string m_strFileName = "index.html";
     // Sub-folder of the output folder.
@@ -124,15 +120,14 @@ public:
     // dropped from the name.
     void SetPathFromFileName(const std::string& path);
     std::string GetProjectFilePath() const;
-    // Empty when the project has no image folder.
-    std::string GetImageFolderPath() const;
-    std::string GetStyleSheetPath() const;
 
     // Page positions count from 0 in list order.
     int GetPageCount() const { return int(m_listPages.size()); }
     int AddPage();
     int ClonePage(int index);
-    void DeletePage(int index);
+    // False for a position out of range and for the only page. Deleting the
+    // current page makes the next page (else the previous one) current.
+    bool DeletePage(int index);
     int SelectNeighbourPage();
     CProjectPage* GetPage(int index);
     void SetCurrentPage(int index);
@@ -167,5 +162,5 @@ private:
 };
 
 // Changes the page's file name until its sub-path and file name together
-// differ from those of every page in the list (compared in lower case).
+// differ from those of every page in the list, ignoring ASCII case.
 void MakePageFileNameUnique(const std::list<CProjectPage>& pages, CProjectPage& page);

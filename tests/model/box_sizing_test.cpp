@@ -64,6 +64,24 @@ TEST(ScaleToOuterWidth, KeepsTheChildrenFillingTheRow)
     EXPECT_EQ(Widths(empty), (std::vector<int32_t> { 0, 50 }));
 }
 
+TEST(SizeArithmetic, SizesFromAFileSaturateAtTheInt32Limits)
+{
+    CLayoutBox box = Leaf("a", INT32_MAX, INT32_MIN);
+    box.m_rcSpace = RECT { 10, -10, 10, -10 };
+    EXPECT_EQ(box.GetOuterWidth(), INT32_MAX);
+    EXPECT_EQ(box.GetOuterHeight(), INT32_MIN);
+
+    CLayoutBox row = Group("row", false, 100, 10, { Leaf("a", INT32_MAX, 10), Leaf("b", INT32_MAX, 10) });
+    row.LinkParents(nullptr);
+    EXPECT_EQ(row.GetChildrenExtent().m_nWidth, INT32_MAX);
+    EXPECT_EQ(row.GetShrinkableWidth(), INT32_MAX);
+    // The ratio 2147483647 / 100 scales each child far beyond the range.
+    row.ScaleToOuterWidth(INT32_MAX);
+    EXPECT_EQ(Widths(row), (std::vector<int32_t> { INT32_MAX, INT32_MAX }));
+    row.DistributeOuterWidth(INT32_MIN);
+    EXPECT_EQ(row.m_nWidth, INT32_MIN);
+}
+
 TEST(GrowWidth, ByTheIncreaseType)
 {
     struct Case

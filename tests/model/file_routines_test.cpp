@@ -66,7 +66,9 @@ TEST_F(FileRoutinesTest, EmptyOrMissingOrSpecialFilesReadAsFailureAndLeaveTheOut
     for (const std::string& path :
         { P("f/empty"), P("f/missing"), P("f/pipe"), P("f/folder"), std::string("/dev/zero") }) {
         std::vector<uint8_t> bytes { 7 };
-        EXPECT_FALSE(ReadFileToBytes(bytes, path)) << path;
+        bool empty = true;
+        EXPECT_FALSE(ReadFileToBytes(bytes, path, &empty)) << path;
+        EXPECT_EQ(empty, path == P("f/empty")) << path;
         EXPECT_EQ(bytes, std::vector<uint8_t> { 7 });
         std::string text = "kept";
         EXPECT_FALSE(ReadTextFile(path, text)) << path;

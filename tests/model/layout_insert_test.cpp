@@ -42,6 +42,7 @@ constexpr RECT kWide { 100, 50, 300, 150 };
 INSTANTIATE_TEST_SUITE_P(Bands, DropZoneTest,
     testing::Values(ZoneCase { "TallUpperBandEdge", kTall, 150, 80, kDropUpperBand },
         ZoneCase { "TallInnerUpperStart", kTall, 150, 81, kDropInnerUpper },
+        ZoneCase { "WiderThanInt32", RECT { INT32_MIN, 0, INT32_MAX, 100 }, 0, 50, kDropInnerUpper },
         ZoneCase { "TallLeftBandBeatsInnerUpper", kTall, 120, 81, kDropLeftBand },
         ZoneCase { "TallRightBandBeatsInnerUpper", kTall, 180, 81, kDropRightBand },
         ZoneCase { "TallInnerUpperEdge", kTall, 150, 110, kDropInnerUpper },

@@ -401,11 +401,11 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-TEST(ProjectFile, ZeroOrNegativePageCountGivesOneDefaultPage)
+TEST(ProjectFile, ZeroPageCountGivesOneDefaultPage)
 {
-    for (int32_t count : { 0, -5 }) {
+    {
         FileBuilder file;
-        file.Header9000().Int(count);
+        file.Header9000().Int(0);
         CProject project(CProject::WorkFolder::kNone);
         SetBeforeSettings(project);
         std::string error;
@@ -493,6 +493,11 @@ std::vector<HostileCase> HostileCases()
         FileBuilder f;
         f.Header9000().Int(0x7FFFFFFF);
         cases.push_back({ "PageCountBeyondTheFile", f.Bytes(), kReadIntegerError });
+    }
+    {
+        FileBuilder f;
+        f.Header9000().Int(-5).Chars(kPadding);
+        cases.push_back({ "NegativePageCount", f.Bytes(), kReadIntegerError });
     }
     {
         FileBuilder f;
@@ -591,8 +596,9 @@ TEST(ProjectFile, MissingAndEmptyFilesFail)
     CProject project(CProject::WorkFolder::kNone);
     SetBeforeSettings(project);
     std::string error;
-    EXPECT_FALSE(ReadProjectFile(project, (dir.Path() / "missing.kvp").string(), &error));
-    EXPECT_FALSE(error.empty());
+    const std::string missing = (dir.Path() / "missing.kvp").string();
+    EXPECT_FALSE(ReadProjectFile(project, missing, &error));
+    EXPECT_EQ(error, "Cannot open " + missing + ".");
     WriteFileBytes(dir.Path() / "empty.kvp", {});
     EXPECT_FALSE(ReadProjectFile(project, (dir.Path() / "empty.kvp").string(), &error));
     EXPECT_EQ(error, kReadCharacterError);

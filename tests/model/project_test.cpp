@@ -126,36 +126,46 @@ TEST(Project, AddPageNamesUniquely)
     EXPECT_EQ(project.GetPage(2)->m_root.m_strName, "sitemain");
 }
 
-TEST(Project, UniqueNamesLowerCaseOnlyTheExistingNames)
+TEST(Project, UniqueNamesIgnoreCase)
 {
-    CProject project(CProject::WorkFolder::kNone);
-    project.GetPage(0)->m_strFileName = "Index.html";
-    CProjectPage page(&project);
-    page.m_strFileName = "index.html";
-    MakePageFileNameUnique(project.m_listPages, page);
-    EXPECT_EQ(page.m_strFileName, "index2.html");
-
-    project.GetPage(0)->m_strFileName = "index.html";
-    page.m_strFileName = "Index.html";
-    MakePageFileNameUnique(project.m_listPages, page);
-    EXPECT_EQ(page.m_strFileName, "Index.html");
-
-    page.m_strFileName = "index.html";
-    page.m_strSubPath = "shop";
-    MakePageFileNameUnique(project.m_listPages, page);
-    EXPECT_EQ(page.m_strFileName, "index.html");
+    struct Case
+    {
+        const char* existingSubPath;
+        const char* existingName;
+        const char* subPath;
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "", "About.html", "", "About.html", "About2.html" },
+        { "", "Index.html", "", "index.html", "index2.html" },
+        { "", "index.html", "", "Index.html", "Index2.html" },
+        { "Shop", "index.html", "shop", "index.html", "index2.html" },
+        { "", "index.html", "shop", "index.html", "index.html" },
+    };
+    for (const Case& c : cases) {
+        CProject project(CProject::WorkFolder::kNone);
+        project.GetPage(0)->m_strSubPath = c.existingSubPath;
+        project.GetPage(0)->m_strFileName = c.existingName;
+        CProjectPage page(&project);
+        page.m_strSubPath = c.subPath;
+        page.m_strFileName = c.name;
+        MakePageFileNameUnique(project.m_listPages, page);
+        EXPECT_EQ(page.m_strFileName, c.expected) << c.subPath << c.name;
+    }
 }
 
 TEST(Project, ClonePageCopiesTheTreeAndRelinksIt)
 {
     CProject project(CProject::WorkFolder::kNone);
+    project.GetPage(0)->m_strFileName = "About.html";
     CLayoutBox& root = project.GetPage(0)->m_root;
     root.m_vecChildren.resize(2);
     root.m_vecChildren[1].m_strName = "menu";
     root.LinkParents(nullptr);
     EXPECT_EQ(project.ClonePage(0), 1);
     const CProjectPage& clone = *project.GetPage(1);
-    EXPECT_EQ(clone.m_strFileName, "index2.html");
+    EXPECT_EQ(clone.m_strFileName, "About2.html");
     ASSERT_EQ(clone.m_root.m_vecChildren.size(), 2u);
     EXPECT_EQ(clone.m_root.m_vecChildren[1].m_strName, "menu");
     EXPECT_EQ(clone.m_root.m_vecChildren[1].m_pParent, &clone.m_root);
@@ -168,10 +178,34 @@ TEST(Project, DeletingTheOnlyPageLeavesAFreshIndexPage)
     CProject project(CProject::WorkFolder::kNone);
     EXPECT_EQ(project.SelectNeighbourPage(), 0);
     EXPECT_EQ(FileNames(project), (std::vector<std::string> { "1", "index.html" }));
-    project.DeletePage(0);
+    EXPECT_TRUE(project.DeletePage(0));
     ASSERT_EQ(project.GetPageCount(), 1);
     EXPECT_EQ(project.m_pCurrentPage, project.GetPage(0));
     EXPECT_EQ(project.m_pCurrentPage->m_strFileName, "index.html");
+    // The last page is never deleted.
+    EXPECT_FALSE(project.DeletePage(0));
+    ASSERT_EQ(project.GetPageCount(), 1);
+    EXPECT_EQ(project.m_pCurrentPage, &project.m_listPages.front());
+}
+
+TEST(Project, DeletingTheCurrentPageMakesANeighbourCurrent)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    project.AddPage();
+    project.AddPage();
+    EXPECT_EQ(FileNames(project), (std::vector<std::string> { "index.html", "index2.html", "index3.html" }));
+    project.SetCurrentPage(1);
+    EXPECT_TRUE(project.DeletePage(1));
+    EXPECT_EQ(project.m_pCurrentPage->m_strFileName, "index3.html");
+    EXPECT_EQ(project.m_pCurrentPage, project.GetPage(1));
+    // Without a next page, the previous one.
+    EXPECT_TRUE(project.DeletePage(1));
+    EXPECT_EQ(project.m_pCurrentPage->m_strFileName, "index.html");
+    EXPECT_EQ(project.m_pCurrentPage, project.GetPage(0));
+    // Deleting another page leaves the current one alone.
+    project.AddPage();
+    EXPECT_TRUE(project.DeletePage(1));
+    EXPECT_EQ(project.m_pCurrentPage, project.GetPage(0));
 }
 
 TEST(Project, SelectNeighbourPrefersTheNextPage)
@@ -194,7 +228,8 @@ TEST(Project, OutOfRangePositionsGiveTheFirstPage)
     project.SetCurrentPage(1);
     project.SetCurrentPage(5);
     EXPECT_EQ(project.m_pCurrentPage, &project.m_listPages.front());
-    project.DeletePage(9);
+    EXPECT_FALSE(project.DeletePage(9));
+    EXPECT_FALSE(project.DeletePage(-1));
     EXPECT_EQ(project.GetPageCount(), 2);
 }
 
@@ -267,29 +302,12 @@ const PathCase kPathCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SetPathFromFileName, testing::ValuesIn(kPathCases),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
-TEST(Project, DerivedPaths)
+TEST(Project, ProjectFilePath)
 {
     CProject project(CProject::WorkFolder::kNone);
     project.m_strFolder = "/home/ann/Sites";
     project.m_strName = "Shop";
-    project.m_strOutputFolder = "/home/ann/Sites/out";
-    project.m_strImageFolder = "img";
-    project.m_strCustomImageFolder = "/srv/images";
-    project.m_strCssFile = "site.css";
     EXPECT_EQ(project.GetProjectFilePath(), "/home/ann/Sites/Shop.kvp");
-    EXPECT_EQ(project.GetStyleSheetPath(), "/home/ann/Sites/out/site.css");
-    EXPECT_EQ(project.GetImageFolderPath(), "/home/ann/Sites/out/img");
-    project.m_nImageFolderMode = 2;
-    EXPECT_EQ(project.GetImageFolderPath(), "/srv/images");
-    project.m_nImageFolderMode = 0;
-    EXPECT_EQ(project.GetImageFolderPath(), "");
-
-    CProjectPage& page = *project.GetPage(0);
-    page.m_strFileName = "";
-    EXPECT_EQ(page.GetOutputPath(), "/home/ann/Sites/out/index.html");
-    EXPECT_EQ(page.m_strFileName, "index.html");
-    page.m_strSubPath = "news";
-    EXPECT_EQ(page.GetOutputPath(), "/home/ann/Sites/out/news/index.html");
 }
 
 } // namespace
