@@ -113,18 +113,18 @@ inline std::string CheckTree(const CLayoutBox& root, bool checkParents)
     return problem;
 }
 
-// Cuts total into `parts` random pieces of at least `least` each.
+// Cuts total into `parts` random shares of at least `least` each.
 inline std::vector<int32_t> Cut(std::mt19937& random, int32_t total, size_t parts, int32_t least)
 {
-    std::vector<int32_t> pieces(parts, least);
+    std::vector<int32_t> shares(parts, least);
     int32_t rest = total - least * int32_t(parts);
     for (size_t i = 0; i + 1 < parts; ++i) {
-        const int32_t piece = std::uniform_int_distribution<int32_t>(0, rest / 2)(random);
-        pieces[i] += piece;
-        rest -= piece;
+        const int32_t share = std::uniform_int_distribution<int32_t>(0, rest / 2)(random);
+        shares[i] += share;
+        rest -= share;
     }
-    pieces.back() += rest;
-    return pieces;
+    shares.back() += rest;
+    return shares;
 }
 
 // A consistent random tree: groups of two to four children, leaves of kinds
