@@ -21,9 +21,17 @@ elseif(TESSELLON_SANITIZE)
 endif()
 
 # Where the tests find their fixtures, and where they make their scratch
-# folders (in the build tree, not the shared temporary folder).
+# folders: in the build tree, not the shared temporary folder. The program
+# refuses to clear or write sites into system trees (/tmp, /root, /var …),
+# so a build tree that lies in one gets its scratch folders under /home.
 set(TESSELLON_TEST_DATA_DIR ${PROJECT_SOURCE_DIR}/tests/data)
-set(TESSELLON_TEST_SCRATCH_DIR ${PROJECT_BINARY_DIR}/test-scratch)
+file(REAL_PATH ${PROJECT_BINARY_DIR} tessellon_binary_dir)
+if(tessellon_binary_dir MATCHES "^/(bin|boot|dev|etc|lib[^/]*|proc|run|sbin|sys|usr|var|opt|srv|tmp|root)(/|$)")
+  string(MD5 tessellon_build_hash ${tessellon_binary_dir})
+  set(TESSELLON_TEST_SCRATCH_DIR /home/tessellon-test-scratch/${tessellon_build_hash})
+else()
+  set(TESSELLON_TEST_SCRATCH_DIR ${PROJECT_BINARY_DIR}/test-scratch)
+endif()
 
 # tessellon_add_library(NAME FOLDER [DEPS targets...])
 # One static library from every source below FOLDER; the headers are

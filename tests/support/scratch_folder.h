@@ -1,4 +1,4 @@
-// Test support: a private scratch folder in the build tree that stands in
+// Test support: a private scratch folder (in the build tree where it can be) that stands in
 // for the user's home, XDG folders, temporary folder and the program's data
 // folder, so that no test ever reads or writes the real user's files; and
 // a snapshot of a folder tree to show what a routine changed.
@@ -55,7 +55,7 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
-// A fresh folder under the build tree's scratch folder, removed again at
+// A fresh folder under the tests' scratch folder, removed again at
 // the end (remove_all does not follow links). HOME, the XDG folders,
 // TMPDIR and TESSELLON_DATA_DIR point into it while it lives.
 class CScratchFolder
