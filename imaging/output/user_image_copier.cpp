@@ -9,18 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kLastCopyNumber = 9999;
-constexpr size_t kSignatureBytes = 12;
-
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 } // namespace
 
@@ -45,19 +38,6 @@ std::string MakeCleanImageFileName(const std::string& fileName)
     return dot == std::string::npos ? base : base + fileName.substr(dot);
 }
 
-bool HasFileSignature(const std::string& head, CopiedFileKind kind)
-{
-    using namespace std::string_view_literals;
-    if (kind == CopiedFileKind::FlashMovie) {
-        return StartsWith(head, "FWS") || StartsWith(head, "CWS") || StartsWith(head, "ZWS")
-            || StartsWith(head, "FLV\x01"sv);
-    }
-    return StartsWith(head, "GIF87a") || StartsWith(head, "GIF89a") || StartsWith(head, "\xFF\xD8\xFF"sv)
-        || StartsWith(head, "\x89PNG\r\n\x1A\n"sv) || StartsWith(head, "BM")
-        || StartsWith(head, "\x00\x00\x01\x00"sv)
-        || (StartsWith(head, "RIFF") && head.substr(8, 4) == "WEBP");
-}
-
 std::string CopyImageToOutput(
     const std::string& sourcePath, const CImageOutputContext& context, CopiedFileKind kind)
 {
@@ -72,7 +52,7 @@ std::string CopyImageToOutput(
     ssize_t got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
     if (got < 0
         || !HasFileSignature(
-            std::string(buffer.data(), size_t(std::min<ssize_t>(got, kSignatureBytes))), kind)) {
+            std::string(buffer.data(), size_t(std::min<ssize_t>(got, kFileSignatureBytes))), kind)) {
         return {};
     }
 

@@ -3,25 +3,15 @@
 #pragma once
 
 #include "imaging/output/image_output_context.h"
+#include "model/files/file_signature.h"
 
 #include <string>
-
-// What a copied file must hold. Pages refer to pictures, and some elements to
-// a movie; nothing else from the user's disk may be published through them.
-enum class CopiedFileKind
-{
-    Picture, // GIF, JPEG, PNG, BMP, WebP or icon
-    FlashMovie, // SWF (plain or compressed) or FLV
-};
 
 // The cleaned name a picture gets in the image folder: letters, digits and
 // "_-+~" kept, every other ASCII byte "_"; a name holding a non-ASCII
 // character becomes "img". The extension keeps its case; a name without "."
 // has none.
 std::string MakeCleanImageFileName(const std::string& fileName);
-
-// Whether the first bytes of a file show the given kind.
-bool HasFileSignature(const std::string& head, CopiedFileKind kind);
 
 // Copies the file at sourcePath (a native path, placeholders already
 // expanded) into the context's image folder and returns its reference text.

@@ -96,7 +96,12 @@ void CBinaryWriter::WriteChars(std::string_view tag)
     Put(tag.data(), tag.size(), kWriteCharacterError);
 }
 
-void CBinaryWriter::WriteBytes(std::span<const uint8_t> bytes)
+void CBinaryWriter::WriteCountedBytes(std::span<const uint8_t> bytes)
 {
+    // As for a text: a wrapped count would be read as a damaged file.
+    if (bytes.size() > std::size_t(std::numeric_limits<int32_t>::max())) {
+        throw CBinaryIoError(kWriteIntegerError);
+    }
+    WriteInt32(int32_t(bytes.size()));
     Put(bytes.data(), bytes.size(), kWriteUnsignedCharacterError);
 }

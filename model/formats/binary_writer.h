@@ -32,9 +32,8 @@ public:
     void WriteString(std::string_view text);
     // A file magic or tag: the bytes alone, no count.
     void WriteChars(std::string_view tag);
-    // Raw bytes of an embedded file or thumbnail, no count (the format
-    // writes the count itself with WriteInt32).
-    void WriteBytes(std::span<const uint8_t> bytes);
+    // The byte count, then the bytes: an embedded file or a thumbnail.
+    void WriteCountedBytes(std::span<const uint8_t> bytes);
 
 private:
     void Put(const void* data, std::size_t size, const char* text);

@@ -1,8 +1,10 @@
 #include "model/formats/embedded_files.h"
 
 #include "model/box/layout_box.h"
+#include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
 #include "model/files/folder_tree.h"
+#include "model/files/numbered_names.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
@@ -14,30 +16,41 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 
 constexpr int32_t kPictureBackground = 10;
 
-// Which element text slot names a user file, per kind, and when it does.
+// Which element text slot names a user file, per kind, when it does, and
+// what the file must hold.
 struct ElementFileSlot
 {
     int32_t kind;
     int textSlot;
     bool (*inUse)(const CElementData& e);
+    CopiedFileKind content;
 };
 
+constexpr CopiedFileKind kPicture = CopiedFileKind::Picture;
+
 constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
-    { 1, 2, [](const CElementData& e) { return !e.m_abFlag[0]; } }, // Logo
-    { 3, 3, [](const CElementData& e) { return !e.m_abFlag[0]; } }, // Advert
-    { 5, 2, [](const CElementData& e) { return e.m_anValue[4] == 2; } }, // Search Bar
-    { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; } }, // Big Mixed Box
-    { 19, 0, [](const CElementData& e) { return e.m_anValue[0] == 1; } }, // Simple Image Link
-    { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; } }, // Custom List
-    { 23, 1,
-        [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; } }, // Flash Frame
+    { 1, 2, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Logo
+    { 3, 3, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Advert
+    { 5, 2, [](const CElementData& e) { return e.m_anValue[4] == 2; }, kPicture }, // Search Bar
+    { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; }, kPicture }, // Big Mixed Box
+    { 19, 0, [](const CElementData& e) { return e.m_anValue[0] == 1; }, kPicture }, // Simple Image Link
+    { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; }, kPicture }, // Custom List
+    { 23, 1, [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; },
+        CopiedFileKind::FlashMovie }, // Flash Frame
 } };
+
+// Placed files with these extensions would show in the user theme folder as
+// installed themes or their installed markers.
+constexpr std::array<std::string_view, 2> kReservedExtensions = { "tm2", "t2i" };
+constexpr const char* kReservedExtensionSuffix = ".bin";
 
 // A record takes its two string counts, its byte count and at least one byte.
 constexpr std::size_t kMinRecordSize = 4 + 4 + 4 + 1;
@@ -49,35 +62,97 @@ const CEmbeddedFile* FindRecord(const CEmbeddedFileList& files, const std::strin
     return it == files.end() ? nullptr : &*it;
 }
 
-// Creates a new file and writes the bytes; an existing entry of that name,
-// a symbolic link included, is never opened.
-bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
+const ElementFileSlot* FindElementFileSlot(const CLayoutBox& box)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    for (const ElementFileSlot& slot : kElementFileSlots) {
+        if (slot.kind == box.m_nType) {
+            return slot.inUse(box.m_element) ? &slot : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool HasReservedExtension(const std::string& name)
+{
+    const std::string extension = ExtractExtension(name);
+    if (extension.size() == name.size()) {
         return false;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        done += std::size_t(n);
+    return std::any_of(kReservedExtensions.begin(), kReservedExtensions.end(), [&](std::string_view reserved) {
+        return std::equal(extension.begin(), extension.end(), reserved.begin(), reserved.end(),
+            [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; });
+    });
+}
+
+bool HasParentComponent(const std::string& path)
+{
+    std::vector<std::string> components;
+    SplitPathComponents(path, components);
+    return std::find(components.begin(), components.end(), "..") != components.end();
+}
+
+// The whole of a regular, non-empty file of at most maxBytes; its size is
+// checked before anything is read.
+bool ReadEmbeddableFile(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes)
+{
+    const CFileDescriptor source = CFileDescriptor::OpenForReading(path);
+    const std::optional<uint64_t> size = source.RegularFileSize();
+    if (!size || *size == 0 || *size > maxBytes) {
+        return false;
     }
-    const bool ok = close(fd) == 0 && done == bytes.size();
-    if (!ok) {
-        unlink(path.c_str());
+    std::vector<uint8_t> buffer(static_cast<std::size_t>(*size));
+    uint8_t extra;
+    // A file that shrank or grew while it was read is not taken.
+    if (ReadUpTo(source.Get(), buffer.data(), buffer.size()) != ssize_t(buffer.size())
+        || ReadUpTo(source.Get(), &extra, 1) != 0) {
+        return false;
     }
-    return ok;
+    bytes.swap(buffer);
+    return true;
+}
+
+std::string HeadOf(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), kFileSignatureBytes)));
+}
+
+// Writes the bytes to a new file in the folder under the name, or under the
+// name numbered ("logo1.gif") when something holds it; the file name used,
+// or empty when no file could be made.
+std::string WriteNewNumberedFile(
+    const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const std::string base = RemoveExtension(name);
+    const std::string extension = base.size() < name.size() ? name.substr(base.size()) : std::string();
+    // Created exclusively, and never through a link, so that the name taken
+    // is ours alone.
+    CFileDescriptor output;
+    const std::string path = ClaimNumberedPath(
+        0, 999999,
+        [&](int n) { return folder + "/" + (n == 0 ? name : base + std::to_string(n) + extension); },
+        [&](const std::string& candidate) {
+            output = CFileDescriptor(
+                ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+            if (output.IsOpen()) {
+                return NameClaim::kClaimed;
+            }
+            return errno == EEXIST ? NameClaim::kTaken : NameClaim::kFailed;
+        });
+    if (path.empty()) {
+        return {};
+    }
+    const bool written = WriteAllBytes(output.Get(), bytes.data(), bytes.size());
+    if (!output.Close() || !written) {
+        ::unlink(path.c_str());
+        return {};
+    }
+    return ExtractFileName(path);
 }
 
 void RewriteReference(std::string& reference, const CEmbeddedFileList& files, const std::string& folder)
 {
-    if (const CEmbeddedFile* record = FindRecord(files, reference)) {
+    const CEmbeddedFile* record = FindRecord(files, reference);
+    if (record != nullptr && !record->m_strName.empty()) {
         reference = folder + "/" + record->m_strName;
     }
 }
@@ -86,13 +161,8 @@ void RewriteReference(std::string& reference, const CEmbeddedFileList& files, co
 
 const std::string* GetElementFileSlot(const CLayoutBox& box)
 {
-    for (const ElementFileSlot& slot : kElementFileSlots) {
-        if (slot.kind == box.m_nType) {
-            return slot.inUse(box.m_element) ? &box.m_element.m_astrText[std::size_t(slot.textSlot)]
-                                             : nullptr;
-        }
-    }
-    return nullptr;
+    const ElementFileSlot* slot = FindElementFileSlot(box);
+    return slot ? &box.m_element.m_astrText[std::size_t(slot->textSlot)] : nullptr;
 }
 
 std::string* GetElementFileSlot(CLayoutBox& box)
@@ -105,15 +175,21 @@ bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& ref
     return FindRecord(files, reference) != nullptr;
 }
 
-bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file)
+bool MakeEmbeddedFile(
+    const std::string& reference, CopiedFileKind kind, CEmbeddedFile& file, std::size_t maxBytes)
 {
     CEmbeddedFile made;
     made.m_strPath = reference;
     // The reference may be a Windows path or a native one; the stored name is
     // its last component either way, so that any reader can place it.
     made.m_strName = MakeSafeFileName(reference, kEmbeddedFallbackName);
+    // The reference may come from an imported theme or layout: it must not
+    // climb out of the folder it names, and only content the page could show
+    // is carried, so that no other file of the user's leaves with the export.
     const std::string path = MakeNativePath(reference);
-    if (path.empty() || path.front() != '/' || !ReadFileToBytes(made.m_vecBytes, path)) {
+    if (path.empty() || path.front() != '/' || HasParentComponent(path)
+        || !ReadEmbeddableFile(path, maxBytes, made.m_vecBytes)
+        || !HasFileSignature(HeadOf(made.m_vecBytes), kind)) {
         return false;
     }
     file = std::move(made);
@@ -122,9 +198,9 @@ bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file)
 
 void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files)
 {
-    if (const std::string* reference = GetElementFileSlot(box)) {
+    if (const ElementFileSlot* slot = FindElementFileSlot(box)) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(*reference, file)) {
+        if (MakeEmbeddedFile(box.m_element.m_astrText[std::size_t(slot->textSlot)], slot->content, file)) {
             files.push_back(std::move(file));
         }
     }
@@ -135,7 +211,7 @@ void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files)
     const std::string& picture = box.m_background.m_strImage;
     if (box.m_background.m_nKind == kPictureBackground && !ContainsEmbeddedPath(files, picture)) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(picture, file)) {
+        if (MakeEmbeddedFile(picture, CopiedFileKind::Picture, file)) {
             files.push_back(std::move(file));
         }
     }
@@ -153,8 +229,7 @@ void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
     for (const CEmbeddedFile& file : files) {
         writer.WriteString(file.m_strPath);
         writer.WriteString(file.m_strName);
-        writer.WriteInt32(int32_t(file.m_vecBytes.size()));
-        writer.WriteBytes(file.m_vecBytes);
+        writer.WriteCountedBytes(file.m_vecBytes);
     }
 }
 
@@ -185,6 +260,9 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     // may lead out of the folder, not even inside a rewritten reference.
     for (CEmbeddedFile& file : files) {
         file.m_strName = MakeSafeFileName(file.m_strName, kEmbeddedFallbackName);
+        if (HasReservedExtension(file.m_strName)) {
+            file.m_strName += kReservedExtensionSuffix;
+        }
     }
     // Only an absolute folder: a relative one would depend on the current
     // directory.
@@ -198,11 +276,9 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
             file.m_strName = ExtractFileName(identical);
             continue;
         }
-        const std::string path = MakeUniqueFilePath(folder, file.m_strName);
-        // A file that cannot be made is skipped; its references then name a
-        // missing file, as they would have named a missing original.
-        WriteNewFile(path, file.m_vecBytes);
-        file.m_strName = ExtractFileName(path);
+        // A file that cannot be made is skipped; its references then keep
+        // naming the original, which is missing here.
+        file.m_strName = WriteNewNumberedFile(folder, file.m_strName, file.m_vecBytes);
     }
     return true;
 }

@@ -4,7 +4,11 @@
 // with the tree's references pointed at the placed copies.
 #pragma once
 
+#include "model/files/file_signature.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,9 @@ using CEmbeddedFileList = std::vector<CEmbeddedFile>;
 // The name a placed file gets when the stored one is unusable.
 inline constexpr const char* kEmbeddedFallbackName = "embedded.bin";
 
+// The largest file a record can carry: its size is stored as an int32.
+inline constexpr std::size_t kMaxEmbeddedFileSize = std::size_t(std::numeric_limits<int32_t>::max());
+
 // The slot of the box's element that names a user file, when the box's kind
 // has one and its settings say the slot is in use; null otherwise.
 const std::string* GetElementFileSlot(const CLayoutBox& box);
@@ -35,14 +42,17 @@ std::string* GetElementFileSlot(CLayoutBox& box);
 void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root);
 
 // The records of the box and its subtree, in pre-order: a background picture
-// once per reference, an element file once per use. Files that cannot be read
-// whole are left out.
+// once per reference, an element file once per use. Files that MakeEmbeddedFile
+// refuses are left out, their references kept as they are.
 void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files);
 void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files);
 bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& reference);
-// False when the referenced file cannot be read whole or its native path is
-// not absolute (a relative one would depend on the current directory).
-bool MakeEmbeddedFile(const std::string& reference, CEmbeddedFile& file);
+// False when the referenced file cannot be read whole, is larger than
+// maxBytes, or does not hold the kind of content the slot shows; and when its
+// native path is not absolute (a relative one would depend on the current
+// directory) or holds a ".." component.
+bool MakeEmbeddedFile(const std::string& reference, CopiedFileKind kind, CEmbeddedFile& file,
+    std::size_t maxBytes = kMaxEmbeddedFileSize);
 
 // Reads the section's records (nothing is placed). Throws CBinaryIoError.
 void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files);
@@ -50,9 +60,11 @@ void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files);
 // Puts each record's bytes into the folder (an absolute path; created when
 // missing): a file there with the same bytes is reused, otherwise the bytes
 // go to a new file under the record's name reduced to a safe form and made
-// unique. Each record's name becomes the name of the file used. False when
-// the folder is unusable: nothing is placed, and the tree's references
-// should stay as they are.
+// unique. A name ending in ".tm2" or ".t2i" gets ".bin" appended, so that no
+// record shows as an installed theme or marker. Each record's name becomes
+// the name of the file used, or empty when no file could be made (its
+// references then stay as they are). False when the folder is unusable:
+// nothing is placed, and the tree's references should stay as they are.
 bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
 
 // Points every reference of the tree that a record carries at the record's

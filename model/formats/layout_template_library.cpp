@@ -73,11 +73,33 @@ CLayoutTemplateLibrary::CLayoutTemplateLibrary(CThumbnailLoader* loader, CLayout
 CLayoutTemplateLibrary::~CLayoutTemplateLibrary()
 {
     m_vecThumbnails.clear();
-    SaveCustomTemplates();
+    SavePendingChanges();
+}
+
+std::string CLayoutTemplateLibrary::UserLibraryPath() const
+{
+    return m_folders.m_strUserData + "/" + kCustomLibraryName;
+}
+
+void CLayoutTemplateLibrary::SavePendingChanges()
+{
+    std::error_code error;
+    if (m_bCustomTemplatesRead
+        || (m_bCustomTemplatesChanged && !m_folders.m_strUserData.empty()
+            && !std::filesystem::exists(std::filesystem::symlink_status(UserLibraryPath(), error)))) {
+        SaveCustomTemplates();
+    }
 }
 
 bool CLayoutTemplateLibrary::Load()
 {
+    SavePendingChanges();
+    m_vecTemplates.clear();
+    m_vecThumbnails.clear();
+    m_nBuiltInCount = 0;
+    m_bCustomTemplatesRead = false;
+    m_bCustomTemplatesChanged = false;
+
     const std::string& folder = m_folders.m_strLayouts;
     std::vector<std::string> names;
     ListFilesInFolder(folder, "*.ly3", names);
@@ -110,9 +132,10 @@ bool CLayoutTemplateLibrary::Load()
     }
     m_nBuiltInCount = int32_t(m_vecTemplates.size());
 
-    if (!ReadCustomTemplates()) {
+    m_bCustomTemplatesRead = ReadCustomTemplates();
+    if (!m_bCustomTemplatesRead) {
         Wait(200);
-        ReadCustomTemplates();
+        m_bCustomTemplatesRead = ReadCustomTemplates();
     }
     RelinkParents();
 
@@ -124,7 +147,7 @@ bool CLayoutTemplateLibrary::ReadCustomTemplates()
 {
     // The user's own library first; the program's copy seeds a first run.
     if (!m_folders.m_strUserData.empty()) {
-        const std::string userPath = m_folders.m_strUserData + "/" + kCustomLibraryName;
+        const std::string userPath = UserLibraryPath();
         if (ReadCustomLayoutLibrary(userPath, m_vecTemplates)) {
             return true;
         }
@@ -148,7 +171,7 @@ bool CLayoutTemplateLibrary::SaveCustomTemplates()
     const std::span<const CLayoutBox> custom(m_vecTemplates.data()
             + std::min<std::size_t>(std::size_t(std::max(m_nBuiltInCount, 0)), m_vecTemplates.size()),
         m_vecTemplates.data() + m_vecTemplates.size());
-    const std::string path = folder + "/" + kCustomLibraryName;
+    const std::string path = UserLibraryPath();
     for (int wait : { 0, 200, 500 }) {
         if (wait > 0) {
             Wait(wait);
@@ -180,16 +203,19 @@ void CLayoutTemplateLibrary::AddTemplate(const std::string& displayName, const C
     }
     m_vecTemplates.push_back(std::move(copy));
     RelinkParents();
+    m_bCustomTemplatesChanged = true;
 }
 
 void CLayoutTemplateLibrary::SetTemplateDisplayName(int index, const std::string& text)
 {
     TemplateAt(index).m_strTitle = text;
+    m_bCustomTemplatesChanged = true;
 }
 
 void CLayoutTemplateLibrary::SetTemplateTagName(int index, const std::string& text)
 {
     TemplateAt(index).m_strName = text;
+    m_bCustomTemplatesChanged = true;
 }
 
 CLayoutBox* CLayoutTemplateLibrary::GetTemplate(int index)

@@ -44,14 +44,16 @@ public:
     // loader may be null: the built-in templates then have no thumbnails.
     explicit CLayoutTemplateLibrary(
         CThumbnailLoader* loader, CLayoutTemplateFolders folders = CLayoutTemplateFolders::Default());
-    // Writes the custom templates back to the user's "custom.lay".
+    // Writes the custom templates back to the user's "custom.lay" when they
+    // were read from a library or changed since (see SavePendingChanges).
     ~CLayoutTemplateLibrary();
     CLayoutTemplateLibrary(const CLayoutTemplateLibrary&) = delete;
     CLayoutTemplateLibrary& operator=(const CLayoutTemplateLibrary&) = delete;
 
-    // Fills the list: the built-in templates in file-name order, with a
-    // separator wherever the numbering has a gap, then the custom ones.
-    // False when the "Layouts" folder is missing.
+    // Fills the list, from empty: the built-in templates in file-name order,
+    // with a separator wherever the numbering has a gap, then the custom
+    // ones. Custom changes not yet written are written first. False when the
+    // "Layouts" folder is missing.
     bool Load();
 
     // Appends a copy of box as a custom template; an empty display name
@@ -80,6 +82,11 @@ public:
     // times in all; true when one try succeeded.
     bool SaveCustomTemplates();
 
+    // Writes the custom templates when they were read from a library, or
+    // when they were changed and no user library is there to lose: a list
+    // that never held the user's templates must not replace them.
+    void SavePendingChanges();
+
     static bool IsSeparator(const CLayoutBox& box) { return box.m_strName == "spc"; }
 
     // Leading entries of m_vecTemplates that are built-in templates or
@@ -95,6 +102,10 @@ private:
     CLayoutBox& TemplateAt(int index);
     bool ReadCustomTemplates();
 
+    std::string UserLibraryPath() const;
+
     CThumbnailLoader* m_pLoader;
     CLayoutTemplateFolders m_folders;
+    bool m_bCustomTemplatesRead = false;
+    bool m_bCustomTemplatesChanged = false;
 };

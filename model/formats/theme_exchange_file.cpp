@@ -8,6 +8,7 @@
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/layout_tree_record.h"
+#include "model/formats/theme_header_record.h"
 #include "model/project/theme_data.h"
 
 #include <algorithm>
@@ -42,28 +43,9 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
     if (std::find(kReadableVersions.begin(), kReadableVersions.end(), version) == kReadableVersions.end()) {
         throw CBinaryIoError(kNewerVersion);
     }
-    reader.ReadString(theme.m_strName);
-    reader.ReadString(theme.m_strAuthorInfo);
-    reader.ReadString(theme.m_strAdditionalInfo);
-    reader.ReadString(theme.m_strExtraInfo);
-    theme.m_nWidth = reader.ReadInt32();
-    theme.m_nHeight = reader.ReadInt32();
-    theme.m_nAlign = reader.ReadInt32();
-    reader.ReadRect(theme.m_rcSpace);
-    theme.m_nLayoutValue = reader.ReadInt32();
-    theme.m_bLayoutOption = reader.ReadBool();
-    // Ignored: four bools and six int32.
-    for (int i = 0; i < 4; ++i) {
-        reader.ReadBool();
-    }
-    for (int i = 0; i < 6; ++i) {
-        reader.ReadInt32();
-    }
-    reader.ReadString(theme.m_strCustomStyles);
-    reader.ReadString(theme.m_strCustomHeaders);
-    reader.ReadString(theme.m_strCustomTagsAfterBodyStart);
-    reader.ReadString(theme.m_strCustomTagsBeforeBodyEnd);
-    reader.ReadString(theme.m_strDocType);
+    // Every readable version holds the information texts.
+    ReadThemeHeaderFields(reader, theme, version);
+    ReadThemeCustomCode(reader, theme);
     if (version >= kExtraTextVersion) {
         reader.ReadString(theme.m_strExtraText);
         std::string spare;
@@ -84,32 +66,12 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
     }
 }
 
-void WriteExchangeFileBody(
-    CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail)
+void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::span<const uint8_t> thumbnail)
 {
     writer.WriteChars(kMagic);
     writer.WriteInt32(kCurrentVersion);
-    writer.WriteString(theme.m_strName);
-    writer.WriteString(theme.m_strAuthorInfo);
-    writer.WriteString(theme.m_strAdditionalInfo);
-    writer.WriteString(theme.m_strExtraInfo);
-    writer.WriteInt32(theme.m_nWidth);
-    writer.WriteInt32(theme.m_nHeight);
-    writer.WriteInt32(theme.m_nAlign);
-    writer.WriteRect(theme.m_rcSpace);
-    writer.WriteInt32(theme.m_nLayoutValue);
-    writer.WriteBool(theme.m_bLayoutOption);
-    for (int i = 0; i < 4; ++i) {
-        writer.WriteBool(false);
-    }
-    for (int i = 0; i < 6; ++i) {
-        writer.WriteInt32(0);
-    }
-    writer.WriteString(theme.m_strCustomStyles);
-    writer.WriteString(theme.m_strCustomHeaders);
-    writer.WriteString(theme.m_strCustomTagsAfterBodyStart);
-    writer.WriteString(theme.m_strCustomTagsBeforeBodyEnd);
-    writer.WriteString(theme.m_strDocType);
+    WriteThemeHeaderFields(writer, theme.m_strName, theme);
+    WriteThemeCustomCode(writer, theme);
     writer.WriteString(theme.m_strExtraText);
     for (int i = 0; i < kSpareTexts; ++i) {
         writer.WriteString("");
@@ -118,8 +80,8 @@ void WriteExchangeFileBody(
     writer.WriteChars(kLayoutTag);
     WriteLayoutTree(writer, *theme.m_pRoot);
     WriteEmbeddedFiles(writer, *theme.m_pRoot);
-    writer.WriteInt32(int32_t(thumbnail.size()));
-    writer.WriteBytes(thumbnail);
+    // A thumbnail too large for its count fails the write.
+    writer.WriteCountedBytes(thumbnail);
 }
 
 bool CThemeData::ReadExchangeFile(const std::string& path, std::vector<uint8_t>& thumbnail)

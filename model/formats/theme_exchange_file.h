@@ -27,6 +27,6 @@ struct CExchangeFileContents
 void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExchangeFileContents& contents);
 
 // The whole file: the theme, the files its tree refers to, the thumbnail
-// bytes (none when empty). Throws CBinaryIoError.
-void WriteExchangeFileBody(
-    CBinaryWriter& writer, const CThemeData& theme, const std::vector<uint8_t>& thumbnail);
+// bytes (none when empty). Throws CBinaryIoError, also for a thumbnail too
+// large for its int32 count.
+void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::span<const uint8_t> thumbnail);

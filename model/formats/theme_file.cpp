@@ -10,6 +10,7 @@
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/layout_tree_record.h"
+#include "model/formats/theme_header_record.h"
 #include "model/progress_base.h"
 #include "model/project/theme_data.h"
 
@@ -100,18 +101,7 @@ void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CTh
     }
 
     Report(progress, "Reading basic information.", 40);
-    reader.ReadString(theme.m_strName);
-    if (version >= kInformationVersion) {
-        reader.ReadString(theme.m_strAuthorInfo);
-        reader.ReadString(theme.m_strAdditionalInfo);
-        reader.ReadString(theme.m_strExtraInfo);
-    }
-    theme.m_nWidth = reader.ReadInt32();
-    theme.m_nHeight = reader.ReadInt32();
-    theme.m_nAlign = reader.ReadInt32();
-    reader.ReadRect(theme.m_rcSpace);
-    theme.m_nLayoutValue = reader.ReadInt32();
-    theme.m_bLayoutOption = reader.ReadBool();
+    ReadThemeHeaderFields(reader, theme, version);
     if (version == kOldBackgroundVersion) {
         COldBackgroundRecord old;
         ReadOldBackgroundStyle(reader, old);
@@ -122,18 +112,7 @@ void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CTh
         theme.m_strCustomTagsBeforeBodyEnd.clear();
         theme.m_strDocType.clear();
     } else {
-        // Ignored: four bools and six int32.
-        for (int i = 0; i < 4; ++i) {
-            reader.ReadBool();
-        }
-        for (int i = 0; i < 6; ++i) {
-            reader.ReadInt32();
-        }
-        reader.ReadString(theme.m_strCustomStyles);
-        reader.ReadString(theme.m_strCustomHeaders);
-        reader.ReadString(theme.m_strCustomTagsAfterBodyStart);
-        reader.ReadString(theme.m_strCustomTagsBeforeBodyEnd);
-        reader.ReadString(theme.m_strDocType);
+        ReadThemeCustomCode(reader, theme);
         ReadBackgroundStyle(reader, *theme.m_pBackground, version);
     }
 
@@ -168,27 +147,8 @@ void WriteThemeFileBody(CBinaryWriter& writer, const std::string& name, const CT
 {
     writer.WriteChars(kMagic);
     writer.WriteInt32(kCurrentVersion);
-    writer.WriteString(name);
-    writer.WriteString(theme.m_strAuthorInfo);
-    writer.WriteString(theme.m_strAdditionalInfo);
-    writer.WriteString(theme.m_strExtraInfo);
-    writer.WriteInt32(theme.m_nWidth);
-    writer.WriteInt32(theme.m_nHeight);
-    writer.WriteInt32(theme.m_nAlign);
-    writer.WriteRect(theme.m_rcSpace);
-    writer.WriteInt32(theme.m_nLayoutValue);
-    writer.WriteBool(theme.m_bLayoutOption);
-    for (int i = 0; i < 4; ++i) {
-        writer.WriteBool(false);
-    }
-    for (int i = 0; i < 6; ++i) {
-        writer.WriteInt32(0);
-    }
-    writer.WriteString(theme.m_strCustomStyles);
-    writer.WriteString(theme.m_strCustomHeaders);
-    writer.WriteString(theme.m_strCustomTagsAfterBodyStart);
-    writer.WriteString(theme.m_strCustomTagsBeforeBodyEnd);
-    writer.WriteString(theme.m_strDocType);
+    WriteThemeHeaderFields(writer, name, theme);
+    WriteThemeCustomCode(writer, theme);
     WriteBackgroundStyle(writer, *theme.m_pBackground);
     writer.WriteChars(kLayoutTag);
     WriteLayoutTree(writer, *theme.m_pRoot);

@@ -180,6 +180,8 @@ TEST_F(ImageOutput, SignaturesOfEveryAcceptedKind)
     }
     EXPECT_FALSE(HasFileSignature("<svg onload=x>", CopiedFileKind::Picture));
     EXPECT_FALSE(HasFileSignature("", CopiedFileKind::Picture));
+    // A head too short to hold the WebP form mark.
+    EXPECT_FALSE(HasFileSignature("RIFF\x10", CopiedFileKind::Picture));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/formats/binary_writer.h"
 #include "model/formats/file_exists.h"
 
+#include "tests/support/oversized_block.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -128,14 +129,14 @@ std::vector<EncodingCase> EncodingCases()
         stringCase("StringUtf8", "caf\xC3\xA9", { 5, 0, 0, 0, 'c', 'a', 'f', 0xC3, 0xA9 }),
         { "TagHasNoCount", [](CBinaryWriter& w) { w.WriteChars("KVRP "); }, { 'K', 'V', 'R', 'P', ' ' },
             [](CBinaryReader& r) { EXPECT_EQ(r.ReadChars(5), "KVRP "); } },
-        { "BytesHaveNoCount",
+        { "BytesAfterTheirCount",
             [](CBinaryWriter& w) {
-                w.WriteBytes(Bytes { 0, 0xFF, 7 });
+                w.WriteCountedBytes(Bytes { 0, 0xFF, 7 });
             },
-            { 0, 0xFF, 7 },
+            { 3, 0, 0, 0, 0, 0xFF, 7 },
             [](CBinaryReader& r) {
                 Bytes got { 9, 9, 9, 9, 9 };
-                r.ReadBytes(got, 3);
+                r.ReadBytes(got, r.ReadInt32());
                 EXPECT_EQ(got, (Bytes { 0, 0xFF, 7 }));
             } },
     };
@@ -226,8 +227,7 @@ TEST(BinaryReaderTest, TruncatedAtEveryOffsetFailsWithTheTextOfTheValueCut)
         w.WriteColor(RGB(10, 20, 30));
         w.WriteRect(RECT { 1, 2, 3, 4 });
         w.WriteString("text");
-        w.WriteInt32(3);
-        w.WriteBytes(Bytes { 1, 2, 3 });
+        w.WriteCountedBytes(Bytes { 1, 2, 3 });
     };
     auto readRecord = [](CBinaryReader& r) {
         r.ReadChars(3);
@@ -419,11 +419,20 @@ INSTANTIATE_TEST_SUITE_P(Values, WriteFailureTest,
         WriteFailureCase {
             "StringBytes", 5, [](CBinaryWriter& w) { w.WriteString("ab"); }, kWriteCharacterError },
         WriteFailureCase { "Tag", 4, [](CBinaryWriter& w) { w.WriteChars("KVRT "); }, kWriteCharacterError },
-        WriteFailureCase { "ByteBlock", 1,
+        WriteFailureCase { "ByteBlockCount", 3,
             [](CBinaryWriter& w) {
-                w.WriteBytes(Bytes { 1, 2 });
+                w.WriteCountedBytes(Bytes { 1, 2 });
+            },
+            kWriteIntegerError },
+        WriteFailureCase { "ByteBlock", 5,
+            [](CBinaryWriter& w) {
+                w.WriteCountedBytes(Bytes { 1, 2 });
             },
             kWriteUnsignedCharacterError },
+        // Refused before anything is written, however much room there is.
+        WriteFailureCase { "ByteBlockTooLongForItsCount", SIZE_MAX,
+            [](CBinaryWriter& w) { w.WriteCountedBytes(tessellon_test::OversizedBlock()); },
+            kWriteIntegerError },
         WriteFailureCase {
             "EmptyStringNeedsOnlyItsCount", 4, [](CBinaryWriter& w) { w.WriteString(""); }, "" }),
     [](const testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });

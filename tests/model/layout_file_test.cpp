@@ -77,8 +77,8 @@ TEST(LayoutFile, AShownPictureIsEmbeddedOnceAnElementFileOncePerUse)
     CUserFolders folders;
     const std::string picture = folders.Scratch().Path("pictures/logo.gif");
     const std::string background = folders.Scratch().Path("pictures/back.png");
-    tessellon_test::WriteFile(picture, "logo bytes");
-    tessellon_test::WriteFile(background, "back bytes");
+    tessellon_test::WriteFile(picture, "GIF89a logo bytes");
+    tessellon_test::WriteFile(background, "\x89PNG\r\n\x1A\n back bytes");
     CLayoutBox root;
     root.m_background.m_nKind = 10;
     root.m_background.m_strImage = background;
@@ -99,7 +99,8 @@ TEST(LayoutFile, AShownPictureIsEmbeddedOnceAnElementFileOncePerUse)
     CLayoutBox read;
     ASSERT_TRUE(ReadLayoutFile(out, read));
     EXPECT_EQ(folders.Placed(),
-        (std::map<std::string, std::string> { { "back.png", "back bytes" }, { "logo.gif", "logo bytes" } }));
+        (std::map<std::string, std::string> {
+            { "back.png", "\x89PNG\r\n\x1A\n back bytes" }, { "logo.gif", "GIF89a logo bytes" } }));
     EXPECT_EQ(read.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
     EXPECT_EQ(read.m_vecChildren[1].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
     EXPECT_EQ(read.m_vecChildren[1].m_background.m_strImage, folders.UserTheme("back.png"));
@@ -166,12 +167,90 @@ TEST(LayoutFile, NothingIsPlacedInARelativeOrEmptyFolder)
 
     // Nor is a relative reference read when a file is written, even one that
     // names a file from the current directory.
-    const std::string relative = std::filesystem::relative(FixturePath("theme_8500.tm2")).string();
+    const std::string picture = folders.Scratch().Path("pictures/p.gif");
+    tessellon_test::WriteFile(picture, "GIF89a picture");
+    const std::string relative = std::filesystem::relative(picture).string();
     ASSERT_TRUE(std::filesystem::exists(relative));
     CEmbeddedFile file;
-    EXPECT_FALSE(MakeEmbeddedFile(relative, file));
-    EXPECT_TRUE(MakeEmbeddedFile(FixturePath("theme_8500.tm2"), file));
+    EXPECT_FALSE(MakeEmbeddedFile(relative, CopiedFileKind::Picture, file));
+    EXPECT_TRUE(MakeEmbeddedFile(picture, CopiedFileKind::Picture, file));
 }
+
+// Which referenced files an export carries: only pictures (a movie in the
+// Flash slot), never through "..", and none too large for the record.
+struct EmbedCase
+{
+    const char* name;
+    const char* file; // below the scratch home
+    std::string content;
+    const char* reference; // "<HOME>" stands for the scratch home, "\" separated
+    CopiedFileKind kind;
+    std::ptrdiff_t limitDelta; // the size limit is the file's size plus this
+    bool embedded;
+};
+
+void PrintTo(const EmbedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EmbeddedFileChoice : public ::testing::TestWithParam<EmbedCase>
+{
+};
+
+TEST_P(EmbeddedFileChoice, CarriesOnlyWhatThePageCouldShow)
+{
+    const EmbedCase& c = GetParam();
+    CUserFolders folders;
+    const std::string home = folders.Scratch().Path("home");
+    tessellon_test::WriteFile(home + "/" + c.file, c.content);
+    std::filesystem::create_directories(folders.UserThemeFolder());
+    std::string reference = c.reference;
+    if (reference.starts_with("<HOME>")) {
+        reference = home + reference.substr(6);
+    }
+    CEmbeddedFile file;
+    EXPECT_EQ(MakeEmbeddedFile(reference, c.kind, file, c.content.size() + size_t(c.limitDelta)), c.embedded);
+    if (c.embedded) {
+        EXPECT_EQ(std::string(file.m_vecBytes.begin(), file.m_vecBytes.end()), c.content);
+    }
+    // The same through the export of a tree that names the file.
+    CLayoutBox root = Logo("a", reference);
+    if (c.kind == CopiedFileKind::FlashMovie) {
+        root.m_nType = 23;
+        root.m_element.m_anValue[2] = 1;
+        root.m_element.m_astrText[1] = reference;
+    }
+    if (c.limitDelta >= 0) {
+        CEmbeddedFileList files;
+        CollectEmbeddedFiles(root, files);
+        EXPECT_EQ(files.size(), c.embedded ? 1u : 0u);
+    }
+}
+
+const std::string kKey = "-----BEGIN OPENSSH PRIVATE KEY-----";
+const std::string kGif = "GIF89a picture";
+const std::string kSwf = "FWS\x09movie";
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmbeddedFileChoice,
+    ::testing::Values(
+        EmbedCase { "Picture", "pics/a.gif", kGif, "<HOME>/pics/a.gif", CopiedFileKind::Picture, 0, true },
+        EmbedCase { "KeyNamedLikeAPicture", "pics/id.png", kKey, "<HOME>/pics/id.png", CopiedFileKind::Picture,
+            0, false },
+        EmbedCase { "KeyThroughTheUserThemeFolder", ".ssh/id_rsa", kKey,
+            "<USERTHEME>\\..\\..\\..\\.ssh\\id_rsa", CopiedFileKind::Picture, 0, false },
+        EmbedCase { "PictureThroughParentFolder", "pics/a.gif", kGif,
+            "<USERTHEME>\\..\\..\\..\\pics\\a.gif", CopiedFileKind::Picture, 0, false },
+        EmbedCase { "MovieInAPictureSlot", "pics/m.swf", kSwf, "<HOME>/pics/m.swf", CopiedFileKind::Picture, 0,
+            false },
+        EmbedCase { "MovieInTheFlashSlot", "pics/m.swf", kSwf, "<HOME>/pics/m.swf", CopiedFileKind::FlashMovie,
+            0, true },
+        EmbedCase { "PictureInTheFlashSlot", "pics/a.gif", kGif, "<HOME>/pics/a.gif",
+            CopiedFileKind::FlashMovie, 0, false },
+        EmbedCase { "EmptyFile", "pics/e.gif", "", "<HOME>/pics/e.gif", CopiedFileKind::Picture, 0, false },
+        EmbedCase { "OneByteOverTheSizeLimit", "pics/a.gif", kGif, "<HOME>/pics/a.gif",
+            CopiedFileKind::Picture, -1, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutFile, PlacingNeverWritesThroughALink)
 {
@@ -183,6 +262,44 @@ TEST(LayoutFile, PlacingNeverWritesThroughALink)
     ASSERT_TRUE(ReadLayoutFile(FixturePath("layout_8500.ly3"), box));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
     EXPECT_TRUE(std::filesystem::is_symlink(folders.UserTheme("logo.gif")));
+}
+
+TEST(LayoutFile, PlacedNamesNeverPoseAsInstalledThemesOrMarkers)
+{
+    CUserFolders folders;
+    CLayoutBox root;
+    CEmbeddedFileList files;
+    // Stored name, then the name the placed file must get.
+    const std::vector<std::pair<std::string, std::string>> names { { "user000009.tm2", "user000009.tm2.bin" },
+        { "x.T2I", "x.T2I.bin" }, { "inter.t2i.gif", "inter.t2i.gif" }, { "tm2", "tm2" } };
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string reference = "C:\\in\\" + std::to_string(i) + "\\" + names[i].first;
+        root.m_vecChildren.push_back(Logo("logo" + std::to_string(i), reference));
+        files.push_back({ reference, names[i].first, { uint8_t('0' + i) } });
+    }
+    ASSERT_TRUE(PlaceEmbeddedFiles(files, folders.UserThemeFolder()));
+    RewriteEmbeddedPaths(root, files, folders.UserThemeFolder());
+    std::map<std::string, std::string> expected;
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(root.m_vecChildren[i].m_element.m_astrText[2], folders.UserTheme(names[i].second));
+        expected[names[i].second] = std::string(1, char('0' + i));
+    }
+    EXPECT_EQ(folders.Placed(), expected);
+}
+
+TEST(LayoutFile, ARecordThatCannotBePlacedLeavesItsReferenceAlone)
+{
+    // A name the file system refuses: the reference must not end up naming a
+    // file that someone else put there.
+    CUserFolders folders;
+    tessellon_test::WriteFile(folders.UserTheme("error"), "someone else's file");
+    const std::string reference = "C:\\in\\" + std::string(300, 'n') + ".gif";
+    CEmbeddedFileList files { { reference, std::string(300, 'n') + ".gif", { 1, 2 } } };
+    CLayoutBox root = Logo("logo", reference);
+    ASSERT_TRUE(PlaceEmbeddedFiles(files, folders.UserThemeFolder()));
+    RewriteEmbeddedPaths(root, files, folders.UserThemeFolder());
+    EXPECT_EQ(root.m_element.m_astrText[2], reference);
+    EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "error", "someone else's file" } }));
 }
 
 TEST(LayoutFile, AnEmptyEmbeddedRecordFailsTheRead)

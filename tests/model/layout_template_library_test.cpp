@@ -239,6 +239,40 @@ TEST_F(TemplateLibrary, CustomTemplatesAreAddedRenamedAndKept)
     EXPECT_EQ(again.m_vecTemplates[1].m_strName, "tag");
 }
 
+TEST_F(TemplateLibrary, AUserLibraryThatWasNeverReadIsNeverOverwritten)
+{
+    const std::string mine = tessellon_test::ReadFile(FixturePath("custom_8500.lay"));
+    tessellon_test::WriteFile(UserLibrary(), mine);
+    {
+        CLayoutTemplateLibrary library(&m_loader);
+    }
+    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary()), mine);
+    {
+        // Not even when templates were added to the list that lacks them.
+        CLayoutTemplateLibrary library(&m_loader);
+        library.AddTemplate("New", CLayoutBox());
+    }
+    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary()), mine);
+}
+
+TEST_F(TemplateLibrary, LoadingAgainListsEveryTemplateOnce)
+{
+    AddBuiltIn({ "0001a.ly3" });
+    tessellon_test::WriteFile(UserLibrary(), tessellon_test::ReadFile(FixturePath("custom_8500.lay")));
+    {
+        CLayoutTemplateLibrary library(&m_loader);
+        library.Load();
+        library.AddTemplate("Added", CLayoutBox());
+        library.Load();
+        EXPECT_EQ(Titles(library), (std::vector<std::string> { "a", "sitemain title", "My advert", "Added" }));
+        EXPECT_EQ(library.m_nBuiltInCount, 1);
+        EXPECT_EQ(library.m_vecThumbnails.size(), 1u);
+    }
+    std::vector<CLayoutBox> saved;
+    ASSERT_TRUE(ReadCustomLayoutLibrary(UserLibrary(), saved));
+    EXPECT_EQ(saved.size(), 3u);
+}
+
 TEST_F(TemplateLibrary, ApplyingKeepsTheTargetsPlaceAndSizing)
 {
     CLayoutTemplateLibrary library(&m_loader);

@@ -2,6 +2,7 @@
 #include "model/formats/theme_exchange_file.h"
 #include "model/project/theme_data.h"
 #include "tests/model/theme_layout_fixture.h"
+#include "tests/support/oversized_block.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +111,8 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
 {
     CUserFolders folders;
     const std::string pictures = folders.Scratch().Path("pictures");
-    tessellon_test::WriteFile(pictures + "/sky.jpg", "sky picture");
-    tessellon_test::WriteFile(pictures + "/movie.swf", "movie bytes");
+    tessellon_test::WriteFile(pictures + "/sky.jpg", "\xFF\xD8\xFF sky picture");
+    tessellon_test::WriteFile(pictures + "/movie.swf", "CWS movie bytes");
     tessellon_test::WriteFile(pictures + "/thumb.bmp", "BM thumb");
 
     CThemeData theme;
@@ -142,10 +143,22 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     EXPECT_EQ(std::string(thumbnail.begin(), thumbnail.end()), "BM thumb");
     EXPECT_EQ(folders.Placed(),
         (std::map<std::string, std::string> {
-            { "movie.swf", "movie bytes" }, { "sky.jpg", "sky picture" } }));
+            { "movie.swf", "CWS movie bytes" }, { "sky.jpg", "\xFF\xD8\xFF sky picture" } }));
     EXPECT_EQ(read.m_pRoot->m_background.m_strImage, folders.UserTheme("sky.jpg"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[0].m_element.m_astrText[1], folders.UserTheme("movie.swf"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element.m_astrText[3], pictures + "/sky.jpg");
+}
+
+TEST(ExchangeFile, AThumbnailTooLargeForItsCountFailsTheWrite)
+{
+    FILE* sink = std::fopen("/dev/null", "wb");
+    ASSERT_NE(sink, nullptr);
+    {
+        CBinaryWriter writer(sink);
+        CThemeData theme;
+        EXPECT_THROW(WriteExchangeFileBody(writer, theme, tessellon_test::OversizedBlock()), CBinaryIoError);
+    }
+    std::fclose(sink);
 }
 
 TEST(ExchangeFile, ATruncatedFilePlacesNothing)
