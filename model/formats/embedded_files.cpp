@@ -78,10 +78,11 @@ bool HasReservedExtension(const std::string& name)
     if (extension.size() == name.size()) {
         return false;
     }
-    return std::any_of(kReservedExtensions.begin(), kReservedExtensions.end(), [&](std::string_view reserved) {
-        return std::equal(extension.begin(), extension.end(), reserved.begin(), reserved.end(),
-            [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; });
-    });
+    return std::any_of(
+        kReservedExtensions.begin(), kReservedExtensions.end(), [&](std::string_view reserved) {
+            return std::equal(extension.begin(), extension.end(), reserved.begin(), reserved.end(),
+                [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; });
+        });
 }
 
 bool HasParentComponent(const std::string& path)
@@ -113,7 +114,8 @@ bool ReadEmbeddableFile(const std::string& path, std::size_t maxBytes, std::vect
 
 std::string HeadOf(const std::vector<uint8_t>& bytes)
 {
-    return std::string(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), kFileSignatureBytes)));
+    return std::string(
+        bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), kFileSignatureBytes)));
 }
 
 // Writes the bytes to a new file in the folder under the name, or under the

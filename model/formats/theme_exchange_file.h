@@ -29,4 +29,5 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
 // The whole file: the theme, the files its tree refers to, the thumbnail
 // bytes (none when empty). Throws CBinaryIoError, also for a thumbnail too
 // large for its int32 count.
-void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::span<const uint8_t> thumbnail);
+void WriteExchangeFileBody(
+    CBinaryWriter& writer, const CThemeData& theme, std::span<const uint8_t> thumbnail);

@@ -207,7 +207,8 @@ TEST_F(TemplateLibrary, ADamagedLibraryAddsNoTemplateTwice)
         library.Load();
         EXPECT_TRUE(library.m_vecTemplates.empty());
     }
-    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary() + ".bad"), library8500.substr(0, library8500.size() - 10));
+    EXPECT_EQ(
+        tessellon_test::ReadFile(UserLibrary() + ".bad"), library8500.substr(0, library8500.size() - 10));
 }
 
 TEST_F(TemplateLibrary, CustomTemplatesAreAddedRenamedAndKept)
@@ -264,7 +265,8 @@ TEST_F(TemplateLibrary, LoadingAgainListsEveryTemplateOnce)
         library.Load();
         library.AddTemplate("Added", CLayoutBox());
         library.Load();
-        EXPECT_EQ(Titles(library), (std::vector<std::string> { "a", "sitemain title", "My advert", "Added" }));
+        EXPECT_EQ(
+            Titles(library), (std::vector<std::string> { "a", "sitemain title", "My advert", "Added" }));
         EXPECT_EQ(library.m_nBuiltInCount, 1);
         EXPECT_EQ(library.m_vecThumbnails.size(), 1u);
     }
