@@ -9,11 +9,10 @@
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/project/project.h"
 #include "model/text/css_text.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -172,10 +171,8 @@ std::string CPageWriter::WriteStylePart()
     if (m_bPreview || !m_pFolders->HasStyleSheet()) {
         return "<style type=\"text/css\">\r\n" + WriteCss() + "</style>\r\n";
     }
-    namespace fs = std::filesystem;
-    const std::string href = fs::path(m_pFolders->m_strStyleSheetPath)
-                                 .lexically_relative(fs::path(m_strPageFolder))
-                                 .generic_string();
+    // The same reckoning as every picture reference of the page.
+    const std::string href = MakeRelativePath(m_strPageFolder, m_pFolders->m_strStyleSheetPath, true);
     return "<link rel=\"stylesheet\" href=\"" + EscapeUrlReference(href) + "\" type=\"text/css\""
         + EmptyTagEnd();
 }

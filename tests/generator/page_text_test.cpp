@@ -92,6 +92,8 @@ TEST(SitePaths, NamesFromFilesStayInsideTheSite)
     }
     EXPECT_EQ(JoinSitePath("/out", "sub\\deeper\\"), "/out/sub/deeper");
     EXPECT_EQ(JoinSitePath("/out", ""), "/out");
+    EXPECT_EQ(JoinSitePath("/out", "info\\\\deep//x"), "/out/info/deep/x");
+    EXPECT_EQ(JoinSitePath("/", "a"), "/a");
 }
 
 } // namespace

@@ -125,6 +125,17 @@ TEST_F(SiteGeneration, EveryImageFolderModeGivesReferencesThatResolve)
     }
 }
 
+TEST_F(SiteGeneration, ADoubledSeparatorInASubFolderKeepsEveryReferenceRight)
+{
+    Fill();
+    m_pProject->GetPage(1)->m_strSubPath = "info\\\\deep\\";
+    Generate();
+    ExpectReferencesResolve(Output() + "/info/deep/about.html");
+    EXPECT_NE(Read("info/deep/about.html")
+                  .find("<link rel=\"stylesheet\" href=\"../../style.css\" type=\"text/css\">"),
+        std::string::npos);
+}
+
 TEST_F(SiteGeneration, AnEmptyStyleSheetNameKeepsTheStylesInThePages)
 {
     CSiteFixtureOptions options;
