@@ -4,6 +4,7 @@
 #include "generator/generate_error.h"
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
+#include "model/files/file_routines.h"
 #include "model/files/folder_tree.h"
 #include "model/files/known_folders.h"
 #include "model/files/program_folders.h"
@@ -102,8 +103,9 @@ void CPageOutput::RemoveInlineRule(const std::string& name)
 }
 
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-    const std::string& imageFolder, const std::string& upperFolder)
+    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount)
 {
+    size_t copied = 0;
     for (const CAdditionalFile& file : files) {
         const std::string source = MakeNativePath(file.m_strFile);
         const std::string folder
@@ -112,13 +114,26 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         if (folder.empty() || !IsSafeFileName(name)) {
             continue;
         }
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (!fs::is_regular_file(source, error)
-            || !fs::copy_file(
-                source, JoinSitePath(folder, name), fs::copy_options::overwrite_existing, error)) {
+        // A relative path would be looked up from wherever the program was
+        // started.
+        if (source.front() != '/') {
             return false;
         }
+        const std::string target = JoinSitePath(folder, name);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        // A file kept in the output folder is its own additional file; a
+        // link there to the source is replaced by a copy.
+        if (!fs::is_symlink(target, error) && fs::equivalent(source, target, error)) {
+            continue;
+        }
+        if (!CopyFileSafely(source, target)) {
+            return false;
+        }
+        ++copied;
+    }
+    if (copiedCount) {
+        *copiedCount = copied;
     }
     return true;
 }

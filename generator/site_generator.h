@@ -81,10 +81,13 @@ private:
 // Copies the additional files into the site by their target texts:
 // "<Output Folder>", "<Image Folder>", "<Output Folder>\sub" and
 // "<Upper Folder>\sub" (the output folder's parent); any other text, or one
-// whose sub-folder would lead elsewhere, is skipped. False when a copy fails;
-// the copies before it stay.
+// whose sub-folder would lead elsewhere, is skipped, and so is a file that
+// already is its own target. Each copy replaces its target whole
+// (CopyFileSafely). False when a source is not an absolute path or a copy
+// fails; the copies before it stay. copiedCount, when given, receives the
+// number of files copied.
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-    const std::string& imageFolder, const std::string& upperFolder);
+    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount = nullptr);
 
 // Chooses the rules of the style sheet: a rule goes there when every page
 // that has a rule of its name has the identical text (pages without one are

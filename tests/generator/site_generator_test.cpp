@@ -335,14 +335,49 @@ TEST_F(SiteGeneration, AdditionalFilesGoWhereTheirTargetsSayAndNowhereElse)
     EXPECT_FALSE(fs::exists(m_scratch.Path("evil")));
     EXPECT_FALSE(fs::exists(m_scratch.Root().parent_path() / "evil"));
 
-    m_pProject->m_vecAdditionalFiles = { { m_scratch.Path("missing.txt"), "<Output Folder>" } };
-    CSiteGenerator generator(m_pProject.get(), {}, nullptr);
-    try {
-        generator.Generate(false);
-        ADD_FAILURE() << "a missing file was copied";
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "Error on copying additional files.");
+    // A relative source would be found from the current folder: refused
+    // even where it would be found.
+    const fs::path startFolder = fs::current_path();
+    fs::current_path(m_scratch.Root());
+    for (const std::string& bad : { m_scratch.Path("missing.txt"), std::string("extra/readme.txt") }) {
+        SCOPED_TRACE(bad);
+        fs::remove(Output() + "/readme.txt");
+        m_pProject->m_vecAdditionalFiles = { { bad, "<Output Folder>" } };
+        CSiteGenerator generator(m_pProject.get(), {}, nullptr);
+        try {
+            generator.Generate(false);
+            ADD_FAILURE() << "copied";
+        } catch (const CGenerateError& error) {
+            EXPECT_STREQ(error.what(), "Error on copying additional files.");
+        }
+        EXPECT_FALSE(fs::exists(Output() + "/readme.txt"));
     }
+    fs::current_path(startFolder);
+}
+
+// Regressions: a file kept in the output folder stopped the run (a copy onto
+// itself fails), and a copy wrote through a link at its target.
+TEST_F(SiteGeneration, AdditionalFilesInTheOutputFolderAndLinksAtTargetsAreHandled)
+{
+    Fill();
+    WriteFile(Output() + "/robots.txt", "User-agent: *");
+    const std::string source = m_scratch.Path("extra/readme.txt");
+    WriteFile(source, "extra");
+    WriteFile(m_scratch.Path("elsewhere/victim.txt"), "victim");
+    fs::create_symlink(m_scratch.Path("elsewhere/victim.txt"), Output() + "/readme.txt");
+    fs::create_directories(Output() + "/docs");
+    fs::create_hard_link(m_scratch.Path("elsewhere/victim.txt"), Output() + "/docs/readme.txt");
+    m_pProject->m_vecAdditionalFiles = {
+        { Output() + "/robots.txt", "<Output Folder>" },
+        { source, "<Output Folder>" },
+        { source, "<Output Folder>\\docs" },
+    };
+    Generate();
+    EXPECT_EQ(Read("robots.txt"), "User-agent: *");
+    EXPECT_FALSE(fs::is_symlink(Output() + "/readme.txt"));
+    EXPECT_EQ(Read("readme.txt"), "extra");
+    EXPECT_EQ(Read("docs/readme.txt"), "extra");
+    EXPECT_EQ(ReadFile(m_scratch.Path("elsewhere/victim.txt")), "victim");
 }
 
 TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
