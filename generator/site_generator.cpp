@@ -179,14 +179,24 @@ void CSiteGenerator::ShowProgress(const char* step, int position)
 
 void CSiteGenerator::ThrowIfCanceled()
 {
-    if (m_pProgress && m_pProgress->IsCanceled()) {
+    if (!m_pProgress || !m_pProgress->IsCanceled()) {
+        return;
+    }
+    if (m_vecChangesMade.empty()) {
         throw CGenerateError("Generation was canceled; the site's files were left as they were.");
     }
+    // Pages are written last, all at once, so none is written yet.
+    std::string message = "Generation was canceled after ";
+    for (size_t i = 0; i < m_vecChangesMade.size(); ++i) {
+        message += (i ? " and " : "") + m_vecChangesMade[i];
+    }
+    throw CGenerateError(message + "; no page was written.");
 }
 
 bool CSiteGenerator::Generate(bool multiLineStyles)
 {
     CProgressCloser closer(m_pProgress);
+    m_vecChangesMade.clear();
     // Every name is checked before anything on disk changes.
     m_pFolders = std::make_unique<CSiteFolders>(*m_pProject);
     for (const CProjectPage& page : m_pProject->m_listPages) {
@@ -234,6 +244,8 @@ void CSiteGenerator::ClearOutputFolder()
     }
     CheckFolderMayBeCleared(folder);
     DeleteFilesInFolder(folder);
+    m_vecChangesMade.push_back(
+        m_pFolders->HasImageFolder() ? "the image folder was cleared" : "the output folder was cleared");
 }
 
 bool CSiteGenerator::PrepareFolders()
@@ -266,7 +278,12 @@ bool CSiteGenerator::CopyAdditionalFiles()
     const std::string& output = m_pFolders->m_strOutputFolder;
     const std::string upper = fs::path(output).parent_path().string();
     const std::string images = m_pFolders->HasImageFolder() ? m_pFolders->m_strImageFolder : output;
-    return CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper);
+    size_t copied = 0;
+    const bool ok = CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper, &copied);
+    if (copied > 0) {
+        m_vecChangesMade.push_back("the additional files were copied");
+    }
+    return ok;
 }
 
 bool CSiteGenerator::GenerateHtml()

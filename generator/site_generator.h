@@ -76,6 +76,8 @@ private:
 
     CGenerationSettings m_settings;
     std::unique_ptr<CSiteFolders> m_pFolders;
+    // What this run has changed on disk so far, for the cancel message.
+    std::vector<std::string> m_vecChangesMade;
 };
 
 // Copies the additional files into the site by their target texts:

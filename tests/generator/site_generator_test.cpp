@@ -184,6 +184,55 @@ TEST_F(SiteGeneration, CancelingLeavesThePreviousSiteAsItWas)
     EXPECT_EQ(progress.m_nFinished, 1);
 }
 
+// Regression: the message claimed the files were left as they were after
+// the output folder had been cleared.
+TEST_F(SiteGeneration, TheCancelMessageSaysWhatWasAlreadyChanged)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    struct CCancelCase
+    {
+        bool m_bClean;
+        int m_nImageFolderMode;
+        bool m_bAdditionalFile;
+        int m_nCancelAfter;
+        const char* m_pMessage;
+    } cases[] = {
+        { true, 1, false, 1,
+            "Generation was canceled after the image folder was cleared; no page was written." },
+        { true, 0, true, 5,
+            "Generation was canceled after the output folder was cleared and the additional files were "
+            "copied; no page was written." },
+        { false, 0, true, 5,
+            "Generation was canceled after the additional files were copied; no page was written." },
+        { false, 0, false, 5, "Generation was canceled; the site's files were left as they were." },
+    };
+    const std::string source = m_scratch.Path("extra/readme.txt");
+    WriteFile(source, "extra");
+    for (const CCancelCase& c : cases) {
+        SCOPED_TRACE(c.m_pMessage);
+        m_pProject = std::make_unique<CProject>();
+        CSiteFixtureOptions options;
+        options.m_nImageFolderMode = c.m_nImageFolderMode;
+        Fill(options);
+        WriteFile(Output() + "/pictures/old.gif", "old");
+        m_pProject->m_bCleanOutputFolder = c.m_bClean;
+        if (c.m_bAdditionalFile) {
+            m_pProject->m_vecAdditionalFiles = { { source, "<Output Folder>" } };
+        }
+        CRecordingProgress progress;
+        progress.m_nCancelAfter = c.m_nCancelAfter;
+        CSiteGenerator generator(m_pProject.get(), {}, &progress);
+        try {
+            generator.Generate(false);
+            ADD_FAILURE() << "not canceled";
+        } catch (const CGenerateError& error) {
+            EXPECT_STREQ(error.what(), c.m_pMessage);
+        }
+        EXPECT_FALSE(fs::exists(Output() + "/index.html"));
+        fs::remove_all(Output());
+    }
+}
+
 TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
 {
     Fill();
