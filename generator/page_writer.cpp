@@ -158,12 +158,17 @@ std::string CPageWriter::WriteHead()
 std::string CPageWriter::WriteHeadEnd()
 {
     m_strHeadEnd = WriteStylePart();
-    m_strHeadEnd += WriteMenuScript();
-    if (!m_pPage->m_strCustomHeaders.empty()) {
-        m_strHeadEnd += m_pPage->m_strCustomHeaders + "\r\n";
-    }
-    m_strHeadEnd += "</head>\r\n";
+    m_strHeadEnd += WriteHeadTail();
     return m_strHeadEnd;
+}
+
+std::string CPageWriter::WriteHeadTail()
+{
+    std::string tail = WriteMenuScript();
+    if (!m_pPage->m_strCustomHeaders.empty()) {
+        tail += m_pPage->m_strCustomHeaders + "\r\n";
+    }
+    return tail + "</head>\r\n";
 }
 
 std::string CPageWriter::WriteStylePart()

@@ -305,7 +305,8 @@ bool CSiteGenerator::GenerateHtml()
         }
         output.m_strDocStart = writer.m_strDocStart;
         output.m_strHead = writer.WriteHead();
-        output.m_strHeadEnd = writer.WriteHeadEnd();
+        output.m_strStyleLink = writer.WriteStylePart();
+        output.m_strHeadEnd = writer.WriteHeadTail();
         output.m_strBody = writer.WriteBody();
         output.m_strDocEnd = writer.m_strDocEnd;
         output.m_listInlineRules = writer.m_listInlineRules;
@@ -369,11 +370,11 @@ void CSiteGenerator::AddInlineStyleBlocks()
         if (page.m_listInlineRules.empty()) {
             continue;
         }
-        page.m_strHead += "<style type=\"text/css\">\r\n";
+        page.m_strPageStyles = "<style type=\"text/css\">\r\n";
         for (const CRulePair& rule : page.m_listInlineRules) {
-            page.m_strHead += rule.m_strText;
+            page.m_strPageStyles += rule.m_strText;
         }
-        page.m_strHead += "</style>\r\n";
+        page.m_strPageStyles += "</style>\r\n";
     }
 }
 
@@ -384,8 +385,7 @@ void CSiteGenerator::CompactOutput()
     }
     CompactHtml(m_strSharedCss);
     for (CPageOutput& page : m_vecPages) {
-        for (std::string* text : { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody,
-                 &page.m_strDocEnd }) {
+        for (std::string* text : page.Parts()) {
             CompactHtml(*text);
         }
     }
@@ -398,8 +398,7 @@ void CSiteGenerator::ConvertCharsets()
         if (IsUtf8Charset(charset)) {
             continue; // the model's text is UTF-8 already
         }
-        for (std::string* text : { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody,
-                 &page.m_strDocEnd }) {
+        for (std::string* text : page.Parts()) {
             *text = EncodePageText(*text, charset);
         }
     }

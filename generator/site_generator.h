@@ -11,6 +11,7 @@
 #include "generator/rule_pair.h"
 #include "generator/site_paths.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct CPageOutput
     CProjectPage* m_pPage = nullptr;
     std::string m_strDocStart;
     std::string m_strHead;
+    // The link to the style sheet, then the page's own rules, which come
+    // after it so that they win over the shared ones, as in the preview.
+    std::string m_strStyleLink;
+    std::string m_strPageStyles;
     std::string m_strHeadEnd;
     std::string m_strBody;
     std::string m_strDocEnd;
@@ -37,7 +42,17 @@ struct CPageOutput
 
     const CRulePair* FindSheetRule(const std::string& name) const;
     void RemoveInlineRule(const std::string& name);
-    std::string Text() const { return m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd; }
+    // The parts of the page's text, in order.
+    std::array<std::string*, 7> Parts()
+    {
+        return { &m_strDocStart, &m_strHead, &m_strStyleLink, &m_strPageStyles, &m_strHeadEnd, &m_strBody,
+            &m_strDocEnd };
+    }
+    std::string Text() const
+    {
+        return m_strDocStart + m_strHead + m_strStyleLink + m_strPageStyles + m_strHeadEnd + m_strBody
+            + m_strDocEnd;
+    }
 };
 
 class CSiteGenerator

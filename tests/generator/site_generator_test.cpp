@@ -136,6 +136,21 @@ TEST_F(SiteGeneration, ADoubledSeparatorInASubFolderKeepsEveryReferenceRight)
         std::string::npos);
 }
 
+// Regression: the page's own block stood before the link, so the shared
+// rules overrode the page's custom styles.
+TEST_F(SiteGeneration, APagesOwnRulesComeAfterTheSharedStyleSheet)
+{
+    Fill();
+    Generate();
+    EXPECT_NE(Read("style.css").find("#b1 {"), std::string::npos);
+    const std::string page = Read("info/about.html");
+    const size_t link = page.find("<link rel=\"stylesheet\"");
+    const size_t own = page.find("#b1 {background-color:#000080;}");
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_LT(link, page.rfind("<style type=\"text/css\">", own));
+    EXPECT_LT(own, page.find("</head>"));
+}
+
 TEST_F(SiteGeneration, AnEmptyStyleSheetNameKeepsTheStylesInThePages)
 {
     CSiteFixtureOptions options;
