@@ -6,6 +6,7 @@
 #include "generator/generation_settings.h"
 #include "generator/layout_writer.h"
 #include "generator/menu_script_writer.h"
+#include "generator/page_encoding.h"
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
@@ -131,7 +132,7 @@ std::string CPageWriter::WriteHead()
     m_strHead += m_nDocType == kHtml5DocType
         ? "<meta charset=\""
         : "<meta http-equiv=\"content-type\" content=\"text/html; charset=";
-    m_strHead += m_pPage->m_strCharset;
+    m_strHead += PageOutputCharset(m_pPage->m_strCharset);
     m_strHead += xhtml ? "\" />\r\n" : "\">\r\n";
     if (m_settings.m_bUseIE7RenderEngine) {
         m_strHead += "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\"" + EmptyTagEnd();

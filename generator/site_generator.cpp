@@ -394,7 +394,7 @@ void CSiteGenerator::CompactOutput()
 void CSiteGenerator::ConvertCharsets()
 {
     for (CPageOutput& page : m_vecPages) {
-        const std::string& charset = page.m_pPage->m_strCharset;
+        const std::string charset = PageOutputCharset(page.m_pPage->m_strCharset);
         if (IsUtf8Charset(charset)) {
             continue; // the model's text is UTF-8 already
         }

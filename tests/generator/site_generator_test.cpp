@@ -358,6 +358,14 @@ TEST_F(SiteGeneration, PagesAreWrittenInTheirCharacterSet)
     EXPECT_NE(Read("index.html").find("charset=iso-8859-1\">"), std::string::npos);
     EXPECT_EQ(Read("style.css").find("@charset"), std::string::npos);
 
+    // A set that does not write ASCII as ASCII: the page goes out in UTF-8.
+    m_pProject->GetPage(0)->m_strCharset = "UTF-16";
+    Generate();
+    EXPECT_NE(Read("index.html").find("charset=utf-8\">"), std::string::npos);
+    EXPECT_NE(
+        Read("index.html").find("<title>Home \xC3\xA9t\xC3\xA9 \xE2\x82\xAC</title>"), std::string::npos);
+    m_pProject->GetPage(0)->m_strCharset = "iso-8859-1";
+
     // The style sheet stays UTF-8 and says so once it holds more than ASCII.
     m_pProject->GetPage(0)->m_root.m_vecChildren[0].m_font.m_strFamily = "Caf\xC3\xA9 Sans";
     Generate();
