@@ -14,6 +14,7 @@
 #include "model/files/program_folders.h"
 #include "model/project/project.h"
 #include "model/text/css_text.h"
+#include "model/text/html_escape.h"
 
 namespace {
 
@@ -132,14 +133,14 @@ std::string CPageWriter::WriteHead()
     m_strHead += m_nDocType == kHtml5DocType
         ? "<meta charset=\""
         : "<meta http-equiv=\"content-type\" content=\"text/html; charset=";
-    m_strHead += PageOutputCharset(m_pPage->m_strCharset);
+    m_strHead += EscapeHtmlAttribute(PageOutputCharset(m_pPage->m_strCharset));
     m_strHead += xhtml ? "\" />\r\n" : "\">\r\n";
     if (m_settings.m_bUseIE7RenderEngine) {
         m_strHead += "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\"" + EmptyTagEnd();
     }
     if (!m_pProject->m_strSiteKeywords.empty()) {
-        m_strHead
-            += "<meta name=\"keywords\" content=\"" + m_pProject->m_strSiteKeywords + "\"" + EmptyTagEnd();
+        m_strHead += "<meta name=\"keywords\" content=\"" + EscapeHtmlAttribute(m_pProject->m_strSiteKeywords)
+            + "\"" + EmptyTagEnd();
     }
     if (!m_pPage->m_strCustomMetaTags.empty()) {
         m_strHead += m_pPage->m_strCustomMetaTags + "\r\n";

@@ -51,7 +51,8 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     project.m_bSeparate = options.m_bMultiLineStyles;
     project.m_strDocType = options.m_strDocType;
     project.m_strSiteIcon = picture;
-    project.m_strSiteKeywords = "boxes, test";
+    // Quotes and angles in values written into attributes.
+    project.m_strSiteKeywords = "boxes, \"test\" <b> & more";
 
     while (project.GetPageCount() < 2) {
         project.AddPage();
@@ -60,6 +61,7 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     home.m_strFileName = "index.html";
     home.m_strTitle = "Home \xC3\xA9t\xC3\xA9";
     home.m_strCharset = options.m_strCharset;
+    home.m_strLanguage = "en\" x=\"<";
     home.m_rcSpace = RECT { 8, 12, 8, 12 };
     home.m_background.m_nKind = 1;
     home.m_background.m_clrGradient1 = RGB(0xF0, 0xF4, 0xFA);

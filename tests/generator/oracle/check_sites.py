@@ -186,6 +186,16 @@ def check_site(name, site, out_folder, use_browser):
         if errors:
             fail(where, f"html5lib errors {errors}")
 
+        # Values from the project stay inside their attributes.
+        head = document.find("head")
+        keywords = [m.get("content") for m in head.iter("meta") if m.get("name") == "keywords"]
+        if keywords != [site["keywords"]]:
+            fail(where, f"keywords {keywords}, expected {site['keywords']!r}")
+        if head.find("title") is None:
+            fail(where, "the head lost its title")
+        if document.get("lang") not in (None, page["language"]):
+            fail(where, f"lang {document.get('lang')!r}, expected {page['language']!r}")
+
         body = document.find("body")
         if actual_div_ids(body) != [expected_div_ids(page["root"])]:
             fail(where, f"div tree {actual_div_ids(body)} != {[expected_div_ids(page['root'])]}")
