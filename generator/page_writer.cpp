@@ -25,31 +25,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     }
 }
 
-const char* PageRepeatWord(int32_t repeat)
-{
-    switch (repeat) {
-    case 0:
-        return "no-repeat;";
-    case 1:
-        return "repeat-x;";
-    case 2:
-        return "repeat-y;";
-    case 3:
-        return "repeat;";
-    default:
-        // Without its ";" the declaration would run into " padding:0;".
-        return ";";
-    }
-}
-
-std::string PageBackground(const std::string& colour, const std::string& reference, const std::string& repeat)
-{
-    if (reference.empty()) {
-        return colour.empty() ? std::string() : " background:" + colour + ";";
-    }
-    return " background:" + colour + (colour.empty() ? "" : " ") + "url(\"" + reference + "\") " + repeat;
-}
-
 } // namespace
 
 void NormaliseFlexibleSpacing(CLayoutBox& box)
@@ -209,18 +184,18 @@ std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder)
     case 1:
         return " background-color:" + first + "; background-image:none;";
     case 2:
-        return PageBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-            PageRepeatWord(background.m_nRepeat));
+        return MakeCssBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
+            GetCssRepeatWord(background.m_nRepeat));
     case 3:
-        return PageBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-            PageRepeatWord(background.m_nRepeat));
+        return MakeCssBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
+            GetCssRepeatWord(background.m_nRepeat));
     case 4:
-        return PageBackground(second,
+        return MakeCssBackground(second,
             builders.WriteVerticalGradientImage(
                 context, m_pPage->m_nHeight, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-x;");
     case 5:
-        return PageBackground(second,
+        return MakeCssBackground(second,
             builders.WriteHorizontalGradientImage(
                 context, m_pPage->m_nWidth, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-y;");
