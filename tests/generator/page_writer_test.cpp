@@ -129,9 +129,15 @@ TEST_F(PageWriter, MultiLineStylesAndCompactionReachTheFiles)
     EXPECT_NE(small.find("<div id=\"sitemain\"> <div id=\"box\">"), std::string::npos) << small;
 }
 
+// No kind has its writers yet; each one without them must add nothing
+// rather than half a markup.
 TEST(ElementCodeGenerator, KindsWithoutWritersAddNothing)
 {
-    for (int kind : { -1, 0, 1, 8, 18, 29, 30 }) {
+    for (int kind = -1; kind <= 30; ++kind) {
+        if (CElementCodeGenerator::HasKindWriters(kind)) {
+            EXPECT_TRUE(kind >= 1 && kind <= 29) << kind;
+            continue;
+        }
         CLayoutBox box = MakeBox("e", 10, 10);
         box.m_nType = kind;
         CRenderNode node;
