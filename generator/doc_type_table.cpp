@@ -1,6 +1,8 @@
 // The document-type table and its look-ups.
 #include "generator/doc_type_table.h"
 
+#include "model/text/html_escape.h"
+
 #include <stdexcept>
 
 #define W3C_DTD(path) "\"http://www.w3.org" path "\""
@@ -59,7 +61,8 @@ std::string GetDocTypeHeader(int index, const std::string& language)
     std::string header = g_docTypeTable.at(size_t(index)).m_strHeader;
     if (IsXhtmlDocType(index)) {
         if (!language.empty()) {
-            header += " xml:lang=\"" + language + "\" lang=\"" + language + "\"";
+            const std::string value = EscapeHtmlAttribute(language);
+            header += " xml:lang=\"" + value + "\" lang=\"" + value + "\"";
         }
         header += ">";
     }

@@ -36,16 +36,6 @@ std::string Px(int value)
     return FormatCssPixels(value);
 }
 
-// " background:" + colour + url + repeat, leaving out what is missing: no
-// picture written gives the colour alone (or nothing).
-std::string Background(const std::string& colour, const std::string& reference, const std::string& repeat)
-{
-    if (reference.empty()) {
-        return colour.empty() ? std::string() : " background:" + colour + ";";
-    }
-    return " background:" + colour + (colour.empty() ? "" : " ") + "url(\"" + reference + "\") " + repeat;
-}
-
 // A menu box writes its z-index always; other boxes only a positive one.
 std::string ZIndexPart(const CLayoutBox& box, int z, bool allowed)
 {
@@ -64,25 +54,10 @@ const char* PictureRepeat(const CBackgroundStyle& background)
         = { "no-repeat top left;", "no-repeat top center;", "no-repeat top right;", "no-repeat center left;",
               "no-repeat center center;", "no-repeat center right;", "no-repeat bottom left;",
               "no-repeat bottom center;", "no-repeat bottom right;" };
-    switch (background.m_nRepeat) {
-    case 0:
-        if (background.m_nPosition == 0) {
-            return "no-repeat;";
-        }
-        if (background.m_nPosition >= 1 && background.m_nPosition <= 9) {
-            return kPositions[background.m_nPosition - 1];
-        }
-        return "no-repeat;";
-    case 1:
-        return "repeat-x;";
-    case 2:
-        return "repeat-y;";
-    case 3:
-        return "repeat;";
-    default:
-        // Without its ";" the declaration would swallow the next one.
-        return ";";
+    if (background.m_nRepeat == 0 && background.m_nPosition >= 1 && background.m_nPosition <= 9) {
+        return kPositions[background.m_nPosition - 1];
     }
+    return GetCssRepeatWord(background.m_nRepeat);
 }
 
 } // namespace
@@ -263,14 +238,14 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
         switch (type) {
         case 0:
         case 11:
-            return Background("", reference, "repeat-y;");
+            return MakeCssBackground("", reference, "repeat-y;");
         case 1:
         case 2:
         case 4:
         case 5:
-            return Background(Colour(background.m_clrGradient2), reference, "repeat-x;");
+            return MakeCssBackground(Colour(background.m_clrGradient2), reference, "repeat-x;");
         default: // 3, 6 to 10
-            return Background(Colour(background.m_clrGradient1), reference, "repeat-x;");
+            return MakeCssBackground(Colour(background.m_clrGradient1), reference, "repeat-x;");
         }
     }
     case 3: {
@@ -278,7 +253,7 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
         if (pattern < 0 || size_t(pattern) >= m_settings.m_vecPatternPaths.size()) {
             return {};
         }
-        return Background("",
+        return MakeCssBackground("",
             CopyImageToOutput(MakeNativePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
             "repeat;");
     }
@@ -287,12 +262,12 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
         const std::string reference = decoration >= 0 && decoration <= 10
             ? builders.WriteBoxDecoration(context, decoration)
             : std::string();
-        return Background(Colour(background.m_clrDecorationBack), reference, "repeat;");
+        return MakeCssBackground(Colour(background.m_clrDecorationBack), reference, "repeat;");
     }
     case 10: {
         const std::string colour
             = background.m_bUnderColor ? Colour(background.m_clrUnderColor) : std::string();
-        return Background(colour, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
+        return MakeCssBackground(colour, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
             PictureRepeat(background));
     }
     default:

@@ -81,7 +81,37 @@ private:
     iconv_t m_handle;
 };
 
+// True when iconv knows the set and writes ASCII in it as other bytes. The
+// pages are ASCII markup around the converted text, and ASCII passes through
+// as it is, so only a set that keeps ASCII as itself can be written: UTF-16
+// and UTF-32 (a byte order mark and wide units), UTF-7, EBCDIC and the like
+// would give garbage. A browser reads a page that declares UTF-16 as UTF-8
+// anyway. A set iconv does not know keeps its ASCII-and-references form.
+bool ChangesAscii(const std::string& charset)
+{
+    static const std::string kProbe = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                      "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\r\n\t";
+    const iconv_t handle = iconv_open(charset.c_str(), "UTF-8");
+    if (handle == iconv_t(-1)) {
+        return false;
+    }
+    char buffer[4 * 128 + 64];
+    char* input = const_cast<char*>(kProbe.data());
+    char* output = buffer;
+    size_t inputLeft = kProbe.size();
+    size_t outputLeft = sizeof buffer;
+    const bool converted = iconv(handle, &input, &inputLeft, &output, &outputLeft) != size_t(-1)
+        && iconv(handle, nullptr, nullptr, &output, &outputLeft) != size_t(-1);
+    iconv_close(handle);
+    return !converted || std::string(buffer, size_t(output - buffer)) != kProbe;
+}
+
 } // namespace
+
+std::string PageOutputCharset(const std::string& charset)
+{
+    return ChangesAscii(charset) ? "utf-8" : charset;
+}
 
 bool IsUtf8Charset(const std::string& charset)
 {
@@ -103,6 +133,9 @@ bool IsUtf8Charset(const std::string& charset)
 
 std::string EncodePageText(const std::string& utf8, const std::string& charset)
 {
+    if (ChangesAscii(charset)) {
+        return utf8;
+    }
     CIconv converter(charset);
     std::string out;
     out.reserve(utf8.size());

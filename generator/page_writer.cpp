@@ -6,14 +6,15 @@
 #include "generator/generation_settings.h"
 #include "generator/layout_writer.h"
 #include "generator/menu_script_writer.h"
+#include "generator/page_encoding.h"
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/project/project.h"
 #include "model/text/css_text.h"
-
-#include <filesystem>
+#include "model/text/html_escape.h"
 
 namespace {
 
@@ -22,31 +23,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
-}
-
-const char* PageRepeatWord(int32_t repeat)
-{
-    switch (repeat) {
-    case 0:
-        return "no-repeat;";
-    case 1:
-        return "repeat-x;";
-    case 2:
-        return "repeat-y;";
-    case 3:
-        return "repeat;";
-    default:
-        // Without its ";" the declaration would run into " padding:0;".
-        return ";";
-    }
-}
-
-std::string PageBackground(const std::string& colour, const std::string& reference, const std::string& repeat)
-{
-    if (reference.empty()) {
-        return colour.empty() ? std::string() : " background:" + colour + ";";
-    }
-    return " background:" + colour + (colour.empty() ? "" : " ") + "url(\"" + reference + "\") " + repeat;
 }
 
 } // namespace
@@ -132,14 +108,14 @@ std::string CPageWriter::WriteHead()
     m_strHead += m_nDocType == kHtml5DocType
         ? "<meta charset=\""
         : "<meta http-equiv=\"content-type\" content=\"text/html; charset=";
-    m_strHead += m_pPage->m_strCharset;
+    m_strHead += EscapeHtmlAttribute(PageOutputCharset(m_pPage->m_strCharset));
     m_strHead += xhtml ? "\" />\r\n" : "\">\r\n";
     if (m_settings.m_bUseIE7RenderEngine) {
         m_strHead += "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\"" + EmptyTagEnd();
     }
     if (!m_pProject->m_strSiteKeywords.empty()) {
-        m_strHead
-            += "<meta name=\"keywords\" content=\"" + m_pProject->m_strSiteKeywords + "\"" + EmptyTagEnd();
+        m_strHead += "<meta name=\"keywords\" content=\"" + EscapeHtmlAttribute(m_pProject->m_strSiteKeywords)
+            + "\"" + EmptyTagEnd();
     }
     if (!m_pPage->m_strCustomMetaTags.empty()) {
         m_strHead += m_pPage->m_strCustomMetaTags + "\r\n";
@@ -159,12 +135,17 @@ std::string CPageWriter::WriteHead()
 std::string CPageWriter::WriteHeadEnd()
 {
     m_strHeadEnd = WriteStylePart();
-    m_strHeadEnd += WriteMenuScript();
-    if (!m_pPage->m_strCustomHeaders.empty()) {
-        m_strHeadEnd += m_pPage->m_strCustomHeaders + "\r\n";
-    }
-    m_strHeadEnd += "</head>\r\n";
+    m_strHeadEnd += WriteHeadTail();
     return m_strHeadEnd;
+}
+
+std::string CPageWriter::WriteHeadTail()
+{
+    std::string tail = WriteMenuScript();
+    if (!m_pPage->m_strCustomHeaders.empty()) {
+        tail += m_pPage->m_strCustomHeaders + "\r\n";
+    }
+    return tail + "</head>\r\n";
 }
 
 std::string CPageWriter::WriteStylePart()
@@ -172,10 +153,8 @@ std::string CPageWriter::WriteStylePart()
     if (m_bPreview || !m_pFolders->HasStyleSheet()) {
         return "<style type=\"text/css\">\r\n" + WriteCss() + "</style>\r\n";
     }
-    namespace fs = std::filesystem;
-    const std::string href = fs::path(m_pFolders->m_strStyleSheetPath)
-                                 .lexically_relative(fs::path(m_strPageFolder))
-                                 .generic_string();
+    // The same reckoning as every picture reference of the page.
+    const std::string href = MakeRelativePath(m_strPageFolder, m_pFolders->m_strStyleSheetPath, true);
     return "<link rel=\"stylesheet\" href=\"" + EscapeUrlReference(href) + "\" type=\"text/css\""
         + EmptyTagEnd();
 }
@@ -205,18 +184,18 @@ std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder)
     case 1:
         return " background-color:" + first + "; background-image:none;";
     case 2:
-        return PageBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-            PageRepeatWord(background.m_nRepeat));
+        return MakeCssBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
+            GetCssRepeatWord(background.m_nRepeat));
     case 3:
-        return PageBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
-            PageRepeatWord(background.m_nRepeat));
+        return MakeCssBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
+            GetCssRepeatWord(background.m_nRepeat));
     case 4:
-        return PageBackground(second,
+        return MakeCssBackground(second,
             builders.WriteVerticalGradientImage(
                 context, m_pPage->m_nHeight, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-x;");
     case 5:
-        return PageBackground(second,
+        return MakeCssBackground(second,
             builders.WriteHorizontalGradientImage(
                 context, m_pPage->m_nWidth, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-y;");

@@ -31,7 +31,13 @@ public:
     // The complete style text; fills both rule lists in generation.
     std::string WriteCss();
     std::string WriteHead();
+    // The end of the head: WriteStylePart, then WriteHeadTail.
     std::string WriteHeadEnd();
+    // The link to the style sheet, or the page's style block when the
+    // styles stay in the page.
+    std::string WriteStylePart();
+    // The pop-up script, the custom headers and "</head>".
+    std::string WriteHeadTail();
     std::string WriteBody();
 
     CProject* m_pProject;
@@ -54,7 +60,6 @@ public:
     bool m_bHasComboOptions = false;
 
 private:
-    std::string WriteStylePart();
     std::string WriteMenuScript();
     std::string WriteBodyRule(const std::string& referringFolder) const;
     std::string WriteBodyBackground(const std::string& referringFolder) const;

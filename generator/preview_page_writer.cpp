@@ -52,9 +52,10 @@ void CPreviewPageWriter::BuildPreviewText()
     m_strHeadEnd = writer.WriteHeadEnd();
     m_strBody = writer.WriteBody();
     m_strDocEnd = writer.m_strDocEnd;
-    if (!IsUtf8Charset(page->m_strCharset)) {
+    const std::string charset = PageOutputCharset(page->m_strCharset);
+    if (!IsUtf8Charset(charset)) {
         for (std::string* text : { &m_strDocStart, &m_strHead, &m_strHeadEnd, &m_strBody, &m_strDocEnd }) {
-            *text = EncodePageText(*text, page->m_strCharset);
+            *text = EncodePageText(*text, charset);
         }
     }
 }

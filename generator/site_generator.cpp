@@ -4,6 +4,7 @@
 #include "generator/generate_error.h"
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
+#include "model/files/file_routines.h"
 #include "model/files/folder_tree.h"
 #include "model/files/known_folders.h"
 #include "model/files/program_folders.h"
@@ -102,8 +103,9 @@ void CPageOutput::RemoveInlineRule(const std::string& name)
 }
 
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-    const std::string& imageFolder, const std::string& upperFolder)
+    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount)
 {
+    size_t copied = 0;
     for (const CAdditionalFile& file : files) {
         const std::string source = MakeNativePath(file.m_strFile);
         const std::string folder
@@ -112,13 +114,26 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         if (folder.empty() || !IsSafeFileName(name)) {
             continue;
         }
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (!fs::is_regular_file(source, error)
-            || !fs::copy_file(
-                source, JoinSitePath(folder, name), fs::copy_options::overwrite_existing, error)) {
+        // A relative path would be looked up from wherever the program was
+        // started.
+        if (source.front() != '/') {
             return false;
         }
+        const std::string target = JoinSitePath(folder, name);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        // A file kept in the output folder is its own additional file; a
+        // link there to the source is replaced by a copy.
+        if (!fs::is_symlink(target, error) && fs::equivalent(source, target, error)) {
+            continue;
+        }
+        if (!CopyFileSafely(source, target)) {
+            return false;
+        }
+        ++copied;
+    }
+    if (copiedCount) {
+        *copiedCount = copied;
     }
     return true;
 }
@@ -164,14 +179,24 @@ void CSiteGenerator::ShowProgress(const char* step, int position)
 
 void CSiteGenerator::ThrowIfCanceled()
 {
-    if (m_pProgress && m_pProgress->IsCanceled()) {
+    if (!m_pProgress || !m_pProgress->IsCanceled()) {
+        return;
+    }
+    if (m_vecChangesMade.empty()) {
         throw CGenerateError("Generation was canceled; the site's files were left as they were.");
     }
+    // Pages are written last, all at once, so none is written yet.
+    std::string message = "Generation was canceled after ";
+    for (size_t i = 0; i < m_vecChangesMade.size(); ++i) {
+        message += (i ? " and " : "") + m_vecChangesMade[i];
+    }
+    throw CGenerateError(message + "; no page was written.");
 }
 
 bool CSiteGenerator::Generate(bool multiLineStyles)
 {
     CProgressCloser closer(m_pProgress);
+    m_vecChangesMade.clear();
     // Every name is checked before anything on disk changes.
     m_pFolders = std::make_unique<CSiteFolders>(*m_pProject);
     for (const CProjectPage& page : m_pProject->m_listPages) {
@@ -219,6 +244,8 @@ void CSiteGenerator::ClearOutputFolder()
     }
     CheckFolderMayBeCleared(folder);
     DeleteFilesInFolder(folder);
+    m_vecChangesMade.push_back(
+        m_pFolders->HasImageFolder() ? "the image folder was cleared" : "the output folder was cleared");
 }
 
 bool CSiteGenerator::PrepareFolders()
@@ -251,7 +278,12 @@ bool CSiteGenerator::CopyAdditionalFiles()
     const std::string& output = m_pFolders->m_strOutputFolder;
     const std::string upper = fs::path(output).parent_path().string();
     const std::string images = m_pFolders->HasImageFolder() ? m_pFolders->m_strImageFolder : output;
-    return CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper);
+    size_t copied = 0;
+    const bool ok = CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper, &copied);
+    if (copied > 0) {
+        m_vecChangesMade.push_back("the additional files were copied");
+    }
+    return ok;
 }
 
 bool CSiteGenerator::GenerateHtml()
@@ -273,7 +305,8 @@ bool CSiteGenerator::GenerateHtml()
         }
         output.m_strDocStart = writer.m_strDocStart;
         output.m_strHead = writer.WriteHead();
-        output.m_strHeadEnd = writer.WriteHeadEnd();
+        output.m_strStyleLink = writer.WriteStylePart();
+        output.m_strHeadEnd = writer.WriteHeadTail();
         output.m_strBody = writer.WriteBody();
         output.m_strDocEnd = writer.m_strDocEnd;
         output.m_listInlineRules = writer.m_listInlineRules;
@@ -337,11 +370,11 @@ void CSiteGenerator::AddInlineStyleBlocks()
         if (page.m_listInlineRules.empty()) {
             continue;
         }
-        page.m_strHead += "<style type=\"text/css\">\r\n";
+        page.m_strPageStyles = "<style type=\"text/css\">\r\n";
         for (const CRulePair& rule : page.m_listInlineRules) {
-            page.m_strHead += rule.m_strText;
+            page.m_strPageStyles += rule.m_strText;
         }
-        page.m_strHead += "</style>\r\n";
+        page.m_strPageStyles += "</style>\r\n";
     }
 }
 
@@ -352,8 +385,7 @@ void CSiteGenerator::CompactOutput()
     }
     CompactHtml(m_strSharedCss);
     for (CPageOutput& page : m_vecPages) {
-        for (std::string* text : { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody,
-                 &page.m_strDocEnd }) {
+        for (std::string* text : page.Parts()) {
             CompactHtml(*text);
         }
     }
@@ -362,12 +394,11 @@ void CSiteGenerator::CompactOutput()
 void CSiteGenerator::ConvertCharsets()
 {
     for (CPageOutput& page : m_vecPages) {
-        const std::string& charset = page.m_pPage->m_strCharset;
+        const std::string charset = PageOutputCharset(page.m_pPage->m_strCharset);
         if (IsUtf8Charset(charset)) {
             continue; // the model's text is UTF-8 already
         }
-        for (std::string* text : { &page.m_strDocStart, &page.m_strHead, &page.m_strHeadEnd, &page.m_strBody,
-                 &page.m_strDocEnd }) {
+        for (std::string* text : page.Parts()) {
             *text = EncodePageText(*text, charset);
         }
     }

@@ -11,6 +11,7 @@
 #include "generator/rule_pair.h"
 #include "generator/site_paths.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct CPageOutput
     CProjectPage* m_pPage = nullptr;
     std::string m_strDocStart;
     std::string m_strHead;
+    // The link to the style sheet, then the page's own rules, which come
+    // after it so that they win over the shared ones, as in the preview.
+    std::string m_strStyleLink;
+    std::string m_strPageStyles;
     std::string m_strHeadEnd;
     std::string m_strBody;
     std::string m_strDocEnd;
@@ -37,7 +42,17 @@ struct CPageOutput
 
     const CRulePair* FindSheetRule(const std::string& name) const;
     void RemoveInlineRule(const std::string& name);
-    std::string Text() const { return m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd; }
+    // The parts of the page's text, in order.
+    std::array<std::string*, 7> Parts()
+    {
+        return { &m_strDocStart, &m_strHead, &m_strStyleLink, &m_strPageStyles, &m_strHeadEnd, &m_strBody,
+            &m_strDocEnd };
+    }
+    std::string Text() const
+    {
+        return m_strDocStart + m_strHead + m_strStyleLink + m_strPageStyles + m_strHeadEnd + m_strBody
+            + m_strDocEnd;
+    }
 };
 
 class CSiteGenerator
@@ -76,15 +91,20 @@ private:
 
     CGenerationSettings m_settings;
     std::unique_ptr<CSiteFolders> m_pFolders;
+    // What this run has changed on disk so far, for the cancel message.
+    std::vector<std::string> m_vecChangesMade;
 };
 
 // Copies the additional files into the site by their target texts:
 // "<Output Folder>", "<Image Folder>", "<Output Folder>\sub" and
 // "<Upper Folder>\sub" (the output folder's parent); any other text, or one
-// whose sub-folder would lead elsewhere, is skipped. False when a copy fails;
-// the copies before it stay.
+// whose sub-folder would lead elsewhere, is skipped, and so is a file that
+// already is its own target. Each copy replaces its target whole
+// (CopyFileSafely). False when a source is not an absolute path or a copy
+// fails; the copies before it stay. copiedCount, when given, receives the
+// number of files copied.
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-    const std::string& imageFolder, const std::string& upperFolder);
+    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount = nullptr);
 
 // Chooses the rules of the style sheet: a rule goes there when every page
 // that has a rule of its name has the identical text (pages without one are

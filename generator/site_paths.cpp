@@ -22,15 +22,21 @@ std::string TrimTrailingSeparators(std::string path)
 
 std::string JoinSitePath(const std::string& folder, const std::string& relative)
 {
-    std::string tail = relative;
-    std::replace(tail.begin(), tail.end(), '\\', '/');
-    while (!tail.empty() && tail.back() == '/') {
-        tail.pop_back();
+    // Empty parts (from a doubled or trailing separator) are dropped, so the
+    // folder's depth, and every "../" counted from it, is the real one.
+    std::string joined = folder;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        const size_t end = std::min(relative.find_first_of("/\\", start), relative.size());
+        if (end > start) {
+            if (joined.empty() || joined.back() != '/') {
+                joined += '/';
+            }
+            joined.append(relative, start, end - start);
+        }
+        start = end + 1;
     }
-    if (tail.empty()) {
-        return folder;
-    }
-    return folder == "/" ? "/" + tail : folder + "/" + tail;
+    return joined;
 }
 
 CSiteFolders::CSiteFolders(const CProject& project)

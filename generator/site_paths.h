@@ -11,7 +11,8 @@
 class CProject;
 class CProjectPage;
 
-// Joins a native folder and a relative stored path with "/".
+// Joins a native folder and a relative stored path ("\" or "/") with "/",
+// leaving out empty parts.
 std::string JoinSitePath(const std::string& folder, const std::string& relative);
 
 class CSiteFolders

@@ -6,10 +6,20 @@
 
 #include <utility>
 
-// The writers of the 29 kinds join this table as they are built; until then
-// a kind's box is still placed and styled by the layout and div writers and
-// only its contents are missing.
+// A stand-in: no element kind has its writers yet, so every row is empty
+// and an element box's contents (its text, picture, form or menu) are not
+// written; the layout and div writers still place and style the box
+// itself. The writers of the 29 kinds fill their rows as they are built.
 const std::array<CElementCodeGenerator::CKindWriters, 30> CElementCodeGenerator::s_kindWriters = {};
+
+bool CElementCodeGenerator::HasKindWriters(int32_t kind)
+{
+    if (kind < 1 || kind >= int32_t(s_kindWriters.size())) {
+        return false;
+    }
+    const CKindWriters& writers = s_kindWriters[size_t(kind)];
+    return writers.m_pStyle || writers.m_pMarkup;
+}
 
 CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string referringFolder,
     std::string imageFolder, int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml,

@@ -22,9 +22,13 @@ public:
     CElementCodeGenerator& operator=(const CElementCodeGenerator&) = delete;
 
     // Append the element's rules or markup; groups, kinds outside 1 to 29 and
-    // kinds whose writer is not in place yet add nothing.
+    // kinds without writers (HasKindWriters) add nothing.
     void WriteStyle();
     void WriteMarkup();
+
+    // False for a kind whose writers are not built yet (for now every kind),
+    // for groups and for numbers outside 1 to 29.
+    static bool HasKindWriters(int32_t kind);
 
     std::string GetOutput() const { return m_strStyle; }
     std::string GetMarkup() const { return m_strMarkup; }
@@ -46,15 +50,21 @@ private:
 
     const CKindWriters* FindWriters() const;
 
-    bool m_bXhtml;
     std::string m_strStyle;
     std::string m_strMarkup;
+
+    // The context the kind writers share; read by MakeImageContext and
+    // EmptyTagEnd now, and by the writers as they are built.
+    bool m_bXhtml;
     std::string m_strReferringFolder;
     std::string m_strImageFolder;
+    // Nesting level of the box's markup, for its indentation.
     int32_t m_nDepth;
+    // The box's render node: its children (menu entries) and painted pictures.
     CRenderNode* m_pNode;
     const CLayoutBox* m_pBox;
     bool m_bRelativeImageRefs;
     bool m_bReuseIdenticalImages;
+    // The page holds a select list, whose script the form kinds call.
     bool m_bPageHasSelectList;
 };

@@ -59,14 +59,11 @@ bool SameBytes(const std::string& path, const void* bytes, size_t count)
 
 } // namespace
 
-bool MakeBackupCopy(std::string path)
+bool CopyFileSafely(const std::string& source, const std::string& target)
 {
-    // The extension comes from the file name only, so the backup always
-    // lands beside the file, whatever dots the folders hold.
-    const std::string backup = RemoveExtension(path) + ".bak";
-    const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
+    const CFileDescriptor file = CFileDescriptor::OpenForReading(source);
     CSafeFileWriter writer;
-    bool ok = file.RegularFileSize() && writer.Open(backup);
+    bool ok = file.RegularFileSize() && writer.Open(target);
     char buffer[65536];
     while (ok) {
         const ssize_t got = ReadUpTo(file.Get(), buffer, sizeof buffer);
@@ -77,6 +74,13 @@ bool MakeBackupCopy(std::string path)
         ok = writer.Write(buffer, size_t(got));
     }
     return ok && writer.Commit();
+}
+
+bool MakeBackupCopy(std::string path)
+{
+    // The extension comes from the file name only, so the backup always
+    // lands beside the file, whatever dots the folders hold.
+    return CopyFileSafely(path, RemoveExtension(path) + ".bak");
 }
 
 std::string MakeUniqueFilePath(const std::string& folder, const std::string& name)

@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+// Copies a regular file through a CSafeFileWriter: the target is replaced
+// whole by a new file, never written into, so a symbolic or hard link at the
+// target is replaced, not followed. False (the target unchanged) when the
+// source is not a regular file or anything fails.
+bool CopyFileSafely(const std::string& source, const std::string& target);
+
 // Copies the file to the same path with the extension of its file name
 // replaced by "bak" ("site.kvp" and "site" both give "site.bak" in the same
 // folder), replacing an older backup. True when the copy succeeded.

@@ -45,10 +45,16 @@ std::string MakeRelativePath(const std::string& baseFolder, const std::string& t
     if (!relative) {
         return ExtractFileName(target);
     }
-    std::vector<std::string> base;
-    std::vector<std::string> parts;
-    SplitPathComponents(baseFolder, base);
-    SplitPathComponents(target, parts);
+    // Empty parts (a leading, doubled or trailing separator) name no folder:
+    // counted, "a//b" would climb one level too many.
+    const auto folders = [](const std::string& path) {
+        std::vector<std::string> parts;
+        SplitPathComponents(path, parts);
+        std::erase(parts, std::string());
+        return parts;
+    };
+    const std::vector<std::string> base = folders(baseFolder);
+    const std::vector<std::string> parts = folders(target);
 
     size_t common = 0;
     while (common < base.size() && common < parts.size() && base[common] == parts[common]) {

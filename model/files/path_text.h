@@ -21,7 +21,8 @@ void SplitPathComponents(const std::string& path, std::vector<std::string>& comp
 // With `relative` set: the target written relative to the base folder with
 // "/" separators ("../" for each base component past the common ones, then
 // the rest of the target). Components compare exactly, as the file system
-// does. Without it: the target's file name.
+// does; empty ones (from a doubled separator) are passed over. Without it:
+// the target's file name.
 std::string MakeRelativePath(const std::string& baseFolder, const std::string& target, bool relative);
 
 // The path up to and including its last separator; empty when it has none.

@@ -233,6 +233,23 @@ std::string MakeCssColor(COLORREF colour)
     return " color:" + FormatCssColor(colour) + ";";
 }
 
+std::string MakeCssBackground(
+    const std::string& colour, const std::string& reference, const std::string& repeat)
+{
+    if (reference.empty()) {
+        return colour.empty() ? std::string() : " background:" + colour + ";";
+    }
+    return " background:" + colour + (colour.empty() ? "" : " ") + "url(\"" + reference + "\") " + repeat;
+}
+
+const char* GetCssRepeatWord(int32_t repeat)
+{
+    static constexpr std::array<const char*, 4> kWords
+        = { "no-repeat;", "repeat-x;", "repeat-y;", "repeat;" };
+    // Without its ";" the declaration would run into the next one.
+    return repeat >= 0 && repeat < int32_t(kWords.size()) ? kWords[size_t(repeat)] : ";";
+}
+
 void AppendIndent(std::string& text, int32_t depth)
 {
     if (depth > 0) {

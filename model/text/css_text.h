@@ -53,5 +53,13 @@ std::string MakeCssPaddingFromRect(const RECT& rect);
 std::string MakeCssBackgroundColor(COLORREF colour);
 std::string MakeCssColor(COLORREF colour);
 
+// " background:" + colour + url("reference") + the repeat text, leaving out
+// what is missing: without a picture reference the colour alone (or nothing).
+std::string MakeCssBackground(
+    const std::string& colour, const std::string& reference, const std::string& repeat);
+// The repeat keyword of a background picture with its ";": 0 "no-repeat;",
+// 1 "repeat-x;", 2 "repeat-y;", 3 "repeat;"; any other value ";" alone.
+const char* GetCssRepeatWord(int32_t repeat);
+
 // Appends two blanks per level of nesting; nothing for 0 or less.
 void AppendIndent(std::string& text, int32_t depth);

@@ -38,3 +38,60 @@ void EscapeHtmlSpecialChars(std::string& text)
         ReplaceAll(text, replacement.from, replacement.to);
     }
 }
+
+namespace {
+
+bool IsAsciiLetterOrDigit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// True when the text at `at` (an "&") opens "&name;", "&#digits;" or
+// "&#xhex;".
+bool OpensCharacterReference(std::string_view text, size_t at)
+{
+    size_t i = at + 1;
+    bool (*accepts)(char) = IsAsciiLetterOrDigit;
+    if (i < text.size() && text[i] == '#') {
+        ++i;
+        accepts = [](char c) { return c >= '0' && c <= '9'; };
+        if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+            ++i;
+            accepts = [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+            };
+        }
+    }
+    const size_t start = i;
+    while (i < text.size() && accepts(text[i])) {
+        ++i;
+    }
+    return i > start && i < text.size() && text[i] == ';';
+}
+
+} // namespace
+
+std::string EscapeHtmlAttribute(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += OpensCharacterReference(text, at) ? "&" : "&amp;";
+            break;
+        default:
+            escaped += text[at];
+        }
+    }
+    return escaped;
+}

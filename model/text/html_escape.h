@@ -1,8 +1,10 @@
 // Escaping of the few characters that the element markup writers turn into
-// HTML entities in titles, comments and link texts.
+// HTML entities in titles, comments and link texts, and of texts written
+// into attribute values.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // In this order, over the whole text: "& " becomes "&amp; " (an ampersand
 // before anything else stays, so entities already there survive); a double
@@ -11,3 +13,9 @@
 // greater-than signs stay. The text is UTF-8, so a sign is matched only as a
 // whole character.
 void EscapeHtmlSpecialChars(std::string& text);
+
+// A text for a double-quoted attribute value: '"', "<" and ">" become
+// "&quot;", "&lt;" and "&gt;", and "&" becomes "&amp;" unless it opens a
+// character reference ("&copy;", "&#169;", "&#xA9;"), which stays as the
+// user wrote it. Nothing in the result can end the value or the tag.
+std::string EscapeHtmlAttribute(std::string_view text);

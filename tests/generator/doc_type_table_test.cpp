@@ -33,6 +33,10 @@ TEST(DocTypeTable, HeadersCarryTheLanguageForXhtmlOnly)
         "\"http://www.w3.org/TR/html4/strict.dtd\">\r\n<html>");
     EXPECT_EQ(GetDocTypeHeader(8, "en"), "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\r\n<html>");
     EXPECT_EQ(GetDocTypeHeader(11, "de"), "<!DOCTYPE html>\r\n<html>");
+    // Regression: a quote in the language ended the attribute.
+    EXPECT_NE(GetDocTypeHeader(4, "en\" x=\"<")
+                  .find("xml:lang=\"en&quot; x=&quot;&lt;\" lang=\"en&quot; x=&quot;&lt;\">"),
+        std::string::npos);
     for (int i = 0; i < int(g_docTypeTable.size()); ++i) {
         const std::string header = GetDocTypeHeader(i, "en");
         EXPECT_EQ(header.rfind("<!DOCTYPE ", 0), 0u) << i;

@@ -62,6 +62,19 @@ TEST(PageEncoding, OtherSetsAreConvertedWithReferencesForMissingCharacters)
         "a&#65533;b&#65533;");
 }
 
+// Regression: ASCII went out as it was in every set, so a UTF-16 page held
+// single bytes with wide characters and byte order marks among them.
+TEST(PageEncoding, SetsThatDoNotKeepAsciiFallBackToUtf8)
+{
+    for (const char* charset : { "UTF-16", "utf-16le", "UTF-32", "UTF-7", "IBM037", "ISO-2022-KR" }) {
+        EXPECT_EQ(PageOutputCharset(charset), "utf-8") << charset;
+        EXPECT_EQ(EncodePageText("<b>caf\xC3\xA9</b>", charset), "<b>caf\xC3\xA9</b>") << charset;
+    }
+    for (const char* charset : { "iso-8859-1", "Shift_JIS", "ISO-2022-JP", "koi8-r", "no-such-charset" }) {
+        EXPECT_EQ(PageOutputCharset(charset), charset) << charset;
+    }
+}
+
 struct CNameCase
 {
     const char* m_pText;
@@ -92,6 +105,8 @@ TEST(SitePaths, NamesFromFilesStayInsideTheSite)
     }
     EXPECT_EQ(JoinSitePath("/out", "sub\\deeper\\"), "/out/sub/deeper");
     EXPECT_EQ(JoinSitePath("/out", ""), "/out");
+    EXPECT_EQ(JoinSitePath("/out", "info\\\\deep//x"), "/out/info/deep/x");
+    EXPECT_EQ(JoinSitePath("/", "a"), "/a");
 }
 
 } // namespace

@@ -71,6 +71,14 @@ TEST_F(PageWriter, HeadFollowsTheDocumentType)
         "<title>T</title>\r\n<link rel=\"stylesheet\" href=\"style.css\" type=\"text/css\" "
         "/>\r\n</head>\r\n");
 
+    // Regression: a quote in a value from the project ended the attribute.
+    m_project.m_strDocType = "HTML 5.0";
+    m_project.m_strSiteKeywords = "a \"b\" <c> & d";
+    m_page->m_strCharset = "x\"y";
+    const std::string head = Head();
+    EXPECT_NE(head.find("<meta charset=\"x&quot;y\">"), std::string::npos) << head;
+    EXPECT_NE(head.find("content=\"a &quot;b&quot; &lt;c&gt; &amp; d\">"), std::string::npos) << head;
+
     // A name not in the table writes the first type.
     m_project.m_strDocType = "HTML 9";
     EXPECT_EQ(Body().rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"", 0), 0u);
@@ -121,9 +129,15 @@ TEST_F(PageWriter, MultiLineStylesAndCompactionReachTheFiles)
     EXPECT_NE(small.find("<div id=\"sitemain\"> <div id=\"box\">"), std::string::npos) << small;
 }
 
+// No kind has its writers yet; each one without them must add nothing
+// rather than half a markup.
 TEST(ElementCodeGenerator, KindsWithoutWritersAddNothing)
 {
-    for (int kind : { -1, 0, 1, 8, 18, 29, 30 }) {
+    for (int kind = -1; kind <= 30; ++kind) {
+        if (CElementCodeGenerator::HasKindWriters(kind)) {
+            EXPECT_TRUE(kind >= 1 && kind <= 29) << kind;
+            continue;
+        }
         CLayoutBox box = MakeBox("e", 10, 10);
         box.m_nType = kind;
         CRenderNode node;

@@ -51,7 +51,8 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     project.m_bSeparate = options.m_bMultiLineStyles;
     project.m_strDocType = options.m_strDocType;
     project.m_strSiteIcon = picture;
-    project.m_strSiteKeywords = "boxes, test";
+    // Quotes and angles in values written into attributes.
+    project.m_strSiteKeywords = "boxes, \"test\" <b> & more";
 
     while (project.GetPageCount() < 2) {
         project.AddPage();
@@ -60,6 +61,7 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     home.m_strFileName = "index.html";
     home.m_strTitle = "Home \xC3\xA9t\xC3\xA9";
     home.m_strCharset = options.m_strCharset;
+    home.m_strLanguage = "en\" x=\"<";
     home.m_rcSpace = RECT { 8, 12, 8, 12 };
     home.m_background.m_nKind = 1;
     home.m_background.m_clrGradient1 = RGB(0xF0, 0xF4, 0xFA);
@@ -106,13 +108,33 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     about.m_background.m_clrGradient1 = RGB(0x11, 0x22, 0x33);
     about.m_background.m_strImage = picture;
     about.m_background.m_nRepeat = 1;
-    about.m_strCustomStyles = "p {margin:0;}";
+    // The page's own rule for b1 must win over b1's rule in the style sheet.
+    about.m_strCustomStyles = "p {margin:0;}\r\n#b1 {background-color:#000080;}";
     CLayoutBox b2 = WithSpace(WithColour(MakeBox("b2", 300, 190), RGB(0x01, 0x80, 0xFE)), 0, 10, 0, 0);
     about.m_root = MakeBox("sitemain", 600, 400, false,
         { WithColour(MakeBox("a", 300, 400), RGB(0xFE, 0x80, 0x01)),
             MakeBox(
                 "b", 300, 400, true, { WithColour(MakeBox("b1", 300, 200), RGB(0x33, 0xCC, 0x66)), b2 }) });
     about.m_root.LinkParents(nullptr);
+}
+
+inline std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[c >> 4];
+            json += kHex[c & 15];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
 }
 
 inline std::string BoxTreeJson(const CLayoutBox& box)
@@ -130,20 +152,23 @@ inline std::string BoxTreeJson(const CLayoutBox& box)
     return json + "]}";
 }
 
-// Every page of the project: its file relative to the output folder, body
-// margin, alignment and box tree.
+// The site's keywords, and every page of the project: its file relative to
+// the output folder, body margin, alignment, language, custom styles and box
+// tree.
 inline std::string SiteJson(const CProject& project)
 {
     std::string json = "{\"styleSheet\":"
         + std::string(project.m_bHaveCssFile && !project.m_strCssFile.empty() ? "true" : "false")
-        + ",\"pages\":[";
+        + ",\"keywords\":" + JsonString(project.m_strSiteKeywords) + ",\"pages\":[";
     bool first = true;
     for (const CProjectPage& page : project.m_listPages) {
         const std::string file
             = (page.m_strSubPath.empty() ? "" : page.m_strSubPath + "/") + page.m_strFileName;
         json += std::string(first ? "" : ",") + "{\"file\":\"" + file + "\",\"margin\":["
-            + std::to_string(page.m_rcSpace.left) + "," + std::to_string(page.m_rcSpace.top)
-            + "],\"align\":" + std::to_string(page.m_nAlign) + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
+            + std::to_string(page.m_rcSpace.left) + "," + std::to_string(page.m_rcSpace.top) + "],\"align\":"
+            + std::to_string(page.m_nAlign) + ",\"language\":" + JsonString(page.m_strLanguage)
+            + ",\"customStyles\":" + JsonString(page.m_strCustomStyles)
+            + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
         first = false;
     }
     return json + "]}";

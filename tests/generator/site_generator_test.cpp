@@ -125,6 +125,32 @@ TEST_F(SiteGeneration, EveryImageFolderModeGivesReferencesThatResolve)
     }
 }
 
+TEST_F(SiteGeneration, ADoubledSeparatorInASubFolderKeepsEveryReferenceRight)
+{
+    Fill();
+    m_pProject->GetPage(1)->m_strSubPath = "info\\\\deep\\";
+    Generate();
+    ExpectReferencesResolve(Output() + "/info/deep/about.html");
+    EXPECT_NE(Read("info/deep/about.html")
+                  .find("<link rel=\"stylesheet\" href=\"../../style.css\" type=\"text/css\">"),
+        std::string::npos);
+}
+
+// Regression: the page's own block stood before the link, so the shared
+// rules overrode the page's custom styles.
+TEST_F(SiteGeneration, APagesOwnRulesComeAfterTheSharedStyleSheet)
+{
+    Fill();
+    Generate();
+    EXPECT_NE(Read("style.css").find("#b1 {"), std::string::npos);
+    const std::string page = Read("info/about.html");
+    const size_t link = page.find("<link rel=\"stylesheet\"");
+    const size_t own = page.find("#b1 {background-color:#000080;}");
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_LT(link, page.rfind("<style type=\"text/css\">", own));
+    EXPECT_LT(own, page.find("</head>"));
+}
+
 TEST_F(SiteGeneration, AnEmptyStyleSheetNameKeepsTheStylesInThePages)
 {
     CSiteFixtureOptions options;
@@ -171,6 +197,55 @@ TEST_F(SiteGeneration, CancelingLeavesThePreviousSiteAsItWas)
     }
     EXPECT_EQ(SnapshotTree(Output()), before);
     EXPECT_EQ(progress.m_nFinished, 1);
+}
+
+// Regression: the message claimed the files were left as they were after
+// the output folder had been cleared.
+TEST_F(SiteGeneration, TheCancelMessageSaysWhatWasAlreadyChanged)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    struct CCancelCase
+    {
+        bool m_bClean;
+        int m_nImageFolderMode;
+        bool m_bAdditionalFile;
+        int m_nCancelAfter;
+        const char* m_pMessage;
+    } cases[] = {
+        { true, 1, false, 1,
+            "Generation was canceled after the image folder was cleared; no page was written." },
+        { true, 0, true, 5,
+            "Generation was canceled after the output folder was cleared and the additional files were "
+            "copied; no page was written." },
+        { false, 0, true, 5,
+            "Generation was canceled after the additional files were copied; no page was written." },
+        { false, 0, false, 5, "Generation was canceled; the site's files were left as they were." },
+    };
+    const std::string source = m_scratch.Path("extra/readme.txt");
+    WriteFile(source, "extra");
+    for (const CCancelCase& c : cases) {
+        SCOPED_TRACE(c.m_pMessage);
+        m_pProject = std::make_unique<CProject>();
+        CSiteFixtureOptions options;
+        options.m_nImageFolderMode = c.m_nImageFolderMode;
+        Fill(options);
+        WriteFile(Output() + "/pictures/old.gif", "old");
+        m_pProject->m_bCleanOutputFolder = c.m_bClean;
+        if (c.m_bAdditionalFile) {
+            m_pProject->m_vecAdditionalFiles = { { source, "<Output Folder>" } };
+        }
+        CRecordingProgress progress;
+        progress.m_nCancelAfter = c.m_nCancelAfter;
+        CSiteGenerator generator(m_pProject.get(), {}, &progress);
+        try {
+            generator.Generate(false);
+            ADD_FAILURE() << "not canceled";
+        } catch (const CGenerateError& error) {
+            EXPECT_STREQ(error.what(), c.m_pMessage);
+        }
+        EXPECT_FALSE(fs::exists(Output() + "/index.html"));
+        fs::remove_all(Output());
+    }
 }
 
 TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
@@ -283,6 +358,14 @@ TEST_F(SiteGeneration, PagesAreWrittenInTheirCharacterSet)
     EXPECT_NE(Read("index.html").find("charset=iso-8859-1\">"), std::string::npos);
     EXPECT_EQ(Read("style.css").find("@charset"), std::string::npos);
 
+    // A set that does not write ASCII as ASCII: the page goes out in UTF-8.
+    m_pProject->GetPage(0)->m_strCharset = "UTF-16";
+    Generate();
+    EXPECT_NE(Read("index.html").find("charset=utf-8\">"), std::string::npos);
+    EXPECT_NE(
+        Read("index.html").find("<title>Home \xC3\xA9t\xC3\xA9 \xE2\x82\xAC</title>"), std::string::npos);
+    m_pProject->GetPage(0)->m_strCharset = "iso-8859-1";
+
     // The style sheet stays UTF-8 and says so once it holds more than ASCII.
     m_pProject->GetPage(0)->m_root.m_vecChildren[0].m_font.m_strFamily = "Caf\xC3\xA9 Sans";
     Generate();
@@ -324,14 +407,49 @@ TEST_F(SiteGeneration, AdditionalFilesGoWhereTheirTargetsSayAndNowhereElse)
     EXPECT_FALSE(fs::exists(m_scratch.Path("evil")));
     EXPECT_FALSE(fs::exists(m_scratch.Root().parent_path() / "evil"));
 
-    m_pProject->m_vecAdditionalFiles = { { m_scratch.Path("missing.txt"), "<Output Folder>" } };
-    CSiteGenerator generator(m_pProject.get(), {}, nullptr);
-    try {
-        generator.Generate(false);
-        ADD_FAILURE() << "a missing file was copied";
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "Error on copying additional files.");
+    // A relative source would be found from the current folder: refused
+    // even where it would be found.
+    const fs::path startFolder = fs::current_path();
+    fs::current_path(m_scratch.Root());
+    for (const std::string& bad : { m_scratch.Path("missing.txt"), std::string("extra/readme.txt") }) {
+        SCOPED_TRACE(bad);
+        fs::remove(Output() + "/readme.txt");
+        m_pProject->m_vecAdditionalFiles = { { bad, "<Output Folder>" } };
+        CSiteGenerator generator(m_pProject.get(), {}, nullptr);
+        try {
+            generator.Generate(false);
+            ADD_FAILURE() << "copied";
+        } catch (const CGenerateError& error) {
+            EXPECT_STREQ(error.what(), "Error on copying additional files.");
+        }
+        EXPECT_FALSE(fs::exists(Output() + "/readme.txt"));
     }
+    fs::current_path(startFolder);
+}
+
+// Regressions: a file kept in the output folder stopped the run (a copy onto
+// itself fails), and a copy wrote through a link at its target.
+TEST_F(SiteGeneration, AdditionalFilesInTheOutputFolderAndLinksAtTargetsAreHandled)
+{
+    Fill();
+    WriteFile(Output() + "/robots.txt", "User-agent: *");
+    const std::string source = m_scratch.Path("extra/readme.txt");
+    WriteFile(source, "extra");
+    WriteFile(m_scratch.Path("elsewhere/victim.txt"), "victim");
+    fs::create_symlink(m_scratch.Path("elsewhere/victim.txt"), Output() + "/readme.txt");
+    fs::create_directories(Output() + "/docs");
+    fs::create_hard_link(m_scratch.Path("elsewhere/victim.txt"), Output() + "/docs/readme.txt");
+    m_pProject->m_vecAdditionalFiles = {
+        { Output() + "/robots.txt", "<Output Folder>" },
+        { source, "<Output Folder>" },
+        { source, "<Output Folder>\\docs" },
+    };
+    Generate();
+    EXPECT_EQ(Read("robots.txt"), "User-agent: *");
+    EXPECT_FALSE(fs::is_symlink(Output() + "/readme.txt"));
+    EXPECT_EQ(Read("readme.txt"), "extra");
+    EXPECT_EQ(Read("docs/readme.txt"), "extra");
+    EXPECT_EQ(ReadFile(m_scratch.Path("elsewhere/victim.txt")), "victim");
 }
 
 TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)

@@ -108,6 +108,17 @@ TEST(CssDeclarations, FontAndText)
         { "border ridge", GetCssBorderStyleName(9), "ridge" },
         { "border out of range", GetCssBorderStyleName(12, true), "none" },
         { "border negative", GetCssBorderStyleName(-1, true), "none" },
+        { "picture over colour", MakeCssBackground("#112233", "a%20b.gif", GetCssRepeatWord(1)),
+            " background:#112233 url(\"a%20b.gif\") repeat-x;" },
+        { "picture alone", MakeCssBackground("", "a.gif", GetCssRepeatWord(3)),
+            " background:url(\"a.gif\") repeat;" },
+        { "no picture keeps the colour", MakeCssBackground("#112233", "", "repeat;"),
+            " background:#112233;" },
+        { "nothing", MakeCssBackground("", "", "repeat;"), "" },
+        { "repeat none", GetCssRepeatWord(0), "no-repeat;" },
+        { "repeat y", GetCssRepeatWord(2), "repeat-y;" },
+        { "repeat out of range keeps the semicolon", GetCssRepeatWord(4), ";" },
+        { "repeat negative", GetCssRepeatWord(-1), ";" },
     });
 }
 

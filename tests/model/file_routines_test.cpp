@@ -188,6 +188,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupTest,
         BackupCase { "DotInFolderAndName", "srv/site.v2/a.kvp", "srv/site.v2/a.bak" }),
     [](const testing::TestParamInfo<BackupCase>& info) { return info.param.name; });
 
+// Regression: a copy wrote into the target in place, so a link there carried
+// the bytes to the file it named.
+TEST_F(FileRoutinesTest, ACopyReplacesLinksAtTheTargetInsteadOfWritingThroughThem)
+{
+    WriteFile(P("src/a.txt"), "new bytes");
+    WriteFile(P("elsewhere/victim.txt"), "victim");
+    fs::create_directories(P("out"));
+    fs::create_symlink(P("elsewhere/victim.txt"), P("out/soft.txt"));
+    fs::create_hard_link(P("elsewhere/victim.txt"), P("out/hard.txt"));
+    for (const char* target : { "out/soft.txt", "out/hard.txt" }) {
+        EXPECT_TRUE(CopyFileSafely(P("src/a.txt"), P(target))) << target;
+        EXPECT_FALSE(fs::is_symlink(P(target))) << target;
+        EXPECT_EQ(ReadFile(P(target)), "new bytes") << target;
+    }
+    EXPECT_EQ(ReadFile(P("elsewhere/victim.txt")), "victim");
+
+    // A source that is no regular file leaves the target alone.
+    fs::create_directories(P("src/folder"));
+    for (const char* source : { "src/missing.txt", "src/folder" }) {
+        EXPECT_FALSE(CopyFileSafely(P(source), P("out/soft.txt"))) << source;
+        EXPECT_EQ(ReadFile(P("out/soft.txt")), "new bytes") << source;
+    }
+}
+
 TEST_F(FileRoutinesTest, BackupReplacesAnOlderBackupAndFailsForAMissingFile)
 {
     WriteFile(P("web/site.kvp"), "new");

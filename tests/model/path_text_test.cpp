@@ -146,7 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MakeRelativePathTest,
         RelativeCase { "Above", "D:\\site\\sub", "D:\\site\\style.css", "../style.css" },
         RelativeCase { "OtherDrive", "D:\\site\\sub", "E:\\x\\a.gif", "../../../E:/x/a.gif" },
         // Components compare exactly: "Site" and "site" are two folders.
-        RelativeCase { "CaseDiffers", "/srv/Site", "/srv/site/a.gif", "../site/a.gif" }),
+        RelativeCase { "CaseDiffers", "/srv/Site", "/srv/site/a.gif", "../site/a.gif" },
+        // A doubled separator names no folder of its own.
+        RelativeCase { "DoubledSeparatorInBase", "/srv/site/info//deep", "/srv/site/pictures/p.gif",
+            "../../pictures/p.gif" },
+        RelativeCase { "DoubledSeparatorInTarget", "/srv/site/info", "/srv//site/pictures\\\\p.gif",
+            "../pictures/p.gif" },
+        RelativeCase { "TrailingSeparator", "/srv/site/info/", "/srv/site/style.css", "../style.css" }),
     [](const testing::TestParamInfo<RelativeCase>& info) { return info.param.name; });
 
 TEST(MakeRelativePath, WithoutFlagGivesFileName)

@@ -137,6 +137,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, EscapeHtmlTest,
         EscapeCase { "CentThenKanjiKeepsA2E6", "\u00A2\u65E5", "\u00A2\u65E5" }),
     [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
+class EscapeHtmlAttributeTest : public testing::TestWithParam<EscapeCase>
+{
+};
+
+TEST_P(EscapeHtmlAttributeTest, Escapes)
+{
+    EXPECT_EQ(EscapeHtmlAttribute(GetParam().text), GetParam().escaped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeHtmlAttributeTest,
+    testing::Values(EscapeCase { "QuoteAndAngles", "a \"b\" <c>", "a &quot;b&quot; &lt;c&gt;" },
+        EscapeCase { "LoneAmpersand", "Tom & Jerry&co", "Tom &amp; Jerry&amp;co" },
+        EscapeCase { "ReferencesStay", "&copy; &#169; &#xA9;", "&copy; &#169; &#xA9;" },
+        EscapeCase {
+            "UnfinishedReferences", "&; &#; &#x; &#12 &amp", "&amp;; &amp;#; &amp;#x; &amp;#12 &amp;amp" },
+        EscapeCase { "Utf8Stays", "caf\u00E9", "caf\u00E9" }),
+    [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+
 // Records what the windows would have been asked to show.
 class FakeHelpPopupHost : public CHelpPopupHost
 {

@@ -103,7 +103,7 @@ def measure(page_path):
         text = source.read()
     script = (b'<script type="text/javascript">window.addEventListener("load",function(){var r={};'
               b'document.querySelectorAll("div[id]").forEach(function(e){var b=e.getBoundingClientRect();'
-              b'r[e.id]=[b.left,b.top,b.width,b.height];});var p=document.createElement("pre");'
+              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor];});var p=document.createElement("pre");'
               b'p.id="__geometry";p.textContent=JSON.stringify(r);document.body.appendChild(p);});</script>\r\n')
     with open(probe, "wb") as out:
         out.write(text.replace(b"</body>", script + b"</body>"))
@@ -119,6 +119,26 @@ def measure(page_path):
     if not match:
         raise RuntimeError(f"Chromium measured nothing for {page_path}: {result.stderr[-2000:]!r}")
     return json.loads(match.group(1).decode())
+
+
+def custom_backgrounds(custom_styles):
+    """The background colour each "#name" rule of a page's custom styles
+    gives its box, as Chromium reports a computed colour."""
+    result = {}
+    for rule in tinycss2.parse_stylesheet(custom_styles, skip_comments=True, skip_whitespace=True):
+        if rule.type != "qualified-rule":
+            continue
+        prelude = [t for t in rule.prelude if t.type != "whitespace"]
+        if len(prelude) != 1 or prelude[0].type != "hash":
+            continue
+        for declaration in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
+            if declaration.type != "declaration" or declaration.lower_name != "background-color":
+                continue
+            value = [t for t in declaration.value if t.type != "whitespace"]
+            if len(value) == 1 and value[0].type == "hash" and len(value[0].value) == 6:
+                red, green, blue = (int(value[0].value[i:i + 2], 16) for i in (0, 2, 4))
+                result[prelude[0].value] = f"rgb({red}, {green}, {blue})"
+    return result
 
 
 def expected_rects(box, x, y, measured, out):
@@ -166,6 +186,16 @@ def check_site(name, site, out_folder, use_browser):
         if errors:
             fail(where, f"html5lib errors {errors}")
 
+        # Values from the project stay inside their attributes.
+        head = document.find("head")
+        keywords = [m.get("content") for m in head.iter("meta") if m.get("name") == "keywords"]
+        if keywords != [site["keywords"]]:
+            fail(where, f"keywords {keywords}, expected {site['keywords']!r}")
+        if head.find("title") is None:
+            fail(where, "the head lost its title")
+        if document.get("lang") not in (None, page["language"]):
+            fail(where, f"lang {document.get('lang')!r}, expected {page['language']!r}")
+
         body = document.find("body")
         if actual_div_ids(body) != [expected_div_ids(page["root"])]:
             fail(where, f"div tree {actual_div_ids(body)} != {[expected_div_ids(page['root'])]}")
@@ -190,6 +220,11 @@ def check_site(name, site, out_folder, use_browser):
                 got = measured.get(box)
                 if got is None or any(abs(a - b) > 0.5 for a, b in zip(got, rect)):
                     fail(where, f"#{box} at {got}, expected {list(rect)}")
+            # The page's own styles win over the shared sheet, as in the preview.
+            for box, colour in custom_backgrounds(page["customStyles"]).items():
+                got = measured.get(box)
+                if got is None or got[4] != colour:
+                    fail(where, f"#{box} background {got[4] if got else None}, the custom style says {colour}")
 
 
 def main():
