@@ -16,9 +16,11 @@ script.
   old_1000.kvp etc. (versions 1000 to 8500)
 """
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from fixture_bytes import Out  # noqa: E402
 
 # --- values ---------------------------------------------------------------
 
@@ -51,35 +53,6 @@ def v_str(key):
 
 
 # --- encodings ------------------------------------------------------------
-
-
-class Out:
-    def __init__(self):
-        self.b = bytearray()
-
-    def i32(self, x):
-        self.b += struct.pack('<i', x)
-
-    def boolean(self, x):
-        self.b += bytes([1 if x else 0])
-
-    def f32(self, x):
-        self.b += struct.pack('<f', x)
-
-    def colour(self, c):
-        self.b += bytes([c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF])
-
-    def rect(self, r):
-        for x in r:
-            self.i32(x)
-
-    def string(self, s):
-        data = s.encode('utf-8') if isinstance(s, str) else s
-        self.i32(len(data))
-        self.b += data
-
-    def tag(self, s):
-        self.b += s.encode('ascii')
 
 
 def rect_of(key):

@@ -25,47 +25,16 @@ fields a version lacks are left out exactly as the tables say.
 """
 import os
 import shutil
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from fixture_bytes import Out  # noqa: E402
 CORPUS = os.path.join(HERE, '..', '..', 'fuzz', 'corpus')
 
 
 def rgb(r, g, b):
     return r | (g << 8) | (b << 16)
-
-
-class Out:
-    def __init__(self):
-        self.b = bytearray()
-
-    def i32(self, x):
-        self.b += struct.pack('<i', x)
-
-    def boolean(self, x):
-        self.b += bytes([1 if x else 0])
-
-    def f32(self, x):
-        self.b += struct.pack('<f', x)
-
-    def colour(self, c):
-        self.b += bytes([c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF])
-
-    def rect(self, r):
-        for x in r:
-            self.i32(x)
-
-    def string(self, s):
-        data = s.encode('utf-8') if isinstance(s, str) else s
-        self.i32(len(data))
-        self.b += data
-
-    def tag(self, s):
-        self.b += s.encode('ascii')
-
-    def block(self, data):
-        self.i32(len(data))
-        self.b += data
 
 
 # --- records ----------------------------------------------------------------
