@@ -2,6 +2,7 @@
 #include "generator/site_image_builders.h"
 
 #include "generator/background_painter.h"
+#include "generator/box_frame_writer.h"
 #include "imaging/decoration_tiles.h"
 #include "imaging/pictures/pattern_cache.h"
 #include "imaging/strip_writers.h"
@@ -31,7 +32,7 @@ std::string CSiteImageBuilders::WriteHorizontalGradientImage(
 std::unique_ptr<CFramePass> CSiteImageBuilders::BeginFramePass(const std::string& referringFolder,
     const std::string& imageFolder, bool relativeReferences, bool reuseIdenticalImages)
 {
-    return CNullImageBuilders().BeginFramePass(
+    return std::make_unique<CSiteFramePass>(
         referringFolder, imageFolder, relativeReferences, reuseIdenticalImages);
 }
 

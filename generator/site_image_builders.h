@@ -1,6 +1,5 @@
 // The image generator as the page and layout writers reach it: gradient
-// strips, decoration tiles and the background pass. Frames are not drawn
-// yet: its frame pass writes nothing.
+// strips, decoration tiles, box frames and the background pass.
 #pragma once
 
 #include "generator/image_builders.h"

@@ -3,6 +3,7 @@
 
 #include "imaging/gif_image.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/pictures/picture_decoder.h"
 #include "imaging/pixels.h"
 
 std::string WriteGeneratedImage(const CImageOutputContext& context, const char* prefix, CImageFormat format,
@@ -30,4 +31,42 @@ std::string WriteGeneratedImage(const CImageOutputContext& context, const char* 
         written = writer.WriteJpegFile(rgb, height, name, width, 1);
     }
     return written ? context.MakeImageReference(name) : std::string();
+}
+
+bool GeneratedSidesAllowed(int64_t width, int64_t height)
+{
+    return PictureSidesAllowed(width, height);
+}
+
+std::string WriteGeneratedGif(
+    const CImageOutputContext& context, const char* prefix, const CRgbPicture& picture)
+{
+    std::string name = MakeUniqueImageName(context.m_strImageFolder, prefix, true);
+    if (name.empty() || !GeneratedSidesAllowed(picture.m_nWidth, picture.m_nHeight)
+        || picture.m_vecRgb.size() != size_t(picture.m_nWidth) * size_t(picture.m_nHeight) * 3) {
+        return {};
+    }
+    uint8_t key[3];
+    PutRgbPixel(key, picture.m_clrKey);
+    const uint8_t useKey = picture.m_bKeyColour ? 1 : 0;
+    CGifImage image(picture.m_vecRgb, picture.m_nWidth, picture.m_nHeight);
+    image.BuildPalette(key, useKey);
+    image.ComputeColourBits();
+    return image.WriteGifFile(name, useKey, key) ? context.MakeImageReference(name) : std::string();
+}
+
+std::string WriteGeneratedAnimation(const CImageOutputContext& context, const char* prefix, int32_t width,
+    int32_t height, std::vector<CGifFrame>& frames)
+{
+    std::string name = MakeUniqueImageName(context.m_strImageFolder, prefix, true);
+    if (name.empty() || !GeneratedSidesAllowed(width, height)) {
+        return {};
+    }
+    CGifAnimation animation;
+    animation.m_pFrames = &frames;
+    animation.m_nWidth = width;
+    animation.m_nHeight = height;
+    animation.BuildPalette();
+    animation.ComputeColourBits();
+    return animation.WriteGifFile(name) ? context.MakeImageReference(name) : std::string();
 }

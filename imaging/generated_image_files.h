@@ -7,6 +7,8 @@
 #include "imaging/output/image_output_context.h"
 #include "model/types.h"
 
+#include "imaging/gif_image.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,3 +28,28 @@ using CPixelBuilder = std::function<std::vector<COLORREF>()>;
 // cannot be looked at, or when the file cannot be written.
 std::string WriteGeneratedImage(const CImageOutputContext& context, const char* prefix, CImageFormat format,
     int width, int height, const CPixelBuilder& build);
+
+// A picture of RGB bytes (red first, rows from the top) with an optional
+// transparent key colour.
+struct CRgbPicture
+{
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+    std::vector<uint8_t> m_vecRgb;
+    bool m_bKeyColour = false;
+    COLORREF m_clrKey = 0;
+};
+
+// Whether a picture of these sides may be made: both above 0, none above
+// 65535, and not more pixels than a picture may hold.
+bool GeneratedSidesAllowed(int64_t width, int64_t height);
+
+// Writes the picture as a GIF (the key transparent) and returns its
+// reference; empty when nothing was written.
+std::string WriteGeneratedGif(
+    const CImageOutputContext& context, const char* prefix, const CRgbPicture& picture);
+
+// Writes the frames (each width x height RGB bytes with its delay) as a
+// looping animation with one palette; empty when nothing was written.
+std::string WriteGeneratedAnimation(const CImageOutputContext& context, const char* prefix, int32_t width,
+    int32_t height, std::vector<CGifFrame>& frames);

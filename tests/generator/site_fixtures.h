@@ -120,8 +120,8 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
 }
 
 // A page of generated backgrounds: a box of every gradient style (0 to 11)
-// in one row, a box of every decoration (0 to 10) in the next, on a page
-// with a vertical gradient.
+// in one row, a box of every decoration (0 to 10) in the next, a framed box
+// in the last, on a page with a vertical gradient.
 inline void FillBackgroundFixture(CProject& project, const std::string& outputFolder)
 {
     project.m_strOutputFolder = outputFolder;
@@ -163,7 +163,13 @@ inline void FillBackgroundFixture(CProject& project, const std::string& outputFo
         box.m_background.m_clrDecoration1 = RGB(20, 60, 200);
         decorations.m_vecChildren.push_back(box);
     }
-    page.m_root = MakeBox("sitemain", 744, 114, true, { gradients, decorations });
+    // A solid frame of four colours with mitred top corners.
+    CLayoutBox framed = WithSpace(MakeBox("framed", 120, 60), 3, 10, 0, 0);
+    framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
+    framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
+    framed.m_border.m_rcCornerType = RECT { 1, 1, 0, 0 };
+    CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
+    page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
     page.m_root.LinkParents(nullptr);
 }
 
@@ -203,16 +209,32 @@ inline std::string BackgroundJson(const CBackgroundStyle& background)
         + ColourJson(background.m_clrDecorationBack) + "," + ColourJson(background.m_clrDecoration1) + "]}";
 }
 
+// The main widths, styles and colours of a frame's sides (left, top, right,
+// bottom) and its corner types (top left, top right, bottom left, bottom right).
+inline std::string FrameJson(const CBorderStyle& border)
+{
+    const auto rect = [](const RECT& r) {
+        return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right)
+            + "," + std::to_string(r.bottom) + "]";
+    };
+    std::string colours;
+    for (const COLORREF colour : border.m_aclrColor) {
+        colours += (colours.empty() ? "" : ",") + ColourJson(colour);
+    }
+    return "{\"widths\":" + rect(border.m_rcWidth) + ",\"styles\":" + rect(border.m_rcStyle)
+        + ",\"colours\":[" + colours + "],\"corners\":" + rect(border.m_rcCornerType) + "}";
+}
+
 inline std::string BoxTreeJson(const CLayoutBox& box)
 {
     std::string json = "{\"name\":\"" + box.m_strName + "\",\"width\":" + std::to_string(box.m_nWidth)
         + ",\"height\":" + std::to_string(box.m_nHeight) + ",\"vertical\":"
         + (box.m_bVertical ? "true" : "false") + ",\"flexible\":" + (box.m_bFlexibleHeight ? "true" : "false")
-        + ",\"element\":" + (box.m_nType != 0 ? "true" : "false")
-        + ",\"bottomSpace\":" + std::to_string(box.m_nBottomSpace) + ",\"space\":["
-        + std::to_string(box.m_rcSpace.left) + "," + std::to_string(box.m_rcSpace.top) + ","
-        + std::to_string(box.m_rcSpace.right) + "," + std::to_string(box.m_rcSpace.bottom)
-        + "],\"background\":" + BackgroundJson(box.m_background) + ",\"children\":[";
+        + ",\"element\":" + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":"
+        + std::to_string(box.m_nBottomSpace) + ",\"space\":[" + std::to_string(box.m_rcSpace.left) + ","
+        + std::to_string(box.m_rcSpace.top) + "," + std::to_string(box.m_rcSpace.right) + ","
+        + std::to_string(box.m_rcSpace.bottom) + "],\"background\":" + BackgroundJson(box.m_background)
+        + ",\"frame\":" + FrameJson(box.m_border) + ",\"children\":[";
     for (size_t i = 0; i < box.m_vecChildren.size(); ++i) {
         json += (i ? "," : "") + BoxTreeJson(box.m_vecChildren[i]);
     }

@@ -219,8 +219,13 @@ def decoration_corner(kind, base, second):
     return {0: base, 1: base, 2: second, 3: mean, 4: mean, 9: base, 10: base}.get(kind)
 
 
+def framed(box):
+    frame = box.get("frame")
+    return frame is not None and any(w > 0 for w in frame["widths"]) and not any(frame["styles"])
+
+
 def background_boxes(box, out):
-    if box.get("background", {}).get("kind") in (2, 4):
+    if box.get("background", {}).get("kind") in (2, 4) or framed(box):
         out.append(box)
     for child in box["children"]:
         background_boxes(child, out)
@@ -248,6 +253,21 @@ def check_painted_backgrounds(where, page_path, measured, root):
     for box in boxes:
         left, top, width, height = measured[box["name"]][:4]
         background = box["background"]
+        if framed(box):
+            # Solid sides show their colour along their edge; a Connected
+            # corner mixes its two sides on its diagonal.
+            frame = box["frame"]
+            left_c, top_c, right_c, bottom_c = (tuple(c) for c in frame["colours"])
+            mid_x, mid_y = left + width // 2, top + height // 2
+            check(box["name"] + " left side", left, mid_y, left_c)
+            check(box["name"] + " top side", mid_x, top, top_c)
+            check(box["name"] + " right side", left + width - 1, mid_y, right_c)
+            check(box["name"] + " bottom side", mid_x, top + height - 1, bottom_c)
+            if frame["corners"][0] == 1:
+                check(box["name"] + " top left corner", left, top, mix(left_c, 1, top_c, 1, 2))
+            if frame["corners"][1] == 1:
+                check(box["name"] + " top right corner", left + width - 1, top, mix(right_c, 1, top_c, 1, 2))
+            continue
         if background["kind"] == 2:
             style = background["gradientType"]
             first, last = gradient_ends(style, *(tuple(c) for c in background["gradient"]))
