@@ -13,6 +13,8 @@ struct CDecodeCase
     const char* character;
 };
 
+void PrintTo(const CDecodeCase& row, std::ostream* out) { *out << row.name; }
+
 class DecodeEntityTest : public testing::TestWithParam<CDecodeCase>
 {
 };
@@ -58,6 +60,8 @@ struct CEncodeCase
     const char* entity;
     const char* character;
 };
+
+void PrintTo(const CEncodeCase& row, std::ostream* out) { *out << row.name; }
 
 class EncodeEntityTest : public testing::TestWithParam<CEncodeCase>
 {

@@ -41,6 +41,8 @@ struct CLineCase
     const char* lines;
 };
 
+void PrintTo(const CLineCase& row, std::ostream* out) { *out << row.name; }
+
 class LineLayoutTest : public testing::TestWithParam<CLineCase>
 {
 };

@@ -23,6 +23,8 @@ struct CParseCase
     const char* oracle = "same";
 };
 
+void PrintTo(const CParseCase& row, std::ostream* out) { *out << row.name; }
+
 class ParserTest : public testing::TestWithParam<CParseCase>
 {
 };
