@@ -228,8 +228,10 @@ void CHtmlEditorCore::OnLButtonDblClk(int32_t x, int32_t y, bool shift)
     if (hit == -1) {
         return;
     }
-    CHtmlToken& token = m_tokens[size_t(hit)];
-    if (IsPlaceholderKind(token.m_nKind)) {
+    // A click past the last token hits the end, where there is no token to
+    // open.
+    if (hit < Count() && IsPlaceholderKind(m_tokens[size_t(hit)].m_nKind)) {
+        CHtmlToken& token = m_tokens[size_t(hit)];
         std::string markup = token.m_strMarkup;
         if (m_services.EditContents(markup)) {
             token.m_strMarkup = markup;

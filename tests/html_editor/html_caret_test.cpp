@@ -167,6 +167,18 @@ TEST(MouseTest, DoubleClickWithASelectionOrShiftDoesNothing)
     EXPECT_TRUE(fixture.services.contentsAsked.empty());
 }
 
+// The end of the text was taken for a token: a double-click below the last
+// line wrote past the tokens.
+TEST(MouseTest, DoubleClickPastTheEndOpensNothing)
+{
+    CEditorFixture fixture("a<img src=\"p.png\">");
+    fixture.services.contentsAnswers.push_back("<img src=\"q.png\">");
+    fixture.editor.OnLButtonDblClk(5, 250, false);
+    EXPECT_TRUE(fixture.services.contentsAsked.empty());
+    EXPECT_EQ(fixture.editor.Caret(), 2);
+    EXPECT_EQ(fixture.Html(), "a<img src=\"p.png\">");
+}
+
 TEST(MouseTest, CancelledContentsDialogKeepsTheMarkup)
 {
     CEditorFixture fixture("<!-- c -->");
