@@ -58,7 +58,10 @@ constexpr std::array<CEntityRow, 41> kEntities { {
     { "&prod;", "\u220F", 0x220F },
 } };
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
@@ -73,7 +76,10 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
     return true;
 }
 
-CEntityPair PairOf(const CEntityRow& row) { return { std::string(row.entity), std::string(row.character) }; }
+CEntityPair PairOf(const CEntityRow& row)
+{
+    return { std::string(row.entity), std::string(row.character) };
+}
 
 } // namespace
 

@@ -123,7 +123,8 @@ int32_t CHtmlEditorCore::HitTest(int32_t x, int32_t y, bool exact)
     }
     const CHtmlToken& last = m_tokens.back();
     const bool below = cy >= last.m_nY + last.m_nHeight;
-    const bool rightOf = cy >= last.m_nY && cy < last.m_nY + last.m_nHeight && cx >= last.m_nX + last.m_nWidth;
+    const bool rightOf
+        = cy >= last.m_nY && cy < last.m_nY + last.m_nHeight && cx >= last.m_nX + last.m_nWidth;
     if (below || rightOf) {
         return n;
     }

@@ -47,18 +47,27 @@ CHtmlToken DivisionOpen(int32_t kind)
     return { std::string("<div style=\"text-align:") + kAligns[kind - HTK_DIV_LEFT] + "\">", kind };
 }
 
-bool IsStyledSpanOpening(int32_t kind) { return kind >= 120 && kind <= 129; }
-bool IsStyledSpanClosing(int32_t kind) { return kind >= 1120 && kind <= 1129; }
+bool IsStyledSpanOpening(int32_t kind)
+{
+    return kind >= 120 && kind <= 129;
+}
+bool IsStyledSpanClosing(int32_t kind)
+{
+    return kind >= 1120 && kind <= 1129;
+}
 
 // Format boundaries at which a new span is closed and opened again, so that
 // it nests properly: the spans and the inline formats.
 bool IsSplitOpening(int32_t kind)
 {
-    return IsStyledSpanOpening(kind) || kind == HTK_SPAN || kind == HTK_BOLD || kind == HTK_ITALIC || kind == HTK_U
-        || kind == HTK_TT || kind == HTK_BIG || kind == HTK_SMALL || kind == HTK_LINK;
+    return IsStyledSpanOpening(kind) || kind == HTK_SPAN || kind == HTK_BOLD || kind == HTK_ITALIC
+        || kind == HTK_U || kind == HTK_TT || kind == HTK_BIG || kind == HTK_SMALL || kind == HTK_LINK;
 }
 
-bool IsSplitClosing(int32_t kind) { return kind >= 1000 && IsSplitOpening(kind - 1000); }
+bool IsSplitClosing(int32_t kind)
+{
+    return kind >= 1000 && IsSplitOpening(kind - 1000);
+}
 
 bool ClosesSplit(int32_t opening, int32_t closing)
 {
@@ -104,9 +113,18 @@ void CHtmlEditorCore::Format(
     }
 }
 
-void CHtmlEditorCore::OnBold() { Format(m_bBold, kBoldOpen, kBoldClose, false, false); }
-void CHtmlEditorCore::OnItalic() { Format(m_bItalic, kItalicOpen, kItalicClose, false, false); }
-void CHtmlEditorCore::OnUnderline() { Format(m_bUnderline, kUnderlineOpen, kUnderlineClose, true, true); }
+void CHtmlEditorCore::OnBold()
+{
+    Format(m_bBold, kBoldOpen, kBoldClose, false, false);
+}
+void CHtmlEditorCore::OnItalic()
+{
+    Format(m_bItalic, kItalicOpen, kItalicClose, false, false);
+}
+void CHtmlEditorCore::OnUnderline()
+{
+    Format(m_bUnderline, kUnderlineOpen, kUnderlineClose, true, true);
+}
 
 void CHtmlEditorCore::ApplyTextColor(COLORREF colour)
 {
@@ -230,7 +248,8 @@ int32_t CHtmlEditorCore::RemoveFormatTags(int32_t from, int32_t above, int32_t o
     return removed;
 }
 
-void CHtmlEditorCore::ToggleFormatOnSelection(bool& state, const CHtmlToken& opening, const CHtmlToken& closing)
+void CHtmlEditorCore::ToggleFormatOnSelection(
+    bool& state, const CHtmlToken& opening, const CHtmlToken& closing)
 {
     const int32_t a = opening.m_nKind;
     const int32_t b = closing.m_nKind;
@@ -302,7 +321,8 @@ int32_t CHtmlEditorCore::CloseSpanAt(int32_t from, int32_t at, int32_t stopKind,
     return int32_t(open.size());
 }
 
-void CHtmlEditorCore::ApplySpanToSelection(const CHtmlToken& opening, const CHtmlToken& closing, bool mayRemove)
+void CHtmlEditorCore::ApplySpanToSelection(
+    const CHtmlToken& opening, const CHtmlToken& closing, bool mayRemove)
 {
     const int32_t a = opening.m_nKind;
     const int32_t b = closing.m_nKind;
@@ -431,9 +451,9 @@ void CHtmlEditorCore::OnAddImage()
     if (!m_services.AskImageAddress(address)) {
         return;
     }
-    InsertAtCaret(CHtmlToken("<img src=\"" + EscapeHtmlAttribute(address) + "\" alt=\"\">", HTK_IMAGE, "[IMG]"));
+    InsertAtCaret(
+        CHtmlToken("<img src=\"" + EscapeHtmlAttribute(address) + "\" alt=\"\">", HTK_IMAGE, "[IMG]"));
 }
-
 
 void CHtmlEditorCore::OnAddLink()
 {
@@ -461,7 +481,8 @@ void CHtmlEditorCore::OnClearFormat()
     if (m_bSourceMode) {
         return;
     }
-    if (m_services.Prompter().Ask("Do you really want to delete all format?\r\n( bold, underline, color and ETC. )",
+    if (m_services.Prompter().Ask(
+            "Do you really want to delete all format?\r\n( bold, underline, color and ETC. )",
             PromptIcon::Question, PromptButtons::YesNo)
         != PromptAnswer::Yes) {
         return;
@@ -599,7 +620,10 @@ void CHtmlEditorCore::RemoveEmptyPairs(int32_t caret)
     }
 }
 
-void CHtmlEditorCore::DeleteForward() { DeleteForwardKey(false); }
+void CHtmlEditorCore::DeleteForward()
+{
+    DeleteForwardKey(false);
+}
 
 void CHtmlEditorCore::DeleteForwardKey(bool ctrl)
 {

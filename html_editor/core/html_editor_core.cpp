@@ -190,7 +190,10 @@ void CHtmlEditorCore::UpdateScrollRanges()
     m_nScrollY = std::min(m_nScrollY, m_nVScrollMax);
 }
 
-int32_t CHtmlEditorCore::ClampScroll(int32_t value, int32_t range) const { return std::clamp(value, 0, range); }
+int32_t CHtmlEditorCore::ClampScroll(int32_t value, int32_t range) const
+{
+    return std::clamp(value, 0, range);
+}
 
 void CHtmlEditorCore::OnHScroll(ScrollCode code, int32_t position)
 {

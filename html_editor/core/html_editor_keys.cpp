@@ -356,7 +356,8 @@ int32_t CHtmlEditorCore::LineEndOf(int32_t caret)
 void CHtmlEditorCore::ExtendSelection(HtmlEditorKey key, bool ctrl)
 {
     if (!HasSelection()) {
-        const bool endStays = key == HtmlEditorKey::Left || key == HtmlEditorKey::Up || key == HtmlEditorKey::Home;
+        const bool endStays
+            = key == HtmlEditorKey::Left || key == HtmlEditorKey::Up || key == HtmlEditorKey::Home;
         m_nSelectAnchor = endStays ? 1 : 2;
         m_nSelStart = m_nSelEnd = m_nCaret;
     }
@@ -460,7 +461,8 @@ void CHtmlEditorCore::OnPreeditChanged(const std::string& text)
     if (m_bSourceMode) {
         return;
     }
-    const bool composing = m_nCaret > 0 && m_nCaret <= Count() && m_tokens[size_t(m_nCaret - 1)].IsComposition();
+    const bool composing
+        = m_nCaret > 0 && m_nCaret <= Count() && m_tokens[size_t(m_nCaret - 1)].IsComposition();
     if (text.empty()) {
         if (composing) {
             EraseAt(m_nCaret - 1);

@@ -121,7 +121,8 @@ std::vector<CHtmlLine> LayoutPass(
             token.m_nHeight = height;
             token.m_nWidth = 0;
             token.m_nDescent = 0;
-            lines.push_back({ height, descent, width, LineAlign(aligns, settings.defaultAlign), 0, lineStart, i });
+            lines.push_back(
+                { height, descent, width, LineAlign(aligns, settings.defaultAlign), 0, lineStart, i });
             lineStart = i + 1;
             height = settings.minLineHeight;
             width = 0;
@@ -137,13 +138,16 @@ std::vector<CHtmlLine> LayoutPass(
         }
     }
     if (lineStart < count) {
-        lines.push_back({ height, measurer.Descent(font.Font()), width, LineAlign(aligns, settings.defaultAlign), 0,
-            lineStart, count - 1 });
+        lines.push_back({ height, measurer.Descent(font.Font()), width,
+            LineAlign(aligns, settings.defaultAlign), 0, lineStart, count - 1 });
     }
     return lines;
 }
 
-bool IsBlank(const CHtmlToken& token) { return token.m_nKind == HTK_TEXT && token.m_strDisplay == " "; }
+bool IsBlank(const CHtmlToken& token)
+{
+    return token.m_nKind == HTK_TEXT && token.m_strDisplay == " ";
+}
 
 void FitToTokens(CHtmlLine& line, const std::vector<CHtmlToken>& tokens)
 {
@@ -233,11 +237,12 @@ void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settin
                 token.m_nX = x;
                 token.m_nY = top;
                 if (selected || backgroundOn) {
-                    result.items.push_back({ CHtmlDisplayItem::Type::Fill, x, top, token.m_nWidth, token.m_nHeight,
-                        selected ? kSelectionColour : background, {}, {}, i });
+                    result.items.push_back({ CHtmlDisplayItem::Type::Fill, x, top, token.m_nWidth,
+                        token.m_nHeight, selected ? kSelectionColour : background, {}, {}, i });
                 }
-                result.items.push_back({ CHtmlDisplayItem::Type::Text, x, top, token.m_nWidth, token.m_nHeight,
-                    kind == HTK_TEXT ? textColour : kPlaceholderColour, font.Font(), token.m_strDisplay, i });
+                result.items.push_back({ CHtmlDisplayItem::Type::Text, x, top, token.m_nWidth,
+                    token.m_nHeight, kind == HTK_TEXT ? textColour : kPlaceholderColour, font.Font(),
+                    token.m_strDisplay, i });
                 x += token.m_nWidth;
                 continue;
             }

@@ -10,10 +10,22 @@ constexpr size_t kWindowLength = 50;
 // An unrecognised entity is sought this far from its '&', the ';' included.
 constexpr size_t kEntitySearchLength = 12;
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsHexDigit(char c)
+{
+    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // True when the text begins with the upper-case prefix, ignoring ASCII case.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix)
@@ -179,7 +191,8 @@ std::string TagName(std::string_view text)
 
 } // namespace
 
-void CHtmlParser::Append(std::string markup, int32_t kind, std::string display, COLORREF colour, int32_t value)
+void CHtmlParser::Append(
+    std::string markup, int32_t kind, std::string display, COLORREF colour, int32_t value)
 {
     m_pTokens->emplace_back(std::move(markup), kind, std::move(display), colour, value);
 }
@@ -283,7 +296,8 @@ size_t CHtmlParser::ParseTag(size_t at)
     // A link is "<a" followed by a blank, tab, line end or '>': "<abbr>" is
     // another tag.
     if (window.size() > 2 && StartsWithIgnoringCase(window, "<A")
-        && (window[2] == ' ' || window[2] == '\t' || window[2] == '\r' || window[2] == '\n' || window[2] == '>')) {
+        && (window[2] == ' ' || window[2] == '\t' || window[2] == '\r' || window[2] == '\n'
+            || window[2] == '>')) {
         if (const size_t end = FindTagEnd(at, 2)) {
             Append(text.substr(at, end - at), HTK_LINK);
             return end - at;
@@ -370,7 +384,8 @@ size_t CHtmlParser::ParseSpan(size_t at, std::string_view window)
     }
     if (window.size() >= 28 && StartsWithIgnoringCase(window, kColour)
         && window.substr(kColour.size() + 6, 2) == "\">") {
-        Append(std::string(window.substr(0, 28)), HTK_SPAN_COLOR, {}, ReadHexColour(window.substr(kColour.size(), 6)));
+        Append(std::string(window.substr(0, 28)), HTK_SPAN_COLOR, {},
+            ReadHexColour(window.substr(kColour.size(), 6)));
         m_spanEnds.push_back(HTK_SPAN_COLOR_END);
         return 28;
     }
@@ -449,7 +464,7 @@ size_t CHtmlParser::ParseFixedTag(size_t at, std::string_view window, bool& stop
             }
             case FixedAction::Script: {
                 for (size_t close = text.find("</", at); close != std::string::npos;
-                    close = text.find("</", close + 2)) {
+                     close = text.find("</", close + 2)) {
                     if (StartsWithIgnoringCase(std::string_view(text).substr(close), "</SCRIPT>")) {
                         Append(text.substr(at, close + 9 - at), HTK_SCRIPT, "[SCRIPT]");
                         return close + 9 - at;
@@ -496,7 +511,10 @@ size_t CHtmlParser::ParseOtherTag(size_t at)
     return end - at;
 }
 
-std::string CHtmlParser::WriteHtml() const { return WriteHtml(*m_pTokens); }
+std::string CHtmlParser::WriteHtml() const
+{
+    return WriteHtml(*m_pTokens);
+}
 
 std::string CHtmlParser::WriteHtml(const std::vector<CHtmlToken>& tokens)
 {

@@ -12,7 +12,11 @@
 class CHtmlParser
 {
 public:
-    CHtmlParser(std::vector<CHtmlToken>& tokens, const std::string& text) : m_pTokens(&tokens), m_pText(&text) {}
+    CHtmlParser(std::vector<CHtmlToken>& tokens, const std::string& text)
+        : m_pTokens(&tokens)
+        , m_pText(&text)
+    {
+    }
 
     // Empties the token sequence and fills it from the text, left to right.
     void Parse();
@@ -33,7 +37,8 @@ private:
     // The index just past the '>' that ends the tag at `tagStart`, searching
     // from `from`; 0 when a '<' or the end of the text comes first.
     size_t FindTagEnd(size_t tagStart, size_t from) const;
-    void Append(std::string markup, int32_t kind, std::string display = {}, COLORREF colour = 0, int32_t value = 0);
+    void Append(
+        std::string markup, int32_t kind, std::string display = {}, COLORREF colour = 0, int32_t value = 0);
     static int32_t PopOr(std::deque<int32_t>& stack, int32_t fallback);
 
     std::vector<CHtmlToken>* m_pTokens;

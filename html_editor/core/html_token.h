@@ -93,7 +93,8 @@ struct CHtmlToken
     int32_t m_nLine = 0;
 
     CHtmlToken() = default;
-    CHtmlToken(std::string markup, int32_t kind, std::string display = {}, COLORREF colour = 0, int32_t value = 0)
+    CHtmlToken(
+        std::string markup, int32_t kind, std::string display = {}, COLORREF colour = 0, int32_t value = 0)
         : m_strMarkup(std::move(markup))
         , m_nKind(kind)
         , m_nColor(colour)

@@ -23,7 +23,11 @@ void Check(bool condition)
 class CByteSource
 {
 public:
-    CByteSource(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    CByteSource(const uint8_t* data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     bool Empty() const { return m_at >= m_size; }
     uint8_t Next() { return m_at < m_size ? m_data[m_at++] : 0; }
     std::string Text(size_t most)
@@ -46,7 +50,8 @@ const char* const kSeeds[] = {
     "",
     "abc def",
     "<b>bold</b> <i>it</i><br>next line",
-    "<span style=\"color:#FF0000\">red <strong>x</strong></span> y<br><div style=\"text-align:right\">r</div>",
+    "<span style=\"color:#FF0000\">red <strong>x</strong></span> y<br><div "
+    "style=\"text-align:right\">r</div>",
     "<a href=\"x\">link</a> <img src=\"p.png\"> <span style=\"text-decoration:underline\">under <span "
     "style=\"font-size:20px\">big</span> line</span>",
 };

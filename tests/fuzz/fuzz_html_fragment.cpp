@@ -26,8 +26,9 @@ bool SameTokens(const std::vector<CHtmlToken>& a, const std::vector<CHtmlToken>&
         return false;
     }
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].m_strMarkup != b[i].m_strMarkup || a[i].m_nKind != b[i].m_nKind || a[i].m_nColor != b[i].m_nColor
-            || a[i].m_nValue != b[i].m_nValue || a[i].m_strDisplay != b[i].m_strDisplay) {
+        if (a[i].m_strMarkup != b[i].m_strMarkup || a[i].m_nKind != b[i].m_nKind
+            || a[i].m_nColor != b[i].m_nColor || a[i].m_nValue != b[i].m_nValue
+            || a[i].m_strDisplay != b[i].m_strDisplay) {
             return false;
         }
     }

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
-inline void PrintTo(const CHtmlPoint& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
+inline void PrintTo(const CHtmlPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 
 namespace html_editor_test {
 
@@ -74,14 +77,16 @@ inline std::string JsonString(const std::string& text)
 
 // Runs the html5lib oracle over a JSON array of rows; returns its report
 // and whether every row passed.
-inline bool RunOracle(const std::string& mode, const std::string& name, const std::string& rowsJson, std::string& report)
+inline bool RunOracle(
+    const std::string& mode, const std::string& name, const std::string& rowsJson, std::string& report)
 {
-    const std::filesystem::path folder = std::filesystem::path(TESSELLON_TEST_SCRATCH_DIR) / "html_editor_oracle";
+    const std::filesystem::path folder
+        = std::filesystem::path(TESSELLON_TEST_SCRATCH_DIR) / "html_editor_oracle";
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / (name + ".json");
     std::ofstream(file, std::ios::binary) << rowsJson;
-    const tessellon_test::CProgramRun run = tessellon_test::RunProgram(
-        { "/usr/bin/python3", TESSELLON_HTML_EDITOR_TEST_DIR "/oracle/fragment_oracle.py", mode, file.string() });
+    const tessellon_test::CProgramRun run = tessellon_test::RunProgram({ "/usr/bin/python3",
+        TESSELLON_HTML_EDITOR_TEST_DIR "/oracle/fragment_oracle.py", mode, file.string() });
     report = run.output;
     return run.exitCode == 0;
 }

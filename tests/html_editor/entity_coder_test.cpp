@@ -13,7 +13,10 @@ struct CDecodeCase
     const char* character;
 };
 
-void PrintTo(const CDecodeCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CDecodeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class DecodeEntityTest : public testing::TestWithParam<CDecodeCase>
 {
@@ -61,7 +64,10 @@ struct CEncodeCase
     const char* character;
 };
 
-void PrintTo(const CEncodeCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CEncodeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class EncodeEntityTest : public testing::TestWithParam<CEncodeCase>
 {

@@ -17,7 +17,10 @@ struct CCaretCase
     CHtmlPoint point; // client point, no scrolling
 };
 
-void PrintTo(const CCaretCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CCaretCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class CaretTest : public testing::TestWithParam<CCaretCase>
 {
@@ -73,7 +76,10 @@ struct CHitCase
     int32_t hit;
 };
 
-void PrintTo(const CHitCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CHitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class HitTestTest : public testing::TestWithParam<CHitCase>
 {

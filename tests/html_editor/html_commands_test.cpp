@@ -95,7 +95,10 @@ std::string Flags(const CHtmlEditorCore& editor)
     return flags;
 }
 
-void PrintTo(const CCommandCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CCommandCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class CommandTest : public testing::TestWithParam<CCommandCase>
 {
@@ -131,22 +134,25 @@ const std::string kSize14 = "<span style=\"font-size:14px\">";
 const CCommandCase kCommandCases[] = {
     { "BoldOnEmpty", "", 0, -1, -1, { "bold" }, "<strong></strong>", 1, -1, -1, "b" },
     { "BoldTwiceOnEmptyLeavesNothing", "", 0, -1, -1, { "bold", "bold" }, "", 0, -1, -1, "" },
-    { "BoldThenTyping", "", 0, -1, -1, { "bold", "type:ab" }, "<strong>ab</strong>", 3, -1, -1, "b", "a[b] b[b]" },
+    { "BoldThenTyping", "", 0, -1, -1, { "bold", "type:ab" }, "<strong>ab</strong>", 3, -1, -1, "b",
+        "a[b] b[b]" },
     { "BoldInsideARunSplitsIt", "<strong>ab</strong>", 2, -1, -1, { "bold", "type:x" },
         "<strong>a</strong>x<strong>b</strong>", 4, -1, -1, "", "a[b] x[] b[b]" },
-    { "BoldAtTheOpeningStepsIn", "<strong>a</strong>", 0, -1, -1, { "bold" }, "<strong>a</strong>", 1, -1, -1, "b" },
+    { "BoldAtTheOpeningStepsIn", "<strong>a</strong>", 0, -1, -1, { "bold" }, "<strong>a</strong>", 1, -1, -1,
+        "b" },
     { "BoldSelectionWhollyInsideARun", "<strong>abc</strong>d", 3, 2, 3, { "bold" },
         "<strong>a</strong>b<strong>c</strong>d", 4, 2, 4, "", "a[b] b[] c[b] d[]" },
     // The selection [1, 4) was read as (1, 4]: the closing tag at 4 was
     // taken for one inside it, giving "<strong>ab</strong>cd".
     { "BoldSelectionOfAWholeRunReadsTheRightEnds", "<strong>abc</strong>d", 4, 1, 4, { "bold" },
         "<strong></strong>abc<strong></strong>d", 5, 1, 5, "", "a[] b[] c[] d[]" },
-    { "BoldSelectionStartingInsideARun", "<strong>ab</strong>cd", 5, 2, 5, { "bold" }, "<strong>abc</strong>d", 4, 2,
-        4, "b", "a[b] b[b] c[b] d[]" },
-    { "BoldSelectionReachingIntoARun", "a<strong>bc</strong>", 3, 0, 3, { "bold" }, "<strong>abc</strong>", 3, 0, 3,
-        "b", "a[b] b[b] c[b]" },
+    { "BoldSelectionStartingInsideARun", "<strong>ab</strong>cd", 5, 2, 5, { "bold" },
+        "<strong>abc</strong>d", 4, 2, 4, "b", "a[b] b[b] c[b] d[]" },
+    { "BoldSelectionReachingIntoARun", "a<strong>bc</strong>", 3, 0, 3, { "bold" }, "<strong>abc</strong>", 3,
+        0, 3, "b", "a[b] b[b] c[b]" },
     { "BoldPlainSelection", "abc", 3, 0, 3, { "bold" }, "<strong>abc</strong>", 4, 0, 4, "b" },
-    { "BoldSelectionWithTheCaretAtItsStart", "abc", 1, 1, 2, { "bold" }, "a<strong>b</strong>c", 1, 1, 3, "b" },
+    { "BoldSelectionWithTheCaretAtItsStart", "abc", 1, 1, 2, { "bold" }, "a<strong>b</strong>c", 1, 1, 3,
+        "b" },
     { "ItalicPlainSelection", "abc", 2, 1, 2, { "italic" }, "a<em>b</em>c", 3, 1, 3, "i", "a[] b[i] c[]" },
     { "UnderlineAtTheCaret", "a", 1, -1, -1, { "underline", "type:b" }, "a" + kU + "b</span>", 3, -1, -1, "u",
         "a[] b[u]" },
@@ -173,50 +179,54 @@ const CCommandCase kCommandCases[] = {
         kRed + "a</span>b", 4, -1, -1, "", "a[c=#FF0000] b[]" },
     { "BackgroundOnASelection", "ab", 2, 0, 2, { "background" },
         "<span style=\"background-color:#0080FF\">ab</span>", 4, 0, 4, "", "a[g=#0080FF] b[g=#0080FF]" },
-    { "SizeBeforeASizeSpanOnlyStepsIn", kSize14 + "a</span>", 0, -1, -1, { "size:20" }, kSize14 + "a</span>", 1, -1,
-        -1, "" },
-    { "DefaultSizeWritesTheDefault", "", 0, -1, -1, { "size:0", "type:a" }, "<span style=\"font-size:12px\">a</span>", 2,
-        -1, -1, "", "a[]" },
-    { "SizeOnASelection", "ab", 2, 0, 1, { "size:18" }, "<span style=\"font-size:18px\">a</span>b", 4, 0, 3, "",
-        "a[s=18] b[]" },
+    { "SizeBeforeASizeSpanOnlyStepsIn", kSize14 + "a</span>", 0, -1, -1, { "size:20" }, kSize14 + "a</span>",
+        1, -1, -1, "" },
+    { "DefaultSizeWritesTheDefault", "", 0, -1, -1, { "size:0", "type:a" },
+        "<span style=\"font-size:12px\">a</span>", 2, -1, -1, "", "a[]" },
+    { "SizeOnASelection", "ab", 2, 0, 1, { "size:18" }, "<span style=\"font-size:18px\">a</span>b", 4, 0, 3,
+        "", "a[s=18] b[]" },
     { "SizeReplacesAnEmptySizeSpanAtTheCaret", "", 0, -1, -1, { "size:14", "size:18" },
         "<span style=\"font-size:18px\"></span>", 1, -1, -1, "" },
     { "CentreALineEndingWithABreak", "ab<br>cd", 1, -1, -1, { "centre" },
         "<div style=\"text-align:center\">ab</div>cd", 2, -1, -1, "" },
-    { "CentreTheLastLine", "ab<br>cd", 4, -1, -1, { "centre" }, "ab<br><div style=\"text-align:center\">cd</div>", 5,
-        -1, -1, "" },
+    { "CentreTheLastLine", "ab<br>cd", 4, -1, -1, { "centre" },
+        "ab<br><div style=\"text-align:center\">cd</div>", 5, -1, -1, "" },
     { "AlignAgainReplacesTheOpening", "<div style=\"text-align:center\">ab</div>", 1, -1, -1, { "right" },
         "<div style=\"text-align:right\">ab</div>", 1, -1, -1, "" },
-    { "AlignAnEmptyFragment", "", 0, -1, -1, { "left" }, "<div style=\"text-align:left\"></div>", 1, -1, -1, "" },
+    { "AlignAnEmptyFragment", "", 0, -1, -1, { "left" }, "<div style=\"text-align:left\"></div>", 1, -1, -1,
+        "" },
     { "BackspaceLeavesNoEmptyBold", "<strong>a</strong>", 2, -1, -1, { "backspace" }, "", 0, -1, -1, "" },
     { "BackspaceJoinsASplitRun", "<strong>a</strong>x<strong>b</strong>", 4, -1, -1, { "backspace" },
         "<strong>ab</strong>", 2, -1, -1, "b" },
-    { "BackspaceKeepsFormatsOnTheWay", "a<strong>b</strong>", 2, -1, -1, { "backspace" }, "<strong>b</strong>", 0, -1,
-        -1, "b" },
+    { "BackspaceKeepsFormatsOnTheWay", "a<strong>b</strong>", 2, -1, -1, { "backspace" },
+        "<strong>b</strong>", 0, -1, -1, "b" },
     { "BackspaceAtTheStart", "ab", 0, -1, -1, { "backspace" }, "ab", 0, -1, -1, "" },
     { "DeleteForward", "ab", 0, -1, -1, { "delete" }, "b", 0, -1, -1, "" },
     { "DeleteAtTheEndDoesNothing", "ab", 2, -1, -1, { "delete" }, "ab", 2, -1, -1, "" },
-    { "DeleteTheSelectionKeepsItsFormats", "a<strong>bc</strong>d", 3, 0, 3, { "delete" }, "<strong>c</strong>d", 0,
-        -1, -1, "b" },
+    { "DeleteTheSelectionKeepsItsFormats", "a<strong>bc</strong>d", 3, 0, 3, { "delete" },
+        "<strong>c</strong>d", 0, -1, -1, "b" },
     { "TypingEncodesEntities", "", 0, -1, -1, { "type:<&>\"" }, "&lt;&amp;&gt;&quot;", 4, -1, -1, "" },
     { "TypingReplacesTheSelection", "abc", 2, 0, 2, { "type:x" }, "xc", 1, -1, -1, "" },
     { "BlanksAlternateWithNoBreakSpaces", "", 0, -1, -1, { "tab" }, " &nbsp; &nbsp;", 4, -1, -1, "" },
     { "ABlankBeforeABlankIsNoBreak", "a b", 1, -1, -1, { "type: " }, "a&nbsp; b", 2, -1, -1, "" },
     { "EnterInsertsABreak", "ab", 1, -1, -1, { "enter" }, "a<br>b", 2, -1, -1, "" },
     { "ClearFormatKeepsLinksAndImages",
-        "<strong>a</strong><a href=\"x\">l</a><img src=\"p\">" + kRed + "c</span><div style=\"text-align:center\">d</div>",
+        "<strong>a</strong><a href=\"x\">l</a><img src=\"p\">" + kRed
+            + "c</span><div style=\"text-align:center\">d</div>",
         5, -1, -1, { "clear:yes" }, "a<a href=\"x\">l</a><img src=\"p\">cd", 0, -1, -1, "" },
-    { "ClearFormatAnsweredNo", "<strong>a</strong>", 1, -1, -1, { "clear:no" }, "<strong>a</strong>", 1, -1, -1, "b" },
+    { "ClearFormatAnsweredNo", "<strong>a</strong>", 1, -1, -1, { "clear:no" }, "<strong>a</strong>", 1, -1,
+        -1, "b" },
     // Addresses went into the attribute as they were typed.
-    { "ImageAddressIsEscaped", "", 0, -1, -1, { "image:a&b\".png" }, "<img src=\"a&amp;b&quot;.png\" alt=\"\">", 1, -1,
-        -1, "" },
-    { "ImageAddressKeepsItsReferences", "", 0, -1, -1, { "image:a&amp;b.png" }, "<img src=\"a&amp;b.png\" alt=\"\">", 1,
-        -1, -1, "" },
+    { "ImageAddressIsEscaped", "", 0, -1, -1, { "image:a&b\".png" },
+        "<img src=\"a&amp;b&quot;.png\" alt=\"\">", 1, -1, -1, "" },
+    { "ImageAddressKeepsItsReferences", "", 0, -1, -1, { "image:a&amp;b.png" },
+        "<img src=\"a&amp;b.png\" alt=\"\">", 1, -1, -1, "" },
     // Link text went in unencoded, so "<" opened a tag.
-    { "LinkAddressAndTextAreEncoded", "", 0, -1, -1, { "link:x?a=1&b=2|a<b" }, "<a href=\"x?a=1&amp;b=2\">a&lt;b</a>",
-        4, -1, -1, "", "a[c=#0000FF,u] <[c=#0000FF,u] b[c=#0000FF,u]" },
-    { "LinkWithoutTextShowsTheAddress", "", 0, -1, -1, { "link:p.html|" }, "<a href=\"p.html\">p.html</a>", 7, -1, -1,
-        "" },
+    { "LinkAddressAndTextAreEncoded", "", 0, -1, -1, { "link:x?a=1&b=2|a<b" },
+        "<a href=\"x?a=1&amp;b=2\">a&lt;b</a>", 4, -1, -1, "",
+        "a[c=#0000FF,u] <[c=#0000FF,u] b[c=#0000FF,u]" },
+    { "LinkWithoutTextShowsTheAddress", "", 0, -1, -1, { "link:p.html|" }, "<a href=\"p.html\">p.html</a>", 7,
+        -1, -1, "" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(kCommandCases),
@@ -239,7 +249,8 @@ std::string LayoutFormats(std::vector<CHtmlToken> tokens)
         std::vector<std::string> formats;
         const auto hex = [](COLORREF colour) {
             char text[8];
-            std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+            std::snprintf(
+                text, sizeof text, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
             return std::string(text);
         };
         if (item.font.bold) {
@@ -254,7 +265,8 @@ std::string LayoutFormats(std::vector<CHtmlToken> tokens)
         if (item.colour != settings.textColour) {
             formats.push_back("c=" + hex(item.colour));
         }
-        if (n > 0 && result.items[n - 1].type == CHtmlDisplayItem::Type::Fill && result.items[n - 1].token == item.token) {
+        if (n > 0 && result.items[n - 1].type == CHtmlDisplayItem::Type::Fill
+            && result.items[n - 1].token == item.token) {
             formats.push_back("g=" + hex(result.items[n - 1].colour));
         }
         if (item.font.pixelSize != settings.defaultFontSize) {

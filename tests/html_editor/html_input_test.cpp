@@ -20,7 +20,10 @@ struct CKeyCase
     int32_t resultSelEnd;
 };
 
-void PrintTo(const CKeyCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CKeyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class KeyTest : public testing::TestWithParam<CKeyCase>
 {
@@ -45,19 +48,21 @@ using K = HtmlEditorKey;
 
 const CKeyCase kKeyCases[] = {
     { "RightStopsAfterALeadingFormat", "<strong>a</strong>", 0, { { K::Right, 0 } }, 1, -1, -1 },
-    { "RightAgainPassesTheCharacter", "<strong>a</strong>", 0, { { K::Right, 0 }, { K::Right, 0 } }, 2, -1, -1 },
+    { "RightAgainPassesTheCharacter", "<strong>a</strong>", 0, { { K::Right, 0 }, { K::Right, 0 } }, 2, -1,
+        -1 },
     { "RightPassesAClosingAndTheNextCharacter", "ab</strong>cd", 2, { { K::Right, 0 } }, 4, -1, -1 },
     { "LeftStopsBeforeTheFormatsOfACharacter", "x<strong>a", 3, { { K::Left, 0 } }, 1, -1, -1 },
     { "LeftAtTheStart", "ab", 0, { { K::Left, 0 } }, 0, -1, -1 },
     { "CtrlLeftInsideAWord", "ab cde", 5, { { K::Left, kCtrl } }, 3, -1, -1 },
     { "CtrlLeftStopsAfterALineBreak", "ab<br>cd", 4, { { K::Left, kCtrl } }, 3, -1, -1 },
     { "CtrlRightStopsAfterTheBlank", "ab cd ef", 1, { { K::Right, kCtrl } }, 3, -1, -1 },
-    { "ShiftRightThreeTimesSelectsThree", "abcde", 0, { { K::Right, kShift }, { K::Right, kShift }, { K::Right, kShift } },
-        3, 0, 3 },
+    { "ShiftRightThreeTimesSelectsThree", "abcde", 0,
+        { { K::Right, kShift }, { K::Right, kShift }, { K::Right, kShift } }, 3, 0, 3 },
     { "ShiftLeftThenShrinksFromTheEnd", "abcde", 0,
         { { K::Right, kShift }, { K::Right, kShift }, { K::Right, kShift }, { K::Left, kShift } }, 2, 0, 2 },
     { "ShiftLeftKeepsTheEnd", "abcde", 4, { { K::Left, kShift }, { K::Left, kShift } }, 2, 2, 4 },
-    { "SelectionBackToItsAnchorIsDropped", "abc", 1, { { K::Right, kShift }, { K::Left, kShift } }, 1, -1, -1 },
+    { "SelectionBackToItsAnchorIsDropped", "abc", 1, { { K::Right, kShift }, { K::Left, kShift } }, 1, -1,
+        -1 },
     { "PlainMoveDropsTheSelection", "abc", 1, { { K::Right, kShift }, { K::Right, 0 } }, 3, -1, -1 },
     { "DownToTheTokenBelow", "abc<br>de", 1, { { K::Down, 0 } }, 5, -1, -1 },
     { "UpToTheTokenAbove", "abc<br>de", 5, { { K::Up, 0 } }, 1, -1, -1 },
@@ -192,7 +197,10 @@ struct CPasteCase
     const char* result;
 };
 
-void PrintTo(const CPasteCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CPasteCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PasteTest : public testing::TestWithParam<CPasteCase>
 {
@@ -266,8 +274,9 @@ TEST(CompositionTest, PreeditIsOneTokenThatACommitReplaces)
     fixture.editor.OnChar(0xAC00);
     ASSERT_EQ(fixture.editor.Tokens().size(), 3u);
     EXPECT_EQ(fixture.editor.Tokens()[1].m_nValue, 0);
-    EXPECT_EQ(fixture.Html(), "a\xEA\xB0\x80"
-                              "b");
+    EXPECT_EQ(fixture.Html(),
+        "a\xEA\xB0\x80"
+        "b");
 }
 
 TEST(CompositionTest, CommittedCharactersAreEncodedAsTyped)

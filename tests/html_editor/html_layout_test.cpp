@@ -26,8 +26,8 @@ std::string Lines(const std::string& html, int32_t width, int32_t align)
     const CHtmlLayoutResult result = Layout(tokens, width, align);
     std::string text;
     for (const CHtmlLine& line : result.lines) {
-        text += (text.empty() ? "" : " ") + std::to_string(line.m_nFirst) + "-" + std::to_string(line.m_nLast) + "@"
-            + std::to_string(tokens[size_t(line.m_nFirst)].m_nX);
+        text += (text.empty() ? "" : " ") + std::to_string(line.m_nFirst) + "-" + std::to_string(line.m_nLast)
+            + "@" + std::to_string(tokens[size_t(line.m_nFirst)].m_nX);
     }
     return text;
 }
@@ -41,7 +41,10 @@ struct CLineCase
     const char* lines;
 };
 
-void PrintTo(const CLineCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CLineCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class LineLayoutTest : public testing::TestWithParam<CLineCase>
 {
@@ -67,7 +70,8 @@ const CLineCase kLineCases[] = {
     { "CentredWiderLineStartsAtZero", "aaaaaaaaaaaa", 30, 1, "0-11@0" },
     { "RightAlignedWiderLineStartsLeftOfZero", "aaaaaaaaaaaa", 30, 2, "0-11@-42" },
     { "RightAligned", "<div style=\"text-align:right\">ab</div>c", 100, 0, "0-3@88 4-4@0" },
-    { "AlignmentEndsWithItsDivision", "<div style=\"text-align:center\">a<br>b</div>c", 100, 0, "0-2@47 3-4@47 5-5@0" },
+    { "AlignmentEndsWithItsDivision", "<div style=\"text-align:center\">a<br>b</div>c", 100, 0,
+        "0-2@47 3-4@47 5-5@0" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LineLayoutTest, testing::ValuesIn(kLineCases),
@@ -130,8 +134,9 @@ TEST(LayoutTest, ASizeOfZeroDrawsAtTheDefaultSize)
 
 TEST(LayoutTest, NestedSizesReturnToTheOuterSize)
 {
-    std::vector<CHtmlToken> tokens = Parse("<span style=\"font-size:20px\">a<span style=\"font-size:8px\">b</span>c"
-                                           "</span>d");
+    std::vector<CHtmlToken> tokens
+        = Parse("<span style=\"font-size:20px\">a<span style=\"font-size:8px\">b</span>c"
+                "</span>d");
     Layout(tokens, 200);
     EXPECT_EQ(tokens[1].m_nWidth, 10);
     EXPECT_EQ(tokens[3].m_nWidth, 4);
@@ -149,9 +154,10 @@ TEST(LayoutTest, PointSizes)
 
 TEST(LayoutTest, DisplayListDrawsFormatsColoursAndSelection)
 {
-    std::vector<CHtmlToken> tokens = Parse("<strong>a</strong><span style=\"color:#FF0000\">b</span>"
-                                           "<span style=\"background-color:#00FF00\">c</span><a href=\"x\">d</a>"
-                                           "<img src=\"p\">e");
+    std::vector<CHtmlToken> tokens
+        = Parse("<strong>a</strong><span style=\"color:#FF0000\">b</span>"
+                "<span style=\"background-color:#00FF00\">c</span><a href=\"x\">d</a>"
+                "<img src=\"p\">e");
     CFixedWidthMeasurer measurer;
     CHtmlLayoutSettings settings;
     settings.contentWidth = 300;

@@ -23,7 +23,10 @@ struct CParseCase
     const char* oracle = "same";
 };
 
-void PrintTo(const CParseCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CParseCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ParserTest : public testing::TestWithParam<CParseCase>
 {
@@ -45,18 +48,21 @@ const CParseCase kParseCases[] = {
     { "BreakForms", "a<br/>b<br />c<BR>", "0 1 0 1 0 1", "a<br/>b<br />c<br>" },
     { "CentredDivision", "<div style=\"text-align:center\">a</div>", "151 0 1150",
         "<div style=\"text-align:center\">a</div>" },
-    { "AlignedDivisionsInAnyCase", "<DIV STYLE=\"TEXT-ALIGN:LEFT\">a</DIV><div style=\"text-align:right\">b</div>",
-        "150 0 1150 152 0 1150", "<div style=\"text-align:left\">a</div><div style=\"text-align:right\">b</div>" },
+    { "AlignedDivisionsInAnyCase",
+        "<DIV STYLE=\"TEXT-ALIGN:LEFT\">a</DIV><div style=\"text-align:right\">b</div>",
+        "150 0 1150 152 0 1150",
+        "<div style=\"text-align:left\">a</div><div style=\"text-align:right\">b</div>" },
     { "DivisionWithClass", "<div class=\"k\">a</div>", "190 0 1190", "<div class=\"k\">a</div>" },
-    { "NestedDivisionsTakeTheirOwnEnds", "<div>a<div style=\"text-align:center\">b</div>c</div>", "190 0 151 0 1150 0 1190",
-        "<div>a<div style=\"text-align:center\">b</div>c</div>" },
+    { "NestedDivisionsTakeTheirOwnEnds", "<div>a<div style=\"text-align:center\">b</div>c</div>",
+        "190 0 151 0 1150 0 1190", "<div>a<div style=\"text-align:center\">b</div>c</div>" },
     { "StrayDivisionEnd", "a</div>", "0 1190", "a</div>" },
-    { "ColourThenPlainSpan", "<span style=\"color:#FF0000\">a</span><span class=\"k\">b</span>", "121 0 1121 140 0 1140",
-        "<span style=\"color:#FF0000\">a</span><span class=\"k\">b</span>" },
+    { "ColourThenPlainSpan", "<span style=\"color:#FF0000\">a</span><span class=\"k\">b</span>",
+        "121 0 1121 140 0 1140", "<span style=\"color:#FF0000\">a</span><span class=\"k\">b</span>" },
     { "StraySpanEnd", "a</span>", "0 1140", "a</span>" },
     { "SizeSpanTwoDigits", "<span style=\"font-size:14px\">a</span>", "123 0 1123",
         "<span style=\"font-size:14px\">a</span>" },
-    { "OneDigitSizeAtTheEndIsPlain", "<span style=\"font-size:5px\">", "140", "<span style=\"font-size:5px\">" },
+    { "OneDigitSizeAtTheEndIsPlain", "<span style=\"font-size:5px\">", "140",
+        "<span style=\"font-size:5px\">" },
     { "ThreeDigitSizeIsPlain", "<span style=\"font-size:100px\">a</span>", "140 0 1140",
         "<span style=\"font-size:100px\">a</span>" },
     { "UnderlineSpan", "<SPAN STYLE=\"TEXT-DECORATION:UNDERLINE\">a</SPAN>", "120 0 1120",
@@ -70,7 +76,8 @@ const CParseCase kParseCases[] = {
     { "AddressIsNoLink", "<address>a</address>", "900 0 1900", "<address>a</address>" },
     { "Comment", "a<!-- <b> -->b", "0 5 0", "a<!-- <b> -->b" },
     { "UnclosedComment", "<!-- a", "0 0 0 0 0 0", "&lt;!-- a", "dropped" },
-    { "Script", "<script>if (a < b) x = '</b>';</script>c", "4 0", "<script>if (a < b) x = '</b>';</script>c" },
+    { "Script", "<script>if (a < b) x = '</b>';</script>c", "4 0",
+        "<script>if (a < b) x = '</b>';</script>c" },
     { "ScriptEndInAnyCase", "<script>x</SCRIPT>c", "4 0", "<script>x</SCRIPT>c" },
     { "ScriptWithoutEndIsATag", "<script>x", "900 0", "<script>x", "same-tree" },
     { "KnownEntities", "&AMP;&lt;&copy;&nbsp;", "0 0 0 0", "&amp;&lt;&copy;&nbsp;" },
@@ -87,8 +94,8 @@ const CParseCase kParseCases[] = {
     { "FixedBlockTags", "<p>a</p><h1>b</h1><ul><li>c</li></ul><table><tr><td>d</td></tr></table>",
         "400 0 1400 401 0 1401 411 410 0 1410 1411 500 501 503 0 1503 1501 1500",
         "<p>a</p><h1>b</h1><ul><li>c</li></ul><table><tr><td>d</td></tr></table>" },
-    { "OtherFormats", "<u>a</u><tt>b</tt><big>c</big><SMALL>d</SMALL>", "104 0 1104 107 0 1107 110 0 1110 111 0 1111",
-        "<u>a</u><tt>b</tt><big>c</big><small>d</small>" },
+    { "OtherFormats", "<u>a</u><tt>b</tt><big>c</big><SMALL>d</SMALL>",
+        "104 0 1104 107 0 1107 110 0 1110 111 0 1111", "<u>a</u><tt>b</tt><big>c</big><small>d</small>" },
     // A closing "</b>" of a bold tag kept as written keeps its name.
     { "VerbatimBoldKeepsItsClosing", "<b class=\"x\">a</b>b", "900 0 1900 0", "<b class=\"x\">a</b>b" },
     { "VerbatimItalicKeepsItsClosing", "<i id=\"y\">a</I>", "900 0 1900", "<i id=\"y\">a</I>" },

@@ -73,8 +73,7 @@ public:
     int64_t NowMilliseconds() override { return now; }
 
 private:
-    template <typename T>
-    static bool Take(std::deque<T>& answers, T& value)
+    template <typename T> static bool Take(std::deque<T>& answers, T& value)
     {
         if (answers.empty()) {
             return false;
