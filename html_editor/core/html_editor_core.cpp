@@ -33,6 +33,7 @@ void CHtmlEditorCore::ClearContent()
     // A new fragment starts at the top left; offsets kept from the last one
     // would leave it scrolled away behind a disabled bar.
     m_nScrollX = m_nScrollY = 0;
+    m_nMaxLineWidth = 0;
     m_ptCaret = {};
     m_nSelStart = m_nSelEnd = -1;
     m_bBold = m_bItalic = m_bUnderline = m_bColorOn = m_bBgColorOn = false;
@@ -159,12 +160,6 @@ int32_t CHtmlEditorCore::ContentHeight()
 {
     EnsureLayout();
     return m_layout.contentHeight;
-}
-
-const std::vector<CHtmlLine>& CHtmlEditorCore::Lines()
-{
-    EnsureLayout();
-    return m_layout.lines;
 }
 
 void CHtmlEditorCore::OnSetFocus()

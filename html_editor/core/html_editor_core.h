@@ -167,7 +167,8 @@ public:
     // The input method's uncommitted text; empty when composition ends.
     void OnPreeditChanged(const std::string& text);
 
-    // --- Mouse (client coordinates) ---
+    // --- Mouse (client coordinates; presses on the toolbar band go to
+    // ClickToolbar) ---
     void OnLButtonDown(int32_t x, int32_t y, bool shift);
     void OnLButtonDblClk(int32_t x, int32_t y, bool shift);
     // leftButtonOnly: the left button is held and no other button or key.
@@ -211,7 +212,6 @@ public:
     int32_t HScrollMax() const { return m_nHScrollMax; }
     int32_t VScrollMax() const { return m_nVScrollMax; }
     int32_t ContentHeight();
-    const std::vector<CHtmlLine>& Lines();
     size_t PendingCaretRequests() const { return m_caretRequests.size(); }
 
 private:

@@ -355,15 +355,18 @@ TEST(ScrollTest, ScrollByDropsSmallOffsetsAndStopsAtTheRange)
 // After ClearContent a new fragment sat scrolled away behind a disabled bar.
 TEST(ScrollTest, ClearContentResetsTheOffsets)
 {
-    CEditorFixture fixture(ManyLines(30));
+    CEditorFixture fixture(ManyLines(30) + std::string(100, 'w'));
     fixture.editor.OnVScroll(ScrollCode::Bottom, 0);
+    fixture.editor.OnHScroll(ScrollCode::Bottom, 0);
     ASSERT_GT(fixture.editor.ScrollY(), 0);
+    ASSERT_EQ(fixture.editor.ScrollX(), 100 * 6 - 400 + 20);
     fixture.editor.ClearContent();
     fixture.editor.SetHtml("short");
     fixture.editor.Paint();
     EXPECT_EQ(fixture.editor.ScrollY(), 0);
     EXPECT_EQ(fixture.editor.ScrollX(), 0);
     EXPECT_EQ(fixture.editor.VScrollMax(), 0);
+    EXPECT_EQ(fixture.editor.HScrollMax(), 0);
 }
 
 TEST(ScrollTest, AShrinkingRangeClampsTheOffset)
