@@ -463,6 +463,9 @@ void CHtmlEditorCore::OnPreeditChanged(const std::string& text)
     }
     const bool composing
         = m_nCaret > 0 && m_nCaret <= Count() && m_tokens[size_t(m_nCaret - 1)].IsComposition();
+    // Composing types at the caret: a selection would no longer match the
+    // tokens.
+    DropSelection();
     if (text.empty()) {
         if (composing) {
             EraseAt(m_nCaret - 1);

@@ -300,6 +300,19 @@ TEST(CompositionTest, AnEndedPreeditLeavesNothing)
     EXPECT_EQ(fixture.editor.Caret(), 1);
 }
 
+// A composition ended inside a selection left the selection past the last
+// token.
+TEST(CompositionTest, ComposingDropsTheSelection)
+{
+    CEditorFixture fixture("ab");
+    fixture.editor.SetCaret(2);
+    fixture.editor.OnPreeditChanged("k");
+    fixture.editor.SetSelection(0, 3);
+    fixture.editor.OnPreeditChanged("");
+    EXPECT_FALSE(fixture.editor.HasSelection());
+    EXPECT_EQ(fixture.Html(), "ab");
+}
+
 // --- Scrolling ---
 
 std::string ManyLines(int count)
