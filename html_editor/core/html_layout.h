@@ -46,7 +46,9 @@ private:
     std::deque<int32_t> m_sizes;
 };
 
-// One thing to draw, in content coordinates: a filled box or a text.
+// One thing to draw, in content coordinates: a filled box or a text. The
+// window subtracts its scroll offsets and clips both to the text area below
+// the toolbar line.
 struct CHtmlDisplayItem
 {
     enum class Type
