@@ -231,12 +231,15 @@ std::string CPageWriter::WriteCss()
     // The body rule of the page, and the one for the style sheet whose
     // pictures are referred to from the output folder.
     const std::string bodyRule = WriteBodyRule(m_strPageFolder);
+    // With a style sheet the site takes the rules from the two lists and
+    // the page's whole style text is never shown.
+    const bool sheet = !m_bPreview && m_pFolders->HasStyleSheet();
     auto makeWriter = [&](const std::string& referringFolder) {
         auto writer = std::make_unique<CLayoutWriter>(m_pRenderRoot.get(), referringFolder, m_settings);
         writer->m_strImageFolder = m_strBoxImageFolder;
         writer->m_bRelativeImages = m_bBoxImagesRelative;
         writer->m_bReuseImages = !m_bPreview;
-        writer->m_bCollectRules = !m_bPreview;
+        writer->m_bCollectRules = sheet;
         writer->m_bOnePixelFont = m_pProject->m_bOutputOption3;
         writer->m_bXhtml = IsXhtmlDocType(m_nDocType);
         writer->m_bHasComboOptions = m_bHasComboOptions;
@@ -245,12 +248,9 @@ std::string CPageWriter::WriteCss()
     };
     const std::string custom
         = m_pPage->m_strCustomStyles.empty() ? std::string() : m_pPage->m_strCustomStyles + "\r\n";
-    // With a style sheet the site takes the rules from the two lists and
-    // the page's whole style text is never shown.
-    const bool sheet = !m_bPreview && m_pFolders->HasStyleSheet();
     std::string result;
     if (sheet) {
-        m_listSheetRules = makeWriter(m_strOutputFolder)->m_listRules;
+        m_listSheetRules = std::move(makeWriter(m_strOutputFolder)->m_listRules);
         m_listSheetRules.push_back({ "body", WriteBodyRule(m_strOutputFolder) });
         m_pRenderRoot->ClearMarkup();
     }

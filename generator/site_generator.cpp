@@ -373,8 +373,8 @@ bool CSiteGenerator::GenerateHtml()
         output.m_strHeadEnd = writer.WriteHeadTail();
         output.m_strBody = writer.WriteBody();
         output.m_strDocEnd = writer.m_strDocEnd;
-        output.m_listInlineRules = writer.m_listInlineRules;
-        output.m_listSheetRules = writer.m_listSheetRules;
+        output.m_listInlineRules = std::move(writer.m_listInlineRules);
+        output.m_listSheetRules = std::move(writer.m_listSheetRules);
     }
     ShareCommonStyles();
     AddInlineStyleBlocks();

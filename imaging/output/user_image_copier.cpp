@@ -83,9 +83,10 @@ std::string CopyImageToOutput(
     const std::string base = dot == std::string::npos ? cleanName : cleanName.substr(0, dot);
     const std::string extension = dot == std::string::npos ? std::string() : cleanName.substr(dot);
 
-    // The same picture copied by an earlier page or run is used again,
-    // which needs no write at all.
-    if (context.m_bReuseIdenticalImages && !bytes.empty()) {
+    // The same picture copied by an earlier page or run (or an earlier
+    // preview) is used again, which needs no write at all; so a preview
+    // rewritten again and again does not fill its folder with copies.
+    if (!bytes.empty()) {
         const std::string older
             = FindIdenticalFileInFolder(context.m_strImageFolder, bytes.data(), bytes.size());
         if (!older.empty()) {

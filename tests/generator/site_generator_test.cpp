@@ -478,7 +478,7 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     EXPECT_EQ(preview.m_strError, "");
     EXPECT_EQ(preview.m_strPath, m_pProject->m_strWorkFolder + "/tmp.html");
     const std::string page = ReadFile(preview.m_strPath);
-    // The preview reuses no pictures: the icon and the background are two copies.
+    // The icon and the background are one picture, copied once.
     EXPECT_TRUE(std::regex_search(page,
         std::regex(
             R"re(<style type="text/css">\r\nbody \{background:#112233 url\("my_photo\d*\.gif"\) repeat-x;)re")))
@@ -487,6 +487,17 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     EXPECT_NE(page.find("<div id=\"b2sp\">"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_pProject->m_strWorkFolder + "/readme.txt"));
     ExpectReferencesResolve(preview.m_strPath);
+
+    // Regression: every rewrite made new copies of the page's pictures, and
+    // each searched for a free name from the first number on.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(preview.WritePreviewPage());
+    }
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(m_pProject->m_strWorkFolder)) {
+        copies += entry.path().filename().string().rfind("my_photo", 0) == 0;
+    }
+    EXPECT_EQ(copies, 1);
 
     CGenerationSettings withFiles;
     withFiles.m_bUseAdditionalFiles = true;
