@@ -21,6 +21,7 @@
 #include <unordered_set>
 
 #include <filesystem>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -262,24 +263,64 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
 
     ShowProgress("Generating HTML contents.", 45);
     m_bMultiLineStyles = multiLineStyles;
+    // The pictures a failed or canceled run wrote are taken away again, so
+    // the previous site is left as it was.
+    const CPictureFolderSnapshot before = SnapshotPictureFolders();
     try {
-        if (!GenerateHtml()) {
-            throw CGenerateError(kFolderAndFileError);
+        try {
+            if (!GenerateHtml()) {
+                throw CGenerateError(kFolderAndFileError);
+            }
+        } catch (const CImageOutputError& error) {
+            throw CGenerateError(error.what() + std::string(". No page was written.") + ChangesMadeNote());
         }
-    } catch (const CImageOutputError& error) {
-        throw CGenerateError(error.what() + std::string(". No page was written.") + ChangesMadeNote());
-    }
-    ThrowIfCanceled();
+        ThrowIfCanceled();
 
-    ShowProgress("Write contents to file.", 90);
-    CompactOutput();
-    ConvertCharsets();
-    try {
-        WriteFiles();
-    } catch (const CGenerateError& error) {
-        throw CGenerateError(error.what() + ChangesMadeNote());
+        ShowProgress("Write contents to file.", 90);
+        CompactOutput();
+        ConvertCharsets();
+        try {
+            WriteFiles();
+        } catch (const CGenerateError& error) {
+            throw CGenerateError(error.what() + ChangesMadeNote());
+        }
+    } catch (...) {
+        RemoveNewPictures(before);
+        throw;
     }
     return true;
+}
+
+CSiteGenerator::CPictureFolderSnapshot CSiteGenerator::SnapshotPictureFolders() const
+{
+    // Pictures land in the image folder, or beside the pages without one.
+    CPictureFolderSnapshot snapshot;
+    snapshot[m_pFolders->m_strOutputFolder];
+    if (m_pFolders->HasImageFolder()) {
+        snapshot[m_pFolders->m_strImageFolder];
+    }
+    for (const CPageOutput& page : m_vecPages) {
+        snapshot[m_pFolders->PageFolder(*page.m_pPage)];
+    }
+    for (auto& [folder, names] : snapshot) {
+        std::vector<std::string> listed;
+        ListFilesInFolder(folder, "*.*", listed);
+        names.insert(listed.begin(), listed.end());
+    }
+    return snapshot;
+}
+
+void CSiteGenerator::RemoveNewPictures(const CPictureFolderSnapshot& before) const
+{
+    for (const auto& [folder, names] : before) {
+        std::vector<std::string> listed;
+        ListFilesInFolder(folder, "*.*", listed);
+        for (const std::string& name : listed) {
+            if (!names.count(name)) {
+                ::unlink((folder + "/" + name).c_str());
+            }
+        }
+    }
 }
 
 void CSiteGenerator::ClearOutputFolder()

@@ -12,7 +12,9 @@
 #include "generator/site_paths.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,11 @@ public:
     CRuleList m_listSharedRules;
 
 private:
+    // The names of the plain files in every folder pictures go to.
+    using CPictureFolderSnapshot = std::map<std::string, std::set<std::string>>;
+    CPictureFolderSnapshot SnapshotPictureFolders() const;
+    // Deletes the files that are not in the snapshot.
+    void RemoveNewPictures(const CPictureFolderSnapshot& before) const;
     void ShowProgress(const char* step, int position);
     // " Before that, ..." for a failure message, when this run changed
     // something on disk already.

@@ -597,7 +597,9 @@ TEST_F(SiteGeneration, APictureThatCannotBeCopiedFailsTheRunAndNamesIt)
     // A picture larger than the limit; its signature is a GIF's.
     const std::string big = m_scratch.Path("my pictures/big.gif");
     WriteFile(big, "GIF89a" + std::string(48 * 1024, '\x01'));
-    m_pProject->GetPage(0)->m_root.m_vecChildren[1].m_vecChildren[1].m_background.m_strImage = big;
+    // The second page's background: the first page's pictures are copied
+    // before it fails.
+    m_pProject->GetPage(1)->m_background.m_strImage = big;
     std::string message;
     {
         CFileSizeLimit limit(32 * 1024);
@@ -607,6 +609,7 @@ TEST_F(SiteGeneration, APictureThatCannotBeCopiedFailsTheRunAndNamesIt)
     EXPECT_NE(message.find("File too large"), std::string::npos) << message;
     EXPECT_FALSE(fs::exists(Output() + "/index.html"));
     EXPECT_FALSE(fs::exists(Output() + "/pictures/big.gif")) << "a cut-short copy was left";
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/my_photo.gif")) << "the run's other pictures were left";
 
     // The same bytes already in the image folder are used again, with no
     // write at all.
@@ -616,7 +619,7 @@ TEST_F(SiteGeneration, APictureThatCannotBeCopiedFailsTheRunAndNamesIt)
         message = GenerateError(*m_pProject);
     }
     EXPECT_EQ(message, "(no error)");
-    EXPECT_NE(Read("style.css").find("url(\"pictures/big.gif\")"), std::string::npos);
+    EXPECT_NE(Read("info/about.html").find("url(\"../pictures/big.gif\")"), std::string::npos);
 }
 
 // Regression: with the output folder a symbolic link, cleaning deleted the
