@@ -1,10 +1,11 @@
 // Turns a project into a web site on disk: clears the output or image folder
 // when asked, creates the folders, copies the additional files, builds the
 // text of every page, moves the rules that all pages share into the style
-// sheet, compacts and converts the texts, and only then writes the files,
-// each through a temporary file, so a failure leaves the previous site's
-// files whole. A job without windows: progress and cancellation go through
-// CProgressBase.
+// sheet, compacts and converts the texts, and only then writes the files:
+// all of them into temporary files first, renamed into place together
+// (CSiteFileSet), so a failure leaves the previous site's pages and style
+// sheet as they were, and the pictures the run wrote are taken away again.
+// A job without windows: progress and cancellation go through CProgressBase.
 #pragma once
 
 #include "generator/generation_settings.h"
