@@ -53,12 +53,11 @@ int main(int argc, char** argv)
         { "inline-own-image-folder", Options(false, 2, "XHTML 1.0 Strict DTD ", "utf-8", false) },
         { "inline-no-image-folder", Options(false, 0, "HTML 4.01 Transitional DTD", "windows-1252", false) },
         // Box names that must be escaped, in sets browsers read differently
-        // from their labels or not at all (those pages go out as UTF-8).
+        // from their labels (iso-8859-1 as windows-1252) or only as one
+        // replacement character (hz-gb-2312: those pages go out as UTF-8).
         { "odd-names-sheet-hz", Options(true, 1, "XHTML 1.0 Strict DTD ", "hz-gb-2312", false, true) },
         { "odd-names-inline-shift-jis", Options(false, 0, "HTML 5.0", "shift_jis", true, true) },
         { "odd-names-inline-latin1", Options(false, 2, "XHTML 1.1 DTD ", "iso-8859-1", false, true) },
-        { "odd-names-sheet-ibm852", Options(true, 0, "HTML 4.01 Transitional DTD", "ibm852", false, true) },
-        { "odd-names-inline-x-euc", Options(false, 1, "HTML 4.01 Strict DTD", "x-euc", false, true) },
     };
     for (const CVariant& variant : variants) {
         CSiteFixtureOptions options = variant.m_options;

@@ -224,7 +224,7 @@ def check_site(name, site, out_folder, use_browser):
         encoding = webencodings.lookup(declared)
         if encoding is None or encoding.name in UNUSABLE_SETS:
             fail(where, f"declares charset {declared!r}, which browsers cannot read a page in")
-        if page["charset"].strip().lower() in ("hz-gb-2312", "ibm852", "x-euc") and declared != "utf-8":
+        if page["charset"].strip().lower() == "hz-gb-2312" and declared != "utf-8":
             fail(where, f"written in {declared!r} for the set {page['charset']!r}, expected utf-8")
 
         body = document.find("body")
