@@ -36,6 +36,13 @@ std::string Px(int value)
     return FormatCssPixels(value);
 }
 
+// "#" and the box's name (with a suffix for its wrappers) as a CSS
+// identifier, so any name a user can type selects its own div.
+std::string Selector(const CLayoutBox& box, const char* suffix = "")
+{
+    return "#" + EscapeCssIdentifier(box.m_strName + suffix);
+}
+
 // A menu box writes its z-index always; other boxes only a positive one.
 std::string ZIndexPart(const CLayoutBox& box, int z, bool allowed)
 {
@@ -99,7 +106,25 @@ void CLayoutWriter::Write(int align)
         : align == 2                   ? " margin:0 auto 0 auto;"
         : align == 3                   ? " float:right;"
                                        : "";
+    m_mapMenuZIndex.clear();
+    CollectMenuZIndexes(*m_pRenderRoot);
     WriteBox(*m_pRenderRoot, true, alignText, true);
+}
+
+int CLayoutWriter::CollectMenuZIndexes(const CRenderNode& node)
+{
+    // MenuZIndex node by node would walk every subtree again.
+    int first = 0;
+    for (const CRenderNode& child : node.m_vecChildren) {
+        const int z = CollectMenuZIndexes(child);
+        if (first == 0) {
+            first = z;
+        }
+    }
+    const CLayoutBox& box = *node.m_pBox;
+    const int z = IsMenu(box) ? MenuZIndex(node) : first;
+    m_mapMenuZIndex[&node] = z;
+    return z;
 }
 
 void CLayoutWriter::WriteBox(
@@ -107,7 +132,7 @@ void CLayoutWriter::WriteBox(
 {
     const CLayoutBox& box = *node.m_pBox;
     const RECT& space = box.m_rcSpace;
-    const int z = MenuZIndex(node);
+    const int z = m_mapMenuZIndex[&node];
     std::string text;
 
     if (HasSpace(space)) {
@@ -120,7 +145,7 @@ void CLayoutWriter::WriteBox(
         }
     }
 
-    text += "#" + box.m_strName + " { position:relative;";
+    text += Selector(box) + " { position:relative;";
     if (!isRoot) {
         text += " float:left;";
     }
@@ -150,13 +175,16 @@ void CLayoutWriter::WriteBox(
     }
     text += WriteElementCss(node);
     if (!box.m_strCustomCss.empty()) {
-        std::string custom = box.m_strCustomCss;
+        const std::string& custom = box.m_strCustomCss;
         const std::string marker = "<%NAME%>";
-        for (size_t at = custom.find(marker); at != std::string::npos;
-             at = custom.find(marker, at + box.m_strName.size())) {
-            custom.replace(at, marker.size(), box.m_strName);
+        const std::string name = EscapeCssIdentifier(box.m_strName);
+        size_t start = 0;
+        for (size_t at = custom.find(marker); at != std::string::npos; at = custom.find(marker, start)) {
+            text.append(custom, start, at - start);
+            text += name;
+            start = at + marker.size();
         }
-        text += custom;
+        text.append(custom, start, std::string::npos);
     }
 
     m_strOutput += text;
@@ -171,7 +199,7 @@ void CLayoutWriter::WriteBox(
 std::string CLayoutWriter::WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height,
     bool writeHeight, bool floatLeft, bool clearBoth, int z) const
 {
-    std::string text = "#" + box.m_strName + suffix + " { position:relative;";
+    std::string text = Selector(box, suffix) + " { position:relative;";
     if (floatLeft) {
         text += " float:left;";
     }
@@ -196,7 +224,7 @@ std::string CLayoutWriter::WriteBottomSpaceRule(const CLayoutBox& box) const
     if (box.m_nBottomSpace <= 0) {
         return {};
     }
-    return "#" + box.m_strName + " .bspc {padding-bottom:" + Px(box.m_nBottomSpace)
+    return Selector(box) + " .bspc {padding-bottom:" + Px(box.m_nBottomSpace)
         + "; clear:both; font-size:1px;}\r\n";
 }
 

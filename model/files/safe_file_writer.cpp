@@ -17,6 +17,7 @@ CSafeFileWriter::~CSafeFileWriter()
 bool CSafeFileWriter::Open(const std::string& path)
 {
     Discard();
+    m_nError = 0;
     const size_t nameStart = path.rfind('/');
     const std::string name = nameStart == std::string::npos ? path : path.substr(nameStart + 1);
     if (path.empty() || path[0] != '/' || name.empty() || name == "." || name == "..") {
@@ -35,22 +36,25 @@ bool CSafeFileWriter::Open(const std::string& path)
         }
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
+            m_nError = errno;
             return false;
         }
     }
     if (fd < 0) {
+        m_nError = EEXIST;
         return false;
     }
     m_strPath = path;
     m_strTempPath = temp;
     m_fd = fd;
     m_bFailed = false;
+    m_bPrepared = false;
     return true;
 }
 
 bool CSafeFileWriter::Write(const void* data, size_t size)
 {
-    if (m_fd < 0 || m_bFailed) {
+    if (m_fd < 0 || m_bFailed || m_bPrepared) {
         return false;
     }
     // Writers of binary files append a few bytes at a time: gather them so
@@ -73,14 +77,18 @@ bool CSafeFileWriter::Flush()
 bool CSafeFileWriter::WriteAll(const char* bytes, size_t size)
 {
     if (!WriteAllBytes(m_fd, bytes, size)) {
+        m_nError = errno;
         m_bFailed = true;
         return false;
     }
     return true;
 }
 
-bool CSafeFileWriter::Commit()
+bool CSafeFileWriter::Prepare()
 {
+    if (m_bPrepared) {
+        return true;
+    }
     if (m_fd < 0 || m_bFailed || !Flush()) {
         Discard();
         return false;
@@ -91,19 +99,41 @@ bool CSafeFileWriter::Commit()
         written = fchmod(m_fd, old.st_mode & 07777) == 0;
     }
     written = written && fsync(m_fd) == 0;
+    if (!written) {
+        m_nError = errno;
+    }
     const bool closed = close(m_fd) == 0;
+    if (written && !closed) {
+        m_nError = errno;
+    }
     m_fd = -1;
-    if (!written || !closed || rename(m_strTempPath.c_str(), m_strPath.c_str()) != 0) {
+    if (!written || !closed) {
+        Discard();
+        return false;
+    }
+    m_bPrepared = true;
+    return true;
+}
+
+bool CSafeFileWriter::Commit()
+{
+    if (!Prepare()) {
+        return false;
+    }
+    if (rename(m_strTempPath.c_str(), m_strPath.c_str()) != 0) {
+        m_nError = errno;
         Discard();
         return false;
     }
     m_strTempPath.clear();
+    m_bPrepared = false;
     return true;
 }
 
 void CSafeFileWriter::Discard()
 {
     m_buffer.clear();
+    m_bPrepared = false;
     if (m_fd >= 0) {
         close(m_fd);
         m_fd = -1;

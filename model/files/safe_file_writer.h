@@ -25,8 +25,17 @@ public:
     // file keeps the old file's permissions, or gets the usual ones for a
     // new file. False when anything failed; the target is then unchanged.
     bool Commit();
+    // The first half of Commit: every byte is on the disk in the temporary
+    // file, which stays until Commit renames it or Discard deletes it. A
+    // caller replacing several files prepares them all before the first
+    // rename. False (and the write is dropped) when anything failed.
+    bool Prepare();
     // Drops the write and deletes the temporary file.
     void Discard();
+
+    // The system's error number of the step that failed (0 when the path
+    // itself was refused or nothing failed).
+    int Error() const { return m_nError; }
 
 private:
     static constexpr size_t kBufferSize = 64 * 1024;
@@ -38,6 +47,8 @@ private:
     std::string m_strTempPath;
     int m_fd = -1;
     bool m_bFailed = false;
+    bool m_bPrepared = false;
+    int m_nError = 0;
 };
 
 // Writes the whole content through a CSafeFileWriter.

@@ -127,30 +127,26 @@ TEST_F(ImageOutput, CopyNeverOverwritesAndReusesIdenticalCopies)
     std::string source = Write(m_root / "source" / "logo.gif", kGif);
     CImageOutputContext keep(nullptr, Site(), Images(), true, false);
     EXPECT_EQ(CopyImageToOutput(source, keep), "images/logo.gif");
-    EXPECT_EQ(CopyImageToOutput(source, keep), "images/logo1.gif");
-    EXPECT_EQ(Read(Images() + "/logo1.gif"), kGif);
-
-    // Either older copy may be the one the folder listing names first.
+    // Regression: every call made one more copy (the preview, rewritten
+    // again and again, filled its folder): the same bytes are used again.
+    EXPECT_EQ(CopyImageToOutput(source, keep), "images/logo.gif");
     CImageOutputContext reuse(nullptr, Site(), Images(), true, true);
-    EXPECT_THAT(CopyImageToOutput(source, reuse), testing::AnyOf("images/logo.gif", "images/logo1.gif"));
-    EXPECT_FALSE(fs::exists(Images() + "/logo2.gif"));
+    EXPECT_EQ(CopyImageToOutput(source, reuse), "images/logo.gif");
+    EXPECT_FALSE(fs::exists(Images() + "/logo1.gif"));
 
     // Another picture under a taken name keeps its own numbered copy.
     fs::create_directories(m_root / "source" / "b");
     std::string second = Write(m_root / "source" / "b" / "logo.gif", kPng);
-    EXPECT_EQ(CopyImageToOutput(second, reuse), "images/logo2.gif");
-    EXPECT_EQ(Read(Images() + "/logo2.gif"), kPng);
+    EXPECT_EQ(CopyImageToOutput(second, reuse), "images/logo1.gif");
+    EXPECT_EQ(Read(Images() + "/logo1.gif"), kPng);
+    EXPECT_EQ(Read(Images() + "/logo.gif"), kGif);
 }
 
-TEST_F(ImageOutput, CopyFailuresReturnNothing)
+TEST_F(ImageOutput, WhatIsNotAPictureIsSkippedAndAFailedCopySaysWhy)
 {
     CImageOutputContext context(nullptr, Site(), Images(), true, false);
-    // Missing source, missing image folder, a folder as source.
+    // Missing source, a folder as source.
     EXPECT_EQ(CopyImageToOutput((m_root / "source" / "none.gif").string(), context), "");
-    CImageOutputContext noFolder(nullptr, Site(), Site() + "/missing", true, false);
-    std::string source = Write(m_root / "source" / "a.gif", kGif);
-    EXPECT_EQ(CopyImageToOutput(source, noFolder), "");
-    EXPECT_FALSE(fs::exists(Site() + "/missing"));
     EXPECT_EQ(CopyImageToOutput((m_root / "source").string(), context), "");
     // A private file named like a picture is not published.
     std::string secret = Write(m_root / "source" / "id_rsa.png", "-----BEGIN PRIVATE KEY-----");
@@ -160,6 +156,18 @@ TEST_F(ImageOutput, CopyFailuresReturnNothing)
     std::string movie = Write(m_root / "source" / "intro.swf", "FWS\x09rest");
     EXPECT_EQ(CopyImageToOutput(movie, context), "");
     EXPECT_EQ(CopyImageToOutput(movie, context, CopiedFileKind::FlashMovie), "images/intro.swf");
+
+    // Regression: a picture that could not be copied was dropped silently.
+    CImageOutputContext noFolder(nullptr, Site(), Site() + "/missing", true, false);
+    std::string source = Write(m_root / "source" / "a.gif", kGif);
+    try {
+        CopyImageToOutput(source, noFolder);
+        ADD_FAILURE() << "copied into a missing folder";
+    } catch (const CImageOutputError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Cannot copy the picture " + source));
+        EXPECT_THAT(error.what(), testing::HasSubstr("No such file or directory"));
+    }
+    EXPECT_FALSE(fs::exists(Site() + "/missing"));
 }
 
 TEST_F(ImageOutput, CopyWithoutExtensionKeepsNone)
@@ -167,7 +175,9 @@ TEST_F(ImageOutput, CopyWithoutExtensionKeepsNone)
     std::string source = Write(m_root / "source" / "photo", kPng);
     CImageOutputContext context(nullptr, Site(), Images(), false, false);
     EXPECT_EQ(CopyImageToOutput(source, context), "photo");
-    EXPECT_EQ(CopyImageToOutput(source, context), "photo1");
+    fs::create_directories(m_root / "source" / "b");
+    const std::string other = Write(m_root / "source" / "b" / "photo", kGif);
+    EXPECT_EQ(CopyImageToOutput(other, context), "photo1");
     EXPECT_TRUE(fs::exists(Images() + "/photo1"));
 }
 
