@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,14 +46,15 @@ std::string CopyImageToOutput(
         return {};
     }
     const CFileDescriptor source = CFileDescriptor::OpenForReading(sourcePath);
-    if (!source.RegularFileSize()) {
+    const std::optional<uint64_t> size = source.RegularFileSize();
+    if (!size) {
         return {};
     }
     std::vector<char> buffer(64 * 1024);
     ssize_t got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
     if (got < 0
-        || !HasFileSignature(
-            std::string(buffer.data(), size_t(std::min<ssize_t>(got, kFileSignatureBytes))), kind)) {
+        || !HasFileSignature(std::string_view(buffer.data(), size_t(std::min<ssize_t>(got, kFileSignatureBytes))),
+            kind, *size)) {
         return {};
     }
 

@@ -101,13 +101,9 @@ std::string ChangeFileExtension(const std::string& path, std::string extension)
     if (dot != std::string::npos) {
         return path.substr(0, dot + 1) + extension;
     }
-    // The old program replaced the last three characters of a name that
-    // has no dot; confined to the file name so the result stays in the
-    // same folder.
-    if (path.size() - FileNameStart(path) >= 5) {
-        return path.substr(0, path.size() - 3) + extension;
-    }
-    return path;
+    // The old program replaced the last three characters of a name without
+    // a dot, so that every three-letter download shared one thumbnail.
+    return path + "." + extension;
 }
 
 void IncrementTrailingNumber(std::string& text)

@@ -40,9 +40,8 @@ std::string RemoveExtension(const std::string& path);
 std::string ExtractExtension(const std::string& path);
 
 // The path with the extension of its file-name part replaced by
-// `extension` (given without a dot). A file name without "." of at least 5
-// characters has its last three characters replaced instead (no dot is
-// added); a shorter one comes back unchanged.
+// `extension` (given without a dot); a file name without "." gets "." and
+// the extension appended.
 std::string ChangeFileExtension(const std::string& path, std::string extension);
 
 // Raises the decimal number at the end of the text by one (leading zeros

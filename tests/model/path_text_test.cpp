@@ -90,13 +90,15 @@ TEST_P(ChangeFileExtensionTest, Gives)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ChangeFileExtensionTest,
     testing::Values(ChangeCase { "Simple", "theme.tm2", "bmp", "theme.bmp" },
-        ChangeCase { "NoDotLongName", "D:\\abcdef", "bmp", "D:\\abcbmp" },
-        ChangeCase { "NoDotShortName", "abcd", "bmp", "abcd" },
+        // Regression: a name without a dot lost its last three characters
+        // to the extension, or kept no extension at all.
+        ChangeCase { "NoDotLongName", "D:\\abcdef", "bmp", "D:\\abcdef.bmp" },
+        ChangeCase { "NoDotShortName", "abcd", "bmp", "abcd.bmp" },
+        ChangeCase { "NoDotThreeLetters", "interabc", "bmp", "interabc.bmp" },
         // Regression: the dot of the folder was taken, sending
         // the file to "/srv/site.t2i".
-        ChangeCase { "DotInFolderOnly", "/srv/site.v2/page", "t2i", "/srv/site.v2/page" },
-        ChangeCase { "DotInFolderLongName", "/srv/site.v2/pages", "t2i", "/srv/site.v2/pat2i" },
-        ChangeCase { "DotInFolderShortName", "/srv/site.v2/ab", "bmp", "/srv/site.v2/ab" },
+        ChangeCase { "DotInFolderOnly", "/srv/site.v2/page", "t2i", "/srv/site.v2/page.t2i" },
+        ChangeCase { "DotInFolderShortName", "/srv/site.v2/ab", "bmp", "/srv/site.v2/ab.bmp" },
         ChangeCase { "DotInFolderAndName", "/srv/site.v2/x.tm2", "bmp", "/srv/site.v2/x.bmp" }),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
