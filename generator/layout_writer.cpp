@@ -118,8 +118,8 @@ void CLayoutWriter::WriteBox(
         text += WriteSpacerRule(
             box, "sp", outerWidth, box.GetOuterHeight(), !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
         if (space.bottom > 0 && box.m_bFlexibleHeight) {
-            text += WriteSpacerRule(box, "bot", outerWidth, SaturateSize(int64_t(space.top) + space.bottom), true,
-                !isRoot, parentVertical, 0);
+            text += WriteSpacerRule(box, "bot", outerWidth, SaturateSize(int64_t(space.top) + space.bottom),
+                true, !isRoot, parentVertical, 0);
         }
     }
 

@@ -53,8 +53,9 @@ std::string CopyImageToOutput(
     std::vector<char> buffer(64 * 1024);
     ssize_t got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
     if (got < 0
-        || !HasFileSignature(std::string_view(buffer.data(), size_t(std::min<ssize_t>(got, kFileSignatureBytes))),
-            kind, *size)) {
+        || !HasFileSignature(
+            std::string_view(buffer.data(), size_t(std::min<ssize_t>(got, kFileSignatureBytes))), kind,
+            *size)) {
         return {};
     }
 

@@ -82,7 +82,8 @@ bool IsShockwaveMovie(std::string_view head, uint64_t fileSize)
 {
     constexpr uint32_t kLatestVersion = 60;
     constexpr uint32_t kShortestMovie = 21; // header and an empty frame
-    if (head.size() < 13 || !(StartsWith(head, "FWS") || StartsWith(head, "CWS") || StartsWith(head, "ZWS"))) {
+    if (head.size() < 13
+        || !(StartsWith(head, "FWS") || StartsWith(head, "CWS") || StartsWith(head, "ZWS"))) {
         return false;
     }
     const uint32_t version = Byte(head, 3);

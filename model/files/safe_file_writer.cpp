@@ -167,7 +167,8 @@ bool CSafeFileWriter::WriteAll(const char* bytes, size_t size)
 bool CSafeFileWriter::GiveName()
 {
     const size_t nameStart = m_strPath.rfind('/');
-    const std::string prefix = m_strPath.substr(0, nameStart + 1) + TempPrefix(m_strPath.substr(nameStart + 1));
+    const std::string prefix
+        = m_strPath.substr(0, nameStart + 1) + TempPrefix(m_strPath.substr(nameStart + 1));
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;

@@ -7,7 +7,8 @@
 
 #include <new>
 
-bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string* error)
+bool LoadBinaryFile(
+    const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string* error)
 {
     std::string message;
     switch (ReadWholeFileWithin(path, bytes, maxBytes)) {

@@ -159,7 +159,8 @@ public:
             }
             // The hash only narrows the choice: the bytes decide.
             std::vector<uint8_t> content;
-            if (*entry.m_hash == hash && ReadFileToBytes(content, Path(entry.m_strName)) && content == bytes) {
+            if (*entry.m_hash == hash && ReadFileToBytes(content, Path(entry.m_strName))
+                && content == bytes) {
                 return entry.m_strName;
             }
         }

@@ -11,7 +11,6 @@ class CBinaryReader;
 class CBinaryWriter;
 class CLayoutBox;
 
-
 // Reads one record of a file of the given version into box. Fields an older
 // version lacks keep the values box had; old fields are upgraded. Existing
 // children are reused up to the stored count and the rest removed. Parent

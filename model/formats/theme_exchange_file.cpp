@@ -84,7 +84,8 @@ void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::
     writer.WriteCountedBytes(thumbnail);
 }
 
-bool CThemeData::ReadExchangeFile(const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error)
+bool CThemeData::ReadExchangeFile(
+    const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error)
 {
     std::vector<uint8_t> bytes;
     if (!LoadBinaryFile(path, bytes, kMaxExchangeFileBytes, error)) {

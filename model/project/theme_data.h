@@ -34,7 +34,8 @@ public:
     // is unchanged. Writing embeds the files the tree refers to and, when
     // thumbnailPath names a readable file, that file as the thumbnail.
     // error, when given, receives the reason a read failed.
-    bool ReadExchangeFile(const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error = nullptr);
+    bool ReadExchangeFile(
+        const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error = nullptr);
     bool WriteExchangeFile(const std::string& path, const std::string& thumbnailPath) const;
 
     std::string m_strName;

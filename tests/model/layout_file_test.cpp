@@ -342,7 +342,8 @@ TEST(LayoutFile, PlacingNumbersEachNameOnAndSharesIdenticalFiles)
     auto record = [](const char* bytes) {
         return CEmbeddedFile { "C:\\in.gif", "a", std::vector<uint8_t>(bytes, bytes + 2) };
     };
-    CEmbeddedFileList files { record("yy"), record("zz"), record("vv"), record("zz"), record("uu"), record("ww") };
+    CEmbeddedFileList files { record("yy"), record("zz"), record("vv"), record("zz"), record("uu"),
+        record("ww") };
     ASSERT_TRUE(PlaceEmbeddedFiles(files, folders.UserThemeFolder()));
     std::vector<std::string> names;
     for (const CEmbeddedFile& file : files) {
