@@ -106,6 +106,25 @@ std::string ChangeFileExtension(const std::string& path, std::string extension)
     return path + "." + extension;
 }
 
+std::string MakeCommandLinePathAbsolute(const std::string& path, const std::string& startFolder)
+{
+    if (path.empty() || path.front() == '/') {
+        return path;
+    }
+    size_t start = 0;
+    while (path.compare(start, 2, "./") == 0) {
+        start += 2;
+        while (start < path.size() && path[start] == '/') {
+            ++start;
+        }
+    }
+    std::string folder = startFolder;
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return (folder == "/" ? folder : folder + "/") + path.substr(start);
+}
+
 void IncrementTrailingNumber(std::string& text)
 {
     size_t digits = text.size();

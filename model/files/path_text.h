@@ -48,6 +48,12 @@ std::string ChangeFileExtension(const std::string& path, std::string extension);
 // dropped: "page007" gives "page8"), or appends "2" when it ends in no digit.
 void IncrementTrailingNumber(std::string& text);
 
+// A native path from the command line as a full path: a relative one is
+// taken from startFolder (the folder the program was started in; leading
+// "./" parts are dropped), so that a project opened as "project.kvp" is
+// saved where it was found. An empty or full path comes back unchanged.
+std::string MakeCommandLinePathAbsolute(const std::string& path, const std::string& startFolder);
+
 // The same on the base of a file name, before its last ".": "index.html"
 // gives "index2.html", "page9.htm" gives "page10.htm".
 void IncrementNameNumber(std::string& name);

@@ -102,6 +102,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangeFileExtensionTest,
         ChangeCase { "DotInFolderAndName", "/srv/site.v2/x.tm2", "bmp", "/srv/site.v2/x.bmp" }),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
+struct CommandLineCase
+{
+    const char* name;
+    const char* path;
+    const char* startFolder;
+    const char* expected;
+};
+
+class CommandLinePathTest : public testing::TestWithParam<CommandLineCase>
+{
+};
+
+TEST_P(CommandLinePathTest, IsMadeFull)
+{
+    EXPECT_EQ(MakeCommandLinePathAbsolute(GetParam().path, GetParam().startFolder), GetParam().expected);
+}
+
+// The fault: "./run.sh project.kvp" kept a relative path, which the safe
+// writer then refused on save.
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePathTest,
+    testing::Values(CommandLineCase { "Relative", "project.kvp", "/home/u", "/home/u/project.kvp" },
+        CommandLineCase { "DotSlash", "./w/x.kvp", "/home/u/", "/home/u/w/x.kvp" },
+        CommandLineCase { "Parent", "../x.kvp", "/home/u", "/home/u/../x.kvp" },
+        CommandLineCase { "FromRoot", "x.kvp", "/", "/x.kvp" },
+        CommandLineCase { "Full", "/srv/x.kvp", "/home/u", "/srv/x.kvp" },
+        CommandLineCase { "Empty", "", "/home/u", "" }),
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
 class IncrementNameNumberTest : public testing::TestWithParam<TextCase>
 {
 };
