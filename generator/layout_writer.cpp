@@ -7,6 +7,7 @@
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 
@@ -136,12 +137,14 @@ void CLayoutWriter::WriteBox(
     std::string text;
 
     if (HasSpace(space)) {
-        const int outerWidth = box.m_nWidth + space.left + space.right;
-        text += WriteSpacerRule(box, "sp", outerWidth, box.m_nHeight + space.top + space.bottom,
-            !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
+        // Sizes and spaces come from project and theme files: any 32-bit
+        // value, so the sums are held to the range.
+        const int outerWidth = box.GetOuterWidth();
+        text += WriteSpacerRule(
+            box, "sp", outerWidth, box.GetOuterHeight(), !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
         if (space.bottom > 0 && box.m_bFlexibleHeight) {
-            text += WriteSpacerRule(
-                box, "bot", outerWidth, space.top + space.bottom, true, !isRoot, parentVertical, 0);
+            text += WriteSpacerRule(box, "bot", outerWidth, SaturateSize(int64_t(space.top) + space.bottom),
+                true, !isRoot, parentVertical, 0);
         }
     }
 

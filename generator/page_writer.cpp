@@ -10,6 +10,7 @@
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/project/project.h"
@@ -46,7 +47,7 @@ void NormaliseFlexibleSpacing(CLayoutBox& box)
         CLayoutBox& child = box.m_vecChildren[i];
         CLayoutBox& next = box.m_vecChildren[i + 1];
         if (child.m_bFlexibleHeight && box.m_bVertical) {
-            child.m_rcSpace.bottom += next.m_rcSpace.top;
+            AddToSize(child.m_rcSpace.bottom, next.m_rcSpace.top);
             next.m_rcSpace.top = 0;
         }
     }

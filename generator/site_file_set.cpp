@@ -42,7 +42,7 @@ void CSiteFileSet::Add(const std::string& path, const std::string& text)
 {
     auto writer = std::make_unique<CSafeFileWriter>();
     if (!writer->Open(path) || !writer->Write(text.data(), text.size()) || !writer->Prepare()) {
-        const int error = writer->Error();
+        const int error = writer->ErrorNumber();
         Discard();
         throw CGenerateError("Cannot write the file " + path + ": " + SystemReason(error)
             + ". No file of the site was changed.");
@@ -81,7 +81,7 @@ void CSiteFileSet::Commit()
         }
         if (!entry.m_pWriter->Commit()) {
             failure = "Cannot replace the file " + entry.m_strPath + ": "
-                + SystemReason(entry.m_pWriter->Error());
+                + SystemReason(entry.m_pWriter->ErrorNumber());
             struct stat target;
             if (!kept.empty()) {
                 if (lstat(entry.m_strPath.c_str(), &target) == 0) {

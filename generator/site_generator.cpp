@@ -159,7 +159,7 @@ void WriteFileReplacing(const std::string& path, const std::string& text)
 {
     CSafeFileWriter writer;
     if (!writer.Open(path) || !writer.Write(text.data(), text.size()) || !writer.Commit()) {
-        throw CGenerateError("Cannot write the file " + path + ": " + SystemReason(writer.Error()));
+        throw CGenerateError("Cannot write the file " + path + ": " + SystemReason(writer.ErrorNumber()));
     }
 }
 

@@ -72,7 +72,7 @@ std::string CopyImageToOutput(
         return fail("Cannot read the picture " + sourcePath, errno);
     }
     bytes.resize(size_t(got));
-    if (!HasFileSignature(bytes.substr(0, kFileSignatureBytes), kind)) {
+    if (!HasFileSignature(std::string_view(bytes).substr(0, kFileSignatureBytes), kind, *size)) {
         return {};
     }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace tessellon_test;
@@ -37,6 +39,18 @@ TEST(NormaliseFlexibleSpacing, FlexibleBoxTakesOverItsFollowersTopSpaceOnce)
         { Flexible(MakeBox("a", 50, 10), 20), WithSpace(MakeBox("b", 50, 10), 0, 7, 0, 0) });
     NormaliseFlexibleSpacing(row);
     EXPECT_EQ(row.m_vecChildren[1].m_rcSpace.top, 7) << "only vertical stacks";
+}
+
+// The fault: the sum of two spaces from a project file overflowed.
+TEST(NormaliseFlexibleSpacing, HugeSpacesAreHeldToTheRange)
+{
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    CLayoutBox root = MakeBox("sitemain", 100, 100, true,
+        { Flexible(WithSpace(MakeBox("a", 100, 10), 0, 0, 0, most), 20),
+            WithSpace(MakeBox("b", 100, 10), 0, most, 0, 0) });
+    NormaliseFlexibleSpacing(root);
+    EXPECT_EQ(root.m_vecChildren[0].m_rcSpace.bottom, most);
+    EXPECT_EQ(root.m_vecChildren[1].m_rcSpace.top, 0);
 }
 
 TEST(PageEncoding, Utf8IsRecognisedByEveryLabelBrowsersKnow)

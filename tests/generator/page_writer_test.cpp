@@ -6,6 +6,7 @@
 #include "generator/site_paths.h"
 
 #include "tests/generator/site_fixtures.h"
+#include "tests/support/file_signatures.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_F(PageWriter, XhtmlBodiesCloseTheirLineBreaks)
 TEST_F(PageWriter, SiteIconIsCopiedAndLinkedOnlyWhenItIsAPicture)
 {
     const std::string icon = m_scratch.Path("icons/site.ico");
-    WriteFile(icon, std::string("\x00\x00\x01\x00\x01\x00", 6));
+    WriteFile(icon, tessellon_test::TinyIcon());
     m_project.m_strSiteIcon = icon;
     m_page->m_strSubPath = "sub";
     // Regression: with no folder to copy into, the icon was left out and

@@ -309,33 +309,29 @@ TEST_F(SiteGeneration, NamesFromTheProjectFileNeverLeadOutOfTheOutputFolder)
 TEST_F(SiteGeneration, TheFolderGuardRefusesSystemAndCrowdedFolders)
 {
     SkipWhenTheScratchFolderIsReserved();
-    EXPECT_THROW(CheckFolderMayBeCleared("/"), CGenerateError);
-    EXPECT_THROW(CheckFolderMayBeCleared("/tmp/site"), CGenerateError);
-    EXPECT_THROW(CheckFolderMayBeCleared(m_scratch.Path("home")), CGenerateError);
-    EXPECT_THROW(CheckFolderMayBeCleared(m_scratch.Path("home") + "/./"), CGenerateError);
-    try {
-        CheckFolderMayBeCleared("/");
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "Output folder is too short. ( It maybe a root folder. ) ");
-    }
-    try {
-        CheckFolderMayBeCleared("/etc/apt");
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "The output folder is a system folder.");
-    }
+    // The refusal's text, or "cleared" when the folder may be cleared.
+    auto verdict = [](const std::string& folder) -> std::string {
+        try {
+            CheckFolderMayBeCleared(folder);
+        } catch (const CGenerateError& error) {
+            return error.what();
+        }
+        return "cleared";
+    };
+    const std::string systemFolder = "The output folder is a system folder.";
+    EXPECT_EQ(verdict("/"), "Output folder is too short. ( It maybe a root folder. ) ");
+    EXPECT_EQ(verdict("/tmp/site"), systemFolder);
+    EXPECT_EQ(verdict("/etc/apt"), systemFolder);
+    EXPECT_EQ(verdict(m_scratch.Path("home")), systemFolder);
+    EXPECT_EQ(verdict(m_scratch.Path("home") + "/./"), systemFolder);
     const std::string crowded = m_scratch.Path("crowded");
     fs::create_directories(crowded);
     for (int i = 0; i < 998; ++i) {
         WriteFile(crowded + "/" + std::to_string(i), "");
     }
-    EXPECT_NO_THROW(CheckFolderMayBeCleared(crowded)); // 998 files + "." and ".."
+    EXPECT_EQ(verdict(crowded), "cleared"); // 998 files + "." and ".."
     WriteFile(crowded + "/one more", "");
-    try {
-        CheckFolderMayBeCleared(crowded);
-        ADD_FAILURE() << "1001 entries cleared";
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "There is too many files in output folder.");
-    }
+    EXPECT_EQ(verdict(crowded), "There is too many files in output folder.");
 }
 
 TEST_F(SiteGeneration, CleaningClearsOnlyTheImageFolderWhenThereIsOne)
