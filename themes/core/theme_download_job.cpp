@@ -94,6 +94,20 @@ CThemeServerLimits DefaultThemeServerLimits()
     return limits;
 }
 
+void AppendThemeLog(std::string& log, std::string_view text)
+{
+    log += text;
+    if (log.size() <= kThemeLogBytes) {
+        return;
+    }
+    size_t start = log.size() - kThemeLogBytes;
+    if (log[start - 1] != '\n') {
+        const size_t lineEnd = log.find('\n', start);
+        start = lineEnd == std::string::npos ? log.size() : lineEnd + 1;
+    }
+    log.erase(0, start);
+}
+
 CThemeDownloadJob::CThemeDownloadJob(std::string serverBase, IQuestionPrompter& prompter, CThemeServerLimits limits)
     : m_strServerBase(std::move(serverBase)), m_prompter(prompter), m_limits(limits)
 {
@@ -217,26 +231,12 @@ CThemeDownloadUpdate CThemeDownloadJob::Poll()
     return update;
 }
 
-void CThemeDownloadJob::AppendLogLocked(const std::string& text)
-{
-    m_strLog += text;
-    if (m_strLog.size() <= kThemeLogBytes) {
-        return;
-    }
-    size_t start = m_strLog.size() - kThemeLogBytes;
-    if (m_strLog[start - 1] != '\n') {
-        const size_t lineEnd = m_strLog.find('\n', start);
-        start = lineEnd == std::string::npos ? m_strLog.size() : lineEnd + 1;
-    }
-    m_strLog.erase(0, start);
-}
-
 void CThemeDownloadJob::SetCheckText(int progress, const std::string& text)
 {
     {
         std::lock_guard lock(m_mutex);
         m_nCheckProgress = progress;
-        AppendLogLocked(text);
+        AppendThemeLog(m_strLog, text);
         m_bCheckTextChanged = true;
     }
     Notify();
@@ -246,7 +246,7 @@ void CThemeDownloadJob::AppendDownloadLog(const std::string& text)
 {
     {
         std::lock_guard lock(m_mutex);
-        AppendLogLocked(text);
+        AppendThemeLog(m_strLog, text);
         m_bDownloadTextChanged = true;
     }
     Notify();

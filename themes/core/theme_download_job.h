@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,10 @@ inline constexpr uint64_t kMaxThemeListBytes = 1024 * 1024;
 inline constexpr uint64_t kMaxThemeFileBytes = 64 * 1024 * 1024;
 // The shared log keeps at most its last this many bytes, from a line start.
 inline constexpr size_t kThemeLogBytes = 102400;
+
+// Appends the text to the log; a log grown past kThemeLogBytes loses its
+// oldest lines, so that what stays starts with a whole line.
+void AppendThemeLog(std::string& log, std::string_view text);
 
 struct CThemeServerLimits
 {
@@ -98,8 +103,6 @@ private:
     void AppendDownloadLog(const std::string& text);
     void ReportThemeCounter(const std::string& suffix, int counter);
     void ReportCurrentThemeSize(uint64_t done, uint64_t expected);
-    // Appends to the log under the lock, keeping it within kThemeLogBytes.
-    void AppendLogLocked(const std::string& text);
     void Notify();
 
     const std::string m_strServerBase;
