@@ -68,7 +68,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
         return false;
     }
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(a[i]))
+            != std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }
@@ -151,7 +152,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user)
         return EndOfHeaderBlock(transfer) ? bytes : 0;
     }
     const size_t colon = line.find(':');
-    if (colon != std::string_view::npos && EqualsIgnoringCase(TrimBlanks(line.substr(0, colon)), "content-length")) {
+    if (colon != std::string_view::npos
+        && EqualsIgnoringCase(TrimBlanks(line.substr(0, colon)), "content-length")) {
         ReadContentLength(transfer, TrimBlanks(line.substr(colon + 1)));
     }
     return bytes;

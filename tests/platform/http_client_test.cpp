@@ -21,7 +21,8 @@ protected:
     HttpClientTest()
     {
         // A proxy set for the machine must not stand between us and 127.0.0.1.
-        for (const char* name : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
+        for (const char* name :
+            { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
             m_env.Unset(name);
         }
         m_limits.connectTimeout = 5s;
@@ -80,25 +81,26 @@ TEST_P(HttpGetFailureTest, FailsAndHandsNoBytesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HttpGetFailureTest,
-    testing::Values(CGetFailureCase { "NotFound", CLoopbackReply::Status(404, "missing"), EHttpFailure::NotAFile },
+    testing::Values(
+        CGetFailureCase { "NotFound", CLoopbackReply::Status(404, "missing"), EHttpFailure::NotAFile },
         CGetFailureCase { "ServerError", CLoopbackReply::Status(500, "broken"), EHttpFailure::NotAFile },
         CGetFailureCase { "NoContentIsNoFile", CLoopbackReply::Status(204), EHttpFailure::NotAFile },
-        CGetFailureCase { "AnnouncedTooLong", CLoopbackReply::Ok("short").DeclaredLength(1001), EHttpFailure::TooLarge },
+        CGetFailureCase {
+            "AnnouncedTooLong", CLoopbackReply::Ok("short").DeclaredLength(1001), EHttpFailure::TooLarge },
         CGetFailureCase { "TooLongWithoutLength", CLoopbackReply::Ok(std::string(1001, 'x')).WithoutLength(),
             EHttpFailure::TooLarge },
         CGetFailureCase { "CutShortOfItsLength", CLoopbackReply::Ok(std::string(900, 'x')).CutAfter(400),
             EHttpFailure::Transfer },
-        CGetFailureCase { "RedirectToAFile", CLoopbackReply::Redirect("file:///etc/passwd"),
-            EHttpFailure::Transfer },
-        CGetFailureCase { "RedirectToFtp", CLoopbackReply::Redirect("ftp://127.0.0.1/x"),
-            EHttpFailure::Transfer }),
+        CGetFailureCase {
+            "RedirectToAFile", CLoopbackReply::Redirect("file:///etc/passwd"), EHttpFailure::Transfer },
+        CGetFailureCase {
+            "RedirectToFtp", CLoopbackReply::Redirect("ftp://127.0.0.1/x"), EHttpFailure::Transfer }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, GetFollowsThreeRedirectsOnTheLoopbackButNotFour)
 {
     for (int i = 1; i <= 4; ++i) {
-        m_server.Serve("/r" + std::to_string(i),
-            CLoopbackReply::Redirect(Url("/r" + std::to_string(i + 1))));
+        m_server.Serve("/r" + std::to_string(i), CLoopbackReply::Redirect(Url("/r" + std::to_string(i + 1))));
     }
     m_server.Serve("/r5", CLoopbackReply::Ok("arrived"));
     std::string body;
@@ -150,8 +152,8 @@ TEST_F(HttpClientTest, CancelStopsAStalledAnswer)
 TEST_F(HttpClientTest, SinkThatRefusesStopsTheRequest)
 {
     m_server.Serve("/a", CLoopbackReply::Ok("abc"));
-    EXPECT_EQ(HttpGet(Url("/a"), m_limits, [](std::string_view) { return false; }).failure,
-        EHttpFailure::Refused);
+    EXPECT_EQ(
+        HttpGet(Url("/a"), m_limits, [](std::string_view) { return false; }).failure, EHttpFailure::Refused);
 }
 
 TEST_F(HttpClientTest, SizeQueryTakesTheContentLengthWithoutTheBody)
@@ -242,13 +244,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, ServerAddressTest,
         CAddressCase { "HttpsWithPort", "https://themes.example.org:8443", true },
         CAddressCase { "Loopback", "http://127.0.0.1:1", true },
         CAddressCase { "LargestPort", "http://a:65535", true },
-        CAddressCase { "PortZero", "http://a:0", false }, CAddressCase { "PortTooLarge", "http://a:65536", false },
-        CAddressCase { "EmptyPort", "http://a:", false }, CAddressCase { "TrailingSlash", "http://a/", false },
+        CAddressCase { "PortZero", "http://a:0", false },
+        CAddressCase { "PortTooLarge", "http://a:65536", false },
+        CAddressCase { "EmptyPort", "http://a:", false },
+        CAddressCase { "TrailingSlash", "http://a/", false },
         CAddressCase { "Path", "http://a/theme", false }, CAddressCase { "Ftp", "ftp://a", false },
         CAddressCase { "UpperScheme", "HTTP://a", false }, CAddressCase { "NoHost", "http://", false },
         CAddressCase { "UserInfo", "http://user@a", false }, CAddressCase { "Space", "http://a b", false },
-        CAddressCase { "EmptyLabel", "http://a..b", false }, CAddressCase { "HyphenEdge", "http://-a.b", false },
-        CAddressCase { "Empty", "", false }),
+        CAddressCase { "EmptyLabel", "http://a..b", false },
+        CAddressCase { "HyphenEdge", "http://-a.b", false }, CAddressCase { "Empty", "", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerAddressSetting, FallsBackWhenMissingOrMalformed)
@@ -258,7 +262,8 @@ TEST(ServerAddressSetting, FallsBackWhenMissingOrMalformed)
     store.WriteString("", "Server", "themes.example.org");
     EXPECT_EQ(ReadServerAddress(store, "Server", "http://fallback.invalid"), "http://fallback.invalid");
     store.WriteString("", "Server", "https://themes.example.org:444");
-    EXPECT_EQ(ReadServerAddress(store, "Server", "http://fallback.invalid"), "https://themes.example.org:444");
+    EXPECT_EQ(
+        ReadServerAddress(store, "Server", "http://fallback.invalid"), "https://themes.example.org:444");
 }
 
 } // namespace

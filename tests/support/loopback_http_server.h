@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -381,7 +381,8 @@ private:
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
         head += "Connection: close\r\n";
         if (!reply.omitLength) {
-            head += "Content-Length: " + std::to_string(reply.declaredLength.value_or(reply.body.size())) + "\r\n";
+            head += "Content-Length: " + std::to_string(reply.declaredLength.value_or(reply.body.size()))
+                + "\r\n";
         }
         for (const std::string& line : reply.headers) {
             head += line + "\r\n";
@@ -398,7 +399,8 @@ private:
             head.clear();
             bodyBytes = 0;
         }
-        if (!SendAll(connection, head.data(), head.size()) || !SendAll(connection, reply.body.data(), bodyBytes)) {
+        if (!SendAll(connection, head.data(), head.size())
+            || !SendAll(connection, reply.body.data(), bodyBytes)) {
             return;
         }
         if (reply.stallAfter || reply.silent) {

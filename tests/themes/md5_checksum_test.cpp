@@ -1,8 +1,8 @@
 // The MD5 digest against RFC 1321's test suite and against Python's
 // hashlib over seeded bytes, whole and in pieces.
-#include "themes/core/md5_checksum.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
+#include "themes/core/md5_checksum.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,8 @@ constexpr char kConnected[] = "Successfully connectted to Brambleco Theme Server
 
 std::string DownloadQuestion(int count)
 {
-    return "There are total " + std::to_string(count) + " uninstalled themes on the server.\r\nDownload and install?";
+    return "There are total " + std::to_string(count)
+        + " uninstalled themes on the server.\r\nDownload and install?";
 }
 
 using ThemeDownloadJobTest = ThemeServerTest;
@@ -30,7 +31,8 @@ TEST_F(ThemeDownloadJobTest, ListOfTheExampleGivesTwoThemesAndAsks)
     const CJobView view = Run({ PromptAnswer::No });
     EXPECT_EQ(view.checkLog,
         std::string(kConnecting) + kConnected
-            + "Total themes on the server: 2\r\nGet the themes information.....\r\nTotal uninstalled themes: 2");
+            + "Total themes on the server: 2\r\nGet the themes information.....\r\nTotal uninstalled themes: "
+              "2");
     EXPECT_EQ(view.checkProgress, 100);
     ASSERT_EQ(m_prompter.Asked().size(), 1u);
     EXPECT_EQ(m_prompter.Asked()[0].text, DownloadQuestion(2));
@@ -140,7 +142,8 @@ TEST_F(ThemeDownloadJobTest, ThreeThemesCountAndFillTheBars)
         "Downloading the theme 00000001.t3...\r\nDownloading the theme 00000001.t3 complete.\r\n"
         "Downloading the theme 00000002.t3...\r\nDownloading the theme 00000002.t3 complete.\r\n"
         "Downloading the theme 00000003.t3...\r\nDownloading the theme 00000003.t3 complete.\r\n"
-        "A theme successfully installed.\r\nA theme successfully installed.\r\nA theme successfully installed.\r\n"
+        "A theme successfully installed.\r\nA theme successfully installed.\r\nA theme successfully "
+        "installed.\r\n"
         "Installed 3 / 3 theme(s) complete.\r\n");
     EXPECT_GE(rest.refreshes + view.refreshes, 1);
     for (int i = 1; i <= 3; ++i) {
@@ -151,7 +154,8 @@ TEST_F(ThemeDownloadJobTest, ThreeThemesCountAndFillTheBars)
         EXPECT_EQ(ReadFile(DownloadPath(stem + ".t3")), ThemeBytes("Theme " + std::to_string(i)));
     }
     // A second run knows them by their markers.
-    EXPECT_EQ(LoadInstalledThemeSet(), (std::set<std::string> { "00000001.t3", "00000002.t3", "00000003.t3" }));
+    EXPECT_EQ(
+        LoadInstalledThemeSet(), (std::set<std::string> { "00000001.t3", "00000002.t3", "00000003.t3" }));
 }
 
 TEST_F(ThemeDownloadJobTest, CompleteFileIsReusedAndALargerOneSkipped)
@@ -290,7 +294,8 @@ TEST_F(ThemeDownloadJobTest, CancelBeforeTheQuestionIsAskedAsksNothing)
 TEST_F(ThemeDownloadJobTest, RefusedConnectionLogsTheConnectError)
 {
     m_prompter.Push(PromptAnswer::Yes);
-    CThemeDownloadJob job("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()), m_prompter, TestLimits());
+    CThemeDownloadJob job(
+        "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()), m_prompter, TestLimits());
     const CJobView view = Run(job);
     EXPECT_EQ(view.checkLog, std::string(kConnecting) + kConnectError);
     EXPECT_EQ(view.checkProgress, 100);
@@ -330,8 +335,10 @@ INSTANTIATE_TEST_SUITE_P(Regression, ThemeListFailureTest,
     testing::Values(CListFailureCase { "NoListEndsSilently", CLoopbackReply::Status(404) },
         CListFailureCase { "ServerError", CLoopbackReply::Status(500, "00000001.t3\n") },
         CListFailureCase { "TenMegabyteListRead", CLoopbackReply::Ok(kTenMegabyteList) },
-        CListFailureCase { "TenMegabyteListWithoutLength", CLoopbackReply::Ok(kTenMegabyteList).WithoutLength() },
-        CListFailureCase { "LengthLongerThanTheBody", CLoopbackReply::Ok("00000001.t3\n").DeclaredLength(500) },
+        CListFailureCase {
+            "TenMegabyteListWithoutLength", CLoopbackReply::Ok(kTenMegabyteList).WithoutLength() },
+        CListFailureCase {
+            "LengthLongerThanTheBody", CLoopbackReply::Ok("00000001.t3\n").DeclaredLength(500) },
         CListFailureCase { "RedirectToAFile", CLoopbackReply::Redirect("file:///etc/passwd") },
         CListFailureCase { "StalledList", CLoopbackReply::Ok("00000001.t3\n00000002.t3\n").StallAfter(12) }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -339,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Regression, ThemeListFailureTest,
 TEST_F(ThemeDownloadJobTest, LengthShorterThanTheBodyReadsOnlyThatMuch)
 {
     // The second name is cut to "000000" by the length and so is no name.
-    m_server.Serve("/theme/theme.txt", CLoopbackReply::Ok("00000001.t3\r\n00000002.t3\r\n").DeclaredLength(19));
+    m_server.Serve(
+        "/theme/theme.txt", CLoopbackReply::Ok("00000001.t3\r\n00000002.t3\r\n").DeclaredLength(19));
     ServeTheme("00000001.t3", ThemeBytes("One"));
     const CJobView view = Run({ PromptAnswer::No });
     EXPECT_NE(view.checkLog.find("Total themes on the server: 1\r\n"), std::string::npos) << view.checkLog;
@@ -380,7 +388,8 @@ TEST_F(ThemeDownloadJobTest, Regression_UnsafeNamesFromTheListReachNoUrlOrPath)
     const std::string userFolder = GetUserDataFolder();
     for (const auto& [path, content] : SnapshotTree(m_scratch.Root())) {
         const std::string full = (m_scratch.Root() / path).string();
-        EXPECT_TRUE(before.contains(path) || full.starts_with(userFolder + "/") || userFolder.starts_with(full))
+        EXPECT_TRUE(
+            before.contains(path) || full.starts_with(userFolder + "/") || userFolder.starts_with(full))
             << full;
     }
 }
@@ -388,7 +397,8 @@ TEST_F(ThemeDownloadJobTest, Regression_UnsafeNamesFromTheListReachNoUrlOrPath)
 TEST_F(ThemeDownloadJobTest, Regression_ThemeTooLargeIsSkipped)
 {
     ServeList("00000001.t3\n");
-    m_server.Serve("/theme/00000001.t3", CLoopbackReply::Ok("x").DeclaredLength(kMaxThemeFileBytes + 1).CutAfter(0));
+    m_server.Serve(
+        "/theme/00000001.t3", CLoopbackReply::Ok("x").DeclaredLength(kMaxThemeFileBytes + 1).CutAfter(0));
     Run();
     EXPECT_EQ(Questions(), std::vector<std::string> { "There is no new theme on the server." });
 }

@@ -96,7 +96,8 @@ class ThemeServerTest : public testing::Test
 protected:
     ThemeServerTest()
     {
-        for (const char* name : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
+        for (const char* name :
+            { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
             m_scratch.Env().Unset(name);
         }
     }
@@ -136,9 +137,8 @@ protected:
     void ServeThemeTwoWays(const std::string& name, CLoopbackReply sizeReply, CLoopbackReply downloadReply)
     {
         auto count = std::make_shared<std::atomic<int>>(0);
-        m_server.Serve("/theme/" + name, [=](const CRecordedRequest&) {
-            return (*count)++ == 0 ? sizeReply : downloadReply;
-        });
+        m_server.Serve("/theme/" + name,
+            [=](const CRecordedRequest&) { return (*count)++ == 0 ? sizeReply : downloadReply; });
     }
 
     // Runs the job until it is idle, polling as the window's timer would.

@@ -28,7 +28,9 @@ class CRunningFlag
 {
 public:
     CRunningFlag(std::mutex& mutex, bool& flag, std::condition_variable& changed)
-        : m_mutex(mutex), m_flag(flag), m_changed(changed)
+        : m_mutex(mutex)
+        , m_flag(flag)
+        , m_changed(changed)
     {
     }
     ~CRunningFlag()
@@ -108,8 +110,11 @@ void AppendThemeLog(std::string& log, std::string_view text)
     log.erase(0, start);
 }
 
-CThemeDownloadJob::CThemeDownloadJob(std::string serverBase, IQuestionPrompter& prompter, CThemeServerLimits limits)
-    : m_strServerBase(std::move(serverBase)), m_prompter(prompter), m_limits(limits)
+CThemeDownloadJob::CThemeDownloadJob(
+    std::string serverBase, IQuestionPrompter& prompter, CThemeServerLimits limits)
+    : m_strServerBase(std::move(serverBase))
+    , m_prompter(prompter)
+    , m_limits(limits)
 {
 }
 
@@ -220,8 +225,8 @@ CThemeDownloadUpdate CThemeDownloadJob::Poll()
     }
     const std::string question = "There are total " + std::to_string(count)
         + " uninstalled themes on the server.\r\nDownload and install?";
-    if (m_prompter.Ask(question, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes && !m_bCancel
-        && !m_downloadThread.joinable()) {
+    if (m_prompter.Ask(question, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes
+        && !m_bCancel && !m_downloadThread.joinable()) {
         {
             std::lock_guard lock(m_mutex);
             m_bDownloadRunning = true;
@@ -256,7 +261,8 @@ void CThemeDownloadJob::ReportThemeCounter(const std::string& suffix, int counte
 {
     {
         std::lock_guard lock(m_mutex);
-        m_strCounter = "Theme " + std::to_string(counter) + " / " + std::to_string(m_nUninstalledThemes) + suffix;
+        m_strCounter
+            = "Theme " + std::to_string(counter) + " / " + std::to_string(m_nUninstalledThemes) + suffix;
         m_nTotalProgress = m_nUninstalledThemes > 0 ? int(counter * 100.0 / m_nUninstalledThemes) : 0;
         m_bDownloadTextChanged = true;
     }
@@ -305,7 +311,8 @@ void CThemeDownloadJob::ListThread()
         return;
     }
     const int total = int(names.size());
-    SetCheckText(60, "Total themes on the server: " + std::to_string(total) + "\r\nGet the themes information...");
+    SetCheckText(
+        60, "Total themes on the server: " + std::to_string(total) + "\r\nGet the themes information...");
 
     CHttpLimits sizeLimits = m_limits.size;
     sizeLimits.cancel = &m_bCancel;
@@ -342,7 +349,8 @@ void CThemeDownloadJob::ListThread()
     Notify();
 }
 
-bool CThemeDownloadJob::DownloadThemeFile(const std::string& name, const std::string& folder, uint64_t expected)
+bool CThemeDownloadJob::DownloadThemeFile(
+    const std::string& name, const std::string& folder, uint64_t expected)
 {
     const std::string partPath = folder + "/" + name + ".part";
     const int fd = open(partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -355,15 +363,16 @@ bool CThemeDownloadJob::DownloadThemeFile(const std::string& name, const std::st
         CHttpLimits limits = m_limits.download;
         limits.maxBodyBytes = expected;
         limits.cancel = &m_bCancel;
-        const CHttpResult result = HttpGet(m_strServerBase + "/theme/" + name, limits, [&](std::string_view bytes) {
-            if (!WriteAll(fd, bytes)) {
-                written = false;
-                return false;
-            }
-            done += bytes.size();
-            ReportCurrentThemeSize(done, expected);
-            return !m_bCancel.load();
-        });
+        const CHttpResult result
+            = HttpGet(m_strServerBase + "/theme/" + name, limits, [&](std::string_view bytes) {
+                  if (!WriteAll(fd, bytes)) {
+                      written = false;
+                      return false;
+                  }
+                  done += bytes.size();
+                  ReportCurrentThemeSize(done, expected);
+                  return !m_bCancel.load();
+              });
         written = written && result.Succeeded();
     }
     const bool closed = close(fd) == 0;

@@ -11,8 +11,9 @@ namespace {
 constexpr std::string_view kBoundaryLine = "--HKYEJTY4";
 constexpr std::string_view kPdataHead
     = "\r\n--HKYEJTY4\r\nContent-Disposition: form-data; name=\"pdata\";\r\n\r\n";
-constexpr std::string_view kThemeHead = "\r\n--HKYEJTY4\r\nContent-Disposition: form-data; name=\"theme\"; "
-                                        "filename=\"theme1\"\r\nContent-Type: application/octet-stream\r\n\r\n";
+constexpr std::string_view kThemeHead
+    = "\r\n--HKYEJTY4\r\nContent-Disposition: form-data; name=\"theme\"; "
+      "filename=\"theme1\"\r\nContent-Type: application/octet-stream\r\n\r\n";
 constexpr std::string_view kClosing = "\r\n\r\n--HKYEJTY4--\r\n";
 
 bool PostBody(const std::string& url, std::string& body, const CHttpLimits& limits)
@@ -26,8 +27,8 @@ bool PostBody(const std::string& url, std::string& body, const CHttpLimits& limi
 
 const std::vector<std::string>& ThemeFormHeaders()
 {
-    static const std::vector<std::string> headers
-        = { "Accept: text/*", "Content-Type: multipart/form-data; boundary=HKYEJTY4", "User-Agent: Brambleco" };
+    static const std::vector<std::string> headers = { "Accept: text/*",
+        "Content-Type: multipart/form-data; boundary=HKYEJTY4", "User-Agent: Brambleco" };
     return headers;
 }
 
@@ -67,7 +68,8 @@ std::string ToCrLf(std::string_view text)
 bool BuildThemeUploadBody(std::string_view pdata, std::string_view file, std::string& body)
 {
     body.clear();
-    if (pdata.find(kBoundaryLine) != std::string_view::npos || file.find(kBoundaryLine) != std::string_view::npos) {
+    if (pdata.find(kBoundaryLine) != std::string_view::npos
+        || file.find(kBoundaryLine) != std::string_view::npos) {
         return false;
     }
     body.reserve(kPdataHead.size() + pdata.size() + kThemeHead.size() + file.size() + kClosing.size());

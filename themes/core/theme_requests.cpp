@@ -34,7 +34,10 @@ void TrimInPlace(std::string& text)
 class CTemporaryFile
 {
 public:
-    explicit CTemporaryFile(std::string path) : m_path(std::move(path)) { }
+    explicit CTemporaryFile(std::string path)
+        : m_path(std::move(path))
+    {
+    }
     ~CTemporaryFile()
     {
         if (!m_path.empty()) {
@@ -74,8 +77,8 @@ std::string CheckThemeDeletionForm(CThemeDeletionForm& form)
     return form.strPassword.empty() ? "Please enter the valid password." : std::string();
 }
 
-CThemeRequestResult SendThemeUpload(
-    CThemeUploadForm& form, const std::string& server, const CHttpLimits& limits, const UploadProgress& progress)
+CThemeRequestResult SendThemeUpload(CThemeUploadForm& form, const std::string& server,
+    const CHttpLimits& limits, const UploadProgress& progress)
 {
     std::string digest = CMD5Checksum::GetMD5(form.strPassword);
     WipeText(form.strPassword);
@@ -108,7 +111,8 @@ CThemeRequestResult SendThemeUpload(
     return result;
 }
 
-CThemeRequestResult SendDeletionRequest(CThemeDeletionForm& form, const std::string& server, const CHttpLimits& limits)
+CThemeRequestResult SendDeletionRequest(
+    CThemeDeletionForm& form, const std::string& server, const CHttpLimits& limits)
 {
     std::string digest = CMD5Checksum::GetMD5(form.strPassword);
     WipeText(form.strPassword);
@@ -122,7 +126,10 @@ CThemeRequestResult SendDeletionRequest(CThemeDeletionForm& form, const std::str
     return result;
 }
 
-CThemeRequestJob::CThemeRequestJob(IQuestionPrompter& prompter) : m_prompter(prompter) { }
+CThemeRequestJob::CThemeRequestJob(IQuestionPrompter& prompter)
+    : m_prompter(prompter)
+{
+}
 
 CThemeRequestJob::~CThemeRequestJob()
 {
@@ -170,10 +177,8 @@ bool CThemeRequestJob::StartDeletionRequest(CThemeDeletionForm form, std::string
         }
         return false;
     }
-    Run(
-        [form = std::move(form), server = std::move(server)](const CHttpLimits& limits) mutable {
-            return SendDeletionRequest(form, server, limits);
-        },
+    Run([form = std::move(form), server = std::move(server)](
+            const CHttpLimits& limits) mutable { return SendDeletionRequest(form, server, limits); },
         limits);
     return true;
 }

@@ -67,7 +67,8 @@ CThemeRequestResult SendThemeUpload(CThemeUploadForm& form, const std::string& s
     const CHttpLimits& limits, const UploadProgress& progress);
 // After the check: posts the digest, e-mail and comment with the theme's
 // file name and says how it went.
-CThemeRequestResult SendDeletionRequest(CThemeDeletionForm& form, const std::string& server, const CHttpLimits& limits);
+CThemeRequestResult SendDeletionRequest(
+    CThemeDeletionForm& form, const std::string& server, const CHttpLimits& limits);
 
 // Sends one form on a worker thread. The window's timer polls it for the
 // bar position and, once the worker has ended, for the outcome, whose
