@@ -1,0 +1,445 @@
+// The theme download job against the loopback server: the list and its
+// failures, the question, downloads with their counters and bars, the
+// installation, and cancelling at each stage.
+#include "tests/themes/theme_server_fixture.h"
+
+#include "model/project/theme_data.h"
+#include "themes/core/theme_list.h"
+
+using namespace theme_server_fixture;
+using namespace tessellon_test;
+
+namespace {
+
+constexpr char kConnecting[] = "Connectting to Brambleco Theme Server...\r\n";
+constexpr char kConnectError[] = "Error on connectting to Internet.\r\n";
+constexpr char kConnected[] = "Successfully connectted to Brambleco Theme Server.\r\n";
+
+std::string DownloadQuestion(int count)
+{
+    return "There are total " + std::to_string(count)
+        + " uninstalled themes on the server.\r\nDownload and install?";
+}
+
+using ThemeDownloadJobTest = ThemeServerTest;
+
+TEST_F(ThemeDownloadJobTest, ListOfTheExampleGivesTwoThemesAndAsks)
+{
+    ServeList("00000001.t3\r\n\r\nab\r\n   00000002.t3  \r\n");
+    ServeTheme("00000001.t3", ThemeBytes("One"));
+    ServeTheme("00000002.t3", ThemeBytes("Two"));
+    const CJobView view = Run({ PromptAnswer::No });
+    EXPECT_EQ(view.checkLog,
+        std::string(kConnecting) + kConnected
+            + "Total themes on the server: 2\r\nGet the themes information.....\r\nTotal uninstalled themes: "
+              "2");
+    EXPECT_EQ(view.checkProgress, 100);
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(m_prompter.Asked()[0].text, DownloadQuestion(2));
+    EXPECT_EQ(m_prompter.Asked()[0].icon, PromptIcon::Question);
+    EXPECT_EQ(m_prompter.Asked()[0].buttons, PromptButtons::YesNo);
+    // No: nothing downloaded.
+    EXPECT_EQ(m_server.RequestedTargets(),
+        (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3", "/theme/00000002.t3" }));
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3")));
+}
+
+TEST_F(ThemeDownloadJobTest, NothingNewIsSaidWithAnOkBox)
+{
+    ServeList("00000001.t3\n");
+    WriteFile(UserThemePath("00000001.t2i"), "Installed");
+    Run();
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(m_prompter.Asked()[0].text, "There is no new theme on the server.");
+    EXPECT_EQ(m_prompter.Asked()[0].icon, PromptIcon::Question);
+    EXPECT_EQ(m_prompter.Asked()[0].buttons, PromptButtons::Ok);
+    // The marker spares the size query.
+    EXPECT_EQ(m_server.RequestedTargets(), std::vector<std::string> { "/theme/theme.txt" });
+}
+
+TEST_F(ThemeDownloadJobTest, MarkerSparesANumberedThemeButBlueIsFetchedEveryRun)
+{
+    ServeList("00000001.t3\nblue.t3\n");
+    ServeTheme("00000001.t3", ThemeBytes("One"));
+    ServeTheme("blue.t3", ThemeBytes("Blue"));
+    WriteFile(UserThemePath("00000001.t2i"), "Installed");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const size_t before = m_server.Requests().size();
+        const CJobView view = Run({ PromptAnswer::Yes });
+        EXPECT_EQ(m_prompter.Asked().back().text, DownloadQuestion(1));
+        const auto targets = m_server.RequestedTargets();
+        const std::vector<std::string> thisRun(targets.begin() + long(before), targets.end());
+        // The first run downloads blue.t3; the second finds it complete.
+        std::vector<std::string> expected = { "/theme/theme.txt", "/theme/blue.t3" };
+        if (run == 1) {
+            expected.push_back("/theme/blue.t3");
+        }
+        EXPECT_EQ(thisRun, expected);
+        EXPECT_NE(view.downloadLog.find("Installed 1 / 1 theme(s) complete.\r\n"), std::string::npos)
+            << view.downloadLog;
+        EXPECT_TRUE(Exists(UserThemePath("interblue.tm2")));
+        // A marker named "blue.t2i" is never counted: only numbers are.
+        EXPECT_TRUE(Exists(UserThemePath("blue.t2i")));
+    }
+}
+
+TEST_F(ThemeDownloadJobTest, ThreeThemesCountAndFillTheBars)
+{
+    ServeList("00000001.t3\n00000002.t3\n00000003.t3\n");
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "0000000" + std::to_string(i) + ".t3";
+        const std::string bytes = ThemeBytes("Theme " + std::to_string(i));
+        auto count = std::make_shared<std::atomic<int>>(0);
+        m_server.Serve("/theme/" + name, [this, name, bytes, count](const CRecordedRequest&) {
+            m_gate.Pass(name + ((*count)++ == 0 ? " size" : " file"));
+            return CLoopbackReply::Ok(bytes);
+        });
+    }
+    m_server.Serve("/theme/theme.txt", [this](const CRecordedRequest&) {
+        m_gate.Pass("list");
+        return CLoopbackReply::Ok("00000001.t3\n00000002.t3\n00000003.t3\n");
+    });
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, TestLimits());
+    CJobView view;
+    job.Start();
+    // Each request is held until the window has seen what the job said before it.
+    const auto seen = [&](const std::string& key) {
+        EXPECT_TRUE(m_gate.WaitArrived(key)) << key;
+        view.Take(job.Poll());
+    };
+    seen("list");
+    EXPECT_EQ(view.checkProgress, 20);
+    EXPECT_EQ(view.checkLog, kConnecting);
+    m_gate.Release("list");
+    const int checkBars[] = { 60, 73, 86 };
+    for (int i = 1; i <= 3; ++i) {
+        seen("0000000" + std::to_string(i) + ".t3 size");
+        EXPECT_EQ(view.checkProgress, checkBars[i - 1]);
+        m_gate.Release("0000000" + std::to_string(i) + ".t3 size");
+    }
+    const int totalBars[] = { 33, 66, 100 };
+    for (int i = 1; i <= 3; ++i) {
+        // The download worker starts from a poll, after the question.
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        do {
+            view.Take(job.Poll());
+        } while (!m_gate.WaitArrived("0000000" + std::to_string(i) + ".t3 file", 50ms)
+            && std::chrono::steady_clock::now() < deadline);
+        view.Take(job.Poll());
+        EXPECT_EQ(view.counter, "Theme " + std::to_string(i) + " / 3");
+        EXPECT_EQ(view.totalProgress, totalBars[i - 1]);
+        m_gate.Release("0000000" + std::to_string(i) + ".t3 file");
+    }
+    const CJobView rest = Run(job);
+    EXPECT_EQ(rest.counter, "Theme 3 / 3 (Complete)");
+    EXPECT_EQ(rest.totalProgress, 100);
+    EXPECT_EQ(rest.currentProgress, 100);
+    EXPECT_EQ(rest.currentTheme, "Current Theme: " + std::to_string(ThemeBytes("Theme 3").size()) + " bytes");
+    EXPECT_EQ(rest.downloadLog,
+        "Start downloading...\r\n"
+        "Downloading the theme 00000001.t3...\r\nDownloading the theme 00000001.t3 complete.\r\n"
+        "Downloading the theme 00000002.t3...\r\nDownloading the theme 00000002.t3 complete.\r\n"
+        "Downloading the theme 00000003.t3...\r\nDownloading the theme 00000003.t3 complete.\r\n"
+        "A theme successfully installed.\r\nA theme successfully installed.\r\nA theme successfully "
+        "installed.\r\n"
+        "Installed 3 / 3 theme(s) complete.\r\n");
+    EXPECT_GE(rest.refreshes + view.refreshes, 1);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string stem = "0000000" + std::to_string(i);
+        EXPECT_TRUE(Exists(UserThemePath("inter" + stem + ".tm2")));
+        EXPECT_EQ(ReadFile(UserThemePath(stem + ".t2i")), "Installed");
+        // The downloaded file stays.
+        EXPECT_EQ(ReadFile(DownloadPath(stem + ".t3")), ThemeBytes("Theme " + std::to_string(i)));
+    }
+    // A second run knows them by their markers.
+    EXPECT_EQ(
+        LoadInstalledThemeSet(), (std::set<std::string> { "00000001.t3", "00000002.t3", "00000003.t3" }));
+}
+
+TEST_F(ThemeDownloadJobTest, CompleteFileIsReusedAndALargerOneSkipped)
+{
+    const std::string complete = ThemeBytes("Complete");
+    const std::string other = ThemeBytes("Other");
+    ServeList("00000001.t3\n00000002.t3\n");
+    ServeTheme("00000001.t3", complete);
+    ServeTheme("00000002.t3", other);
+    WriteFile(DownloadPath("00000001.t3"), complete);
+    WriteFile(DownloadPath("00000002.t3"), other + "longer than the server's");
+    const CJobView view = Run({ PromptAnswer::Yes });
+    // Size queries only: nothing downloaded.
+    EXPECT_EQ(m_server.RequestedTargets(),
+        (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3", "/theme/00000002.t3" }));
+    EXPECT_TRUE(Exists(UserThemePath("inter00000001.tm2")));
+    EXPECT_FALSE(Exists(UserThemePath("inter00000002.tm2")));
+    EXPECT_EQ(ReadFile(DownloadPath("00000002.t3")), other + "longer than the server's");
+    EXPECT_NE(view.downloadLog.find("Installed 1 / 1 theme(s) complete.\r\n"), std::string::npos);
+}
+
+TEST_F(ThemeDownloadJobTest, OneFailedDownloadAndOneBrokenThemeInstallOneOfTwo)
+{
+    ServeList("00000001.t3\n00000002.t3\n00000003.t3\n");
+    ServeTheme("00000001.t3", ThemeBytes("Good"));
+    ServeTheme("00000002.t3", "this is no theme exchange file");
+    ServeThemeTwoWays("00000003.t3", CLoopbackReply::Ok("fine size"), CLoopbackReply::Status(404));
+    const CJobView view = Run({ PromptAnswer::Yes });
+    EXPECT_NE(view.downloadLog.find("Downloading the theme 00000003.t3 failed.\r\n"), std::string::npos);
+    EXPECT_EQ(view.downloadLog.find("Downloading the theme 00000003.t3 complete."), std::string::npos);
+    EXPECT_TRUE(view.downloadLog.ends_with("Installed 1 / 2 theme(s) complete.\r\n")) << view.downloadLog;
+    EXPECT_EQ(view.counter, "Theme 3 / 3 (Complete)");
+    EXPECT_FALSE(Exists(DownloadPath("00000003.t3")));
+    EXPECT_FALSE(Exists(DownloadPath("00000003.t3.part")));
+}
+
+// A download that does not deliver exactly the size the query found leaves
+// no file behind and installs nothing.
+struct CBadBodyCase
+{
+    const char* name;
+    CLoopbackReply download;
+};
+
+class ThemeDownloadBadBodyTest : public ThemeServerTest, public testing::WithParamInterface<CBadBodyCase>
+{
+};
+
+TEST_P(ThemeDownloadBadBodyTest, FailsWithoutAFile)
+{
+    const std::string theme = ThemeBytes("Theme");
+    ServeList("00000001.t3\n");
+    CLoopbackReply download = GetParam().download;
+    // The bodies are made from the real theme, so that a fault that kept
+    // them would install something.
+    if (download.body == "short") {
+        download.body = theme.substr(0, theme.size() - 10);
+    } else if (download.body == "long") {
+        download.body = theme + "0123456789";
+    } else {
+        download.body = theme;
+    }
+    ServeThemeTwoWays("00000001.t3", CLoopbackReply::Ok(theme), download);
+    const CJobView view = Run({ PromptAnswer::Yes });
+    EXPECT_NE(view.downloadLog.find("Downloading the theme 00000001.t3 failed.\r\n"), std::string::npos)
+        << view.downloadLog;
+    EXPECT_TRUE(view.downloadLog.ends_with("Installed 0 / 0 theme(s) complete.\r\n"));
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3")));
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3.part")));
+    EXPECT_FALSE(Exists(UserThemePath("inter00000001.tm2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Regression, ThemeDownloadBadBodyTest,
+    testing::Values(CBadBodyCase { "ShortBodyKeptAsTheTheme", CLoopbackReply::Ok("short") },
+        CBadBodyCase { "LongerBodyThanTheSize", CLoopbackReply::Ok("long") },
+        CBadBodyCase { "LongerBodyWithoutLength", CLoopbackReply::Ok("long").WithoutLength() },
+        CBadBodyCase { "CutBodyKeptAsTheTheme", CLoopbackReply::Ok("whole").CutAfter(100) },
+        CBadBodyCase { "ErrorPageSavedAsTheTheme", CLoopbackReply::Status(500, "whole") }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThemeDownloadJobTest, Regression_PartialFileLeftAfterACancelledDownload)
+{
+    const std::string theme = ThemeBytes("Theme");
+    ServeList("00000001.t3\n");
+    ServeThemeTwoWays("00000001.t3", CLoopbackReply::Ok(theme), CLoopbackReply::Ok(theme).StallAfter(50));
+    // A stale partial file of an earlier run is truncated, then removed.
+    WriteFile(DownloadPath("00000001.t3.part"), std::string(10000, 'p'));
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, TestLimits());
+    job.Start();
+    while (!m_server.WaitForStalls(1, 100ms)) {
+        job.Poll();
+    }
+    job.Finish();
+    const CThemeDownloadUpdate update = job.Poll();
+    EXPECT_FALSE(job.IsBusy());
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3.part")));
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3")));
+    EXPECT_FALSE(Exists(UserThemePath("inter00000001.tm2")));
+    EXPECT_EQ(update.strLog.find("Installed"), std::string::npos);
+}
+
+TEST_F(ThemeDownloadJobTest, CancelWhileTheListIsReadAsksNothing)
+{
+    m_server.Serve("/theme/theme.txt", CLoopbackReply::Ok("00000001.t3\n00000002.t3\n").StallAfter(5));
+    CThemeServerLimits limits = TestLimits();
+    limits.list.totalTimeout = 0ms;
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    job.Start();
+    ASSERT_TRUE(m_server.WaitForStalls(1));
+    job.Finish();
+    const CThemeDownloadUpdate update = job.Poll();
+    EXPECT_FALSE(job.IsBusy());
+    EXPECT_TRUE(m_prompter.Asked().empty());
+    EXPECT_EQ(update.strLog, kConnecting);
+}
+
+TEST_F(ThemeDownloadJobTest, CancelBeforeTheQuestionIsAskedAsksNothing)
+{
+    ServeList("00000001.t3\n");
+    ServeTheme("00000001.t3", ThemeBytes("One"));
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, TestLimits());
+    job.Start();
+    // The window has not ticked yet when Cancel comes.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (m_server.Requests().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        job.WaitForChange(50ms);
+    }
+    job.Finish();
+    job.Poll();
+    job.Poll();
+    EXPECT_FALSE(job.IsBusy());
+    EXPECT_TRUE(m_prompter.Asked().empty());
+}
+
+TEST_F(ThemeDownloadJobTest, RefusedConnectionLogsTheConnectError)
+{
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(
+        "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()), m_prompter, TestLimits());
+    const CJobView view = Run(job);
+    EXPECT_EQ(view.checkLog, std::string(kConnecting) + kConnectError);
+    EXPECT_EQ(view.checkProgress, 100);
+    EXPECT_TRUE(m_prompter.Asked().empty());
+}
+
+// A list the job cannot take: the connect error line, bar 100, no question.
+struct CListFailureCase
+{
+    const char* name;
+    CLoopbackReply reply;
+};
+
+class ThemeListFailureTest : public ThemeServerTest, public testing::WithParamInterface<CListFailureCase>
+{
+};
+
+TEST_P(ThemeListFailureTest, EndsWithTheConnectError)
+{
+    m_server.Serve("/theme/theme.txt", GetParam().reply);
+    const CJobView view = Run({ PromptAnswer::Yes });
+    EXPECT_EQ(view.checkLog, std::string(kConnecting) + kConnectError);
+    EXPECT_EQ(view.checkProgress, 100);
+    EXPECT_TRUE(m_prompter.Asked().empty());
+    EXPECT_EQ(m_server.RequestedTargets(), std::vector<std::string> { "/theme/theme.txt" });
+}
+
+const std::string kTenMegabyteList = [] {
+    std::string list;
+    while (list.size() < 10 * 1024 * 1024) {
+        list += "00000001.t3\r\n";
+    }
+    return list;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Regression, ThemeListFailureTest,
+    testing::Values(CListFailureCase { "NoListEndsSilently", CLoopbackReply::Status(404) },
+        CListFailureCase { "ServerError", CLoopbackReply::Status(500, "00000001.t3\n") },
+        CListFailureCase { "TenMegabyteListRead", CLoopbackReply::Ok(kTenMegabyteList) },
+        CListFailureCase {
+            "TenMegabyteListWithoutLength", CLoopbackReply::Ok(kTenMegabyteList).WithoutLength() },
+        CListFailureCase {
+            "LengthLongerThanTheBody", CLoopbackReply::Ok("00000001.t3\n").DeclaredLength(500) },
+        CListFailureCase { "RedirectToAFile", CLoopbackReply::Redirect("file:///etc/passwd") },
+        CListFailureCase { "StalledList", CLoopbackReply::Ok("00000001.t3\n00000002.t3\n").StallAfter(12) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThemeDownloadJobTest, LengthShorterThanTheBodyReadsOnlyThatMuch)
+{
+    // The second name is cut to "000000" by the length and so is no name.
+    m_server.Serve(
+        "/theme/theme.txt", CLoopbackReply::Ok("00000001.t3\r\n00000002.t3\r\n").DeclaredLength(19));
+    ServeTheme("00000001.t3", ThemeBytes("One"));
+    const CJobView view = Run({ PromptAnswer::No });
+    EXPECT_NE(view.checkLog.find("Total themes on the server: 1\r\n"), std::string::npos) << view.checkLog;
+}
+
+TEST_F(ThemeDownloadJobTest, RedirectOnTheLoopbackIsFollowed)
+{
+    m_server.Serve("/theme/theme.txt", CLoopbackReply::Redirect(m_server.BaseUrl() + "/mirror/theme.txt"));
+    m_server.Serve("/mirror/theme.txt", CLoopbackReply::Ok("00000001.t3\n"));
+    ServeTheme("00000001.t3", ThemeBytes("One"));
+    Run({ PromptAnswer::No });
+    EXPECT_EQ(Questions(), std::vector<std::string> { DownloadQuestion(1) });
+}
+
+TEST_F(ThemeDownloadJobTest, Regression_UnsafeNamesFromTheListReachNoUrlOrPath)
+{
+    const std::string list = std::string("../00000001.t3\n")
+        + "sub/00000002.t3\n"
+          "sub\\00000003.t3\n"
+        + std::string("nul\0x.t3\n", 9)
+        + "%2e%2e%2f00000004.t3\n"
+          "00000005.T3\n"
+          "00000006.t3.exe\n"
+        + std::string(65, 'a') + ".t3\n"
+        + ".t3x\n"
+          "/etc/passwd.t3\n"
+          "good.t3\n";
+    ServeList(list);
+    ServeTheme("good.t3", ThemeBytes("Good"));
+    const auto before = SnapshotTree(m_scratch.Root());
+    const CJobView view = Run({ PromptAnswer::Yes });
+    EXPECT_EQ(m_server.RequestedTargets(),
+        (std::vector<std::string> { "/theme/theme.txt", "/theme/good.t3", "/theme/good.t3" }));
+    EXPECT_NE(view.checkLog.find("Total themes on the server: 1\r\n"), std::string::npos);
+    // The names are not echoed either.
+    EXPECT_EQ(view.downloadLog.find("00000001"), std::string::npos);
+    // Only the user's Tessellon folders gained anything.
+    const std::string userFolder = GetUserDataFolder();
+    for (const auto& [path, content] : SnapshotTree(m_scratch.Root())) {
+        const std::string full = (m_scratch.Root() / path).string();
+        EXPECT_TRUE(
+            before.contains(path) || full.starts_with(userFolder + "/") || userFolder.starts_with(full))
+            << full;
+    }
+}
+
+TEST_F(ThemeDownloadJobTest, Regression_ThemeTooLargeIsSkipped)
+{
+    ServeList("00000001.t3\n");
+    m_server.Serve(
+        "/theme/00000001.t3", CLoopbackReply::Ok("x").DeclaredLength(kMaxThemeFileBytes + 1).CutAfter(0));
+    Run();
+    EXPECT_EQ(Questions(), std::vector<std::string> { "There is no new theme on the server." });
+}
+
+TEST_F(ThemeDownloadJobTest, Regression_DownloadFollowsALinkPlantedAtThePartialFile)
+{
+    const std::string theme = ThemeBytes("Theme");
+    ServeList("00000001.t3\n");
+    ServeTheme("00000001.t3", theme);
+    const std::string victim = m_scratch.Path("victim.txt");
+    WriteFile(victim, "keep me");
+    std::filesystem::create_directories(GetDownloadFolder());
+    std::filesystem::create_symlink(victim, DownloadPath("00000001.t3.part"));
+    const CJobView view = Run({ PromptAnswer::Yes });
+    EXPECT_EQ(ReadFile(victim), "keep me");
+    EXPECT_NE(view.downloadLog.find("Downloading the theme 00000001.t3 failed.\r\n"), std::string::npos);
+}
+
+TEST(ThemeLog, KeepsItsLastBytesFromALineStart)
+{
+    std::string log;
+    AppendThemeLog(log, "first line\r\n");
+    EXPECT_EQ(log, "first line\r\n");
+    const std::string line = std::string(98, 'x') + "\r\n";
+    for (int i = 0; i < 1024; ++i) {
+        AppendThemeLog(log, line);
+    }
+    // 1025 lines of 100 or 12 bytes: the first two cannot both stay.
+    EXPECT_LE(log.size(), kThemeLogBytes);
+    EXPECT_EQ(log.size() % 100, 0u);
+    EXPECT_TRUE(log.starts_with("xxx"));
+    // Exactly the limit stays whole.
+    std::string exact;
+    AppendThemeLog(exact, std::string(kThemeLogBytes - 2, 'y') + "\r\n");
+    EXPECT_EQ(exact.size(), kThemeLogBytes);
+    // One line longer than the limit leaves nothing until the next line.
+    std::string longLine;
+    AppendThemeLog(longLine, std::string(kThemeLogBytes + 5, 'z'));
+    EXPECT_EQ(longLine, "");
+    AppendThemeLog(longLine, "next\r\n");
+    EXPECT_EQ(longLine, "next\r\n");
+}
+
+} // namespace
