@@ -75,6 +75,11 @@ void CLayoutToolController::Insert(int command)
         }
         root->LinkParents(nullptr);
         ForgetBoxes();
+        // Where no box could give room the insertion may leave the template
+        // without width or height: that is no insertion either.
+        if (newBox && (newBox->m_nWidth < 1 || newBox->m_nHeight < 1)) {
+            newBox = nullptr;
+        }
         if (newBox) {
             m_pNewBox = newBox;
             RecordRestorePoint(kept, "Before inserted a layout '" + newBox->m_strName + "'");
@@ -258,10 +263,15 @@ void CLayoutToolController::PasteFullStyle()
         box->CopyProperties(m_styleBox);
         box->m_vecChildren = m_styleBox.m_vecChildren;
         box->m_strName = name;
-        box->m_nWidth = width;
-        box->m_nHeight = height;
         box->m_rcSpace = space;
         box->m_pParent = parent;
+        // The pasted children fill the copied box: scale them with it to the
+        // size this box keeps, as changing a box's type does.
+        box->LinkParents(parent);
+        box->ScaleToOuterWidth(SaturateSize(int64_t(width) + space.left + space.right));
+        box->ScaleToOuterHeight(SaturateSize(int64_t(height) + space.top + space.bottom));
+        box->m_nWidth = width;
+        box->m_nHeight = height;
         // The pasted children arrive with the names they had where they were
         // copied: give them names not used elsewhere in the page.
         CNameSet names;
