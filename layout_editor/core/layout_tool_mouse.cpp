@@ -270,6 +270,12 @@ void CLayoutToolController::HandleDragMove(CLayoutPoint point, CLayoutModifiers 
                 } else if (m_nDropZone >= 1 && m_nDropZone <= 8) {
                     inserted = InsertBoxAtDropZone(context, previewTarget, copy, m_nDropZone - 1);
                 }
+                // Without the refit nothing raises the page again after the
+                // dragged box left it: keep it around its boxes and at least
+                // at the page's height.
+                CLayoutBox& previewRoot = *m_pDragPreview;
+                previewRoot.m_nHeight = std::max(
+                    { previewRoot.m_nHeight, previewRoot.GetChildrenExtent().m_nHeight, page.m_nHeight });
                 m_pNewBox = inserted;
                 m_bPreviewHoldsDrop = inserted != nullptr;
                 m_strDroppedName = inserted ? inserted->m_strName : std::string();
