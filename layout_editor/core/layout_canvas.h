@@ -32,7 +32,7 @@ public:
     virtual CTextSize MeasureText(LayoutFont font, const std::string& text) = 0;
     // Text with its top-left corner at (x, y) on a transparent background,
     // cut off outside clip.
-    virtual void DrawText(LayoutFont font, COLORREF colour, const std::string& text, int32_t x, int32_t y,
-        const RECT& clip)
+    virtual void DrawText(
+        LayoutFont font, COLORREF colour, const std::string& text, int32_t x, int32_t y, const RECT& clip)
         = 0;
 };

@@ -44,8 +44,8 @@ RECT GetBoxGeometryRect(const CBoxGeometry& node)
     return rect;
 }
 
-void DrawBoxGeometryNode(
-    const CBoxGeometry& node, const CLayoutDrawStyle& style, ILayoutCanvas& canvas, COLORREF colour, int depth)
+void DrawBoxGeometryNode(const CBoxGeometry& node, const CLayoutDrawStyle& style, ILayoutCanvas& canvas,
+    COLORREF colour, int depth)
 {
     RECT rect = GetBoxGeometryRect(node);
     canvas.DrawBox(rect, colour);
@@ -56,15 +56,16 @@ void DrawBoxGeometryNode(
     // The lock mark follows the box as it is now; the node may be older.
     if (node.m_pBox && node.m_pBox->m_bLocked) {
         const CTextSize size = canvas.MeasureText(LayoutFont::Name, "L");
-        canvas.DrawText(LayoutFont::Name, style.m_clrLock, "L", inner.right - 2 - size.m_nWidth, inner.top, inner);
+        canvas.DrawText(
+            LayoutFont::Name, style.m_clrLock, "L", inner.right - 2 - size.m_nWidth, inner.top, inner);
     }
     const int32_t innerWidth = inner.right - inner.left;
     const int32_t innerHeight = inner.bottom - inner.top;
     if (style.m_bShowSize && node.m_pBox) {
         const std::string width = std::to_string(node.m_pBox->m_nWidth);
         const CTextSize widthSize = canvas.MeasureText(LayoutFont::Size, width);
-        canvas.DrawText(
-            LayoutFont::Size, style.m_clrSize, width, inner.left + (innerWidth - widthSize.m_nWidth) / 2, inner.top, inner);
+        canvas.DrawText(LayoutFont::Size, style.m_clrSize, width,
+            inner.left + (innerWidth - widthSize.m_nWidth) / 2, inner.top, inner);
         const std::string height = std::to_string(node.m_pBox->m_nHeight);
         const CTextSize heightSize = canvas.MeasureText(LayoutFont::Size, height);
         canvas.DrawText(LayoutFont::Size, style.m_clrSize, height, inner.right - 1 - heightSize.m_nWidth,
@@ -73,8 +74,9 @@ void DrawBoxGeometryNode(
     if (style.m_bShowDepth && depth != 0) {
         const std::string text = std::to_string(depth);
         const CTextSize size = canvas.MeasureText(LayoutFont::Depth, text);
-        canvas.DrawText(LayoutFont::Depth, style.m_clrDepth, text, inner.left + (innerWidth - size.m_nWidth) / 2,
-            inner.top + (innerHeight - size.m_nHeight) / 2, inner);
+        canvas.DrawText(LayoutFont::Depth, style.m_clrDepth, text,
+            inner.left + (innerWidth - size.m_nWidth) / 2, inner.top + (innerHeight - size.m_nHeight) / 2,
+            inner);
     }
 }
 

@@ -28,8 +28,8 @@ RECT GetBoxGeometryRect(const CBoxGeometry& node);
 
 // One node: its rectangle in colour and, inside it, what the style shows.
 // depth 0 (the top box) shows no depth number.
-void DrawBoxGeometryNode(
-    const CBoxGeometry& node, const CLayoutDrawStyle& style, ILayoutCanvas& canvas, COLORREF colour, int depth);
+void DrawBoxGeometryNode(const CBoxGeometry& node, const CLayoutDrawStyle& style, ILayoutCanvas& canvas,
+    COLORREF colour, int depth);
 
 // What decides a node's colour besides its kind.
 struct CLayoutHighlight

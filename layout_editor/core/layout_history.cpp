@@ -76,7 +76,8 @@ void CLayoutHistory::ClearRepeat()
 std::string StripRestoreKeyText(const std::string& label)
 {
     const size_t keyLength = std::strlen(kRestoreKeyText);
-    if (label.size() >= keyLength && label.compare(label.size() - keyLength, keyLength, kRestoreKeyText) == 0) {
+    if (label.size() >= keyLength
+        && label.compare(label.size() - keyLength, keyLength, kRestoreKeyText) == 0) {
         return label.substr(0, label.size() - keyLength);
     }
     return label;

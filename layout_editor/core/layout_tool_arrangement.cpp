@@ -88,7 +88,8 @@ CLayoutToolArrangement ArrangeControls(const RECT& clientArea, int32_t listWidth
         top += 55;
     }
     const RECT spaceOut = Sized(columnLeft, client.bottom - 15 - 50, columnWidth, 50);
-    controls.push_back({ layout_tool_id::kWorkSpaceIn, Sized(columnLeft, spaceOut.top - 55, columnWidth, 50) });
+    controls.push_back(
+        { layout_tool_id::kWorkSpaceIn, Sized(columnLeft, spaceOut.top - 55, columnWidth, 50) });
     controls.push_back({ layout_tool_id::kWorkSpaceOut, spaceOut });
 
     const RECT& list = result.m_rcListPanel;

@@ -428,7 +428,8 @@ void CLayoutToolController::ClearAll()
 {
     CLayoutBox* root = Root();
     if (!root || !m_services.m_pPrompter
-        || m_services.m_pPrompter->Ask("Erase all layouts, Really?", PromptIcon::Question, PromptButtons::OkCancel)
+        || m_services.m_pPrompter->Ask(
+               "Erase all layouts, Really?", PromptIcon::Question, PromptButtons::OkCancel)
             != PromptAnswer::Ok) {
         return;
     }

@@ -92,7 +92,8 @@ bool CLayoutToolController::IsInPageTree(const CLayoutBox* box) const
 CLayoutInsertContext CLayoutToolController::MakeContext(bool refit) const
 {
     CProjectPage& page = *Page();
-    return page.m_root.MakeInsertContext(page.m_bLayoutOption, page.m_nLayoutValue, page.m_nWidth, page.m_nHeight, refit);
+    return page.m_root.MakeInsertContext(
+        page.m_bLayoutOption, page.m_nLayoutValue, page.m_nWidth, page.m_nHeight, refit);
 }
 
 void CLayoutToolController::RecordRestorePoint(const CLayoutBox& tree, const std::string& label)
@@ -318,8 +319,8 @@ std::vector<CLayoutMenuItem> CLayoutToolController::GetRepeatMenu() const
     for (int i = 0; i < kLayoutHistorySize; ++i) {
         const CLayoutHistoryEntry& entry = m_history.Repeat()[size_t(i)];
         if (entry.m_bUsed) {
-            items.push_back(
-                { id::kRepeatEntryFirst + i, "Added the layout '" + entry.m_strLabel + "' - " + entry.m_tree.m_strTitle });
+            items.push_back({ id::kRepeatEntryFirst + i,
+                "Added the layout '" + entry.m_strLabel + "' - " + entry.m_tree.m_strTitle });
         }
     }
     return items;
@@ -340,7 +341,8 @@ void CLayoutToolController::DrawLayoutTree(ILayoutCanvas& canvas)
     if (tree) {
         static const CLayoutDrawStyle kDefaultStyle;
         const CLayoutDrawStyle& style = m_services.m_pDrawStyle ? *m_services.m_pDrawStyle : kDefaultStyle;
-        DrawGeometrySubtree(*tree, style, m_settings.m_colours, { m_pSelectedBox, m_pNewBox }, canvas, false, 0, true);
+        DrawGeometrySubtree(
+            *tree, style, m_settings.m_colours, { m_pSelectedBox, m_pNewBox }, canvas, false, 0, true);
     }
     DrawResizeLabel(canvas);
 }

@@ -124,11 +124,12 @@ bool CLayoutToolController::CanResizeBox(CLayoutBox& box, bool& width, bool& hei
     const CLayoutBox* parent = box.m_pParent;
     const CLayoutBox* next = box.GetNextSibling();
     if (width) {
-        width = box.m_bWidthAdjustable && !(parent && !parent->m_bVertical && next && !next->m_bWidthAdjustable);
+        width = box.m_bWidthAdjustable
+            && !(parent && !parent->m_bVertical && next && !next->m_bWidthAdjustable);
     }
     if (height) {
-        height
-            = box.m_bHeightAdjustable && !(parent && parent->m_bVertical && next && !next->m_bHeightAdjustable);
+        height = box.m_bHeightAdjustable
+            && !(parent && parent->m_bVertical && next && !next->m_bHeightAdjustable);
     }
     return width || height;
 }
@@ -170,8 +171,8 @@ void CLayoutToolController::HandleResizeMove(CLayoutPoint point)
         CProjectPage& page = *Page();
         if (m_bResizeHeight) {
             const int64_t offset = std::max<int64_t>(1, int64_t(point.y) - CutToInt(node->m_fY));
-            const int32_t height
-                = SaturateSize(std::max<int64_t>(1, int64_t(double(offset) * box.m_nHeight / node->m_fHeight)));
+            const int32_t height = SaturateSize(
+                std::max<int64_t>(1, int64_t(double(offset) * box.m_nHeight / node->m_fHeight)));
             if (height != box.m_nHeight) {
                 root.LinkParents(nullptr);
                 CLayoutInsertContext context = root.MakeInsertContext(
@@ -241,7 +242,8 @@ void CLayoutToolController::HandleDragMove(CLayoutPoint point, CLayoutModifiers 
             m_pDragBase = std::make_unique<CLayoutBox>();
             MakeTreeWithoutBox(*m_pDragBase, *root, dragged);
             m_pDragBase->LinkParents(nullptr);
-            m_pDragBaseGeometry = BuildBoxGeometryTree(std::move(m_pDragBaseGeometry), m_rcView, *m_pDragBase);
+            m_pDragBaseGeometry
+                = BuildBoxGeometryTree(std::move(m_pDragBaseGeometry), m_rcView, *m_pDragBase);
         }
         CLayoutBox* target = nullptr;
         if (m_pDragBaseGeometry) {
@@ -316,8 +318,8 @@ CLayoutBox* CLayoutToolController::FindDropTarget(CLayoutPoint point, CBoxGeomet
     // The top box outside its children: below their content the dragged box
     // goes after the last top-level box, elsewhere nowhere. The content's
     // height is in box pixels: the node's own scale turns it into view units.
-    const double contentBottom
-        = double(node.m_fY) + double(box->GetMinHeight()) * double(node.m_fHeight) / std::max(1, box->m_nHeight);
+    const double contentBottom = double(node.m_fY)
+        + double(box->GetMinHeight()) * double(node.m_fHeight) / std::max(1, box->m_nHeight);
     if (double(y) > contentBottom) {
         if (node.m_vecChildren.size() >= 2 && box->m_bVertical) {
             m_nDropZone = kDropLowerBand;
@@ -347,8 +349,8 @@ CLayoutBox* CLayoutToolController::FindTopLevelDropTarget(CBoxGeometry& top, CLa
         }
     }
     CBoxGeometry& last = top.m_vecChildren.back();
-    const float lastMiddle
-        = vertical ? last.m_fY + last.m_fHeight / 2 + last.m_fBottom : last.m_fX + last.m_fWidth / 2 + last.m_fRight;
+    const float lastMiddle = vertical ? last.m_fY + last.m_fHeight / 2 + last.m_fBottom
+                                      : last.m_fX + last.m_fWidth / 2 + last.m_fRight;
     if (at >= lastMiddle) {
         m_nDropZone = vertical ? kDropLowerBand : kDropRightBand;
         return last.m_pBox;
@@ -460,12 +462,13 @@ void CLayoutToolController::DrawResizeLabel(ILayoutCanvas& canvas)
     const COLORREF colour = style.m_clrResize;
     if (m_bResizeWidth && m_bResizeHeight) {
         canvas.DrawText(LayoutFont::Label, colour,
-            std::to_string(m_nResizeLabelWidth) + ", " + std::to_string(m_nResizeLabelHeight), m_ptPress.x + 10,
-            m_ptPress.y - 16, m_rcView);
+            std::to_string(m_nResizeLabelWidth) + ", " + std::to_string(m_nResizeLabelHeight),
+            m_ptPress.x + 10, m_ptPress.y - 16, m_rcView);
     } else if (m_bResizeWidth) {
         const std::string text = std::to_string(m_nResizeLabelWidth);
         const CTextSize size = canvas.MeasureText(LayoutFont::Label, text);
-        canvas.DrawText(LayoutFont::Label, colour, text, m_ptPress.x - 2 - size.m_nWidth, m_ptPress.y - 20, m_rcView);
+        canvas.DrawText(
+            LayoutFont::Label, colour, text, m_ptPress.x - 2 - size.m_nWidth, m_ptPress.y - 20, m_rcView);
     } else if (m_bResizeHeight) {
         canvas.DrawText(LayoutFont::Label, colour, std::to_string(m_nResizeLabelHeight), m_ptPress.x + 10,
             m_ptPress.y - 16, m_rcView);

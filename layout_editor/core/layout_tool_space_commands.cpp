@@ -30,7 +30,8 @@ std::vector<CSpacesPictureRecord> CLayoutToolController::TakeSpacesPicture() con
     std::vector<CSpacesPictureRecord> picture;
     std::function<void(const CLayoutBox&, const std::string&, const std::string&)> walk
         = [&](const CLayoutBox& box, const std::string& parent, const std::string& previous) {
-              picture.push_back({ box.m_nWidth, box.m_nHeight, box.m_rcSpace, box.m_strName, parent, previous });
+              picture.push_back(
+                  { box.m_nWidth, box.m_nHeight, box.m_rcSpace, box.m_strName, parent, previous });
               std::string before;
               for (const CLayoutBox& child : box.m_vecChildren) {
                   walk(child, box.m_strName, before);
@@ -75,8 +76,11 @@ void CLayoutToolController::RemoveSpaces()
         m_services.m_pProject->RemoveSpacesFromCurrentLayout();
         root.LinkParents(nullptr);
 
-        auto key = [](const CSpacesPictureRecord& r) { return std::tie(r.m_strName, r.m_strParent, r.m_strPrevious); };
-        auto byNames = [&](const CSpacesPictureRecord& a, const CSpacesPictureRecord& b) { return key(a) < key(b); };
+        auto key = [](const CSpacesPictureRecord& r) {
+            return std::tie(r.m_strName, r.m_strParent, r.m_strPrevious);
+        };
+        auto byNames
+            = [&](const CSpacesPictureRecord& a, const CSpacesPictureRecord& b) { return key(a) < key(b); };
         std::vector<CSpacesPictureRecord> now = TakeSpacesPicture();
         std::vector<CSpacesPictureRecord> then = m_vecSpacesPicture;
         bool fits = page->m_nWidth == m_nSpacesPictureWidth && now.size() == then.size();

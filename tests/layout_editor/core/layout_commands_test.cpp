@@ -58,41 +58,42 @@ const std::vector<std::string> kNone;
 const std::vector<std::string> kSelectFirst { "Select a layout first." };
 
 INSTANTIATE_TEST_SUITE_P(Structure, CommandTable,
-    testing::Values(
-        CommandCase { "MoveUpWithoutSelection", nullptr, lid::kMoveUp, kSelectFirst, nullptr, false, 0, 0, "(none)" },
-        CommandCase { "MoveUp", "footer", lid::kMoveUp, kNone, "Before moved up the layout 'footer'", true, 1, 1,
-            "footer" },
-        CommandCase { "MoveUpTheFirstBoxIsNotRecorded", "header", lid::kMoveUp, kNone, nullptr, false, 0, 0,
-            "header" },
-        CommandCase { "MoveDown", "header", lid::kMoveDown, kNone, "Before moved down the layout 'header'", true, 1,
-            1, "header" },
-        CommandCase { "MoveLeftInAVerticalGroupDoesNothing", "footer", lid::kMoveLeft, kNone, nullptr, false, 0, 0,
-            "footer" },
-        CommandCase { "MoveLeft", "content", lid::kMoveLeft, kNone, "Before moved left the layout 'content'", true,
-            1, 1, "content" },
-        CommandCase { "MoveRightTheLastBoxDoesNothing", "content", lid::kMoveRight, kNone, nullptr, false, 0, 0,
-            "content" },
-        CommandCase { "DeleteWithoutSelection", nullptr, lid::kDelete, kSelectFirst, nullptr, false, 0, 0,
-            "(none)" },
-        CommandCase { "Delete", "left", lid::kDeleteTopRow, kNone, "Before deleted the layout 'left'", true, 1, 1,
-            "(none)" },
-        CommandCase { "DeleteWithShift", "header", lid::kDeleteMenu, kNone, "Before deleted the layout 'header'",
-            true, 1, 1, "(none)", nullptr, true },
-        CommandCase { "Wrap", "header", lid::kWrap, kNone, "Before wrapped up a group to the layout 'header'", true,
-            1, 1, "group" },
+    testing::Values(CommandCase { "MoveUpWithoutSelection", nullptr, lid::kMoveUp, kSelectFirst, nullptr,
+                        false, 0, 0, "(none)" },
+        CommandCase { "MoveUp", "footer", lid::kMoveUp, kNone, "Before moved up the layout 'footer'", true, 1,
+            1, "footer" },
+        CommandCase {
+            "MoveUpTheFirstBoxIsNotRecorded", "header", lid::kMoveUp, kNone, nullptr, false, 0, 0, "header" },
+        CommandCase { "MoveDown", "header", lid::kMoveDown, kNone, "Before moved down the layout 'header'",
+            true, 1, 1, "header" },
+        CommandCase { "MoveLeftInAVerticalGroupDoesNothing", "footer", lid::kMoveLeft, kNone, nullptr, false,
+            0, 0, "footer" },
+        CommandCase { "MoveLeft", "content", lid::kMoveLeft, kNone, "Before moved left the layout 'content'",
+            true, 1, 1, "content" },
+        CommandCase { "MoveRightTheLastBoxDoesNothing", "content", lid::kMoveRight, kNone, nullptr, false, 0,
+            0, "content" },
+        CommandCase {
+            "DeleteWithoutSelection", nullptr, lid::kDelete, kSelectFirst, nullptr, false, 0, 0, "(none)" },
+        CommandCase { "Delete", "left", lid::kDeleteTopRow, kNone, "Before deleted the layout 'left'", true,
+            1, 1, "(none)" },
+        CommandCase { "DeleteWithShift", "header", lid::kDeleteMenu, kNone,
+            "Before deleted the layout 'header'", true, 1, 1, "(none)", nullptr, true },
+        CommandCase { "Wrap", "header", lid::kWrap, kNone, "Before wrapped up a group to the layout 'header'",
+            true, 1, 1, "group" },
         CommandCase { "PeelAGroupOfTwoDoesNothingButIsRecorded", "left", lid::kPeel, kNone,
             "Before peeled off a group to the layout 'left'", false, 1, 1, "(none)" },
-        CommandCase { "SplitRows", "header", lid::kSplitRows, kNone, "Before split the layout 'header'", true, 1, 1,
-            "(none)" },
-        CommandCase { "SplitColumns", "footer", lid::kSplitColumns, kNone, "Before split the layout 'footer'", true,
+        CommandCase { "SplitRows", "header", lid::kSplitRows, kNone, "Before split the layout 'header'", true,
             1, 1, "(none)" },
+        CommandCase { "SplitColumns", "footer", lid::kSplitColumns, kNone, "Before split the layout 'footer'",
+            true, 1, 1, "(none)" },
         CommandCase { "SplitAGroupIsRefusedAndNotRecorded", "middle", lid::kSplitRows,
             { "Cannot split Group type." }, nullptr, false, 0, 0, "(none)" },
         CommandCase { "MergeWithNext", "left", lid::kMergeWithNext, kNone,
             "Before merged two layouts into the layout 'left'", true, 1, 1, "(none)" },
         CommandCase { "MergeWithPrevious", "footer", lid::kMergeWithPrevious, kNone,
             "Before merged two layouts into the layout 'footer'", true, 1, 1, "(none)" },
-        CommandCase { "CloneAfter", "left", lid::kCloneAfter, kNone, "Before clone a layout", true, 1, 1, "(none)" },
+        CommandCase {
+            "CloneAfter", "left", lid::kCloneAfter, kNone, "Before clone a layout", true, 1, 1, "(none)" },
         CommandCase { "CloneOfTheRootDoesNothing", "sitemain", lid::kCloneBefore, kNone, nullptr, false, 0, 0,
             "sitemain" },
         CommandCase { "ClearAllCancelled", nullptr, lid::kClearAll, { "Erase all layouts, Really?" }, nullptr,
@@ -100,60 +101,77 @@ INSTANTIATE_TEST_SUITE_P(Structure, CommandTable,
         CommandCase { "ClearAll", "left", lid::kClearAll, { "Erase all layouts, Really?" },
             "Before cleared all layouts", true, 1, 1, "(none)",
             [](CScriptedLayoutPrompter& p) { p.m_questions.Push(PromptAnswer::Ok); } },
-        CommandCase { "SelectUpperGroup", "left", lid::kSelectUpperGroup, kNone, nullptr, false, 0, 0, "middle" },
-        CommandCase { "SelectUpperGroupStopsBelowTheRoot", "middle", lid::kSelectUpperGroup, kNone, nullptr, false,
-            0, 0, "middle" },
-        CommandCase { "CopyStyleChangesNothing", "left", lid::kCopyStyle, kNone, nullptr, false, 0, 0, "left" },
+        CommandCase {
+            "SelectUpperGroup", "left", lid::kSelectUpperGroup, kNone, nullptr, false, 0, 0, "middle" },
+        CommandCase { "SelectUpperGroupStopsBelowTheRoot", "middle", lid::kSelectUpperGroup, kNone, nullptr,
+            false, 0, 0, "middle" },
+        CommandCase {
+            "CopyStyleChangesNothing", "left", lid::kCopyStyle, kNone, nullptr, false, 0, 0, "left" },
         CommandCase { "RegressionPasteFullStyleMarksModified", "left", lid::kPasteFullStyle, kNone,
             "Before pasted full style to the layout 'left'", true, 1, 1, "left" },
         CommandCase { "RegressionPasteCommonStyleMarksModified", "left", lid::kPasteCommonStyle, kNone,
             "Before pasted common style to the layout 'left'", false, 1, 1, "left" }));
 
 INSTANTIATE_TEST_SUITE_P(Spaces, CommandTable,
-    testing::Values(
-        CommandCase { "AddSpaces", nullptr, lid::kAddSpaces, kNone, "Before added spaces", true, 1, 1, "(none)" },
-        CommandCase { "RemoveSpacesWithoutSpaces", nullptr, lid::kRemoveSpaces, kNone, "Before removed spaces",
-            false, 1, 1, "(none)" },
-        CommandCase { "EraseSpacesWithoutSelection", nullptr, lid::kEraseSpaces, kSelectFirst, nullptr, false, 0, 0,
-            "(none)" },
-        CommandCase { "SpaceLeft", "left", lid::kSpaceLeft, kNone, "Before added space to left", true, 1, 1,
-            "left" },
+    testing::Values(CommandCase { "AddSpaces", nullptr, lid::kAddSpaces, kNone, "Before added spaces", true,
+                        1, 1, "(none)" },
+        CommandCase { "RemoveSpacesWithoutSpaces", nullptr, lid::kRemoveSpaces, kNone,
+            "Before removed spaces", false, 1, 1, "(none)" },
+        CommandCase { "EraseSpacesWithoutSelection", nullptr, lid::kEraseSpaces, kSelectFirst, nullptr, false,
+            0, 0, "(none)" },
+        CommandCase {
+            "SpaceLeft", "left", lid::kSpaceLeft, kNone, "Before added space to left", true, 1, 1, "left" },
         CommandCase { "SpaceOnTheRootIsRecordedButChangesNothing", "sitemain", lid::kSpaceTop, kNone,
             "Before added space to top", false, 1, 1, "sitemain" },
-        CommandCase { "CustomSpaceAllZeroDoesNothing", "left", lid::kCustomSpace, kNone, nullptr, false, 0, 0, "left",
-            [](CScriptedLayoutPrompter& p) { p.m_spaces.push_back(RECT { 0, 0, 0, 0 }); } },
+        CommandCase { "CustomSpaceAllZeroDoesNothing", "left", lid::kCustomSpace, kNone, nullptr, false, 0, 0,
+            "left",
+            [](CScriptedLayoutPrompter& p) {
+                p.m_spaces.push_back(RECT { 0, 0, 0, 0 });
+            } },
         CommandCase { "CustomSpaceAsWideAsTheBox", "left", lid::kCustomSpace,
             { "The layout width must larger than the space." }, nullptr, false, 0, 0, "left",
-            [](CScriptedLayoutPrompter& p) { p.m_spaces.push_back(RECT { 100, 0, 100, 0 }); } },
+            [](CScriptedLayoutPrompter& p) {
+                p.m_spaces.push_back(RECT { 100, 0, 100, 0 });
+            } },
         CommandCase { "CustomSpaceTallerThanTheBox", "left", lid::kCustomSpace,
             { "The layout height must larger than the space." }, nullptr, false, 0, 0, "left",
-            [](CScriptedLayoutPrompter& p) { p.m_spaces.push_back(RECT { 0, 400, 0, 0 }); } },
-        CommandCase { "RegressionCustomSpaceNegativeIsRefused", "left", lid::kCustomSpace, kNone, nullptr, false, 0,
-            0, "left", [](CScriptedLayoutPrompter& p) { p.m_spaces.push_back(RECT { -50, 0, 0, 0 }); } },
+            [](CScriptedLayoutPrompter& p) {
+                p.m_spaces.push_back(RECT { 0, 400, 0, 0 });
+            } },
+        CommandCase { "RegressionCustomSpaceNegativeIsRefused", "left", lid::kCustomSpace, kNone, nullptr,
+            false, 0, 0, "left",
+            [](CScriptedLayoutPrompter& p) {
+                p.m_spaces.push_back(RECT { -50, 0, 0, 0 });
+            } },
         CommandCase { "RegressionCustomSpaceFitIn64Bits", "left", lid::kCustomSpace,
             { "The layout width must larger than the space." }, nullptr, false, 0, 0, "left",
-            [](CScriptedLayoutPrompter& p) { p.m_spaces.push_back(RECT { INT32_MAX, 0, INT32_MAX, 0 }); } },
-        CommandCase { "CustomSpace", "content", lid::kCustomSpace, kNone, "Before added custom space", true, 1, 1,
-            "content", [](CScriptedLayoutPrompter& p) { p.m_spaces.push_back(RECT { 5, 6, 7, 8 }); } },
+            [](CScriptedLayoutPrompter& p) {
+                p.m_spaces.push_back(RECT { INT32_MAX, 0, INT32_MAX, 0 });
+            } },
+        CommandCase { "CustomSpace", "content", lid::kCustomSpace, kNone, "Before added custom space", true,
+            1, 1, "content",
+            [](CScriptedLayoutPrompter& p) {
+                p.m_spaces.push_back(RECT { 5, 6, 7, 8 });
+            } },
         CommandCase { "EqualWidthInAVerticalGroupIsRecorded", "header", lid::kEqualWidth, kNone,
             "Before set equal width to the layout 'header'", false, 1, 1, "header" },
-        CommandCase { "EqualWidth", "left", lid::kEqualWidth, kNone, "Before set equal width to the layout 'left'",
-            true, 1, 1, "left" },
-        CommandCase { "PasteBorderWithoutSelectionSaysNothing", nullptr, lid::kPasteBorder, kNone, nullptr, false, 0,
-            0, "(none)" },
+        CommandCase { "EqualWidth", "left", lid::kEqualWidth, kNone,
+            "Before set equal width to the layout 'left'", true, 1, 1, "left" },
+        CommandCase { "PasteBorderWithoutSelectionSaysNothing", nullptr, lid::kPasteBorder, kNone, nullptr,
+            false, 0, 0, "(none)" },
         CommandCase { "RegressionPasteBackgroundMarksModified", "left", lid::kPasteBackground, kNone,
             "Before pasted background to the layout 'left'", false, 1, 1, "left" },
-        CommandCase { "RegressionLockMarksModifiedAndRecordsNothing", "left", lid::kLockUnlock, kNone, nullptr,
-            false, 1, 0, "left" },
-        CommandCase { "LockWithoutSelection", nullptr, lid::kLockUnlock, kSelectFirst, nullptr, false, 0, 0,
-            "(none)" },
+        CommandCase { "RegressionLockMarksModifiedAndRecordsNothing", "left", lid::kLockUnlock, kNone,
+            nullptr, false, 1, 0, "left" },
+        CommandCase {
+            "LockWithoutSelection", nullptr, lid::kLockUnlock, kSelectFirst, nullptr, false, 0, 0, "(none)" },
         CommandCase { "RotateCancelled", nullptr, lid::kRotate, kNone, nullptr, false, 0, 0, "(none)" },
-        CommandCase { "FlipVertical", "left", lid::kRotate, kNone, "Before vertically rotate", true, 1, 1, "(none)",
-            [](CScriptedLayoutPrompter& p) { p.m_rotations.push_back(0); } },
-        CommandCase { "RotateRight", nullptr, lid::kRotate, kNone, "Before rotate right 90 degree", true, 1, 1,
-            "(none)", [](CScriptedLayoutPrompter& p) { p.m_rotations.push_back(3); } },
-        CommandCase { "RegressionWorkSpaceMarksModified", nullptr, lid::kWorkSpaceIn, kNone, nullptr, true, 1, 0,
-            "(none)" }),
+        CommandCase { "FlipVertical", "left", lid::kRotate, kNone, "Before vertically rotate", true, 1, 1,
+            "(none)", [](CScriptedLayoutPrompter& p) { p.m_rotations.push_back(0); } },
+        CommandCase { "RotateRight", nullptr, lid::kRotate, kNone, "Before rotate right 90 degree", true, 1,
+            1, "(none)", [](CScriptedLayoutPrompter& p) { p.m_rotations.push_back(3); } },
+        CommandCase { "RegressionWorkSpaceMarksModified", nullptr, lid::kWorkSpaceIn, kNone, nullptr, true, 1,
+            0, "(none)" }),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutToolTest, SpaceTestsRunBeforeTheRestorePoint)
@@ -222,7 +240,8 @@ TEST_F(LayoutToolTest, RegressionAFailedInsertPutsTheTreeBackUnmodified)
 {
     // The only box that may give width is 2 pixels wide: the insertion
     // leaves the template no width at all.
-    Root() = boxtest::Group("sitemain", false, 102, 100, { boxtest::Leaf("lock", 100, 100), boxtest::Leaf("free", 2, 100) });
+    Root() = boxtest::Group(
+        "sitemain", false, 102, 100, { boxtest::Leaf("lock", 100, 100), boxtest::Leaf("free", 2, 100) });
     Root().m_vecChildren[0].m_bLocked = true;
     Root().LinkParents(nullptr);
     Page().m_nWidth = 102;
@@ -324,8 +343,8 @@ TEST_F(LayoutToolTest, RotateLeftFitsTheRootToItsChildren)
 {
     Page().m_nWidth = 760;
     Page().m_nHeight = 960;
-    Root() = boxtest::Group("sitemain", true, 760, 960,
-        { boxtest::Leaf("a", 760, 450), boxtest::Leaf("b", 760, 450) });
+    Root() = boxtest::Group(
+        "sitemain", true, 760, 960, { boxtest::Leaf("a", 760, 450), boxtest::Leaf("b", 760, 450) });
     Root().LinkParents(nullptr);
     m_prompter.m_rotations.push_back(2);
     Run(lid::kRotate);

@@ -154,13 +154,16 @@ TEST_P(DropZones, TheFooterLandsWhereTheZoneSays)
 // After the footer left, the page is 500 high and drawn to the view's full
 // height: the header at y 1-121, the middle at y 121-601.
 INSTANTIATE_TEST_SUITE_P(Zones, DropZones,
-    testing::Values(
-        ZoneCase { "AboveHeader", { 380, 10 }, kDropUpperBand, { "footer", "header", "middle" }, { "left", "content" } },
-        ZoneCase { "BelowHeader", { 380, 110 }, kDropLowerBand, { "header", "footer", "middle" }, { "left", "content" } },
-        ZoneCase { "LeftOfContent", { 230, 350 }, kDropLeftBand, { "header", "middle" }, { "left", "footer", "content" } },
+    testing::Values(ZoneCase { "AboveHeader", { 380, 10 }, kDropUpperBand, { "footer", "header", "middle" },
+                        { "left", "content" } },
+        ZoneCase { "BelowHeader", { 380, 110 }, kDropLowerBand, { "header", "footer", "middle" },
+            { "left", "content" } },
+        ZoneCase { "LeftOfContent", { 230, 350 }, kDropLeftBand, { "header", "middle" },
+            { "left", "footer", "content" } },
         ZoneCase { "RightOfContent", { 740, 350 }, kDropRightBand, { "header", "middle" },
             { "left", "content", "footer" } },
-        ZoneCase { "InnerUpperOfContent", { 480, 250 }, kDropInnerUpper, { "header", "middle" }, { "left", "group" } }),
+        ZoneCase { "InnerUpperOfContent", { 480, 250 }, kDropInnerUpper, { "header", "middle" },
+            { "left", "group" } }),
     [](const testing::TestParamInfo<ZoneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dragging, CtrlDropsOnlyBetweenTopLevelBoxes)

@@ -16,6 +16,11 @@
 #include <functional>
 #include <optional>
 
+inline void PrintTo(const RECT& rect, std::ostream* out)
+{
+    *out << "(" << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ")";
+}
+
 namespace layouttest {
 
 namespace lid = layout_tool_id;
@@ -125,7 +130,10 @@ public:
         LayoutFont font = LayoutFont::Name;
     };
 
-    void FillRect(const RECT& rect, COLORREF colour) override { m_ops.push_back({ Op::Fill, rect, colour, {} }); }
+    void FillRect(const RECT& rect, COLORREF colour) override
+    {
+        m_ops.push_back({ Op::Fill, rect, colour, {} });
+    }
     void DrawBox(const RECT& rect, COLORREF fill) override { m_ops.push_back({ Op::Box, rect, fill, {} }); }
     CTextSize MeasureText(LayoutFont, const std::string& text) override
     {
@@ -159,7 +167,8 @@ inline CLayoutBox MakeStandardPage()
 {
     using namespace boxtest;
     CLayoutBox root = Group("sitemain", true, 760, 600,
-        { Leaf("header", 760, 100), Group("middle", false, 760, 400, { Leaf("left", 200, 400), Leaf("content", 560, 400) }),
+        { Leaf("header", 760, 100),
+            Group("middle", false, 760, 400, { Leaf("left", 200, 400), Leaf("content", 560, 400) }),
             Leaf("footer", 760, 100) });
     root.LinkParents(nullptr);
     return root;
@@ -173,8 +182,8 @@ protected:
     LayoutToolTest()
         : m_project(CProject::WorkFolder::kNone)
         , m_templates(nullptr,
-              CLayoutTemplateFolders { m_scratch.Path("data/Layouts"), m_scratch.Path("home/user"),
-                  m_scratch.Path("data") })
+              CLayoutTemplateFolders {
+                  m_scratch.Path("data/Layouts"), m_scratch.Path("home/user"), m_scratch.Path("data") })
     {
         Page().m_nWidth = 760;
         Page().m_nHeight = 600;
