@@ -197,7 +197,7 @@ TEST_F(Dragging, LeavingTheViewHidesThePreviewAndReleasingThereChangesNothing)
     EXPECT_EQ(RestoreLabel(0), "(empty)");
 }
 
-TEST_F(Dragging, EscEndsTheDragWithoutDropping)
+TEST_F(Dragging, RegressionEscLeavesNothingPointingIntoThePreview)
 {
     const std::string tree = Tree();
     m_tool->LeftButtonDown({ 380, 550 });
@@ -268,6 +268,15 @@ TEST_F(Dragging, ATemplateFromTheListIsInsertedAndRecordedForRepeat)
     EXPECT_EQ(m_tool->GetNewBox(), Box("logo"));
     ASSERT_EQ(m_tool->GetRepeatMenu().size(), 1u);
     EXPECT_EQ(m_tool->GetRepeatMenu()[0].m_strLabel, "Added the layout 'logo' - Logo template");
+}
+
+TEST_F(Dragging, RegressionOnlyDropsFromTheListAreRecordedForRepeat)
+{
+    // A template is selected in the list while a box of the page is moved.
+    m_selection.m_nIndex = 0;
+    Drag({ 380, 550 }, { 380, 110 }, 400);
+    EXPECT_EQ(Root().m_vecChildren[1].m_strName, "footer");
+    EXPECT_TRUE(m_tool->GetRepeatMenu().empty());
 }
 
 TEST_F(Dragging, MinimizedGroupsTakeTheZoneAsItIs)
