@@ -5,47 +5,13 @@
 #include "tests/layout_editor/core/layout_tool_fixture.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include <filesystem>
 
-// GTK and the libraries below it keep caches for the life of the process
-// that the leak checker would report at exit.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libglib-2.0.so\n"
-           "leak:libgobject-2.0.so\n"
-           "leak:libgtk-3.so\n"
-           "leak:libgdk-3.so\n"
-           "leak:libpango\n"
-           "leak:libcairo.so\n";
-}
-
 namespace {
-
-class WxEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        wxApp::SetInstance(new wxApp());
-        int argc = 1;
-        char name[] = "layout_editor_tests";
-        char* argv[] = { name, nullptr };
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxInitAllImageHandlers();
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-const testing::Environment* const kWx = testing::AddGlobalTestEnvironment(new WxEnvironment);
 
 struct Rgb
 {
