@@ -101,7 +101,8 @@ TEST_F(LayoutToolWindow, ABoxDraggedOntoItsNeighboursRightBandMovesThereAndCtrlZ
     const std::string before = boxtest::Describe(Root());
     MoveTo(OnScreen("left", 0.5, 0.5));
     m_input.MouseDown();
-    FlushEvents();
+    // The press must have been handled before the clock moves on.
+    ASSERT_TRUE(RunEventLoopUntil([&] { return m_window->Core().GetSelectedBox() == Box("left"); }));
     m_clock.Advance(400);
     // After the left box leaves, the content box spans the row: its right
     // band is its last 15 percent.
@@ -125,7 +126,7 @@ TEST_F(LayoutToolWindow, DraggingTheRightEdgeResizes)
     MoveTo(edge);
     ASSERT_TRUE(RunEventLoopUntil([&] { return m_window->Core().IsResizeMode(); }));
     m_input.MouseDown();
-    FlushEvents();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return m_window->Core().History().Restore()[0].m_bUsed; }));
     MoveTo(edge + wxPoint(20, 0));
     MoveTo(edge + wxPoint(40, 0));
     SaveWindowScreenshot(m_window, "layout_tool_resizing");
