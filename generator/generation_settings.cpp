@@ -1,12 +1,13 @@
-// The image generator of a run, or the stand-in without pictures.
+// The image generator of a run: the one the settings name, else the drawing one.
 #include "generator/generation_settings.h"
 
+#include "generator/site_image_builders.h"
 #include "model/options/global_option.h"
 
 CImageBuilders& CGenerationSettings::ImageBuilders() const
 {
-    static CNullImageBuilders noPictures;
-    return m_pImageBuilders ? *m_pImageBuilders : noPictures;
+    static CSiteImageBuilders pictures;
+    return m_pImageBuilders ? *m_pImageBuilders : pictures;
 }
 
 CGenerationSettings GenerationSettingsFromOptions(const CGlobalOption* options)

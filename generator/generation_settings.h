@@ -18,7 +18,7 @@ struct CGenerationSettings
     std::vector<std::string> m_vecPatternPaths;
     // "Use Additional Files": the preview copies the additional files too.
     bool m_bUseAdditionalFiles = false;
-    // Null: no decoration pictures are drawn.
+    // Null: the image generator (CSiteImageBuilders) draws them.
     CImageBuilders* m_pImageBuilders = nullptr;
 
     CImageBuilders& ImageBuilders() const;
@@ -27,5 +27,5 @@ struct CGenerationSettings
 class CGlobalOption;
 
 // The settings as the global options hold them; the defaults without an
-// option object. No image generator is set.
+// option object. No image generator is set: the default one draws.
 CGenerationSettings GenerationSettingsFromOptions(const CGlobalOption* options);

@@ -1,8 +1,7 @@
 // The decoration pictures that the image generator draws for a page (box
 // backgrounds, gradient strips, frames, the background pixels of the render
-// tree), as the page and layout writers ask for them. The drawing itself
-// belongs to the image generator; until it is in place, CNullImageBuilders
-// stands in and draws nothing.
+// tree), as the page and layout writers ask for them. CSiteImageBuilders
+// draws them; CNullImageBuilders draws nothing (tests of the writers).
 #pragma once
 
 #include "imaging/output/image_output_context.h"
@@ -11,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CProject;
 class CProjectPage;
@@ -41,17 +41,20 @@ public:
     virtual std::string WriteBoxDecoration(const CImageOutputContext& context, int32_t decoration) = 0;
     // One-pixel strips for page backgrounds: top to bottom, left to right.
     virtual std::string WriteVerticalGradientImage(
-        const CImageOutputContext& context, int32_t length, COLORREF first, COLORREF second)
+        int32_t length, const CImageOutputContext& context, COLORREF first, COLORREF second)
         = 0;
     virtual std::string WriteHorizontalGradientImage(
-        const CImageOutputContext& context, int32_t length, COLORREF first, COLORREF second)
+        int32_t length, const CImageOutputContext& context, COLORREF first, COLORREF second)
         = 0;
     virtual std::unique_ptr<CFramePass> BeginFramePass(const std::string& referringFolder,
         const std::string& imageFolder, bool relativeReferences, bool reuseIdenticalImages)
         = 0;
     // Fills the pixels and offsets of the render tree from the page and box
-    // backgrounds.
-    virtual void PaintBackgrounds(CRenderNode& root, const CProject& project, const CProjectPage& page) = 0;
+    // backgrounds; patternPaths are the pattern list (stored paths) that
+    // numbered patterns index.
+    virtual void PaintBackgrounds(CRenderNode& root, const CProject& project, const CProjectPage& page,
+        const std::vector<std::string>& patternPaths)
+        = 0;
 };
 
 // Draws nothing and writes no file: pages come out with their colours but
@@ -61,14 +64,17 @@ class CNullImageBuilders final : public CImageBuilders
 public:
     std::string WriteBoxGradient(const CImageOutputContext&, int32_t) override { return {}; }
     std::string WriteBoxDecoration(const CImageOutputContext&, int32_t) override { return {}; }
-    std::string WriteVerticalGradientImage(const CImageOutputContext&, int32_t, COLORREF, COLORREF) override
+    std::string WriteVerticalGradientImage(int32_t, const CImageOutputContext&, COLORREF, COLORREF) override
     {
         return {};
     }
-    std::string WriteHorizontalGradientImage(const CImageOutputContext&, int32_t, COLORREF, COLORREF) override
+    std::string WriteHorizontalGradientImage(int32_t, const CImageOutputContext&, COLORREF, COLORREF) override
     {
         return {};
     }
     std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override;
-    void PaintBackgrounds(CRenderNode&, const CProject&, const CProjectPage&) override { }
+    void PaintBackgrounds(
+        CRenderNode&, const CProject&, const CProjectPage&, const std::vector<std::string>&) override
+    {
+    }
 };

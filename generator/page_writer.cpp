@@ -98,7 +98,8 @@ void CPageWriter::PrepareRenderTree()
 {
     NormaliseFlexibleSpacing(m_pPage->m_root);
     CRenderNode::Build(m_pPage->m_root, *m_pRenderRoot, nullptr);
-    m_settings.ImageBuilders().PaintBackgrounds(*m_pRenderRoot, *m_pProject, *m_pPage);
+    m_settings.ImageBuilders().PaintBackgrounds(
+        *m_pRenderRoot, *m_pProject, *m_pPage, m_settings.m_vecPatternPaths);
 }
 
 std::string CPageWriter::WriteHead()
@@ -192,12 +193,12 @@ std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder)
     case 4:
         return MakeCssBackground(second,
             builders.WriteVerticalGradientImage(
-                context, m_pPage->m_nHeight, background.m_clrGradient1, background.m_clrGradient2),
+                m_pPage->m_nHeight, context, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-x;");
     case 5:
         return MakeCssBackground(second,
             builders.WriteHorizontalGradientImage(
-                context, m_pPage->m_nWidth, background.m_clrGradient1, background.m_clrGradient2),
+                m_pPage->m_nWidth, context, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-y;");
     default:
         return {};

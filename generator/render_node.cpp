@@ -11,6 +11,7 @@ CRenderNode::CRenderNode(const CRenderNode& other)
     , m_nValue1(other.m_nValue1)
     , m_nValue2(other.m_nValue2)
     , m_vecPixels(other.m_vecPixels)
+    , m_aSideImages(other.m_aSideImages)
     , m_vecChildren(other.m_vecChildren)
 {
     RelinkChildren();
@@ -26,6 +27,7 @@ CRenderNode& CRenderNode::operator=(const CRenderNode& other)
         m_nValue1 = other.m_nValue1;
         m_nValue2 = other.m_nValue2;
         m_vecPixels = other.m_vecPixels;
+        m_aSideImages = other.m_aSideImages;
         m_vecChildren = other.m_vecChildren;
         RelinkChildren();
     }
@@ -56,6 +58,7 @@ void CRenderNode::ClearMarkup()
 {
     m_strText1.clear();
     m_strText2.clear();
+    m_aSideImages = {};
     for (CRenderNode& child : m_vecChildren) {
         child.ClearMarkup();
     }

@@ -3,6 +3,9 @@
 // for the body pass.
 #pragma once
 
+#include "imaging/frame_edges.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +23,7 @@ public:
     // Makes node the mirror of box and its subtree; parent is null at the root.
     static void Build(const CLayoutBox& box, CRenderNode& node, CRenderNode* parent);
 
-    // Empties the frame markup of this node and every descendant.
+    // Empties the frame markup and side pictures of this node and every descendant.
     void ClearMarkup();
 
     const CLayoutBox* m_pBox = nullptr;
@@ -33,6 +36,9 @@ public:
     int32_t m_nValue2 = 0;
     // The box's background, width x height COLORREF values, row by row.
     std::vector<uint32_t> m_vecPixels;
+    // The frame's side pictures, left, top, right, bottom, as the frame pass
+    // wrote them; its corner pictures are made from them.
+    std::array<CFrameSideImage, 4> m_aSideImages;
     std::vector<CRenderNode> m_vecChildren;
 
 private:

@@ -24,11 +24,11 @@ public:
     {
         return "d" + std::to_string(decoration) + ".gif";
     }
-    std::string WriteVerticalGradientImage(const CImageOutputContext&, int32_t, COLORREF, COLORREF) override
+    std::string WriteVerticalGradientImage(int32_t, const CImageOutputContext&, COLORREF, COLORREF) override
     {
         return "v.gif";
     }
-    std::string WriteHorizontalGradientImage(const CImageOutputContext&, int32_t, COLORREF, COLORREF) override
+    std::string WriteHorizontalGradientImage(int32_t, const CImageOutputContext&, COLORREF, COLORREF) override
     {
         return "h.gif";
     }
@@ -36,7 +36,10 @@ public:
     {
         return CNullImageBuilders().BeginFramePass("", "", false, false);
     }
-    void PaintBackgrounds(CRenderNode&, const CProject&, const CProjectPage&) override { }
+    void PaintBackgrounds(
+        CRenderNode&, const CProject&, const CProjectPage&, const std::vector<std::string>&) override
+    {
+    }
 };
 
 struct CWritten

@@ -2,8 +2,9 @@
 // the browser oracle: nested groups in both directions, spaces, percent
 // flags, a flexible-height element, colours, fonts, custom styles and tags,
 // a page picture, a site icon, and two pages of which one lives in a
-// sub-folder. Also the box tree as JSON, from which the oracle works out
-// where every box must appear.
+// sub-folder; and a page of every generated background. Also the box tree
+// as JSON, from which the oracle works out where every box must appear and
+// what its background shows.
 #pragma once
 
 #include "model/project/project.h"
@@ -118,6 +119,60 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     about.m_root.LinkParents(nullptr);
 }
 
+// A page of generated backgrounds: a box of every gradient style (0 to 11)
+// in one row, a box of every decoration (0 to 10) in the next, a framed box
+// in the last, on a page with a vertical gradient.
+inline void FillBackgroundFixture(CProject& project, const std::string& outputFolder)
+{
+    project.m_strOutputFolder = outputFolder;
+    project.m_bHaveCssFile = true;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    project.m_bCleanOutputFolder = false;
+    project.m_strSiteKeywords = "backgrounds";
+    while (project.GetPageCount() < 1) {
+        project.AddPage();
+    }
+    CProjectPage& page = *project.GetPage(0);
+    page.m_strFileName = "index.html";
+    page.m_strTitle = "Backgrounds";
+    page.m_rcSpace = RECT { 10, 10, 10, 10 };
+    page.m_background.m_nKind = 4;
+    page.m_background.m_clrGradient1 = RGB(0xF0, 0xE0, 0xD0);
+    page.m_background.m_clrGradient2 = RGB(0xD0, 0xE0, 0xF0);
+    page.m_nHeight = 300;
+
+    CLayoutBox gradients = MakeBox("gradients", 744, 64, false);
+    for (int style = 0; style <= 11; ++style) {
+        CLayoutBox box = WithSpace(MakeBox("g" + std::to_string(style), 56, 64), 3, 0, 3, 0);
+        box.m_background.m_nKind = 2;
+        box.m_background.m_nGradientType = style;
+        // Channels far apart, so that each end of a course is told apart.
+        box.m_background.m_clrGradient1 = RGB(240, 30, 20 + style * 10);
+        box.m_background.m_clrGradient2 = RGB(10, 200 - style * 10, 230);
+        box.m_background.m_clrGradient3 = RGB(120, 250, 5);
+        gradients.m_vecChildren.push_back(box);
+    }
+    CLayoutBox decorations = MakeBox("decorations", 744, 50, false);
+    for (int kind = 0; kind <= 10; ++kind) {
+        CLayoutBox box = WithSpace(MakeBox("d" + std::to_string(kind), 56, 50), 3, 0, 3, 0);
+        box.m_background.m_nKind = 4;
+        box.m_background.m_nDecoration = kind;
+        box.m_background.m_clrDecorationBack = RGB(250, 230, 40);
+        box.m_background.m_clrDecoration1 = RGB(20, 60, 200);
+        decorations.m_vecChildren.push_back(box);
+    }
+    // A solid frame of four colours with mitred top corners.
+    CLayoutBox framed = WithSpace(MakeBox("framed", 120, 60), 3, 10, 0, 0);
+    framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
+    framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
+    framed.m_border.m_rcCornerType = RECT { 1, 1, 0, 0 };
+    CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
+    page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
+    page.m_root.LinkParents(nullptr);
+}
+
 inline std::string JsonString(const std::string& text)
 {
     std::string json = "\"";
@@ -137,6 +192,39 @@ inline std::string JsonString(const std::string& text)
     return json + "\"";
 }
 
+inline std::string ColourJson(COLORREF colour)
+{
+    return "[" + std::to_string(GetRValue(colour)) + "," + std::to_string(GetGValue(colour)) + ","
+        + std::to_string(GetBValue(colour)) + "]";
+}
+
+// The kind, gradient style and decoration of a background with their colours.
+inline std::string BackgroundJson(const CBackgroundStyle& background)
+{
+    return "{\"kind\":" + std::to_string(background.m_nKind)
+        + ",\"gradientType\":" + std::to_string(background.m_nGradientType) + ",\"gradient\":["
+        + ColourJson(background.m_clrGradient1) + "," + ColourJson(background.m_clrGradient2) + ","
+        + ColourJson(background.m_clrGradient3)
+        + "],\"decoration\":" + std::to_string(background.m_nDecoration) + ",\"decorationColours\":["
+        + ColourJson(background.m_clrDecorationBack) + "," + ColourJson(background.m_clrDecoration1) + "]}";
+}
+
+// The main widths, styles and colours of a frame's sides (left, top, right,
+// bottom) and its corner types (top left, top right, bottom left, bottom right).
+inline std::string FrameJson(const CBorderStyle& border)
+{
+    const auto rect = [](const RECT& r) {
+        return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right)
+            + "," + std::to_string(r.bottom) + "]";
+    };
+    std::string colours;
+    for (const COLORREF colour : border.m_aclrColor) {
+        colours += (colours.empty() ? "" : ",") + ColourJson(colour);
+    }
+    return "{\"widths\":" + rect(border.m_rcWidth) + ",\"styles\":" + rect(border.m_rcStyle)
+        + ",\"colours\":[" + colours + "],\"corners\":" + rect(border.m_rcCornerType) + "}";
+}
+
 inline std::string BoxTreeJson(const CLayoutBox& box)
 {
     std::string json = "{\"name\":\"" + box.m_strName + "\",\"width\":" + std::to_string(box.m_nWidth)
@@ -145,7 +233,8 @@ inline std::string BoxTreeJson(const CLayoutBox& box)
         + ",\"element\":" + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":"
         + std::to_string(box.m_nBottomSpace) + ",\"space\":[" + std::to_string(box.m_rcSpace.left) + ","
         + std::to_string(box.m_rcSpace.top) + "," + std::to_string(box.m_rcSpace.right) + ","
-        + std::to_string(box.m_rcSpace.bottom) + "],\"children\":[";
+        + std::to_string(box.m_rcSpace.bottom) + "],\"background\":" + BackgroundJson(box.m_background)
+        + ",\"frame\":" + FrameJson(box.m_border) + ",\"children\":[";
     for (size_t i = 0; i < box.m_vecChildren.size(); ++i) {
         json += (i ? "," : "") + BoxTreeJson(box.m_vecChildren[i]);
     }

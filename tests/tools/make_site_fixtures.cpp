@@ -64,5 +64,13 @@ int main(int argc, char** argv)
         }
         std::ofstream(folder / (std::string(variant.m_pName) + ".json")) << SiteJson(project);
     }
+    CProject backgrounds;
+    FillBackgroundFixture(backgrounds, (folder / "backgrounds" / "out").string());
+    std::string error;
+    if (!WriteProjectFile(backgrounds, (folder / "backgrounds.kvp").string(), &error)) {
+        std::fprintf(stderr, "backgrounds: %s\n", error.c_str());
+        return 1;
+    }
+    std::ofstream(folder / "backgrounds.json") << SiteJson(backgrounds);
     return 0;
 }

@@ -6,7 +6,9 @@ from its project file, then, for every page: html5lib parses it and its tree
 of div ids must mirror the box tree; tinycss2 parses the style sheet and the
 style blocks without errors and finds a "#name" rule for every box; every
 src, href and url() resolves from its own file; and headless Chromium places
-every box where the box tree's sizes and spaces say.
+every box where the box tree's sizes and spaces say, decodes every picture
+the page shows, and, in a screenshot, shows each generated gradient's end
+colours at its box's edges and each decoration tile from its box's corner.
 """
 
 import argparse
@@ -17,6 +19,7 @@ import shutil
 import subprocess
 import sys
 import urllib.parse
+import zlib
 
 import html5lib
 import tinycss2
@@ -95,23 +98,33 @@ def check_css(where, css_text, base_folder, selectors):
                         fail(where, f"url({reference}) does not resolve")
 
 
+CHROMIUM = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+            "--disable-dev-shm-usage", "--disable-extensions", "--no-first-run", "--window-size=1200,1000"]
+
+
 def measure(page_path):
     """Box rectangles by div id, as Chromium lays the page out."""
     folder = os.path.dirname(page_path)
     probe = os.path.join(folder, "__measure.html")
     with open(page_path, "rb") as source:
         text = source.read()
+    # Box rectangles by div id; under "__images" every picture the page
+    # shows (backgrounds and img elements) with the size Chromium decoded.
     script = (b'<script type="text/javascript">window.addEventListener("load",function(){var r={};'
               b'document.querySelectorAll("div[id]").forEach(function(e){var b=e.getBoundingClientRect();'
-              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor];});var p=document.createElement("pre");'
-              b'p.id="__geometry";p.textContent=JSON.stringify(r);document.body.appendChild(p);});</script>\r\n')
+              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor];});'
+              b'var urls=new Set();document.querySelectorAll("*").forEach(function(e){'
+              b'var m=getComputedStyle(e).backgroundImage.match(/url\\("([^"]*)"\\)/g)||[];'
+              b'm.forEach(function(u){urls.add(u.slice(5,-2));});if(e.tagName=="IMG"){urls.add(e.src);}});'
+              b'Promise.all(Array.from(urls).map(function(u){return new Promise(function(done){var i=new Image();'
+              b'i.onload=function(){done([u,i.naturalWidth,i.naturalHeight]);};i.onerror=function(){done([u,0,0]);};'
+              b'i.src=u;});})).then(function(list){r.__images=list;var p=document.createElement("pre");'
+              b'p.id="__geometry";p.textContent=JSON.stringify(r);document.body.appendChild(p);});});</script>\r\n')
     with open(probe, "wb") as out:
         out.write(text.replace(b"</body>", script + b"</body>"))
     try:
         result = subprocess.run(
-            ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-             "--disable-dev-shm-usage", "--disable-extensions", "--no-first-run", "--window-size=1200,1000",
-             "--virtual-time-budget=3000", "--dump-dom", "file://" + probe],
+            CHROMIUM + ["--virtual-time-budget=3000", "--dump-dom", "file://" + probe],
             capture_output=True, timeout=120, check=False)
     finally:
         os.remove(probe)
@@ -119,6 +132,156 @@ def measure(page_path):
     if not match:
         raise RuntimeError(f"Chromium measured nothing for {page_path}: {result.stderr[-2000:]!r}")
     return json.loads(match.group(1).decode())
+
+
+def screenshot(page_path, png_path):
+    """The page as Chromium paints it, as rows of (red, green, blue)."""
+    subprocess.run(CHROMIUM + ["--hide-scrollbars", "--force-device-scale-factor=1",
+                               "--screenshot=" + png_path, "file://" + page_path],
+                   capture_output=True, timeout=120, check=False)
+    with open(png_path, "rb") as source:
+        data = source.read()
+    os.remove(png_path)
+    return read_png(data)
+
+
+def read_png(data):
+    """Rows of (red, green, blue) of an 8-bit RGB or RGBA PNG."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise RuntimeError("the screenshot is no PNG")
+    position, idat = 8, b""
+    width = height = channels = 0
+    while position < len(data):
+        length = int.from_bytes(data[position:position + 4], "big")
+        kind = data[position + 4:position + 8]
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            if body[8] != 8 or body[9] not in (2, 6) or body[12] != 0:
+                raise RuntimeError(f"screenshot PNG of depth {body[8]} type {body[9]}")
+            channels = 3 if body[9] == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        position += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            upper_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                estimate = left + up - upper_left
+                pa, pb, pc = abs(estimate - left), abs(estimate - up), abs(estimate - upper_left)
+                predictor = left if pa <= pb and pa <= pc else up if pb <= pc else upper_left
+                line[i] = (line[i] + predictor) & 255
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def mix(a, wa, b, wb, divisor):
+    return tuple((x * wa + y * wb) // divisor for x, y in zip(a, b))
+
+
+def gradient_ends(style, c1, c2, c3):
+    """The first and last colour of a gradient style's course, from the
+    styles' tables: pixel 0 takes entry 0 and the last pixel entry 255."""
+    ends = {
+        0: (c1, c2), 1: (c1, c2),
+        2: (c1, mix(c1, 127, c2, 1, 128)),
+        3: (c2, c1),
+        4: (c1, mix(c1, 191, c2, 1, 192)),
+        5: (mix(c1, 191, c2, 1, 192), c1),
+        6: (c1, c2),
+        7: (c1, c2),
+        8: (c1, mix(c2, 128, c1, 127, 255)),
+        9: (c1, mix(c2, 1, c3, 254, 255)),
+        10: (c1, mix(c3, 1, c1, 127, 128)),
+        11: (c2, c2),
+    }
+    return ends[style]
+
+
+def decoration_corner(kind, base, second):
+    """The top-left pixel of the mask-drawn decoration tiles; None for the
+    noisy ones."""
+    mean = mix(base, 1, second, 1, 2)
+    return {0: base, 1: base, 2: second, 3: mean, 4: mean, 9: base, 10: base}.get(kind)
+
+
+def framed(box):
+    frame = box.get("frame")
+    return frame is not None and any(w > 0 for w in frame["widths"]) and not any(frame["styles"])
+
+
+def background_boxes(box, out):
+    if box.get("background", {}).get("kind") in (2, 4) or framed(box):
+        out.append(box)
+    for child in box["children"]:
+        background_boxes(child, out)
+    return out
+
+
+def check_pictures(where, measured):
+    for url, width, height in measured.get("__images", []):
+        if width <= 0 or height <= 0:
+            fail(where, f"{url} does not decode")
+
+
+def check_painted_backgrounds(where, page_path, measured, root):
+    boxes = background_boxes(root, [])
+    if not boxes:
+        return
+    pixels = screenshot(page_path, page_path + ".png")
+    tolerance = 8  # what a JPEG tile may move a colour by
+
+    def check(name, x, y, expected):
+        got = pixels[int(y)][int(x)]
+        if any(abs(a - b) > tolerance for a, b in zip(got, expected)):
+            fail(where, f"#{name} shows {got} at ({int(x)}, {int(y)}), expected {tuple(expected)}")
+
+    for box in boxes:
+        left, top, width, height = measured[box["name"]][:4]
+        background = box["background"]
+        if framed(box):
+            # Solid sides show their colour along their edge; a Connected
+            # corner mixes its two sides on its diagonal.
+            frame = box["frame"]
+            left_c, top_c, right_c, bottom_c = (tuple(c) for c in frame["colours"])
+            mid_x, mid_y = left + width // 2, top + height // 2
+            check(box["name"] + " left side", left, mid_y, left_c)
+            check(box["name"] + " top side", mid_x, top, top_c)
+            check(box["name"] + " right side", left + width - 1, mid_y, right_c)
+            check(box["name"] + " bottom side", mid_x, top + height - 1, bottom_c)
+            if frame["corners"][0] == 1:
+                check(box["name"] + " top left corner", left, top, mix(left_c, 1, top_c, 1, 2))
+            if frame["corners"][1] == 1:
+                check(box["name"] + " top right corner", left + width - 1, top, mix(right_c, 1, top_c, 1, 2))
+            continue
+        if background["kind"] == 2:
+            style = background["gradientType"]
+            first, last = gradient_ends(style, *(tuple(c) for c in background["gradient"]))
+            if style in (0, 11):
+                check(box["name"], left, top + height // 2, first)
+                check(box["name"], left + width - 1, top + height // 2, last)
+            else:
+                check(box["name"], left + width // 2, top, first)
+                check(box["name"], left + width // 2, top + height - 1, last)
+        else:
+            corner = decoration_corner(background["decoration"],
+                                       *(tuple(c) for c in background["decorationColours"]))
+            if corner is not None:
+                check(box["name"], left, top, corner)
 
 
 def custom_backgrounds(custom_styles):
@@ -214,6 +377,8 @@ def check_site(name, site, out_folder, use_browser):
 
         if use_browser:
             measured = measure(path)
+            check_pictures(where, measured)
+            check_painted_backgrounds(where, path, measured, page["root"])
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
             for box, rect in expected.items():

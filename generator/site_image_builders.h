@@ -1,0 +1,20 @@
+// The image generator as the page and layout writers reach it: gradient
+// strips, decoration tiles, box frames and the background pass.
+#pragma once
+
+#include "generator/image_builders.h"
+
+class CSiteImageBuilders final : public CImageBuilders
+{
+public:
+    std::string WriteBoxGradient(const CImageOutputContext& context, int32_t gradientType) override;
+    std::string WriteBoxDecoration(const CImageOutputContext& context, int32_t decoration) override;
+    std::string WriteVerticalGradientImage(
+        int32_t length, const CImageOutputContext& context, COLORREF first, COLORREF second) override;
+    std::string WriteHorizontalGradientImage(
+        int32_t length, const CImageOutputContext& context, COLORREF first, COLORREF second) override;
+    std::unique_ptr<CFramePass> BeginFramePass(const std::string& referringFolder,
+        const std::string& imageFolder, bool relativeReferences, bool reuseIdenticalImages) override;
+    void PaintBackgrounds(CRenderNode& root, const CProject& project, const CProjectPage& page,
+        const std::vector<std::string>& patternPaths) override;
+};
