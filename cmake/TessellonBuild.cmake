@@ -58,13 +58,14 @@ function(tessellon_ban_includes target folder prefix)
   add_dependencies(${target} ${check})
 endfunction()
 
-# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...])
+# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...] [RUN_SERIAL])
 # One GoogleTest program from every test source in FOLDER, registered
-# test by test with CTest, each test run with the ENVIRONMENT settings.
+# test by test with CTest, each test run with the ENVIRONMENT settings;
+# with RUN_SERIAL no other test runs beside them.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 function(tessellon_add_test_suite name folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -76,6 +77,9 @@ function(tessellon_add_test_suite name folder)
   endif()
   if(ARG_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  if(ARG_RUN_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
 endfunction()

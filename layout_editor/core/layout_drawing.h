@@ -1,0 +1,49 @@
+// Drawing a box tree laid out to scale (CBoxGeometry) as nested filled
+// rectangles with names, sizes, depths and lock marks. The Layout Tool and
+// the Element Tool's small tree both draw through these.
+#pragma once
+
+#include "layout_editor/core/layout_canvas.h"
+#include "model/box/box_geometry.h"
+#include "model/options/layout_draw_style.h"
+
+class CGlobalOption;
+
+// The fill colours of the layout views.
+struct CLayoutViewColours
+{
+    COLORREF m_clrTop = 0x808080;
+    COLORREF m_clrSelected = 0xFFC864;
+    COLORREF m_clrNew = 0x64C8FF;
+    COLORREF m_clrLocked = 0xEBE6FF;
+    COLORREF m_clrElement = 0xF0FFF0;
+    COLORREF m_clrGroup = 0xFFFFFF;
+
+    static CLayoutViewColours FromOptions(const CGlobalOption& options);
+};
+
+// The integer rectangle of a node: edges cut towards zero, the right edge one
+// further when more than 0.99 of a pixel was cut off.
+RECT GetBoxGeometryRect(const CBoxGeometry& node);
+
+// One node: its rectangle in colour and, inside it, what the style shows.
+// depth 0 (the top box) shows no depth number.
+void DrawBoxGeometryNode(const CBoxGeometry& node, const CLayoutDrawStyle& style, ILayoutCanvas& canvas,
+    COLORREF colour, int depth);
+
+// What decides a node's colour besides its kind.
+struct CLayoutHighlight
+{
+    const CLayoutBox* m_pSelected = nullptr;
+    const CLayoutBox* m_pNew = nullptr;
+};
+
+// The node and its subtree. The top box keeps its own colour when selected;
+// every box inside a selected one is drawn selected.
+void DrawGeometrySubtree(const CBoxGeometry& node, const CLayoutDrawStyle& style,
+    const CLayoutViewColours& colours, const CLayoutHighlight& highlight, ILayoutCanvas& canvas, bool inside,
+    int depth, bool isTop);
+
+// The deepest node whose rectangle (edges included) holds the point; children
+// before their parent, the first matching child wins.
+CBoxGeometry* FindBoxGeometryAt(float x, float y, CBoxGeometry* tree);

@@ -1,0 +1,37 @@
+// Where the Layout Tool's panels and controls go for a given client size, as
+// plain functions so that the window only applies the result.
+#pragma once
+
+#include "model/types.h"
+
+#include <vector>
+
+struct CControlPlacement
+{
+    int m_nId = 0;
+    RECT m_rect {};
+    bool m_bVisible = true;
+};
+
+struct CLayoutToolArrangement
+{
+    RECT m_rcLayoutPanel {};
+    RECT m_rcButtonPanel {};
+    RECT m_rcListPanel {};
+    // The template list pane inside the list panel.
+    RECT m_rcListPane {};
+    RECT m_rcLayoutView {};
+    // The button column, the list's Import and Export and the top tool row.
+    std::vector<CControlPlacement> m_vecControls;
+};
+
+// The client area is taken as at least listWidth + 270 wide and 560 high.
+CLayoutToolArrangement ArrangeControls(const RECT& client, int32_t listWidth, bool toolRowShown);
+
+// The layout panel less 9 pixels left and right and 11 at the top and the
+// bottom, and 40 more at the top while the tool row shows.
+RECT GetLayoutViewRect(const RECT& layoutPanel, bool toolRowShown);
+
+// The ten buttons of the tool row, 31 pixels square above the view; hidden
+// with the row, and the last four only where the panel is wide enough.
+std::vector<CControlPlacement> UpdateTopToolRow(const RECT& layoutPanel, bool toolRowShown);

@@ -1,0 +1,414 @@
+// Spaces, equal sizes, pasting parts of a copied style, locks, rotation and
+// the working height of the page.
+#include "layout_editor/core/layout_tool_controller.h"
+
+#include "layout_editor/core/layout_tool_ids.h"
+#include "model/project/project.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <tuple>
+
+namespace id = layout_tool_id;
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+namespace {
+
+const char kSpaceValueMessage[] = "Set the space value betwean 1 and 3000.";
+
+void Add(int32_t& value, int64_t amount)
+{
+    value = SaturateSize(int64_t(value) + amount);
+}
+
+} // namespace
+
+std::vector<CSpacesPictureRecord> CLayoutToolController::TakeSpacesPicture() const
+{
+    std::vector<CSpacesPictureRecord> picture;
+    std::function<void(const CLayoutBox&, const std::string&, const std::string&)> walk
+        = [&](const CLayoutBox& box, const std::string& parent, const std::string& previous) {
+              picture.push_back(
+                  { box.m_nWidth, box.m_nHeight, box.m_rcSpace, box.m_strName, parent, previous });
+              std::string before;
+              for (const CLayoutBox& child : box.m_vecChildren) {
+                  walk(child, box.m_strName, before);
+                  before = child.m_strName;
+              }
+          };
+    if (const CLayoutBox* root = Root()) {
+        walk(*root, std::string(), std::string());
+    }
+    return picture;
+}
+
+void CLayoutToolController::AddSpaces()
+{
+    CProjectPage* page = Page();
+    if (!page) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        RecordRestorePoint(page->m_root, "Before added spaces");
+        m_nSpacesPictureWidth = page->m_nWidth;
+        m_vecSpacesPicture = TakeSpacesPicture();
+        page->m_bLayoutOption = true;
+        m_services.m_pProject->AddSpacesToCurrentLayout();
+        page->m_root.LinkParents(nullptr);
+    }
+    AfterChange(true, true, true, true);
+}
+
+void CLayoutToolController::RemoveSpaces()
+{
+    CProjectPage* page = Page();
+    if (!page) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        CLayoutBox& root = page->m_root;
+        RecordRestorePoint(root, "Before removed spaces");
+        page->m_bLayoutOption = false;
+        m_services.m_pProject->RemoveSpacesFromCurrentLayout();
+        root.LinkParents(nullptr);
+
+        auto key = [](const CSpacesPictureRecord& r) {
+            return std::tie(r.m_strName, r.m_strParent, r.m_strPrevious);
+        };
+        auto byNames
+            = [&](const CSpacesPictureRecord& a, const CSpacesPictureRecord& b) { return key(a) < key(b); };
+        std::vector<CSpacesPictureRecord> now = TakeSpacesPicture();
+        std::vector<CSpacesPictureRecord> then = m_vecSpacesPicture;
+        bool fits = page->m_nWidth == m_nSpacesPictureWidth && now.size() == then.size();
+        if (fits) {
+            std::sort(now.begin(), now.end(), byNames);
+            std::sort(then.begin(), then.end(), byNames);
+            for (size_t i = 0; i < now.size() && fits; ++i) {
+                fits = key(now[i]) == key(then[i]);
+            }
+        }
+        if (fits) {
+            for (const CSpacesPictureRecord& record : m_vecSpacesPicture) {
+                m_mapSpacesPicture[record.m_strName] = record;
+            }
+            std::function<void(CLayoutBox&)> give = [&](CLayoutBox& box) {
+                const auto found = m_mapSpacesPicture.find(box.m_strName);
+                if (found == m_mapSpacesPicture.end()) {
+                    return;
+                }
+                box.m_nWidth = found->second.m_nWidth;
+                box.m_nHeight = found->second.m_nHeight;
+                box.m_rcSpace = found->second.m_rcSpace;
+                for (CLayoutBox& child : box.m_vecChildren) {
+                    give(child);
+                }
+            };
+            give(root);
+        }
+    }
+    AfterChange(true, true, true, true);
+}
+
+void CLayoutToolController::EraseSpaces()
+{
+    CLayoutBox* box = SelectedForCommand(true);
+    CLayoutBox* root = Root();
+    if (!box || !root) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        RecordRestorePoint(*root, "Before removed spaces");
+        root->LinkParents(nullptr);
+        if (box->m_pParent) {
+            RECT& space = box->m_rcSpace;
+            Add(box->m_nWidth, int64_t(space.left) + space.right);
+            Add(box->m_nHeight, int64_t(space.top) + space.bottom);
+            space = RECT {};
+        }
+    }
+    AfterChange(true, true, true, true);
+}
+
+void CLayoutToolController::AddSideSpace(int command)
+{
+    CLayoutBox* box = SelectedForCommand(true);
+    CLayoutBox* root = Root();
+    if (!box || !root) {
+        return;
+    }
+    const bool across = command == id::kSpaceLeft || command == id::kSpaceRight;
+    if (across ? box->m_nWidth <= 15 : box->m_nHeight <= 15) {
+        Tell(across ? "The layout width must larger than 15." : "The layout height must larger than 15.");
+        return;
+    }
+    static const struct
+    {
+        int id;
+        const char* label;
+    } kSides[] = {
+        { id::kSpaceLeft, "Before added space to left" },
+        { id::kSpaceRight, "Before added space to right" },
+        { id::kSpaceTop, "Before added space to top" },
+        { id::kSpaceBottom, "Before added space to bottom" },
+    };
+    const char* label = "";
+    for (const auto& side : kSides) {
+        if (side.id == command) {
+            label = side.label;
+        }
+    }
+    {
+        Guard guard(m_lock);
+        RecordRestorePoint(*root, label);
+        root->LinkParents(nullptr);
+        if (box->m_pParent) {
+            RECT& space = box->m_rcSpace;
+            int32_t& margin = command == id::kSpaceLeft ? space.left
+                : command == id::kSpaceRight            ? space.right
+                : command == id::kSpaceTop              ? space.top
+                                                        : space.bottom;
+            Add(across ? box->m_nWidth : box->m_nHeight, -10);
+            Add(margin, 10);
+        }
+    }
+    AfterChange(true, true, true, true);
+}
+
+void CLayoutToolController::AddCustomSpace()
+{
+    CLayoutBox* box = SelectedForCommand(true);
+    CLayoutBox* root = Root();
+    if (!box || !root || !m_services.m_pPrompter) {
+        return;
+    }
+    const std::optional<RECT> values = m_services.m_pPrompter->AskCustomSpace();
+    if (!values) {
+        return;
+    }
+    const RECT& v = *values;
+    // The dialog takes digits only; a negative value would grow the box.
+    if (v.left < 0 || v.top < 0 || v.right < 0 || v.bottom < 0) {
+        return;
+    }
+    if (int64_t(box->m_nWidth) - v.left - v.right < 1) {
+        Tell("The layout width must larger than the space.");
+        return;
+    }
+    if (int64_t(box->m_nHeight) - v.top - v.bottom < 1) {
+        Tell("The layout height must larger than the space.");
+        return;
+    }
+    if (int64_t(v.left) + v.top + v.right + v.bottom == 0) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        RecordRestorePoint(*root, "Before added custom space");
+        root->LinkParents(nullptr);
+        if (box->m_pParent) {
+            RECT& space = box->m_rcSpace;
+            Add(box->m_nWidth, -int64_t(v.left) - v.right);
+            Add(box->m_nHeight, -int64_t(v.top) - v.bottom);
+            Add(space.left, v.left);
+            Add(space.top, v.top);
+            Add(space.right, v.right);
+            Add(space.bottom, v.bottom);
+        }
+    }
+    AfterChange(true, true, true, true);
+}
+
+void CLayoutToolController::EqualSize(bool widths)
+{
+    CLayoutBox* box = SelectedForCommand(true);
+    CLayoutBox* root = Root();
+    if (!box || IsWorkBox(box) || !root) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        RecordRestorePoint(
+            *root, MakeActionLabel(widths ? "Before set equal width to" : "Before set equal height to", box));
+        root->LinkParents(nullptr);
+        if (widths) {
+            box->EqualizeSiblingWidths();
+        } else {
+            box->EqualizeSiblingHeights();
+        }
+    }
+    AfterChange(true, true, true, true);
+}
+
+void CLayoutToolController::PastePart(int command)
+{
+    CLayoutBox* box = SelectedForCommand(false);
+    CLayoutBox* root = Root();
+    if (!box || !root) {
+        return;
+    }
+    const char* label = command == id::kPasteFont ? "Before pasted common font to"
+        : command == id::kPasteBackground         ? "Before pasted background to"
+        : command == id::kPasteBorder             ? "Before pasted border to"
+                                                  : "Before pasted background & border to";
+    {
+        Guard guard(m_lock);
+        RecordRestorePoint(*root, MakeActionLabel(label, box));
+        if (box != &m_styleBox) {
+            switch (command) {
+            case id::kPasteFont:
+                box->m_font = m_styleBox.m_font;
+                break;
+            case id::kPasteBackground:
+                box->m_background = m_styleBox.m_background;
+                break;
+            case id::kPasteBorder:
+                box->m_border = m_styleBox.m_border;
+                break;
+            default:
+                box->m_border = m_styleBox.m_border;
+                box->m_background = m_styleBox.m_background;
+                break;
+            }
+        }
+    }
+    AfterChange(false, false, true, true);
+}
+
+void CLayoutToolController::LockUnlock()
+{
+    CLayoutBox* box = SelectedForCommand(true);
+    if (!box || IsWorkBox(box) || !Root()) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        box->m_bLocked = !box->m_bLocked;
+        if (CBoxGeometry* node = m_pGeometry ? FindBoxGeometryOfBox(*m_pGeometry, box) : nullptr) {
+            node->m_bLocked = box->m_bLocked;
+        }
+    }
+    AfterChange(false, true, false, true);
+}
+
+void CLayoutToolController::Rotate()
+{
+    CProjectPage* page = Page();
+    if (!page || !m_services.m_pPrompter) {
+        return;
+    }
+    const std::optional<int> choice = m_services.m_pPrompter->AskRotation();
+    if (!choice || *choice < 0 || *choice > 3) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        EndDrag();
+        ForgetBoxes();
+        CLayoutBox& root = page->m_root;
+        static const char* const kLabels[] = { "Before vertically rotate", "Before horizontally rotate",
+            "Before rotate left 90 degree", "Before rotate right 90 degree" };
+        RecordRestorePoint(root, kLabels[*choice]);
+        switch (*choice) {
+        case 0:
+            root.FlipVertical();
+            break;
+        case 1:
+            root.FlipHorizontal();
+            break;
+        case 2:
+            root.RotateLeft();
+            break;
+        default:
+            root.RotateRight();
+            break;
+        }
+        root.LinkParents(nullptr);
+        if (*choice >= 2) {
+            const CBoxExtent extent = root.GetChildrenExtent();
+            const int64_t lost = int64_t(root.m_nWidth) - extent.m_nWidth;
+            root.m_nWidth = extent.m_nWidth;
+            if (lost > 0) {
+                Add(root.m_nHeight, lost);
+            }
+            page->m_nWidth = root.m_nWidth;
+            page->m_nHeight = root.m_nHeight;
+        }
+    }
+    if (m_services.m_pListener) {
+        m_services.m_pListener->InvalidateWindow();
+    }
+    AfterChange(true, false, true, true);
+}
+
+void CLayoutToolController::AddWorkSpace(int32_t pixels)
+{
+    CLayoutBox* root = Root();
+    if (!root) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        Add(root->m_nHeight, pixels);
+    }
+    AfterChange(true, true, false, true);
+}
+
+void CLayoutToolController::RemoveWorkSpace(int32_t pixels)
+{
+    CProjectPage* page = Page();
+    if (!page) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        CLayoutBox& root = page->m_root;
+        const int32_t content = root.GetChildrenExtent().m_nHeight;
+        root.m_nHeight = SaturateSize(std::max<int64_t>({ int64_t(root.m_nHeight) - pixels, content, 100 }));
+        if (root.m_nHeight < page->m_nHeight) {
+            page->m_nHeight = root.m_nHeight;
+        }
+    }
+    AfterChange(true, true, false, true);
+}
+
+void CLayoutToolController::AskWorkSpace(bool add)
+{
+    if (!m_services.m_pPrompter) {
+        return;
+    }
+    const std::optional<std::string> text = m_services.m_pPrompter->AskText(std::string(), "100");
+    if (!text) {
+        return;
+    }
+    // Leading blanks, a sign and the digits that follow; anything else is 0.
+    size_t start = text->find_first_not_of(" \t\n\r\f\v");
+    int64_t value = 0;
+    if (start != std::string::npos) {
+        const char* first = text->data() + start;
+        const char* last = text->data() + text->size();
+        if (*first == '+') {
+            ++first;
+        }
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc::result_out_of_range) {
+            value = -1;
+        } else if (error != std::errc()) {
+            value = 0;
+        }
+        (void)end;
+    }
+    if (value < 1 || value > 3000) {
+        Tell(kSpaceValueMessage);
+        return;
+    }
+    if (add) {
+        AddWorkSpace(int32_t(value));
+    } else {
+        RemoveWorkSpace(int32_t(value));
+    }
+}

@@ -1,0 +1,90 @@
+#include "layout_editor/input_dialogs.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include <charconv>
+
+namespace {
+
+int32_t ReadNumber(const wxTextCtrl* edit)
+{
+    const std::string text = edit->GetValue().utf8_string();
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+CDialogGetString::CDialogGetString(wxWindow* parent, const std::string& caption, const std::string& text)
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption))
+{
+    SetBackgroundColour(*wxWHITE);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Input");
+    m_pEdit = new wxTextCtrl(
+        group->GetStaticBox(), kEdit, wxString::FromUTF8(text), wxDefaultPosition, FromDIP(wxSize(260, -1)));
+    group->Add(m_pEdit, 0, wxEXPAND | wxALL, FromDIP(5));
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(group, 1, wxEXPAND | wxALL, FromDIP(10));
+    top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    SetSizerAndFit(top);
+    m_pEdit->SetFocus();
+    m_pEdit->SelectAll();
+}
+
+std::string CDialogGetString::GetText() const
+{
+    return m_pEdit->GetValue().utf8_string();
+}
+
+CDialogGetLTRB::CDialogGetLTRB(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "Custom Space")
+{
+    SetBackgroundColour(*wxWHITE);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Add custom space (pixel)");
+    wxWindow* box = group->GetStaticBox();
+    auto makeEdit = [&](int id) {
+        wxTextValidator digits(wxFILTER_DIGITS);
+        return new wxTextCtrl(box, id, "0", wxDefaultPosition, FromDIP(wxSize(60, -1)), wxTE_CENTRE, digits);
+    };
+    // Left, top, right, bottom: the order of the RECT.
+    m_apEdits[0] = makeEdit(kLeft);
+    m_apEdits[1] = makeEdit(kTop);
+    m_apEdits[2] = makeEdit(kRight);
+    m_apEdits[3] = makeEdit(kBottom);
+    auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
+    auto label = [&](const char* text) { return new wxStaticText(box, wxID_ANY, text); };
+    grid->AddSpacer(0);
+    grid->Add(label("Top"), 0, wxALIGN_CENTRE);
+    grid->AddSpacer(0);
+    grid->AddSpacer(0);
+    grid->Add(m_apEdits[1], 0, wxALIGN_CENTRE);
+    grid->AddSpacer(0);
+    grid->Add(label("Left"), 0, wxALIGN_CENTRE);
+    grid->AddSpacer(0);
+    grid->Add(label("Right"), 0, wxALIGN_CENTRE);
+    grid->Add(m_apEdits[0], 0, wxALIGN_CENTRE);
+    grid->AddSpacer(0);
+    grid->Add(m_apEdits[2], 0, wxALIGN_CENTRE);
+    grid->AddSpacer(0);
+    grid->Add(m_apEdits[3], 0, wxALIGN_CENTRE);
+    grid->AddSpacer(0);
+    grid->AddSpacer(0);
+    grid->Add(label("Bottom"), 0, wxALIGN_CENTRE);
+    group->Add(grid, 0, wxALL, FromDIP(6));
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(group, 1, wxEXPAND | wxALL, FromDIP(10));
+    top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    SetSizerAndFit(top);
+}
+
+RECT CDialogGetLTRB::GetValue() const
+{
+    return RECT { ReadNumber(m_apEdits[0]), ReadNumber(m_apEdits[1]), ReadNumber(m_apEdits[2]),
+        ReadNumber(m_apEdits[3]) };
+}

@@ -1,0 +1,52 @@
+// The small modal dialogs that ask for one text ("Input Dialog") and for four
+// side values ("Custom Space"). They check nothing: range checks are the
+// caller's.
+#pragma once
+
+#include "model/types.h"
+
+#include <wx/dialog.h>
+
+#include <string>
+
+class wxTextCtrl;
+
+class CDialogGetString : public wxDialog
+{
+public:
+    enum : int
+    {
+        kEdit = 1114,
+    };
+
+    // caption: the window title (may be empty); text: the starting text,
+    // shown selected so that typing replaces it.
+    CDialogGetString(wxWindow* parent, const std::string& caption, const std::string& text);
+
+    // The edit's text after OK.
+    std::string GetText() const;
+
+private:
+    wxTextCtrl* m_pEdit = nullptr;
+};
+
+class CDialogGetLTRB : public wxDialog
+{
+public:
+    enum : int
+    {
+        kLeft = 1133,
+        kTop = 1135,
+        kRight = 1137,
+        kBottom = 1138,
+    };
+
+    // Every run starts from 0 in all four edits.
+    explicit CDialogGetLTRB(wxWindow* parent);
+
+    // After OK: an empty edit counts as 0.
+    RECT GetValue() const;
+
+private:
+    wxTextCtrl* m_apEdits[4] {};
+};

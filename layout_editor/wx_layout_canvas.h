@@ -1,0 +1,55 @@
+// The layout views' canvas over a wx device context, with the drawing
+// style's four fonts.
+#pragma once
+
+#include "layout_editor/core/layout_canvas.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <string>
+#include <unordered_map>
+
+// The fonts of the layout drawing (names and the lock mark, sizes, depths
+// and the resize label), with the sizes and pictures of the texts drawn in
+// them: laying out text is slow next to copying a small picture, and a page
+// shows the same texts at every repaint.
+struct CLayoutFonts
+{
+    wxFont m_name;
+    wxFont m_size;
+    wxFont m_depth;
+    wxFont m_label;
+    std::unordered_map<std::string, wxSize> m_measured[4];
+    // By colour and text: the text in that colour on a transparent picture.
+    std::unordered_map<std::string, wxBitmap> m_pictures[4];
+
+    // Verdana 8, Arial 8, Arial 8 and Arial 10 points.
+    static CLayoutFonts Default();
+};
+
+wxColour ToWxColour(COLORREF colour);
+
+class CWxLayoutCanvas : public ILayoutCanvas
+{
+public:
+    // Measured sizes are kept in fonts.
+    CWxLayoutCanvas(wxDC& dc, CLayoutFonts& fonts);
+    ~CWxLayoutCanvas() override;
+
+    void FillRect(const RECT& rect, COLORREF colour) override;
+    void DrawBox(const RECT& rect, COLORREF fill) override;
+    CTextSize MeasureText(LayoutFont font, const std::string& text) override;
+    void DrawText(LayoutFont font, COLORREF colour, const std::string& text, int32_t x, int32_t y,
+        const RECT& clip) override;
+
+private:
+    void UseFont(LayoutFont font);
+    wxSize Measure(LayoutFont font, const std::string& text);
+    const wxBitmap& Picture(LayoutFont font, COLORREF colour, const std::string& text);
+
+    wxDC& m_dc;
+    CLayoutFonts& m_fonts;
+    const wxFont* m_pCurrentFont = nullptr;
+};
