@@ -26,9 +26,18 @@ wxImage CaptureWindow(wxWindow* window)
         return wxImage();
     // A window shown a moment ago gets its size once the X server has
     // answered; wait for that rather than for a fixed time.
-    RunEventLoopUntil([widget] {
-        return gtk_widget_get_mapped(widget) && gtk_widget_get_allocated_width(widget) > 1
-            && gtk_widget_get_allocated_height(widget) > 1;
+    auto laidOut = [](wxWindow* w) {
+        auto* handle = static_cast<GtkWidget*>(w->GetHandle());
+        return handle && gtk_widget_get_mapped(handle) && gtk_widget_get_allocated_width(handle) > 1
+            && gtk_widget_get_allocated_height(handle) > 1;
+    };
+    RunEventLoopUntil([&] {
+        if (!laidOut(window))
+            return false;
+        for (wxWindow* child : window->GetChildren())
+            if (child->IsShown() && !child->IsTopLevel() && !laidOut(child))
+                return false;
+        return true;
     });
     FlushEvents();
     const int width = gtk_widget_get_allocated_width(widget);
