@@ -5,6 +5,7 @@
 #include "model/options/colour_list_file.h"
 #include "platform/settings_file_store.h"
 #include "shell/dialog_main.h"
+#include "shell/status_toast.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -30,12 +31,15 @@ bool CMainApp::OnInit()
     m_pSettings = OpenSettingsStore();
     auto* mainWindow = new CDialogMain(CMainWindowServices { m_pSettings.get() }, commandLine);
     SetTopWindow(mainWindow);
+    m_pToasts = std::make_unique<CToastMessageDisplay>(mainWindow);
+    SetMessageDisplay(m_pToasts.get());
     mainWindow->Show();
     return true;
 }
 
 int CMainApp::OnExit()
 {
+    SetMessageDisplay(nullptr);
     if (m_pSettings)
         m_pSettings->Flush();
     return wxApp::OnExit();

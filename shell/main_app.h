@@ -8,6 +8,7 @@
 #include <string>
 
 class ISettingsStore;
+class IMessageDisplay;
 
 class CMainApp : public wxApp
 {
@@ -25,6 +26,7 @@ public:
 private:
     std::string m_strHelpFile;
     std::unique_ptr<ISettingsStore> m_pSettings;
+    std::unique_ptr<IMessageDisplay> m_pToasts;
 };
 
 wxDECLARE_APP(CMainApp);
