@@ -82,7 +82,7 @@ void ShowToolWindow(IToolWindow* tool, bool show)
 
 CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLine)
     : wxFrame(nullptr, wxID_ANY, "Tessellon", wxDefaultPosition, wxDefaultSize,
-          wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER)
+        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER)
     , m_services(services)
     , m_strCommandLine(std::move(strCommandLine))
     , m_autoSaveTimer(this, kTimerAutoSave)
@@ -146,8 +146,8 @@ void CDialogMain::CreateControls()
     m_pClient = new wxPanel(this, wxID_ANY);
     m_pClient->SetBackgroundColour(*wxWHITE);
     auto toPixels = [this](const wxRect& r) {
-        return wxRect(m_pClient->ConvertDialogToPixels(r.GetPosition()),
-            m_pClient->ConvertDialogToPixels(r.GetSize()));
+        return wxRect(
+            m_pClient->ConvertDialogToPixels(r.GetPosition()), m_pClient->ConvertDialogToPixels(r.GetSize()));
     };
     const wxRect frame = toPixels(kPanelFrameRect);
     new wxStaticBox(m_pClient, kIdPanelFrame, wxString(), frame.GetPosition(), frame.GetSize());
@@ -206,7 +206,8 @@ void CDialogMain::RunStartUpSequence()
     PageViewWindow()->SetSize(pageViewRect);
     progress.SetStep("Loading Preview Dialog.", 35);
     progress.SetStep("Loading Theme Dialog.", 40);
-    const wxRect themeRect(pageViewRect.GetRight() + 1 + 5, pageViewRect.GetTop(), 700, pageViewRect.GetHeight());
+    const wxRect themeRect(
+        pageViewRect.GetRight() + 1 + 5, pageViewRect.GetTop(), 700, pageViewRect.GetHeight());
     m_pThemeWindow = m_services.pToolWindows->CreateThemeWindow(this);
     m_pThemeWindow->GetWindow()->SetSize(themeRect);
     m_pColorWindow = m_services.pToolWindows->CreateColorWindow(this);
@@ -341,7 +342,8 @@ bool CDialogMain::OpenProjectFile(const std::string& path)
     CProject read(CProject::WorkFolder::kNone);
     std::string error;
     if (!ReadProjectFile(read, path, &error)) {
-        m_services.pPrompter->Tell(error.empty() ? "The project could not be opened." : error, PromptIcon::Error);
+        m_services.pPrompter->Tell(
+            error.empty() ? "The project could not be opened." : error, PromptIcon::Error);
         return false;
     }
     m_pProject->ReplaceContents(read);
@@ -378,7 +380,8 @@ void CDialogMain::OpenCommandLineFile()
             m_pOption->m_strLastProjectPath = path.substr(0, path.rfind('/') + 1);
         return;
     }
-    if (m_services.pPrompter->Ask("Import the theme?\r\n(" + path + ")", PromptIcon::Question, PromptButtons::YesNo)
+    if (m_services.pPrompter->Ask(
+            "Import the theme?\r\n(" + path + ")", PromptIcon::Question, PromptButtons::YesNo)
         == PromptAnswer::Yes) {
         m_pThemeWindow->ImportTheme(path);
         ShowThemePanel();

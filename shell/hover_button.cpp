@@ -23,7 +23,8 @@ unsigned char HoverGreyLevel(unsigned char red, unsigned char green, unsigned ch
     return static_cast<unsigned char>(level % 256);
 }
 
-CHoverButton::CHoverButton(wxWindow* parent, int id, const wxString& label, const wxPoint& pos, const wxSize& size)
+CHoverButton::CHoverButton(
+    wxWindow* parent, int id, const wxString& label, const wxPoint& pos, const wxSize& size)
     : wxControl(parent, id, pos, size, wxBORDER_NONE)
 {
     SetLabel(label);
@@ -126,7 +127,8 @@ void CHoverButton::OnPaint(wxPaintEvent&)
     }
     const int physicalFrameWidth = states.GetWidth() / 3;
     const int index = frame == EHoverFrame::Pressed ? 1 : frame == EHoverFrame::Hover ? 2 : 0;
-    wxBitmap part = states.GetSubBitmap(wxRect(index * physicalFrameWidth, 0, physicalFrameWidth, states.GetHeight()));
+    wxBitmap part
+        = states.GetSubBitmap(wxRect(index * physicalFrameWidth, 0, physicalFrameWidth, states.GetHeight()));
     part.SetScaleFactor(states.GetScaleFactor());
     dc.DrawBitmap(part, 0, 0, true);
 }

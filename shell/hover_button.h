@@ -44,7 +44,7 @@ public:
 
 protected:
     // Called on a right click; subclasses give it a meaning.
-    virtual void OnRightClick() {}
+    virtual void OnRightClick() { }
     wxSize DoGetBestClientSize() const override;
 
 private:

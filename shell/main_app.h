@@ -9,6 +9,7 @@
 
 class ISettingsStore;
 class IMessageDisplay;
+class CHelpPopupHost;
 
 class CMainApp : public wxApp
 {
@@ -27,6 +28,7 @@ private:
     std::string m_strHelpFile;
     std::unique_ptr<ISettingsStore> m_pSettings;
     std::unique_ptr<IMessageDisplay> m_pToasts;
+    std::unique_ptr<CHelpPopupHost> m_pHelpPopups;
 };
 
 wxDECLARE_APP(CMainApp);

@@ -55,7 +55,8 @@ void CDialogMain::SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* win
 {
     const wxRect r = reference->GetScreenRect();
     const wxRect w = window->GetScreenRect();
-    if (auto d = SnapOffset(r.GetTop(), w.GetTop(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
+    if (auto d = SnapOffset(
+            r.GetTop(), w.GetTop(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
         d && *d != 0)
         window->Move(w.GetLeft(), w.GetTop() + *d);
 }
@@ -64,7 +65,8 @@ void CDialogMain::SnapLeftEdge(wxTopLevelWindow* reference, wxTopLevelWindow* wi
 {
     const wxRect r = reference->GetScreenRect();
     const wxRect w = window->GetScreenRect();
-    if (auto d = SnapOffset(r.GetLeft(), w.GetLeft(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
+    if (auto d = SnapOffset(
+            r.GetLeft(), w.GetLeft(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
         d && *d != 0)
         window->Move(w.GetLeft() + *d, w.GetTop());
 }
@@ -82,7 +84,8 @@ void CDialogMain::OnMove(wxMoveEvent& event)
     };
     if (PageViewWindow() && !PageViewWindow()->IsIconized())
         follow(PageViewWindow());
-    for (IToolWindow* tool : std::initializer_list<IToolWindow*> { m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
+    for (IToolWindow* tool :
+        std::initializer_list<IToolWindow*> { m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
         if (tool)
             follow(tool->GetWindow());
 }

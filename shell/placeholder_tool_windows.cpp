@@ -8,7 +8,7 @@
 CPlaceholderToolWindow::CPlaceholderToolWindow(
     wxWindow* owner, const wxString& caption, std::optional<EMainWindowMessage> moveMessage)
     : wxFrame(owner, wxID_ANY, caption, wxDefaultPosition, wxSize(500, 400),
-          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR)
+        wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR)
     , m_moveMessage(moveMessage)
 {
     auto* client = new wxPanel(this);
@@ -67,11 +67,13 @@ IColorWindow* CPlaceholderToolWindowFactory::CreateColorWindow(wxWindow* owner)
 
 ILayoutTool* CPlaceholderToolWindowFactory::CreateLayoutTool(wxWindow* owner)
 {
-    return new CPlaceholderToolWindow(owner, "Layout Control - Drag and drop the layouts", kUwmSnapLayoutWindow);
+    return new CPlaceholderToolWindow(
+        owner, "Layout Control - Drag and drop the layouts", kUwmSnapLayoutWindow);
 }
 
 IElementTool* CPlaceholderToolWindowFactory::CreateElementTool(wxWindow* owner)
 {
     return new CPlaceholderToolWindow(owner,
-        "Element Control - Please press \"refresh\" on Website Preview to preview changes.", kUwmSnapElementWindow);
+        "Element Control - Please press \"refresh\" on Website Preview to preview changes.",
+        kUwmSnapElementWindow);
 }

@@ -23,7 +23,8 @@ class CPlaceholderToolWindow : public wxFrame,
 {
 public:
     // moveMessage: what the window sends its owner when it is moved.
-    CPlaceholderToolWindow(wxWindow* owner, const wxString& caption, std::optional<EMainWindowMessage> moveMessage);
+    CPlaceholderToolWindow(
+        wxWindow* owner, const wxString& caption, std::optional<EMainWindowMessage> moveMessage);
 
     wxTopLevelWindow* GetWindow() override { return this; }
 

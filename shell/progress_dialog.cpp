@@ -78,7 +78,8 @@ void CDialogProgress::ShowStep(int index, const std::string& path)
     m_bBusy = true;
     ShowText(FormatProgressStepText(index, m_nStepCount, path));
     if (m_nStepCount > 0)
-        m_pBar->SetValue(std::clamp(ProgressStepPosition(index, m_nStepCount, m_nBarStart, m_nBarSpan), 0, 100));
+        m_pBar->SetValue(
+            std::clamp(ProgressStepPosition(index, m_nStepCount, m_nBarStart, m_nBarSpan), 0, 100));
     // Lets a click on Cancel through while the work runs on this thread.
     wxTheApp->Yield(true);
     m_bBusy = false;

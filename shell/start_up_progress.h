@@ -18,8 +18,8 @@ public:
 class CSilentStartUpProgress : public IStartUpProgress
 {
 public:
-    void Begin(const std::string&) override {}
-    void SetStep(const std::string&, int) override {}
-    void SetPercent(int) override {}
-    void End() override {}
+    void Begin(const std::string&) override { }
+    void SetStep(const std::string&, int) override { }
+    void SetPercent(int) override { }
+    void End() override { }
 };

@@ -48,7 +48,10 @@ private:
 class CToastMessageDisplay : public IMessageDisplay
 {
 public:
-    explicit CToastMessageDisplay(wxWindow* parent) : m_parent(parent) {}
+    explicit CToastMessageDisplay(wxWindow* parent)
+        : m_parent(parent)
+    {
+    }
     void ShowStatusMessage(const std::string& message) override;
 
 private:

@@ -20,8 +20,8 @@ constexpr char kSection[] = "WindowStates";
 std::string FormatWindowState(const SWindowState& s)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d,%d", s.flags, s.showCommand, s.minX, s.minY,
-        s.maxX, s.maxY, s.left, s.top, s.right, s.bottom, s.visible);
+    std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d,%d", s.flags, s.showCommand, s.minX,
+        s.minY, s.maxX, s.maxY, s.left, s.top, s.right, s.bottom, s.visible);
     return text;
 }
 
@@ -96,8 +96,8 @@ void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std
     SWindowState state;
     state.flags = window->IsMaximized() ? 2 : 0;
     state.showCommand = window->IsIconized() ? kShowMinimized
-        : window->IsMaximized()             ? kShowMaximized
-                                            : kShowNormal;
+        : window->IsMaximized()              ? kShowMaximized
+                                             : kShowNormal;
     const wxRect r = window->GetRect();
     state.left = r.x;
     state.top = r.y;

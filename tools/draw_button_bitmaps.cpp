@@ -43,9 +43,12 @@ struct SFrameLook
 };
 
 const SFrameLook kLooks[3] = {
-    { wxColour(250, 251, 253), wxColour(221, 228, 238), wxColour(150, 163, 184), wxColour(40, 48, 64) }, // normal
-    { wxColour(58, 104, 178), wxColour(86, 134, 204), wxColour(38, 72, 132), wxColour(255, 255, 255) }, // pressed
-    { wxColour(255, 255, 255), wxColour(206, 224, 250), wxColour(86, 134, 204), wxColour(24, 56, 120) }, // hover
+    { wxColour(250, 251, 253), wxColour(221, 228, 238), wxColour(150, 163, 184),
+        wxColour(40, 48, 64) }, // normal
+    { wxColour(58, 104, 178), wxColour(86, 134, 204), wxColour(38, 72, 132),
+        wxColour(255, 255, 255) }, // pressed
+    { wxColour(255, 255, 255), wxColour(206, 224, 250), wxColour(86, 134, 204),
+        wxColour(24, 56, 120) }, // hover
 };
 
 wxImage TransparentImage(int width, int height)
@@ -56,7 +59,8 @@ wxImage TransparentImage(int width, int height)
     return image;
 }
 
-void DrawFrame(wxGraphicsContext& gc, const SButtonBitmap& button, const SFrameLook& look, double x, double scale)
+void DrawFrame(
+    wxGraphicsContext& gc, const SButtonBitmap& button, const SFrameLook& look, double x, double scale)
 {
     const double w = button.width * scale;
     const double h = button.height * scale;
@@ -92,11 +96,13 @@ bool DrawToastBackground(int scale, const wxString& folder)
     wxImage image = TransparentImage(w, h);
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
-        gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, h, wxColour(255, 253, 240), wxColour(246, 236, 196)));
+        gc->SetBrush(
+            gc->CreateLinearGradientBrush(0, 0, 0, h, wxColour(255, 253, 240), wxColour(246, 236, 196)));
         gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(196, 172, 96), scale)));
         gc->DrawRoundedRectangle(scale, scale, w - 2 * scale, h - 2 * scale, 8 * scale);
     }
-    return image.SaveFile(wxString::Format("%s/314%s.png", folder, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
+    return image.SaveFile(
+        wxString::Format("%s/314%s.png", folder, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace

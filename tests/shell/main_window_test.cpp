@@ -1,9 +1,9 @@
 // The main window: the start-up sequence, the panel buttons, window
 // placements kept between runs, snapping, and the auto-save timer.
+#include "model/options/global_option.h"
 #include "shell/hover_button.h"
 #include "shell/main_window_ids.h"
 #include "shell/tool_windows.h"
-#include "model/options/global_option.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -73,9 +73,9 @@ TEST_P(CPanelButtonTest, ShowsExactlyOneToolWindowAndPressesOnlyItsButton)
 
     const EPanel panel = GetParam().panel;
     EXPECT_EQ(main->GetCurrentPanel(), panel);
-    const std::pair<EPanel, IToolWindow*> tools[] = { { EPanel::Theme, main->GetThemeWindow() },
-        { EPanel::Color, main->GetColorWindow() }, { EPanel::Layout, main->GetLayoutTool() },
-        { EPanel::Element, main->GetElementTool() } };
+    const std::pair<EPanel, IToolWindow*> tools[]
+        = { { EPanel::Theme, main->GetThemeWindow() }, { EPanel::Color, main->GetColorWindow() },
+              { EPanel::Layout, main->GetLayoutTool() }, { EPanel::Element, main->GetElementTool() } };
     for (const auto& [toolPanel, tool] : tools) {
         EXPECT_EQ(tool->GetWindow()->IsShown(), toolPanel == panel) << tool->GetWindow()->GetTitle();
         EXPECT_EQ(main->GetPanelButton(toolPanel)->IsPressed(), toolPanel == panel);

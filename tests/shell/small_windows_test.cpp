@@ -1,15 +1,18 @@
 // The status toast closes itself; the progress dialog takes a cancel and
 // stays until the operation ends it.
+#include "shell/help_popup_window.h"
 #include "shell/progress_dialog.h"
 #include "shell/status_toast.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 
 #include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -67,6 +70,36 @@ TEST(ProgressDialogTest, CancelIsHiddenUnlessAllowed)
     EXPECT_FALSE(dialog->FindWindow(wxID_CANCEL)->IsShown());
     dialog->Destroy();
     FlushEvents();
+}
+
+} // namespace
+
+namespace {
+
+TEST(HelpPopupTest, ShowsThePictureRightAlignedBesideTheAnchor)
+{
+    tessellon_test::CScratchFolder scratch;
+    const std::string helpFolder = scratch.Path("data/help");
+    std::filesystem::create_directories(helpFolder);
+    wxImage picture(120, 80);
+    picture.SetRGB(wxRect(0, 0, 120, 80), 40, 90, 200);
+    picture.SetRGB(wxRect(10, 10, 60, 20), 250, 220, 40);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(helpFolder + "/help_page.png"), wxBITMAP_TYPE_PNG));
+
+    CDialogMiniHelp popup(nullptr, CHelpPopupRequest { "help_page.png", 700, 300, false });
+    ASSERT_TRUE(popup.IsPictureLoaded());
+    EXPECT_EQ(popup.GetClientSize(), wxSize(120, 80));
+    EXPECT_EQ(popup.GetPosition(), wxPoint(700 - 10 - popup.GetSize().x, 310));
+    popup.Show();
+    SaveWindowScreenshot(&popup, "help_popup");
+    popup.Hide();
+}
+
+TEST(HelpPopupTest, MissingPictureLeavesAnEmptyWindow)
+{
+    tessellon_test::CScratchFolder scratch;
+    CDialogMiniHelp popup(nullptr, CHelpPopupRequest { "no_such.png", 700, 300, true });
+    EXPECT_FALSE(popup.IsPictureLoaded());
 }
 
 } // namespace

@@ -29,10 +29,12 @@ TEST_P(CHoverFrameTest, ChoosesTheFrame)
 INSTANTIATE_TEST_SUITE_P(States, CHoverFrameTest,
     testing::Values(SFrameCase { "Resting", false, false, false, false, false, EHoverFrame::Normal },
         SFrameCase { "Hovered", false, false, false, true, false, EHoverFrame::Hover },
-        SFrameCase { "PressedWhileHoveredShowsPressed", true, false, false, true, false, EHoverFrame::Pressed },
+        SFrameCase {
+            "PressedWhileHoveredShowsPressed", true, false, false, true, false, EHoverFrame::Pressed },
         SFrameCase { "LatchedInToggleMode", false, true, true, false, false, EHoverFrame::Pressed },
         SFrameCase { "LatchedAndHoveredShowsPressed", false, true, true, true, false, EHoverFrame::Pressed },
-        SFrameCase { "LatchWithoutToggleModeIsIgnored", false, false, true, false, false, EHoverFrame::Normal },
+        SFrameCase {
+            "LatchWithoutToggleModeIsIgnored", false, false, true, false, false, EHoverFrame::Normal },
         SFrameCase { "Disabled", false, false, false, false, true, EHoverFrame::Grey },
         SFrameCase { "DisabledButHoveredShowsHover", false, false, false, true, true, EHoverFrame::Hover }),
     [](const testing::TestParamInfo<SFrameCase>& info) { return std::string(info.param.name); });

@@ -41,7 +41,8 @@ TEST_P(CBadWindowStateTest, IsNotUsed)
 
 INSTANTIATE_TEST_SUITE_P(Texts, CBadWindowStateTest,
     testing::Values(SBadText { "Empty", "" }, SBadText { "TenNumbers", "0,1,-1,-1,-1,-1,1,2,3,4" },
-        SBadText { "Words", "0,1,a,-1,-1,-1,1,2,3,4,1" }, SBadText { "MissingComma", "0,1,-1,-1,-1,-1,1,2,3 4,1" },
+        SBadText { "Words", "0,1,a,-1,-1,-1,1,2,3,4,1" },
+        SBadText { "MissingComma", "0,1,-1,-1,-1,-1,1,2,3 4,1" },
         SBadText { "HugeNumber", "0,1,-1,-1,-1,-1,1,2,3,99999999999999999999,1" }),
     [](const testing::TestParamInfo<SBadText>& info) { return std::string(info.param.name); });
 
@@ -66,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Rects, CClampToDisplayTest,
     testing::Values(SClampCase { "InsideStays", wxRect(100, 100, 500, 400), wxRect(100, 100, 500, 400) },
         SClampCase { "OffToTheRightComesBack", wxRect(9000, 100, 500, 400), wxRect(1100, 100, 500, 400) },
         SClampCase { "AboveTheTopComesDown", wxRect(100, -300, 500, 400), wxRect(100, 0, 500, 400) },
-        SClampCase { "MostlyOnSecondDisplayStaysThere", wxRect(2400, 600, 500, 400),
-            wxRect(2124, 368, 500, 400) },
+        SClampCase {
+            "MostlyOnSecondDisplayStaysThere", wxRect(2400, 600, 500, 400), wxRect(2124, 368, 500, 400) },
         SClampCase { "BiggerThanTheDisplayShrinks", wxRect(-50, -50, 3000, 2000), wxRect(0, 0, 1600, 1200) }),
     [](const testing::TestParamInfo<SClampCase>& info) { return std::string(info.param.name); });
 

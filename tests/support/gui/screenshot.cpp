@@ -77,11 +77,12 @@ std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
     wxImage image = CaptureWindow(window);
     if (!image.IsOk()) {
         auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?): shown " << window->IsShown()
-                      << ", realized " << (widget && gtk_widget_get_realized(widget)) << ", size "
-                      << (widget ? gtk_widget_get_allocated_width(widget) : 0) << "x"
-                      << (widget ? gtk_widget_get_allocated_height(widget) : 0) << ", mapped " << gtk_widget_get_mapped(widget)
-                      << ", wx size " << window->GetSize().x << "x" << window->GetSize().y;
+        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?): shown "
+                      << window->IsShown() << ", realized " << (widget && gtk_widget_get_realized(widget))
+                      << ", size " << (widget ? gtk_widget_get_allocated_width(widget) : 0) << "x"
+                      << (widget ? gtk_widget_get_allocated_height(widget) : 0) << ", mapped "
+                      << gtk_widget_get_mapped(widget) << ", wx size " << window->GetSize().x << "x"
+                      << window->GetSize().y;
         return path;
     }
     std::set<uint32_t> colours;
