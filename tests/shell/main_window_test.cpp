@@ -118,9 +118,10 @@ TEST_F(CMainWindowTest, ElementTakesTheLayoutToolsSelectedBoxAndLayoutTakesItBac
 TEST_F(CMainWindowTest, WindowStatesSurviveARestart)
 {
     CDialogMain* main = OpenMainWindow();
+    main->ShowThemePanel();
+    FlushEvents();
     main->GetThemeWindow()->GetWindow()->SetSize(300, 250, 640, 480);
     main->GetLayoutTool()->GetWindow()->SetSize(320, 260, 600, 450);
-    main->ShowThemePanel();
     FlushEvents();
     CloseMainWindow();
 
@@ -130,8 +131,7 @@ TEST_F(CMainWindowTest, WindowStatesSurviveARestart)
     // The states are stored as they were at closing; the start-up then
     // shows the Layout panel again.
     EXPECT_EQ(main->GetCurrentPanel(), EPanel::Layout);
-    main->ShowThemePanel();
-    SaveWindowScreenshot(main->GetThemeWindow()->GetWindow(), "main_window_restored_theme_placeholder");
+    SaveWindowScreenshot(main->GetLayoutTool()->GetWindow(), "main_window_restored_layout_tool_placeholder");
 }
 
 TEST_F(CMainWindowTest, RestoredWindowsOffTheScreenComeBackOntoIt)
