@@ -1,62 +1,422 @@
-// The main window's construction.
+// The main window: construction, the start-up sequence and the panels.
 #include "shell/dialog_main.h"
 
+#include "model/files/version_text.h"
+#include "model/formats/project_file.h"
+#include "model/options/global_option.h"
+#include "model/tables/charset_table.h"
+#include "platform/programs.h"
+#include "shell/auto_save_interval.h"
+#include "shell/hover_button.h"
 #include "shell/main_window_ids.h"
+#include "shell/main_window_messages.h"
+#include "shell/message_box_prompter.h"
+#include "shell/placeholder_tool_windows.h"
+#include "shell/start_up_progress.h"
+#include "shell/tool_windows.h"
+#include "shell/window_placement.h"
+#include "shell/window_visibility.h"
 
-#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 
 namespace {
 
-// The controls of the main window in dialog units.
-struct SMainControl
+// A control of the main window, in dialog units, with its bitmap and tooltip.
+struct SMainButton
 {
     int id;
     const char* caption;
     wxRect rect;
+    int bitmapId;
+    const char* toolTip;
 };
 
 const wxSize kClientSizeDialogUnits(471, 72);
+const wxRect kPanelFrameRect(104, 0, 262, 27);
 
-const SMainControl kMainButtons[] = {
-    { kIdMenuButton, "Menu", { 7, 5, 38, 21 } },
-    { kIdSaveButton, "Save", { 54, 5, 38, 19 } },
-    { kIdThemeButton, "Theme", { 109, 7, 59, 17 } },
-    { kIdColorButton, "Color", { 173, 7, 59, 17 } },
-    { kIdLayoutButton, "Layout", { 237, 7, 59, 17 } },
-    { kIdElementButton, "Element", { 301, 7, 59, 17 } },
-    { kIdGenerateButton, "Generate Website", { 377, 5, 84, 19 } },
+// Menu and Save first, then the four panel buttons, then Generate Website:
+// the order in which the start-up sequence gives them their bitmaps.
+const SMainButton kMainButtons[] = {
+    { kIdMenuButton, "Menu", { 7, 5, 38, 21 }, 166, "Menu" },
+    { kIdSaveButton, "Save", { 54, 5, 38, 19 }, 172, "Save Active Project" },
+    { kIdThemeButton, "Theme", { 109, 7, 59, 17 }, 168, "Theme Collection" },
+    { kIdColorButton, "Color", { 173, 7, 59, 17 }, 330, "Adjust Global Color" },
+    { kIdLayoutButton, "Layout", { 237, 7, 59, 17 }, 171, "Edit Layout" },
+    { kIdElementButton, "Element", { 301, 7, 59, 17 }, 169, "Edit Element" },
+    { kIdGenerateButton, "Generate Website", { 377, 5, 84, 19 }, 170, "Generate Current Layouts to Webiste" },
 };
 
-const wxRect kPanelFrameRect(104, 0, 262, 27);
+// Which tool windows each panel shows; the Page View always stays, its
+// "Auto" box enabled only with the Layout panel.
+struct SPanelRule
+{
+    EPanel panel;
+    int buttonId;
+    bool theme;
+    bool color;
+    bool layout;
+    bool element;
+    bool autoBox;
+};
+
+const SPanelRule kPanelRules[] = {
+    { EPanel::Theme, kIdThemeButton, true, false, false, false, false },
+    { EPanel::Color, kIdColorButton, false, true, false, false, false },
+    { EPanel::Layout, kIdLayoutButton, false, false, true, false, true },
+    { EPanel::Element, kIdElementButton, false, false, false, true, false },
+};
+
+// Where the Page View goes when its stored placement leaves it hidden.
+const wxRect kPageViewFallback(100, 200, 750, 700);
+// The client area cannot be made smaller than this.
+const wxSize kMinClientSize(705, 113);
+
+void ShowToolWindow(IToolWindow* tool, bool show)
+{
+    if (tool && tool->GetWindow())
+        ShowTopLevelWindow(tool->GetWindow(), show);
+}
 
 } // namespace
 
 CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLine)
     : wxFrame(nullptr, wxID_ANY, "Tessellon", wxDefaultPosition, wxDefaultSize,
-          wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER)
+        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER)
     , m_services(services)
     , m_strCommandLine(std::move(strCommandLine))
+    , m_autoSaveTimer(this, kTimerAutoSave)
+    , m_openTimer(this, kTimerOpenCommandLine)
+    , m_colorPanelTimer(this, kTimerShowColorPanel)
 {
+    if (!m_services.pPrompter) {
+        m_pOwnPrompter = std::make_unique<CMessageBoxPrompter>(this);
+        m_services.pPrompter = m_pOwnPrompter.get();
+    }
+    if (!m_services.pToolWindows) {
+        m_pOwnToolWindows = std::make_unique<CPlaceholderToolWindowFactory>();
+        m_services.pToolWindows = m_pOwnToolWindows.get();
+    }
+    if (!m_services.pStartUpProgress) {
+        m_pOwnStartUpProgress = std::make_unique<CSilentStartUpProgress>();
+        m_services.pStartUpProgress = m_pOwnStartUpProgress.get();
+    }
+    if (!m_services.pProgramFinder) {
+        m_pOwnProgramFinder = std::make_unique<CPathProgramFinder>();
+        m_services.pProgramFinder = m_pOwnProgramFinder.get();
+    }
+
+    // The options first: the project takes its defaults from them.
+    COptionServices optionServices;
+    optionServices.pStore = m_services.pSettings;
+    optionServices.pProgramFinder = m_services.pProgramFinder;
+    IQuestionPrompter* prompter = m_services.pPrompter;
+    optionServices.fnShowMessage = [prompter](const std::string& text) { prompter->Tell(text); };
+    m_pOption = std::make_unique<CGlobalOption>(&m_drawStyle, optionServices);
+    g_pGlobalOption = m_pOption.get();
+    m_pOption->m_pMiscLink = this;
+    FillCharsetTable();
+    m_pProject = std::make_unique<CProject>();
+    m_pProject->ApplyGlobalDefaults();
+
     CreateControls();
+    Bind(wxEVT_BUTTON, &CDialogMain::OnButton, this);
+    Bind(EVT_MAIN_WINDOW_MESSAGE, &CDialogMain::OnMessage, this);
+    Bind(wxEVT_MOVE, &CDialogMain::OnMove, this);
+    Bind(wxEVT_SIZE, &CDialogMain::OnSize, this);
+    Bind(wxEVT_TIMER, &CDialogMain::OnTimer, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CDialogMain::OnClose, this);
 }
 
-CDialogMain::~CDialogMain() = default;
+CDialogMain::~CDialogMain()
+{
+    m_autoSaveTimer.Stop();
+    m_openTimer.Stop();
+    m_colorPanelTimer.Stop();
+    // The options write themselves to the settings store as they go.
+    if (g_pGlobalOption == m_pOption.get())
+        g_pGlobalOption = nullptr;
+    m_pOption.reset();
+    if (m_services.pSettings)
+        m_services.pSettings->Flush();
+}
 
 void CDialogMain::CreateControls()
 {
     m_pClient = new wxPanel(this, wxID_ANY);
     m_pClient->SetBackgroundColour(*wxWHITE);
     auto toPixels = [this](const wxRect& r) {
-        return wxRect(m_pClient->ConvertDialogToPixels(r.GetPosition()),
-            m_pClient->ConvertDialogToPixels(r.GetSize()));
+        return wxRect(
+            m_pClient->ConvertDialogToPixels(r.GetPosition()), m_pClient->ConvertDialogToPixels(r.GetSize()));
     };
-    wxRect frame = toPixels(kPanelFrameRect);
+    const wxRect frame = toPixels(kPanelFrameRect);
     new wxStaticBox(m_pClient, kIdPanelFrame, wxString(), frame.GetPosition(), frame.GetSize());
-    for (const SMainControl& control : kMainButtons) {
-        wxRect r = toPixels(control.rect);
-        new wxButton(m_pClient, control.id, control.caption, r.GetPosition(), r.GetSize());
+    for (const SMainButton& button : kMainButtons) {
+        const wxRect r = toPixels(button.rect);
+        auto* control = new CHoverButton(m_pClient, button.id, button.caption, r.GetPosition(), r.GetSize());
+        for (const SPanelRule& rule : kPanelRules)
+            if (rule.buttonId == button.id)
+                m_panelButtons[static_cast<size_t>(rule.panel)] = control;
     }
     SetClientSize(m_pClient->ConvertDialogToPixels(kClientSizeDialogUnits));
+    SetMinClientSize(kMinClientSize);
+}
+
+CHoverButton* CDialogMain::GetPanelButton(EPanel panel) const
+{
+    return m_panelButtons[static_cast<size_t>(panel)];
+}
+
+bool CDialogMain::Show(bool show)
+{
+    const bool changed = wxFrame::Show(show);
+    if (show && m_bFirstShowPending)
+        RunStartUpSequence();
+    return changed;
+}
+
+void CDialogMain::RunStartUpSequence()
+{
+    m_bFirstShowPending = false;
+    IStartUpProgress& progress = *m_services.pStartUpProgress;
+    progress.Begin("Loading Tessellon v" + GetProgramVersionText() + "...");
+    progress.SetStep("Loading Images.", 10);
+
+    auto giveBitmap = [this](const SMainButton& button) {
+        auto* control = static_cast<CHoverButton*>(m_pClient->FindWindow(button.id));
+        control->LoadStateBitmap(button.bitmapId);
+        control->SetToolTipText(button.toolTip, true);
+    };
+    giveBitmap(kMainButtons[0]);
+    giveBitmap(kMainButtons[1]);
+    for (CHoverButton* button : m_panelButtons)
+        button->SetToggleMode(true);
+    progress.SetStep("Loading Buttons.", 15);
+    for (size_t i = 2; i < std::size(kMainButtons); ++i)
+        giveBitmap(kMainButtons[i]);
+    progress.SetStep("Loading Dialogs.", 20);
+
+    // The Page View below the main window; the Theme window and the
+    // Layout Tool to its right, the Element Tool at the same corner.
+    const wxRect main = GetScreenRect();
+    const wxRect pageViewRect(main.GetLeft(), main.GetBottom() + 1 + 5, 500, 800);
+    progress.SetStep("Loading Preview Dialog.", 25);
+    progress.SetStep("Loading Preview Dialog.", 30);
+    m_pPageView = m_services.pToolWindows->CreatePageView(this);
+    PageViewWindow()->SetSize(pageViewRect);
+    progress.SetStep("Loading Preview Dialog.", 35);
+    progress.SetStep("Loading Theme Dialog.", 40);
+    const wxRect themeRect(
+        pageViewRect.GetRight() + 1 + 5, pageViewRect.GetTop(), 700, pageViewRect.GetHeight());
+    m_pThemeWindow = m_services.pToolWindows->CreateThemeWindow(this);
+    m_pThemeWindow->GetWindow()->SetSize(themeRect);
+    m_pColorWindow = m_services.pToolWindows->CreateColorWindow(this);
+    progress.SetStep("Loading Layout Dialog.", 45);
+    m_pLayoutTool = m_services.pToolWindows->CreateLayoutTool(this);
+    m_pLayoutTool->GetWindow()->SetSize(themeRect);
+    progress.SetStep("Loading Element Dialog.", 50);
+    m_pElementTool = m_services.pToolWindows->CreateElementTool(this);
+
+    for (IToolWindow* tool : std::initializer_list<IToolWindow*> {
+             m_pPageView, m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
+        ShowToolWindow(tool, true);
+    m_pElementTool->GetWindow()->Move(themeRect.GetTopLeft());
+
+    progress.SetStep("Loading Dialog Position.", 95);
+    RestoreWindowPlacements();
+    ShowLayoutPanel();
+    UpdateTitle();
+    progress.SetPercent(100);
+    progress.End();
+
+    ArmAutoSaveTimer();
+    if (!m_bCommandLineHandled)
+        m_openTimer.StartOnce(500);
+}
+
+void CDialogMain::ArmAutoSaveTimer()
+{
+    m_autoSaveTimer.Stop();
+    if (m_pOption->m_bUseAutoSave && m_pOption->m_nAutoSaveInterval != 0)
+        m_autoSaveTimer.Start(static_cast<int>(AutoSavePeriodMilliseconds(m_pOption->m_nAutoSaveInterval)));
+}
+
+void CDialogMain::ArmColorPanelTimer()
+{
+    if (!m_colorPanelTimer.IsRunning())
+        m_colorPanelTimer.StartOnce(500);
+}
+
+void CDialogMain::RestoreWindowPlacements()
+{
+    ISettingsStore& store = *m_services.pSettings;
+    RestoreWindowState(store, "Main", this);
+    wxFrame::Show(true);
+
+    wxTopLevelWindow* pageView = PageViewWindow();
+    RestoreWindowState(store, "Page View", pageView);
+    if (!pageView->IsShown()) {
+        pageView->Show();
+        pageView->SetSize(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
+    }
+    RestoreWindowState(store, "Theme", m_pThemeWindow->GetWindow());
+    RestoreWindowState(store, "Color", m_pColorWindow->GetWindow());
+    RestoreWindowState(store, "Layout Tool", m_pLayoutTool->GetWindow());
+    RestoreWindowState(store, "Element Tool", m_pElementTool->GetWindow());
+
+    m_pElementTool->ShowCurrentPage();
+    m_pPageView->RecordStartUpViewSize();
+    LayoutPageStrip();
+    m_pColorWindow->FitWindowToControls();
+}
+
+void CDialogMain::StoreWindowPlacements()
+{
+    ISettingsStore& store = *m_services.pSettings;
+    StoreWindowState(store, this, "Main");
+    if (m_pPageView) {
+        StoreWindowState(store, m_pPageView->GetWindow(), "Page View");
+        StoreWindowState(store, m_pThemeWindow->GetWindow(), "Theme");
+        StoreWindowState(store, m_pColorWindow->GetWindow(), "Color");
+        StoreWindowState(store, m_pLayoutTool->GetWindow(), "Layout Tool");
+        StoreWindowState(store, m_pElementTool->GetWindow(), "Element Tool");
+    }
+    store.Flush();
+}
+
+void CDialogMain::ShowPanel(EPanel panel)
+{
+    if (!m_pPageView)
+        return; // the tool windows come with the first showing
+    const SPanelRule& rule = kPanelRules[static_cast<size_t>(panel)];
+    for (const SPanelRule& other : kPanelRules)
+        GetPanelButton(other.panel)->SetPressed(other.panel == panel);
+    m_currentPanel = panel;
+
+    if (panel == EPanel::Theme)
+        m_pThemeWindow->RestoreCurrentDesign();
+    if (panel == EPanel::Color && PageViewWindow()->IsIconized()) {
+        PageViewWindow()->Iconize(false);
+        PageViewWindow()->Raise();
+        ArmColorPanelTimer();
+    }
+
+    ShowToolWindow(m_pThemeWindow, rule.theme);
+    ShowToolWindow(m_pColorWindow, rule.color);
+    if (rule.color)
+        m_pColorWindow->LoadFromCurrentPage();
+    else
+        m_pColorWindow->RevertUnapplied();
+    ShowToolWindow(m_pLayoutTool, rule.layout);
+    ShowToolWindow(m_pElementTool, rule.element);
+
+    if (panel == EPanel::Layout)
+        m_pLayoutTool->SetSelectedBox(m_pElementTool->GetCurrentBox());
+    if (panel == EPanel::Element) {
+        m_pElementTool->SetCurrentBox(m_pLayoutTool->GetSelectedBox());
+        if (!m_bModified)
+            SetProjectModified();
+    }
+    m_pPageView->EnableAutoBox(rule.autoBox);
+}
+
+void CDialogMain::SetProjectModified()
+{
+    if (m_bModified)
+        return;
+    m_bModified = true;
+    UpdateTitle();
+}
+
+void CDialogMain::UpdateTitle()
+{
+    SetTitle("Tessellon - " + wxString::FromUTF8(m_pProject->m_strName));
+}
+
+bool CDialogMain::OpenProjectFile(const std::string& path)
+{
+    if (path == m_pProject->GetProjectFilePath())
+        return true;
+    // Read into a project of its own, so a file that fails to read leaves
+    // the active project as it was.
+    CProject read(CProject::WorkFolder::kNone);
+    std::string error;
+    if (!ReadProjectFile(read, path, &error)) {
+        m_services.pPrompter->Tell(
+            error.empty() ? "The project could not be opened." : error, PromptIcon::Error);
+        return false;
+    }
+    m_pProject->ReplaceContents(read);
+    m_pProject->SetPathFromFileName(path);
+    m_bModified = false;
+    if (m_currentPanel == EPanel::Color && m_pColorWindow) {
+        m_pColorWindow->LoadFromCurrentPage();
+        ArmColorPanelTimer();
+    }
+    if (m_pLayoutTool)
+        m_pLayoutTool->SetSelectedBox(nullptr);
+    if (m_pElementTool)
+        m_pElementTool->SetCurrentBox(nullptr);
+    UpdateTitle();
+    return true;
+}
+
+void CDialogMain::OpenCommandLineFile()
+{
+    if (m_bCommandLineHandled)
+        return;
+    m_bCommandLineHandled = true;
+    std::string path;
+    for (char c : m_strCommandLine)
+        if (c != '"')
+            path += c;
+    if (path.empty())
+        return;
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+    for (char& c : extension)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (extension == ".KVP") {
+        if (OpenProjectFile(path))
+            m_pOption->m_strLastProjectPath = path.substr(0, path.rfind('/') + 1);
+        return;
+    }
+    if (m_services.pPrompter->Ask(
+            "Import the theme?\r\n(" + path + ")", PromptIcon::Question, PromptButtons::YesNo)
+        == PromptAnswer::Yes) {
+        m_pThemeWindow->ImportTheme(path);
+        ShowThemePanel();
+    }
+}
+
+void CDialogMain::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kIdThemeButton:
+        ShowThemePanel();
+        break;
+    case kIdColorButton:
+        ShowColorPanel();
+        break;
+    case kIdLayoutButton:
+        ShowLayoutPanel();
+        break;
+    case kIdElementButton:
+        ShowElementPanel();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CDialogMain::OnClose(wxCloseEvent& event)
+{
+    if (IsMaximized())
+        Maximize(false);
+    StoreWindowPlacements();
+    event.Skip();
+}
+
+wxTopLevelWindow* CDialogMain::PageViewWindow() const
+{
+    return m_pPageView ? m_pPageView->GetWindow() : nullptr;
 }

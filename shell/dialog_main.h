@@ -1,31 +1,156 @@
 // The main window: the Menu, Save, panel and Generate Website buttons above
-// the page strip. It owns the active project and the tool windows.
+// the page strip. It owns the active project, the options and the five tool
+// windows, runs the start-up sequence when it is first shown, decides which
+// tool window the panel buttons show, snaps the tool windows into line and
+// drags them along when it moves.
 #pragma once
 
-#include <wx/frame.h>
+#include "model/options/layout_draw_style.h"
+#include "model/options/option_services.h"
+#include "model/project/project.h"
+#include "shell/layout_draw_fonts.h"
+#include "shell/window_snapping.h"
 
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <array>
+#include <memory>
 #include <string>
 
+class CGlobalOption;
+class CHoverButton;
+class IColorWindow;
+class IElementTool;
+class IPageView;
+class IQuestionPrompter;
 class ISettingsStore;
+class IStartUpProgress;
+class IThemeWindow;
+class IToolWindowFactory;
+class ILayoutTool;
 class wxPanel;
+class wxTopLevelWindow;
 
-// What the main window uses from outside: the settings store that keeps the
-// options and the window placements between runs.
+// What the main window uses from outside. Null members get the program's
+// own: the message boxes, the placeholder tool windows, no splash.
 struct CMainWindowServices
 {
+    // Keeps the options and the window placements between runs; required.
     ISettingsStore* pSettings = nullptr;
+    IQuestionPrompter* pPrompter = nullptr;
+    IToolWindowFactory* pToolWindows = nullptr;
+    IStartUpProgress* pStartUpProgress = nullptr;
+    const IProgramFinder* pProgramFinder = nullptr;
 };
 
-class CDialogMain : public wxFrame
+enum class EPanel
+{
+    Theme,
+    Color,
+    Layout,
+    Element,
+};
+
+// The timer ids of the main window.
+enum EMainWindowTimer : int
+{
+    kTimerAutoSave = 1,
+    kTimerOpenCommandLine = 2,
+    kTimerShowColorPanel = 3,
+};
+
+class CDialogMain : public wxFrame, public IMainWindowLink
 {
 public:
     CDialogMain(CMainWindowServices services, std::string strCommandLine);
     ~CDialogMain() override;
 
+    // The first showing runs the start-up sequence.
+    bool Show(bool show = true) override;
+
+    void ShowThemePanel() { ShowPanel(EPanel::Theme); }
+    void ShowColorPanel() { ShowPanel(EPanel::Color); }
+    void ShowLayoutPanel() { ShowPanel(EPanel::Layout); }
+    void ShowElementPanel() { ShowPanel(EPanel::Element); }
+    void ShowPanel(EPanel panel);
+    EPanel GetCurrentPanel() const { return m_currentPanel; }
+
+    void RestoreWindowPlacements();
+    void StoreWindowPlacements();
+    void LayoutPageStrip();
+
+    // Lines the window's top (or left) edge up with the reference window's
+    // when they are within a few pixels.
+    void SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window);
+    void SnapLeftEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window);
+
+    // Opens the project file, replacing the active project only when it
+    // reads; false when it does not (the reader has said why).
+    bool OpenProjectFile(const std::string& path);
+    void OpenCommandLineFile();
+
+    // IMainWindowLink
+    bool IsProjectModified() const override { return m_bModified; }
+    void SetProjectModified() override;
+    void UpdateTitle() override;
+
+    CProject& GetProject() { return *m_pProject; }
+    CGlobalOption& GetOptions() { return *m_pOption; }
+    const CLayoutDrawStyle& GetDrawStyle() const { return m_drawStyle; }
+    const CLayoutDrawFonts& GetDrawFonts() const { return m_drawFonts; }
+    IPageView* GetPageView() const { return m_pPageView; }
+    IThemeWindow* GetThemeWindow() const { return m_pThemeWindow; }
+    IColorWindow* GetColorWindow() const { return m_pColorWindow; }
+    ILayoutTool* GetLayoutTool() const { return m_pLayoutTool; }
+    IElementTool* GetElementTool() const { return m_pElementTool; }
+    CHoverButton* GetPanelButton(EPanel panel) const;
+    bool IsAutoSaveTimerRunning() const { return m_autoSaveTimer.IsRunning(); }
+    int GetAutoSaveTimerPeriod() const { return m_autoSaveTimer.GetInterval(); }
+    bool IsColorPanelTimerPending() const { return m_colorPanelTimer.IsRunning(); }
+
 private:
     void CreateControls();
+    void RunStartUpSequence();
+    void ArmAutoSaveTimer();
+    void ArmColorPanelTimer();
+    void OnButton(wxCommandEvent& event);
+    void OnMessage(wxCommandEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void SnapToMainAndPageView(wxTopLevelWindow* window);
+    wxTopLevelWindow* PageViewWindow() const;
 
     CMainWindowServices m_services;
-    std::string m_strCommandLine;
+    std::unique_ptr<IQuestionPrompter> m_pOwnPrompter;
+    std::unique_ptr<IToolWindowFactory> m_pOwnToolWindows;
+    std::unique_ptr<IStartUpProgress> m_pOwnStartUpProgress;
+    std::unique_ptr<IProgramFinder> m_pOwnProgramFinder;
+
+    std::unique_ptr<CProject> m_pProject;
+    CLayoutDrawStyle m_drawStyle;
+    CLayoutDrawFonts m_drawFonts;
+    std::unique_ptr<CGlobalOption> m_pOption;
+
+    IPageView* m_pPageView = nullptr;
+    IThemeWindow* m_pThemeWindow = nullptr;
+    IColorWindow* m_pColorWindow = nullptr;
+    ILayoutTool* m_pLayoutTool = nullptr;
+    IElementTool* m_pElementTool = nullptr;
+
     wxPanel* m_pClient = nullptr;
+    std::array<CHoverButton*, 4> m_panelButtons {}; // Theme, Color, Layout, Element
+    EPanel m_currentPanel = EPanel::Layout;
+
+    CMainWindowMoveTracker m_moveTracker;
+    bool m_bModified = false;
+    bool m_bFirstShowPending = true;
+    bool m_bCommandLineHandled = false;
+    std::string m_strCommandLine;
+
+    wxTimer m_autoSaveTimer;
+    wxTimer m_openTimer;
+    wxTimer m_colorPanelTimer;
 };

@@ -6,11 +6,14 @@
 #include "model/options/colour_list_file.h"
 #include "platform/settings_file_store.h"
 #include "shell/dialog_main.h"
+#include "shell/help_popup_window.h"
+#include "shell/status_toast.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-CMainApp::CMainApp() : m_strHelpFile(GetHelpFolder() + "/index.html")
+CMainApp::CMainApp()
+    : m_strHelpFile(GetHelpFolder() + "/index.html")
 {
     SetAppName("Tessellon");
     LoadColorList();
@@ -34,12 +37,18 @@ bool CMainApp::OnInit()
     m_pSettings = OpenSettingsStore();
     auto* mainWindow = new CDialogMain(CMainWindowServices { m_pSettings.get() }, commandLine);
     SetTopWindow(mainWindow);
+    m_pToasts = std::make_unique<CToastMessageDisplay>(mainWindow);
+    SetMessageDisplay(m_pToasts.get());
+    m_pHelpPopups = std::make_unique<CHelpPopupWindowHost>(mainWindow);
+    SetHelpPopupHost(m_pHelpPopups.get());
     mainWindow->Show();
     return true;
 }
 
 int CMainApp::OnExit()
 {
+    SetMessageDisplay(nullptr);
+    SetHelpPopupHost(nullptr);
     if (m_pSettings)
         m_pSettings->Flush();
     return wxApp::OnExit();

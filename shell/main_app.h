@@ -8,6 +8,8 @@
 #include <string>
 
 class ISettingsStore;
+class IMessageDisplay;
+class CHelpPopupHost;
 
 class CMainApp : public wxApp
 {
@@ -25,6 +27,8 @@ public:
 private:
     std::string m_strHelpFile;
     std::unique_ptr<ISettingsStore> m_pSettings;
+    std::unique_ptr<IMessageDisplay> m_pToasts;
+    std::unique_ptr<CHelpPopupHost> m_pHelpPopups;
 };
 
 wxDECLARE_APP(CMainApp);

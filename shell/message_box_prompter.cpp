@@ -53,6 +53,7 @@ PromptAnswer AnswerFromDialogResult(int result, PromptButtons buttons)
 
 PromptAnswer CMessageBoxPrompter::Ask(const std::string& text, PromptIcon icon, PromptButtons buttons)
 {
-    wxMessageDialog dialog(m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
+    wxMessageDialog dialog(
+        m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
     return AnswerFromDialogResult(dialog.ShowModal(), buttons);
 }

@@ -10,7 +10,10 @@ class CMessageBoxPrompter : public IQuestionPrompter
 {
 public:
     // The boxes are centred on the parent; null centres them on the screen.
-    explicit CMessageBoxPrompter(wxWindow* parent = nullptr) : m_parent(parent) {}
+    explicit CMessageBoxPrompter(wxWindow* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
 
     void SetParent(wxWindow* parent) { m_parent = parent; }
 

@@ -1,25 +1,246 @@
-// The main window: construction and its controls.
-#include "shell/dialog_main.h"
+// The main window: the start-up sequence, the panel buttons, window
+// placements kept between runs, snapping, and the auto-save timer.
+#include "model/options/global_option.h"
+#include "shell/hover_button.h"
 #include "shell/main_window_ids.h"
-#include "tests/model/memory_settings_store.h"
-#include "tests/support/gui/event_loop.h"
+#include "shell/tool_windows.h"
+#include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
-#include <gtest/gtest.h>
-#include <wx/button.h>
+#include <wx/display.h>
 
-TEST(MainWindowTest, ShowsItsButtonsInTheirOrder)
+#include <climits>
+
+namespace {
+
+using CMainWindowTest = CShellTest;
+
+TEST_F(CMainWindowTest, StartUpBuildsEveryWindowInOrderAndShowsTheLayoutPanel)
 {
-    CMemorySettingsStore settings;
-    auto* window = new CDialogMain(CMainWindowServices { &settings }, "");
-    window->Show();
+    CDialogMain* main = OpenMainWindow();
+
+    EXPECT_EQ(m_factory.m_made,
+        (std::vector<std::string> { "Page View", "Theme", "Color", "Layout Tool", "Element Tool" }));
+    ASSERT_GE(m_progress.m_steps.size(), 3u);
+    EXPECT_EQ(m_progress.m_steps[0].rfind("begin Loading Tessellon v", 0), 0u) << m_progress.m_steps[0];
+    const std::vector<std::string> steps(m_progress.m_steps.begin() + 1, m_progress.m_steps.end());
+    EXPECT_EQ(steps,
+        (std::vector<std::string> { "Loading Images. 10", "Loading Buttons. 15", "Loading Dialogs. 20",
+            "Loading Preview Dialog. 25", "Loading Preview Dialog. 30", "Loading Preview Dialog. 35",
+            "Loading Theme Dialog. 40", "Loading Layout Dialog. 45", "Loading Element Dialog. 50",
+            "Loading Dialog Position. 95", "100", "end" }));
+
+    EXPECT_EQ(main->GetCurrentPanel(), EPanel::Layout);
+    EXPECT_TRUE(main->GetPanelButton(EPanel::Layout)->IsPressed());
+    EXPECT_EQ(main->GetTitle(), "Tessellon - Untitled");
+
+    // No stored placements: the Page View below the main window, the
+    // Theme window and the Layout Tool to its right, the Element Tool at
+    // the same corner.
+    const wxRect mainRect = main->GetScreenRect();
+    const wxRect pageView = main->GetPageView()->GetWindow()->GetScreenRect();
+    EXPECT_EQ(pageView, wxRect(mainRect.GetLeft(), mainRect.GetBottom() + 1 + 5, 500, 800));
+    const wxRect theme = main->GetThemeWindow()->GetWindow()->GetScreenRect();
+    EXPECT_EQ(theme, wxRect(pageView.GetRight() + 1 + 5, pageView.GetTop(), 700, 800));
+    EXPECT_EQ(main->GetLayoutTool()->GetWindow()->GetScreenRect(), theme);
+    EXPECT_EQ(main->GetElementTool()->GetWindow()->GetScreenRect().GetTopLeft(), theme.GetTopLeft());
+
+    SaveWindowScreenshot(main, "main_window");
+    SaveWindowScreenshot(main->GetPageView()->GetWindow(), "main_window_page_view_placeholder");
+    SaveWindowScreenshot(main->GetLayoutTool()->GetWindow(), "main_window_layout_tool_placeholder");
+}
+
+struct SPanelCase
+{
+    const char* name;
+    int buttonId;
+    EPanel panel;
+};
+
+class CPanelButtonTest : public CShellTest, public testing::WithParamInterface<SPanelCase>
+{
+};
+
+TEST_P(CPanelButtonTest, ShowsExactlyOneToolWindowAndPressesOnlyItsButton)
+{
+    CDialogMain* main = OpenMainWindow();
+    wxWindow* button = main->FindWindow(GetParam().buttonId);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, GetParam().buttonId);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
     FlushEvents();
 
-    for (int id : { kIdMenuButton, kIdSaveButton, kIdThemeButton, kIdColorButton, kIdLayoutButton,
-             kIdElementButton, kIdGenerateButton })
-        EXPECT_NE(window->FindWindow(id), nullptr) << id;
-    EXPECT_EQ(window->GetTitle(), "Tessellon");
-    SaveWindowScreenshot(window, "main_window");
-    window->Destroy();
-    FlushEvents();
+    const EPanel panel = GetParam().panel;
+    EXPECT_EQ(main->GetCurrentPanel(), panel);
+    const std::pair<EPanel, IToolWindow*> tools[]
+        = { { EPanel::Theme, main->GetThemeWindow() }, { EPanel::Color, main->GetColorWindow() },
+              { EPanel::Layout, main->GetLayoutTool() }, { EPanel::Element, main->GetElementTool() } };
+    for (const auto& [toolPanel, tool] : tools) {
+        EXPECT_EQ(tool->GetWindow()->IsShown(), toolPanel == panel) << tool->GetWindow()->GetTitle();
+        EXPECT_EQ(main->GetPanelButton(toolPanel)->IsPressed(), toolPanel == panel);
+    }
+    EXPECT_TRUE(main->GetPageView()->GetWindow()->IsShown());
+    EXPECT_EQ(Placeholder(main->GetPageView())->IsAutoBoxEnabled(), panel == EPanel::Layout);
+    // Only the Element button marks the project modified.
+    EXPECT_EQ(main->IsProjectModified(), panel == EPanel::Element);
+    SaveWindowScreenshot(main, std::string("main_window_panel_") + GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, CPanelButtonTest,
+    testing::Values(SPanelCase { "Theme", kIdThemeButton, EPanel::Theme },
+        SPanelCase { "Color", kIdColorButton, EPanel::Color },
+        SPanelCase { "Layout", kIdLayoutButton, EPanel::Layout },
+        SPanelCase { "Element", kIdElementButton, EPanel::Element }),
+    [](const testing::TestParamInfo<SPanelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CMainWindowTest, ThemeButtonRestoresTheCurrentDesignBeforeShowing)
+{
+    CDialogMain* main = OpenMainWindow();
+    main->ShowThemePanel();
+    const auto& calls = Placeholder(main->GetThemeWindow())->GetCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "RestoreCurrentDesign");
+    // Leaving the Color panel reverts what was not applied.
+    EXPECT_EQ(Placeholder(main->GetColorWindow())->GetCalls().back(), "RevertUnapplied");
+}
+
+TEST_F(CMainWindowTest, ElementTakesTheLayoutToolsSelectedBoxAndLayoutTakesItBack)
+{
+    CDialogMain* main = OpenMainWindow();
+    CLayoutBox* root = &main->GetProject().m_pCurrentPage->m_root;
+    main->GetLayoutTool()->SetSelectedBox(root);
+    main->ShowElementPanel();
+    EXPECT_EQ(main->GetElementTool()->GetCurrentBox(), root);
+    EXPECT_EQ(main->GetTitle(), "Tessellon - Untitled");
+}
+
+TEST_F(CMainWindowTest, WindowStatesSurviveARestart)
+{
+    CDialogMain* main = OpenMainWindow();
+    main->ShowThemePanel();
+    FlushEvents();
+    main->GetThemeWindow()->GetWindow()->SetSize(300, 250, 640, 480);
+    main->GetLayoutTool()->GetWindow()->SetSize(320, 260, 600, 450);
+    FlushEvents();
+    CloseMainWindow();
+
+    main = OpenMainWindow();
+    EXPECT_EQ(main->GetThemeWindow()->GetWindow()->GetRect(), wxRect(300, 250, 640, 480));
+    EXPECT_EQ(main->GetLayoutTool()->GetWindow()->GetRect(), wxRect(320, 260, 600, 450));
+    // The states are stored as they were at closing; the start-up then
+    // shows the Layout panel again.
+    EXPECT_EQ(main->GetCurrentPanel(), EPanel::Layout);
+    SaveWindowScreenshot(main->GetLayoutTool()->GetWindow(), "main_window_restored_layout_tool_placeholder");
+}
+
+TEST_F(CMainWindowTest, RestoredWindowsOffTheScreenComeBackOntoIt)
+{
+    m_settings.WriteString("WindowStates", "Layout Tool", "0,1,-1,-1,-1,-1,9000,9000,9600,9400,1");
+    m_settings.WriteString("WindowStates", "Page View", "0,1,-1,-1,-1,-1,-5000,-4000,-4500,-3500,1");
+    CDialogMain* main = OpenMainWindow();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    for (IToolWindow* tool : { static_cast<IToolWindow*>(main->GetLayoutTool()),
+             static_cast<IToolWindow*>(main->GetPageView()) }) {
+        const wxRect r = tool->GetWindow()->GetRect();
+        EXPECT_TRUE(screen.Contains(r)) << tool->GetWindow()->GetTitle() << " at " << r.x << "," << r.y;
+    }
+    EXPECT_EQ(main->GetLayoutTool()->GetWindow()->GetSize(), wxSize(600, 400));
+}
+
+TEST_F(CMainWindowTest, PageViewHiddenByItsStoredStateIsPutAtTheFixedPlace)
+{
+    m_settings.WriteString("WindowStates", "Page View", "0,1,-1,-1,-1,-1,10,10,410,310,0");
+    CDialogMain* main = OpenMainWindow();
+    wxTopLevelWindow* pageView = main->GetPageView()->GetWindow();
+    EXPECT_TRUE(pageView->IsShown());
+    EXPECT_EQ(pageView->GetRect(), wxRect(100, 200, 750, 700));
+}
+
+TEST_F(CMainWindowTest, LayoutToolSnapsToTheMainWindowAt4PixelsButNot5)
+{
+    CDialogMain* main = OpenMainWindow();
+    wxTopLevelWindow* layout = main->GetLayoutTool()->GetWindow();
+    const int mainTop = main->GetScreenRect().GetTop();
+    layout->Move(900, mainTop + 3);
+    main->SnapTopEdge(main, layout);
+    EXPECT_EQ(layout->GetScreenRect().GetTop(), mainTop);
+    layout->Move(900, mainTop + 5);
+    main->SnapTopEdge(main, layout);
+    EXPECT_EQ(layout->GetScreenRect().GetTop(), mainTop + 5);
+}
+
+TEST_F(CMainWindowTest, MainWindowKeepsItsSmallestClientArea)
+{
+    CDialogMain* main = OpenMainWindow();
+    main->SetClientSize(200, 50);
+    FlushEvents();
+    EXPECT_GE(main->GetClientSize().x, 705);
+    EXPECT_GE(main->GetClientSize().y, 113);
+}
+
+TEST_F(CMainWindowTest, CommandLineThemeIsOfferedForImport)
+{
+    m_prompter.Push(PromptAnswer::Yes);
+    CDialogMain* main = OpenMainWindow("\"/somewhere/blue.tm2\"");
+    main->OpenCommandLineFile();
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(m_prompter.Asked()[0].text, "Import the theme?\r\n(/somewhere/blue.tm2)");
+    EXPECT_EQ(Placeholder(main->GetThemeWindow())->GetCalls().back(), "RestoreCurrentDesign");
+    EXPECT_EQ(main->GetCurrentPanel(), EPanel::Theme);
+    // Handled once only.
+    main->OpenCommandLineFile();
+    EXPECT_EQ(m_prompter.Asked().size(), 1u);
+}
+
+// Regression: a name shorter than the extension was read before its start.
+TEST_F(CMainWindowTest, CommandLineNameShorterThanAnExtensionIsOfferedAsATheme)
+{
+    m_prompter.Push(PromptAnswer::No);
+    CDialogMain* main = OpenMainWindow("vp");
+    main->OpenCommandLineFile();
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(main->GetCurrentPanel(), EPanel::Layout);
+}
+
+TEST_F(CMainWindowTest, CommandLineProjectThatDoesNotReadKeepsTheActiveProject)
+{
+    CDialogMain* main = OpenMainWindow("\"" + m_scratch.Path("missing.KVP") + "\"");
+    main->OpenCommandLineFile();
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(m_prompter.Asked()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(main->GetProject().m_strName, "Untitled");
+}
+
+struct SAutoSaveCase
+{
+    const char* name;
+    bool use;
+    int32_t minutes;
+    int expectedPeriod; // 0: no timer
+};
+
+class CAutoSaveTimerTest : public CShellTest, public testing::WithParamInterface<SAutoSaveCase>
+{
+};
+
+TEST_P(CAutoSaveTimerTest, IsArmedWithTheClampedInterval)
+{
+    m_settings.WriteInt("", "Use Auto Save", GetParam().use ? 1 : 0);
+    m_settings.WriteInt("", "Auto Save Interval", GetParam().minutes);
+    CDialogMain* main = OpenMainWindow();
+    ASSERT_EQ(main->GetOptions().m_bUseAutoSave, GetParam().use);
+    EXPECT_EQ(main->IsAutoSaveTimerRunning(), GetParam().expectedPeriod != 0);
+    if (GetParam().expectedPeriod != 0) {
+        EXPECT_EQ(main->GetAutoSaveTimerPeriod(), GetParam().expectedPeriod);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, CAutoSaveTimerTest,
+    testing::Values(SAutoSaveCase { "Off", false, 5, 0 }, SAutoSaveCase { "Zero", true, 0, 0 },
+        SAutoSaveCase { "FiveMinutes", true, 5, 300000 },
+        SAutoSaveCase { "NegativeBecomesOneMinute", true, -3, 60000 },
+        SAutoSaveCase { "OverflowBecomesOneDay", true, INT_MAX, 86400000 }),
+    [](const testing::TestParamInfo<SAutoSaveCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -11,5 +11,5 @@ void FlushEvents();
 
 // Runs an event loop (timers fire) until done() returns true or the limit
 // passes; returns whether done() became true.
-bool RunEventLoopUntil(const std::function<bool()>& done,
-    std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+bool RunEventLoopUntil(
+    const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000));

@@ -18,8 +18,8 @@ public:
     bool OnInit() override { return true; }
 };
 
-void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-    const wxString& msg)
+void FailTestOnAssert(
+    const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     ADD_FAILURE_AT(file.utf8_string().c_str(), line)
         << "wx assertion failed in " << func.utf8_string() << ": " << cond.utf8_string() << " "
@@ -37,7 +37,8 @@ public:
         static int argc = 1;
         static char name[] = "tessellon_gui_tests";
         static char* argv[] = { name, nullptr };
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "wx could not start: is there a display (run under xvfb-run)?";
+        ASSERT_TRUE(wxEntryStart(argc, argv))
+            << "wx could not start: is there a display (run under xvfb-run)?";
         ASSERT_TRUE(wxTheApp->CallOnInit());
         wxSetAssertHandler(FailTestOnAssert);
         wxInitAllImageHandlers();
@@ -60,6 +61,7 @@ private:
     bool m_started = false;
 };
 
-const testing::Environment* const g_guiEnvironment = testing::AddGlobalTestEnvironment(new CGuiTestEnvironment);
+const testing::Environment* const g_guiEnvironment
+    = testing::AddGlobalTestEnvironment(new CGuiTestEnvironment);
 
 } // namespace

@@ -22,8 +22,24 @@ wxImage CaptureWindow(wxWindow* window)
 {
     FlushEvents();
     auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-    if (!widget || !gtk_widget_get_realized(widget))
+    if (!widget || !window->IsShown())
         return wxImage();
+    // A window shown a moment ago gets its size once the X server has
+    // answered; wait for that rather than for a fixed time.
+    auto laidOut = [](wxWindow* w) {
+        auto* handle = static_cast<GtkWidget*>(w->GetHandle());
+        return handle && gtk_widget_get_mapped(handle) && gtk_widget_get_allocated_width(handle) > 1
+            && gtk_widget_get_allocated_height(handle) > 1;
+    };
+    RunEventLoopUntil([&] {
+        if (!laidOut(window))
+            return false;
+        for (wxWindow* child : window->GetChildren())
+            if (child->IsShown() && !child->IsTopLevel() && !laidOut(child))
+                return false;
+        return true;
+    });
+    FlushEvents();
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (width <= 1 || height <= 1)
@@ -60,7 +76,13 @@ std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
 
     wxImage image = CaptureWindow(window);
     if (!image.IsOk()) {
-        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?)";
+        auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?): shown "
+                      << window->IsShown() << ", realized " << (widget && gtk_widget_get_realized(widget))
+                      << ", size " << (widget ? gtk_widget_get_allocated_width(widget) : 0) << "x"
+                      << (widget ? gtk_widget_get_allocated_height(widget) : 0) << ", mapped "
+                      << gtk_widget_get_mapped(widget) << ", wx size " << window->GetSize().x << "x"
+                      << window->GetSize().y;
         return path;
     }
     std::set<uint32_t> colours;

@@ -1,0 +1,121 @@
+// The main window's messages from its tool windows, the snapping and
+// dragging of the tool windows, its sizing and its timers.
+#include "shell/dialog_main.h"
+
+#include "shell/main_window_ids.h"
+#include "shell/main_window_messages.h"
+#include "shell/tool_windows.h"
+
+#include <wx/panel.h>
+
+void CDialogMain::OnMessage(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kUwmShowElementCommonTab:
+        ShowElementPanel();
+        m_pElementTool->ShowCommonTab();
+        break;
+    case kUwmSnapThemeWindow:
+        SnapToMainAndPageView(m_pThemeWindow ? m_pThemeWindow->GetWindow() : nullptr);
+        break;
+    case kUwmSnapLayoutWindow:
+        SnapToMainAndPageView(m_pLayoutTool ? m_pLayoutTool->GetWindow() : nullptr);
+        break;
+    case kUwmSnapElementWindow:
+        SnapToMainAndPageView(m_pElementTool ? m_pElementTool->GetWindow() : nullptr);
+        break;
+    case kUwmSnapColorWindow:
+        SnapToMainAndPageView(m_pColorWindow ? m_pColorWindow->GetWindow() : nullptr);
+        break;
+    case kUwmSnapPageView:
+        if (PageViewWindow())
+            SnapLeftEdge(this, PageViewWindow());
+        break;
+    case kUwmShowColorPanel:
+        ShowColorPanel();
+        break;
+    case kUwmEditPageProperties:
+        ShowElementPanel();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CDialogMain::SnapToMainAndPageView(wxTopLevelWindow* window)
+{
+    if (!window)
+        return;
+    SnapTopEdge(this, window);
+    if (PageViewWindow())
+        SnapTopEdge(PageViewWindow(), window);
+}
+
+void CDialogMain::SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window)
+{
+    const wxRect r = reference->GetScreenRect();
+    const wxRect w = window->GetScreenRect();
+    if (auto d = SnapOffset(
+            r.GetTop(), w.GetTop(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
+        d && *d != 0)
+        window->Move(w.GetLeft(), w.GetTop() + *d);
+}
+
+void CDialogMain::SnapLeftEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window)
+{
+    const wxRect r = reference->GetScreenRect();
+    const wxRect w = window->GetScreenRect();
+    if (auto d = SnapOffset(
+            r.GetLeft(), w.GetLeft(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
+        d && *d != 0)
+        window->Move(w.GetLeft() + *d, w.GetTop());
+}
+
+void CDialogMain::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    const wxPoint position = GetPosition();
+    const auto drag = m_moveTracker.OnMove(position.x, position.y, IsIconized());
+    if (!drag)
+        return;
+    auto follow = [&drag](wxTopLevelWindow* window) {
+        if (window && window->IsEnabled())
+            window->Move(window->GetPosition() + wxPoint(drag->dx, drag->dy));
+    };
+    if (PageViewWindow() && !PageViewWindow()->IsIconized())
+        follow(PageViewWindow());
+    for (IToolWindow* tool :
+        std::initializer_list<IToolWindow*> { m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
+        if (tool)
+            follow(tool->GetWindow());
+}
+
+void CDialogMain::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_bFirstShowPending)
+        LayoutPageStrip();
+}
+
+void CDialogMain::LayoutPageStrip()
+{
+    const wxSize client = GetClientSize();
+    if (client.x <= 30 || client.y <= 30)
+        return;
+    if (wxWindow* strip = m_pClient->FindWindow(kIdPageStrip))
+        strip->SetSize(5, 55, client.x - 10, client.y - 60);
+}
+
+void CDialogMain::OnTimer(wxTimerEvent& event)
+{
+    switch (event.GetId()) {
+    case kTimerOpenCommandLine:
+        OpenCommandLineFile();
+        break;
+    case kTimerShowColorPanel:
+        PostMainWindowMessage(this, kUwmShowColorPanel);
+        break;
+    default:
+        event.Skip();
+    }
+}

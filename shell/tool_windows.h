@@ -1,0 +1,72 @@
+// The five tool windows as the main window drives them: the Page View and
+// the Theme, Color, Layout Tool and Element Tool windows. Each is a
+// modeless top-level window owned by the main window; the factory makes
+// them when the start-up sequence reaches them.
+#pragma once
+
+#include <string>
+
+class CLayoutBox;
+class wxTopLevelWindow;
+class wxWindow;
+
+class IToolWindow
+{
+public:
+    virtual ~IToolWindow() = default;
+    // The window itself; it belongs to its owner, which destroys it.
+    virtual wxTopLevelWindow* GetWindow() = 0;
+};
+
+class IPageView : public IToolWindow
+{
+public:
+    // The "Auto" box is enabled only while the Layout panel is current.
+    virtual void EnableAutoBox(bool enable) = 0;
+    virtual void RecordStartUpViewSize() = 0;
+};
+
+class IThemeWindow : public IToolWindow
+{
+public:
+    // Copies the current page's design into the "Current" entry and applies it.
+    virtual void RestoreCurrentDesign() = 0;
+    virtual void ImportTheme(const std::string& path) = 0;
+};
+
+class IColorWindow : public IToolWindow
+{
+public:
+    virtual void LoadFromCurrentPage() = 0;
+    // Puts the saved design back when an adjustment is pending.
+    virtual void RevertUnapplied() = 0;
+    virtual void FitWindowToControls() = 0;
+};
+
+class ILayoutTool : public IToolWindow
+{
+public:
+    virtual void SetSelectedBox(CLayoutBox* box) = 0;
+    virtual CLayoutBox* GetSelectedBox() const = 0;
+};
+
+class IElementTool : public IToolWindow
+{
+public:
+    virtual void SetCurrentBox(CLayoutBox* box) = 0;
+    virtual CLayoutBox* GetCurrentBox() const = 0;
+    virtual void ShowCurrentPage() = 0;
+    virtual void ShowCommonTab() = 0;
+};
+
+// Makes the tool windows, each owned by the main window.
+class IToolWindowFactory
+{
+public:
+    virtual ~IToolWindowFactory() = default;
+    virtual IPageView* CreatePageView(wxWindow* owner) = 0;
+    virtual IThemeWindow* CreateThemeWindow(wxWindow* owner) = 0;
+    virtual IColorWindow* CreateColorWindow(wxWindow* owner) = 0;
+    virtual ILayoutTool* CreateLayoutTool(wxWindow* owner) = 0;
+    virtual IElementTool* CreateElementTool(wxWindow* owner) = 0;
+};

@@ -1,0 +1,51 @@
+// Window placements kept between runs: the eleven-number text stored in
+// the settings section "WindowStates" under each window's name, and the
+// rule that puts a restored window back onto a display.
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class ISettingsStore;
+class wxTopLevelWindow;
+
+// What the stored text holds: flags (2 when maximised), the show command,
+// the minimised and maximised positions, the normal rectangle (left, top,
+// right, bottom) and whether the window was visible.
+struct SWindowState
+{
+    unsigned flags = 0;
+    unsigned showCommand = 1;
+    int minX = -1;
+    int minY = -1;
+    int maxX = -1;
+    int maxY = -1;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int visible = 0;
+};
+
+// The show commands written for a minimised, a maximised and a normal window.
+inline constexpr unsigned kShowMinimized = 2;
+inline constexpr unsigned kShowMaximized = 3;
+inline constexpr unsigned kShowNormal = 1;
+
+std::string FormatWindowState(const SWindowState& state);
+// The state, or nothing when the text does not hold eleven numbers.
+std::optional<SWindowState> ParseWindowState(const std::string& text);
+
+// The rectangle moved (and, when bigger, shrunk) into the display it
+// overlaps most, or the first display when it overlaps none.
+wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays);
+// The client areas of the connected displays.
+std::vector<wxRect> GetDisplayAreas();
+
+void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std::string& name);
+// False, with the window untouched, when nothing is stored under the name;
+// true otherwise, also when the stored text is not usable.
+bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window);

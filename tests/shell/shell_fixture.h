@@ -1,0 +1,104 @@
+// A main window over scratch folders, a settings store in memory, scripted
+// answers and recording stand-ins for the splash and the tool-window factory.
+#pragma once
+
+#include "shell/dialog_main.h"
+#include "shell/placeholder_tool_windows.h"
+#include "shell/start_up_progress.h"
+#include "tests/model/memory_settings_store.h"
+#include "tests/support/gui/event_loop.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class CRecordingStartUpProgress : public IStartUpProgress
+{
+public:
+    void Begin(const std::string& title) override { m_steps.push_back("begin " + title); }
+    void SetStep(const std::string& text, int percent) override
+    {
+        m_steps.push_back(text + " " + std::to_string(percent));
+    }
+    void SetPercent(int percent) override { m_steps.push_back(std::to_string(percent)); }
+    void End() override { m_steps.push_back("end"); }
+    std::vector<std::string> m_steps;
+};
+
+// Placeholders, noting the order in which they were made.
+class CRecordingToolWindowFactory : public CPlaceholderToolWindowFactory
+{
+public:
+    IPageView* CreatePageView(wxWindow* owner) override
+    {
+        m_made.push_back("Page View");
+        return CPlaceholderToolWindowFactory::CreatePageView(owner);
+    }
+    IThemeWindow* CreateThemeWindow(wxWindow* owner) override
+    {
+        m_made.push_back("Theme");
+        return CPlaceholderToolWindowFactory::CreateThemeWindow(owner);
+    }
+    IColorWindow* CreateColorWindow(wxWindow* owner) override
+    {
+        m_made.push_back("Color");
+        return CPlaceholderToolWindowFactory::CreateColorWindow(owner);
+    }
+    ILayoutTool* CreateLayoutTool(wxWindow* owner) override
+    {
+        m_made.push_back("Layout Tool");
+        return CPlaceholderToolWindowFactory::CreateLayoutTool(owner);
+    }
+    IElementTool* CreateElementTool(wxWindow* owner) override
+    {
+        m_made.push_back("Element Tool");
+        return CPlaceholderToolWindowFactory::CreateElementTool(owner);
+    }
+    std::vector<std::string> m_made;
+};
+
+class CShellTest : public testing::Test
+{
+protected:
+    ~CShellTest() override { CloseMainWindow(); }
+
+    CDialogMain* OpenMainWindow(const std::string& commandLine = "")
+    {
+        CMainWindowServices services;
+        services.pSettings = &m_settings;
+        services.pPrompter = &m_prompter;
+        services.pToolWindows = &m_factory;
+        services.pStartUpProgress = &m_progress;
+        m_pMain = new CDialogMain(services, commandLine);
+        m_pMain->Move(60, 40);
+        m_pMain->Show();
+        FlushEvents();
+        return m_pMain;
+    }
+
+    void CloseMainWindow()
+    {
+        if (!m_pMain)
+            return;
+        m_pMain->Close(true);
+        m_pMain->Destroy();
+        m_pMain = nullptr;
+        FlushEvents();
+    }
+
+    // The tool window as the placeholder it is in these tests.
+    static CPlaceholderToolWindow* Placeholder(IToolWindow* tool)
+    {
+        return dynamic_cast<CPlaceholderToolWindow*>(tool->GetWindow());
+    }
+
+    tessellon_test::CScratchFolder m_scratch;
+    CMemorySettingsStore m_settings;
+    CScriptedPrompter m_prompter;
+    CRecordingToolWindowFactory m_factory;
+    CRecordingStartUpProgress m_progress;
+    CDialogMain* m_pMain = nullptr;
+};
