@@ -16,3 +16,13 @@ std::unique_ptr<CFramePass> CNullImageBuilders::BeginFramePass(
 {
     return std::make_unique<CNullFramePass>();
 }
+
+std::string CImageBuilders::WriteLogoTextImage(const CImageOutputContext&, const CLogoTextPicture&)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteAdvertTextImage(const CImageOutputContext&, const CAdvertTextPicture&)
+{
+    return {};
+}

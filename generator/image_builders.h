@@ -8,6 +8,7 @@
 #include "imaging/output/image_output_context.h"
 #include "model/types.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,47 @@ public:
     // style rules; appends the frame's opening and closing markup to the
     // node's m_strText1 and m_strText2. A box without a frame writes nothing.
     virtual std::string Write(CRenderNode& node) = 0;
+};
+
+// The logo's text picture: the text in its face, size and weight, filled
+// with a blend of four colours (left, top, right, bottom) on a transparent
+// ground.
+struct CLogoTextPicture
+{
+    std::string m_strText;
+    std::string m_strFace;
+    int32_t m_nPointSize = 0;
+    bool m_bBold = false;
+    std::array<COLORREF, 4> m_aclrFill {};
+};
+
+// The advert's picture: its text drawn onto a four-colour ground of the
+// box's size, with the advert page's settings as stored.
+struct CAdvertTextPicture
+{
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+    std::string m_strText;
+    std::string m_strFace;
+    int32_t m_nFontSize = 0;
+    bool m_bBold = false;
+    // 0 to 8: column (left, centre, right) times 3 plus row (top, middle, bottom).
+    int32_t m_nAlignment = 0;
+    int32_t m_nSpaceX = 0;
+    int32_t m_nSpaceY = 0;
+    COLORREF m_clrText = 0;
+    // 0 "Low File Size", 1 "Average", 2 "High Quality".
+    int32_t m_nQuality = 0;
+    // 0 "Smooth", 1 "Focus".
+    int32_t m_nTextDrawing = 0;
+    // 0 none, 1 to 4 shadows, 5 "Brighten", 6 "Darken" in m_clrEffect.
+    int32_t m_nEffect = 0;
+    COLORREF m_clrEffect = 0;
+    // Extra space between the text lines.
+    int32_t m_nLineSpacing = 0;
+    // How the four ground colours lie: 0 "Rectangle", 1 "Rhombus".
+    int32_t m_nColourArrangement = 0;
+    std::array<COLORREF, 4> m_aclrBackground {};
 };
 
 // Every writer returns the reference text of the file it wrote, or the empty
@@ -52,6 +94,13 @@ public:
     // Fills the pixels and offsets of the render tree from the page and box
     // backgrounds.
     virtual void PaintBackgrounds(CRenderNode& root, const CProject& project, const CProjectPage& page) = 0;
+
+    // The text pictures of the logo (a GIF, prefix "logo") and the advert (a
+    // JPEG, prefix "adv"). They need the text renderer; a generator without
+    // one draws no text picture and the element leaves its picture out.
+    virtual std::string WriteLogoTextImage(const CImageOutputContext& context, const CLogoTextPicture& picture);
+    virtual std::string WriteAdvertTextImage(
+        const CImageOutputContext& context, const CAdvertTextPicture& picture);
 };
 
 // Draws nothing and writes no file: pages come out with their colours but

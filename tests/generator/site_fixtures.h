@@ -118,6 +118,102 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     about.m_root.LinkParents(nullptr);
 }
 
+// A third page, "elements.html", with one box of each of the simple element
+// kinds (logo, advert, quick link, search bar, tag, comment line, empty bar,
+// script, colourful text, free style, icon list, image). Its links lead to
+// the fixture's own pages and its pictures are the user's picture.
+inline void AddElementPage(CProject& project, const std::string& picture)
+{
+    CProjectPage& page = *project.GetPage(project.AddPage());
+    page.m_strFileName = "elements.html";
+    page.m_strTitle = "Elements";
+    page.m_strCharset = project.GetPage(0)->m_strCharset;
+    page.m_rcSpace = RECT { 4, 6, 4, 6 };
+    auto element = [](const char* name, ElementType type, int height) {
+        return WithType(MakeBox(name, 760, height), type);
+    };
+
+    CLayoutBox logo = element("logo", ElementType::Logo, 40);
+    logo.m_element.m_astrText[2] = picture;
+    logo.m_element.m_anValue[0] = 1;
+    logo.m_element.m_arcRect[0] = RECT { 10, 5, 0, 0 };
+
+    CLayoutBox advert = element("advert", ElementType::Advert, 60);
+    advert.m_element.m_astrText[3] = picture;
+    advert.m_element.m_astrText[0] = "index.html";
+    advert.m_element.m_abFlag[2] = true;
+    advert.m_element.m_abFlag[3] = true;
+
+    CLayoutBox quickLinks = element("quick", ElementType::QuickLink, 30);
+    quickLinks.m_element.m_abFlag[0] = true;
+    quickLinks.m_element.m_anValue[4] = 12;
+    quickLinks.m_element.m_vecRows = { "Home", "index.html", "About \"us\"", "info/about.html" };
+    CLayoutBox inlineLinks = element("inline", ElementType::QuickLink, 30);
+    inlineLinks.m_element.m_anValue[1] = 2;
+    inlineLinks.m_element.m_abFlag[0] = true;
+    inlineLinks.m_element.m_astrText[0] = " &middot; ";
+    inlineLinks.m_element.m_anValue[4] = 12;
+    inlineLinks.m_element.m_vecRows = { "Home", "index.html?a=1&b=2", "About", "info/about.html" };
+
+    CLayoutBox search = element("search", ElementType::SearchBar, 30);
+    search.m_element.m_arcRect[1] = RECT { 2, 2, 150, 18 };
+    search.m_element.m_afValue[0] = 12;
+    search.m_element.m_aclrColor[1] = RGB(0x80, 0x80, 0x90);
+    search.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
+    search.m_element.m_abFlag[0] = true;
+    search.m_element.m_astrText[1] = "Find";
+    search.m_element.m_anValue[4] = 2;
+    search.m_element.m_astrText[2] = picture;
+    CLayoutBox textSearch = element("search2", ElementType::SearchBar, 30);
+    textSearch.m_element.m_anValue[0] = 3;
+    textSearch.m_element.m_astrText[0] = "Go \"now\"";
+    textSearch.m_element.m_arcRect[1] = RECT { 4, 2, 120, 16 };
+    textSearch.m_element.m_afValue[0] = 12;
+    textSearch.m_element.m_aclrColor[2] = RGB(0xF0, 0xFF, 0xFF);
+
+    CLayoutBox tags = element("tags", ElementType::Tag, 40);
+    tags.m_element.m_abFlag[0] = true;
+    tags.m_element.m_astrText[0] = " | ";
+    tags.m_element.m_vecRows = { "one", "index.html", "<br>", "", "two", "info/about.html" };
+
+    CLayoutBox comment = element("comment", ElementType::CommentLine, 24);
+    comment.m_element.m_astrText[0] = "Read \"more\" & more";
+    comment.m_element.m_anValue[3] = 1;
+    comment.m_element.m_astrText[1] = "info/about.html";
+
+    CLayoutBox script = element("script", ElementType::JavaScript, 24);
+    script.m_element.m_astrText[0]
+        = "<script type=\"text/javascript\">document.getElementById(\"script\").setAttribute(\"data-ran\", \"1\");"
+          "</script>";
+
+    CLayoutBox colourful = element("colourful", ElementType::ColorfulText, 40);
+    colourful.m_element.m_anValue[2] = 3;
+    colourful.m_element.m_vecRows = { "14", "1", "b", "", "", "", "200010010", "Big  red", "", "", "", "", "",
+        "", "", "001002200", " and a link", "index.html" };
+
+    CLayoutBox freeStyle = element("free", ElementType::FreeStyle, 60);
+    freeStyle.m_element.m_astrText[0] = "<p>Own <b>markup</b> <img src=\"" + picture
+        + "\" alt=\"\"> and <a href=\"index.html\">a link</a></p>";
+
+    CLayoutBox icons = element("icons", ElementType::IconList, 30);
+    icons.m_element.m_vecRows = { picture, picture };
+    icons.m_element.m_vecRows2 = { "index.html", "info/about.html" };
+    icons.m_element.m_vecNumbers = { 1, 1 };
+    icons.m_element.m_anValue[1] = 6;
+
+    CLayoutBox image = element("image", ElementType::Image, 30);
+    image.m_element.m_astrText[0] = picture;
+    image.m_element.m_anValue[1] = 2;
+    image.m_element.m_anValue[2] = 20;
+    image.m_element.m_anValue[4] = 2;
+    image.m_element.m_anValue[5] = 20;
+
+    page.m_root = MakeBox("sitemain", 760, 518, true,
+        { logo, advert, quickLinks, inlineLinks, search, textSearch, tags, comment,
+            element("bar", ElementType::EmptyBar, 10), script, colourful, freeStyle, icons, image });
+    page.m_root.LinkParents(nullptr);
+}
+
 inline std::string JsonString(const std::string& text)
 {
     std::string json = "\"";

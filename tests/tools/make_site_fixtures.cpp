@@ -18,6 +18,8 @@ struct CVariant
 {
     const char* m_pName;
     CSiteFixtureOptions m_options;
+    // With a page of the simple element kinds.
+    bool m_bElements = false;
 };
 
 CSiteFixtureOptions Options(
@@ -51,12 +53,17 @@ int main(int argc, char** argv)
         { "sheet-no-image-folder", Options(true, 0, "HTML 5.0", "iso-8859-1", true) },
         { "inline-own-image-folder", Options(false, 2, "XHTML 1.0 Strict DTD ", "utf-8", false) },
         { "inline-no-image-folder", Options(false, 0, "HTML 4.01 Transitional DTD", "windows-1252", false) },
+        { "elements-sheet", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false), true },
+        { "elements-xhtml-inline", Options(false, 0, "XHTML 1.0 Strict DTD ", "iso-8859-1", false), true },
     };
     for (const CVariant& variant : variants) {
         CSiteFixtureOptions options = variant.m_options;
         options.m_strCustomImageFolder = (folder / variant.m_pName / "site pictures").string();
         CProject project;
         FillSiteFixture(project, (folder / variant.m_pName / "out").string(), picture, options);
+        if (variant.m_bElements) {
+            AddElementPage(project, picture);
+        }
         std::string error;
         if (!WriteProjectFile(project, (folder / (std::string(variant.m_pName) + ".kvp")).string(), &error)) {
             std::fprintf(stderr, "%s: %s\n", variant.m_pName, error.c_str());

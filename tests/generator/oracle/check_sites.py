@@ -5,8 +5,10 @@ Builds the fixture project files, generates each site with the test utility
 from its project file, then, for every page: html5lib parses it and its tree
 of div ids must mirror the box tree; tinycss2 parses the style sheet and the
 style blocks without errors and finds a "#name" rule for every box; every
-src, href and url() resolves from its own file; and headless Chromium places
-every box where the box tree's sizes and spaces say.
+src, href and url() resolves from its own file to a file of the site (never
+to a file outside the site's folder); and headless Chromium places every box
+where the box tree's sizes and spaces say, with no console error, and runs
+the page's scripts (a box named "script" holds a script that marks it).
 """
 
 import argparse
@@ -34,7 +36,12 @@ def charset_of(page_bytes):
 
 
 def resolve(base_folder, reference):
-    return os.path.normpath(os.path.join(base_folder, urllib.parse.unquote(reference)))
+    return os.path.normpath(os.path.join(base_folder, urllib.parse.unquote(reference.split("?")[0])))
+
+
+def resolves_inside(site_folder, base_folder, reference):
+    path = resolve(base_folder, reference)
+    return os.path.isfile(path) and os.path.commonpath([site_folder, path]) == site_folder
 
 
 def expected_div_ids(box):
@@ -70,7 +77,7 @@ def box_names(box, names):
     return names
 
 
-def check_css(where, css_text, base_folder, selectors):
+def check_css(where, css_text, base_folder, selectors, site_folder):
     rules = tinycss2.parse_stylesheet(css_text, skip_comments=True, skip_whitespace=True)
     for rule in rules:
         if rule.type == "error":
@@ -91,8 +98,8 @@ def check_css(where, css_text, base_folder, selectors):
                     strings = [a for a in token.arguments if a.type == "string"]
                     reference = strings[0].value if strings else ""
                 if reference is not None:
-                    if not os.path.isfile(resolve(base_folder, reference)):
-                        fail(where, f"url({reference}) does not resolve")
+                    if not resolves_inside(site_folder, base_folder, reference):
+                        fail(where, f"url({reference}) does not resolve inside the site")
 
 
 def measure(page_path):
@@ -103,7 +110,8 @@ def measure(page_path):
         text = source.read()
     script = (b'<script type="text/javascript">window.addEventListener("load",function(){var r={};'
               b'document.querySelectorAll("div[id]").forEach(function(e){var b=e.getBoundingClientRect();'
-              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor];});var p=document.createElement("pre");'
+              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor,'
+              b'e.getAttribute("data-ran")];});var p=document.createElement("pre");'
               b'p.id="__geometry";p.textContent=JSON.stringify(r);document.body.appendChild(p);});</script>\r\n')
     with open(probe, "wb") as out:
         out.write(text.replace(b"</body>", script + b"</body>"))
@@ -111,6 +119,7 @@ def measure(page_path):
         result = subprocess.run(
             ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
              "--disable-dev-shm-usage", "--disable-extensions", "--no-first-run", "--window-size=1200,1000",
+             "--enable-logging=stderr", "--v=0",
              "--virtual-time-budget=3000", "--dump-dom", "file://" + probe],
             capture_output=True, timeout=120, check=False)
     finally:
@@ -118,7 +127,11 @@ def measure(page_path):
     match = re.search(rb'<pre id="__geometry">(.*?)</pre>', result.stdout, re.S)
     if not match:
         raise RuntimeError(f"Chromium measured nothing for {page_path}: {result.stderr[-2000:]!r}")
-    return json.loads(match.group(1).decode())
+    # The pages log nothing of their own: every console line is an error
+    # ("Uncaught ..." from a failing script, or a message the page caused).
+    console_errors = [line for line in result.stderr.decode(errors="replace").splitlines()
+                      if ":CONSOLE" in line]
+    return json.loads(match.group(1).decode()), console_errors
 
 
 def custom_backgrounds(custom_styles):
@@ -163,6 +176,9 @@ def expected_rects(box, x, y, measured, out):
 
 
 def check_site(name, site, out_folder, use_browser):
+    # The site's pages and pictures: the output folder and the variant's own
+    # picture folder beside it, never the user's files elsewhere.
+    site_folder = os.path.dirname(out_folder)
     sheet_path = os.path.join(out_folder, "style.css")
     sheet_selectors = []
     if site["styleSheet"]:
@@ -170,7 +186,7 @@ def check_site(name, site, out_folder, use_browser):
             fail(name, "no style sheet")
         else:
             with open(sheet_path, encoding="utf-8") as sheet:
-                check_css(name + " style.css", sheet.read(), out_folder, sheet_selectors)
+                check_css(name + " style.css", sheet.read(), out_folder, sheet_selectors, site_folder)
     elif os.path.exists(sheet_path):
         fail(name, "a style sheet was written although the styles are inline")
 
@@ -202,18 +218,22 @@ def check_site(name, site, out_folder, use_browser):
 
         selectors = list(sheet_selectors)
         for style in document.iter("style"):
-            check_css(where + " <style>", style.text or "", folder, selectors)
+            check_css(where + " <style>", style.text or "", folder, selectors, site_folder)
         for element in document.iter():
             for attribute in ("src", "href"):
                 reference = element.get(attribute)
-                if reference is not None and not os.path.isfile(resolve(folder, reference)):
-                    fail(where, f'{attribute}="{reference}" does not resolve')
+                if reference is not None and not resolves_inside(site_folder, folder, reference):
+                    fail(where, f'{attribute}="{reference}" does not resolve inside the site')
         for box in box_names(page["root"], []):
             if not any(s == "#" + box or s.startswith("#" + box + " ") for s in selectors):
                 fail(where, f"no #{box} rule")
 
         if use_browser:
-            measured = measure(path)
+            measured, console_errors = measure(path)
+            for line in console_errors:
+                fail(where, f"console: {line}")
+            if "script" in measured and measured["script"][5] != "1":
+                fail(where, "the script box's script did not run")
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
             for box, rect in expected.items():
