@@ -29,7 +29,11 @@ struct CGenerationSettings
     // query to, in the field "q".
     std::string m_strSiteSearchAddress = kDefaultSiteSearchAddress;
 
+    // The player's public download page, named in a Flash Frame's embed tag.
+    std::string m_strFlashPlayerPage = kDefaultFlashPlayerPage;
+
     static constexpr const char* kDefaultSiteSearchAddress = "https://duckduckgo.com/";
+    static constexpr const char* kDefaultFlashPlayerPage = "https://get.adobe.com/flashplayer/";
 
     CImageBuilders& ImageBuilders() const;
 };

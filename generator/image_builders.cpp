@@ -26,3 +26,24 @@ std::string CImageBuilders::WriteAdvertTextImage(const CImageOutputContext&, con
 {
     return {};
 }
+
+std::string CImageBuilders::WriteSymbolImage(const CImageOutputContext&, const CSymbolPicture&)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteGradientStripImage(
+    const CImageOutputContext&, CGradientStrip, int32_t, COLORREF, COLORREF)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteListBulletImage(const CImageOutputContext&, int32_t, COLORREF)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteMoreArrowImage(const CImageOutputContext&, COLORREF)
+{
+    return {};
+}

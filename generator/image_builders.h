@@ -70,6 +70,38 @@ struct CAdvertTextPicture
     std::array<COLORREF, 4> m_aclrBackground {};
 };
 
+// A list symbol picture (prefix "sym"): the symbol of a shape family and
+// variant, size x size pixels in two colours; a frame kind other than 0 adds
+// a frame in its colour, widening the picture by twice each space.
+struct CSymbolPicture
+{
+    int32_t m_nFamily = 0;
+    int32_t m_nVariant = 0;
+    int32_t m_nSize = 0;
+    COLORREF m_clrFirst = 0;
+    COLORREF m_clrSecond = 0;
+    int32_t m_nFrameKind = 0;
+    COLORREF m_clrFrame = 0;
+    int32_t m_nSpaceX = 0;
+    int32_t m_nSpaceY = 0;
+};
+
+// The gradient strips of the element backgrounds besides the plain vertical
+// and horizontal ones: one-pixel-wide vertical strips of the given length
+// (file prefixes "umd", "upp", "umd", "umd", "udp", "utp", "stp"), and the
+// horizontal edge fade ("lrs").
+enum class CGradientStrip
+{
+    CentreHighlight,
+    TopFade,
+    UpperHighlight,
+    LowerHighlight,
+    BottomFade,
+    TwoTone,
+    StepGradient,
+    EdgeFade,
+};
+
 // Every writer returns the reference text of the file it wrote, or the empty
 // text when it wrote none; the callers then leave the url() out.
 class CImageBuilders
@@ -98,9 +130,21 @@ public:
     // The text pictures of the logo (a GIF, prefix "logo") and the advert (a
     // JPEG, prefix "adv"). They need the text renderer; a generator without
     // one draws no text picture and the element leaves its picture out.
-    virtual std::string WriteLogoTextImage(const CImageOutputContext& context, const CLogoTextPicture& picture);
+    virtual std::string WriteLogoTextImage(
+        const CImageOutputContext& context, const CLogoTextPicture& picture);
     virtual std::string WriteAdvertTextImage(
         const CImageOutputContext& context, const CAdvertTextPicture& picture);
+    // The element pictures of the image generator's symbol and strip
+    // builders; a generator without them draws none and the element leaves
+    // the picture out.
+    virtual std::string WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& picture);
+    // A list bullet ("li"): mode 0 a 3 x 3 square, mode 1 a 5 x 5 square with
+    // cut corners; and the 3 x 5 "more" arrow ("mo"); both in the colour.
+    virtual std::string WriteListBulletImage(
+        const CImageOutputContext& context, int32_t mode, COLORREF colour);
+    virtual std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour);
+    virtual std::string WriteGradientStripImage(const CImageOutputContext& context, CGradientStrip strip,
+        int32_t length, COLORREF first, COLORREF second);
 };
 
 // Draws nothing and writes no file: pages come out with their colours but

@@ -62,7 +62,8 @@ double LeadingNumber(const std::string& text)
 // The style of one colourful text piece: its size by unit (1 px, 2 %, 3 pt
 // with the whole number, 4 em with six decimals), then its colour without
 // a closing ";".
-std::string PieceStyle(const std::string& sizeText, const std::string& unitText, const std::string& colourText)
+std::string PieceStyle(
+    const std::string& sizeText, const std::string& unitText, const std::string& colourText)
 {
     const double size = LeadingNumber(sizeText);
     const int32_t whole = SizeFromFloat(size);
@@ -138,8 +139,8 @@ std::string FloatAndPadding(int32_t align, int32_t left, int32_t top, int32_t ri
 
 // A width or height attribute of the image: 0 the picture's own size (when
 // it is known), 1 full, 2 custom in pixels (unit 0) or percent.
-std::string ImageSizeAttribute(const char* attribute, int32_t mode, int32_t natural, bool known,
-    int32_t custom, int32_t customUnit)
+std::string ImageSizeAttribute(
+    const char* attribute, int32_t mode, int32_t natural, bool known, int32_t custom, int32_t customUnit)
 {
     switch (mode) {
     case 0:
@@ -147,8 +148,8 @@ std::string ImageSizeAttribute(const char* attribute, int32_t mode, int32_t natu
     case 1:
         return std::string(" ") + attribute + "=\"100%\"";
     case 2:
-        return std::string(" ") + attribute + "=\"" + (customUnit == 0 ? Px(custom) : FormatCssPercent(custom))
-            + "\"";
+        return std::string(" ") + attribute + "=\""
+            + (customUnit == 0 ? Px(custom) : FormatCssPercent(custom)) + "\"";
     default:
         return {};
     }
@@ -200,7 +201,8 @@ void CElementCodeGenerator::WriteColorfulTextStyle()
         + (data.m_abFlag[1] ? " font-weight:bold;" : "") + MakeCssColor(data.m_aclrColor[1]) + "}\r\n";
     if (data.m_anValue[3] > 0) {
         m_strStyle += name + " a:hover {"
-            + LinkHover(data.m_anValue[3], data.m_aclrColor[2], "font-weight:bold", "text-decoration:underline")
+            + LinkHover(
+                data.m_anValue[3], data.m_aclrColor[2], "font-weight:bold", "text-decoration:underline")
             + "}\r\n";
     }
 }
@@ -244,11 +246,12 @@ void CElementCodeGenerator::WriteFreeStyleStyle()
     }
     const std::string name = Selector();
     m_strStyle += name + (data.m_abFlag[1] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
-        + (data.m_abFlag[2] ? " font-weight:bold;" : "") + (data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[0]) : "")
-        + "}\r\n";
+        + (data.m_abFlag[2] ? " font-weight:bold;" : "")
+        + (data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[0]) : "") + "}\r\n";
     if (data.m_anValue[0] > 0) {
         m_strStyle += name + " a:hover {"
-            + LinkHover(data.m_anValue[0], data.m_aclrColor[1], "font-weight:bold;", "text-decoration:underline;")
+            + LinkHover(
+                data.m_anValue[0], data.m_aclrColor[1], "font-weight:bold;", "text-decoration:underline;")
             + "}\r\n";
     }
     m_strStyle += name + " .fstyl { position:relative; margin:0;" + MakeCssPaddingFromRect(data.m_arcRect[0])
@@ -290,12 +293,13 @@ void CElementCodeGenerator::WriteIconListMarkup()
 {
     const CElementData& data = Data();
     // Parallel lists; a file may hold them of different lengths.
-    const size_t count = std::min({ data.m_vecRows.size(), data.m_vecRows2.size(), data.m_vecNumbers.size() });
+    const size_t count
+        = std::min({ data.m_vecRows.size(), data.m_vecRows2.size(), data.m_vecNumbers.size() });
     bool first = true;
     for (size_t i = 0; i < count; ++i) {
         const std::string& icon = data.m_vecRows[i];
-        const std::string reference = data.m_vecNumbers[i] == 0 ? CopyStockPicture(GetIconsFolder(), icon)
-                                                                : CopyUserPicture(icon);
+        const std::string reference
+            = data.m_vecNumbers[i] == 0 ? CopyStockPicture(GetIconsFolder(), icon) : CopyUserPicture(icon);
         if (reference.empty()) {
             continue; // no picture, no icon
         }
@@ -328,7 +332,9 @@ void CElementCodeGenerator::WriteImageMarkup()
     }
     const bool known = size.width > 0 && size.height > 0;
     m_strMarkup += Indent(1) + "<img src=\"" + reference + "\""
-        + ImageSizeAttribute("width", data.m_anValue[1], size.width, known, data.m_anValue[2], data.m_anValue[3])
-        + ImageSizeAttribute("height", data.m_anValue[4], size.height, known, data.m_anValue[5], data.m_anValue[6])
+        + ImageSizeAttribute(
+            "width", data.m_anValue[1], size.width, known, data.m_anValue[2], data.m_anValue[3])
+        + ImageSizeAttribute(
+            "height", data.m_anValue[4], size.height, known, data.m_anValue[5], data.m_anValue[6])
         + " alt=\"\" class=\"imgwo\"" + (m_bXhtml ? "/>" : ">") + "\r\n";
 }

@@ -27,12 +27,12 @@ const std::array<G::CKindWriters, 30> G::s_kindWriters = { {
     { &G::WriteTagStyle, &G::WriteTagMarkup, true }, // 6 Tag
     { &G::WriteCommentLineStyle, &G::WriteCommentLineMarkup, true }, // 7 Comment Line
     { nullptr, nullptr, true }, // 8 Empty Bar: its div alone
-    {}, // 9 Small Bold
-    {}, // 10 Small Shade
-    {}, // 11 Small Image
-    {}, // 12 Small Comment
-    {}, // 13 Small Image Link
-    {}, // 14 Small Image Comment
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 9 Small Bold
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 10 Small Shade
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 11 Small Image
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 12 Small Comment
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 13 Small Image Link
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 14 Small Image Comment
     {}, // 15 Big Text Box
     {}, // 16 Big Mixed Box
     {}, // 17 Big Text Box II
@@ -40,9 +40,9 @@ const std::array<G::CKindWriters, 30> G::s_kindWriters = { {
     {}, // 19 Simple Image Link
     {}, // 20 Big List Box
     {}, // 21 Big Two Panel
-    {}, // 22 Custom List
-    {}, // 23 Flash Frame
-    {}, // 24 Rich Hover
+    { &G::WriteCustomListStyle, &G::WriteCustomListMarkup, true }, // 22 Custom List
+    { &G::WriteFlashFrameStyle, &G::WriteFlashFrameMarkup, true }, // 23 Flash Frame
+    { &G::WriteRichHoverStyle, &G::WriteRichHoverMarkup, true }, // 24 Rich Hover
     { &G::WriteJavaScriptStyle, &G::WriteJavaScriptMarkup, true }, // 25 Java Script
     { &G::WriteColorfulTextStyle, &G::WriteColorfulTextMarkup, true }, // 26 Colorful Text
     { &G::WriteFreeStyleStyle, &G::WriteFreeStyleMarkup, true }, // 27 Free Style
@@ -141,7 +141,8 @@ std::string CElementCodeGenerator::CopyUserPicture(const std::string& storedPath
     return CopyImageToOutput(MakeNativePath(storedPath), MakeImageContext());
 }
 
-std::string CElementCodeGenerator::CopyStockPicture(const std::string& folder, const std::string& fileName) const
+std::string CElementCodeGenerator::CopyStockPicture(
+    const std::string& folder, const std::string& fileName) const
 {
     // A stock name from a file must not lead out of the program's folder.
     if (!IsSafeFileName(fileName)) {
@@ -150,7 +151,8 @@ std::string CElementCodeGenerator::CopyStockPicture(const std::string& folder, c
     return CopyImageToOutput(folder + "/" + fileName, MakeImageContext());
 }
 
-void CElementCodeGenerator::CopyUserHtmlImages(std::string& text, const std::vector<CUserImageSource>& found) const
+void CElementCodeGenerator::CopyUserHtmlImages(
+    std::string& text, const std::vector<CUserImageSource>& found) const
 {
     if (found.empty()) {
         return;

@@ -6,6 +6,7 @@
 
 #include "generator/elements/element_services.h"
 #include "imaging/output/image_output_context.h"
+#include "model/types.h"
 
 #include <array>
 #include <cstdint>
@@ -93,6 +94,41 @@ private:
     void WriteIconListMarkup();
     void WriteImageStyle();
     void WriteImageMarkup();
+
+    // Custom list, Flash frame and rich hover (list_flash_hover_writers.cpp).
+    void WriteCustomListStyle();
+    void WriteCustomListMarkup();
+    void WriteFlashFrameStyle();
+    void WriteFlashFrameMarkup();
+    void WriteRichHoverStyle();
+    std::string WriteRichHoverBackground();
+    void WriteRichHoverMarkup();
+
+    // The six small boxes (small_box_writers.cpp).
+    void WriteBoxStyle();
+    void WriteBoxMarkup();
+    void WriteBoxTitle();
+    void WriteBoxBody();
+    void WriteBoxSampleBody();
+    // The body picture's img tag with its line end; empty without a picture.
+    std::string WriteBoxBodyImage();
+    // A stock picture of the program's resource folder, copied.
+    std::string CopyResourceImage(const std::string& fileName) const;
+    // An img tag of a list symbol, "<img src=\"" and the reference, closed
+    // with its alt when asked; empty when the size is 0 or less, the number
+    // names no symbol or no picture was written.
+    std::string MakeSymbolImageTag(int32_t number, COLORREF colour, int32_t size, bool close);
+    // A list bullet's or "more" arrow's img tag, closed; empty without a
+    // picture.
+    std::string MakeBulletImageTag(int32_t mode, COLORREF colour);
+    std::string MakeArrowImageTag(COLORREF colour);
+
+    // A background declaration with a generated gradient strip: style 0 a
+    // strip across the width repeated downwards, 1 to 8 strips down the
+    // height repeated across. Nothing for other styles or when no picture
+    // was written.
+    std::string WriteGradientBackground(
+        int32_t width, int32_t height, int32_t style, COLORREF from, COLORREF to);
 
     // Helpers of the writers.
     CElementData& Data() const;

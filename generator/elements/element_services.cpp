@@ -76,7 +76,8 @@ bool DecodeReference(std::string_view body, std::string& out)
     const bool hex = body[1] == 'x' || body[1] == 'X';
     const std::string_view digits = body.substr(hex ? 2 : 1);
     uint32_t code = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+    const auto [end, error]
+        = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || code == 0
         || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return false;
@@ -144,15 +145,16 @@ std::string LocalPathOfSource(const std::string& source)
 
 bool IsExistingRegularFile(const std::string& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // The attributes of one img tag from just after its name; calls found for
 // the span of every non-empty src value. Returns the position after the
 // tag's ">", or the end of a cut-off text.
-template <typename Found>
-size_t ScanImgAttributes(std::string_view text, size_t at, Found found)
+template <typename Found> size_t ScanImgAttributes(std::string_view text, size_t at, Found found)
 {
     const size_t n = text.size();
     while (at < n) {

@@ -49,11 +49,11 @@ void CElementCodeGenerator::WriteSearchBarStyle()
         + FormatCssPixels(bar.left) + "; top:" + FormatCssPixels(bar.top) + "; z-index:101;}\r\n";
     m_strStyle += name + " p { float:left; margin:0}\r\n";
     m_strStyle += name + " input { float:left; " + FontSize(data.m_anValue[3], data.m_afValue[0]) + "}\r\n";
-    m_strStyle += name + " .sbox { width:" + FormatCssPixels(textBox.right) + "; height:"
-        + FormatCssPixels(textBox.bottom) + (boxFirst ? "; margin-left:" : "; margin-right:")
-        + FormatCssPixels(textBox.left) + "; margin-top:" + FormatCssPixels(textBox.top)
-        + "; color:" + FormatCssColor(data.m_aclrColor[0]) + "; border:solid 1px "
-        + FormatCssColor(data.m_aclrColor[1]) + "; background:" + FormatCssColor(data.m_aclrColor[2]) + ";}\r\n";
+    m_strStyle += name + " .sbox { width:" + FormatCssPixels(textBox.right)
+        + "; height:" + FormatCssPixels(textBox.bottom) + (boxFirst ? "; margin-left:" : "; margin-right:")
+        + FormatCssPixels(textBox.left) + "; margin-top:" + FormatCssPixels(textBox.top) + "; color:"
+        + FormatCssColor(data.m_aclrColor[0]) + "; border:solid 1px " + FormatCssColor(data.m_aclrColor[1])
+        + "; background:" + FormatCssColor(data.m_aclrColor[2]) + ";}\r\n";
     m_strStyle += name + " .sbtn { " + (boxFirst ? "margin-left:" : "margin-right:")
         + FormatCssPixels(button.left) + "; margin-top:" + FormatCssPixels(button.top) + "; border:0;}\r\n";
     if (data.m_abFlag[0] && !data.m_astrText[1].empty()) {

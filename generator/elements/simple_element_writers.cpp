@@ -124,7 +124,8 @@ void CElementCodeGenerator::WriteLogoMarkup()
         picture.m_strFace = data.m_astrText[1];
         picture.m_nPointSize = data.m_anValue[1];
         picture.m_bBold = data.m_abFlag[1];
-        picture.m_aclrFill = { data.m_aclrColor[4], data.m_aclrColor[5], data.m_aclrColor[6], data.m_aclrColor[7] };
+        picture.m_aclrFill
+            = { data.m_aclrColor[4], data.m_aclrColor[5], data.m_aclrColor[6], data.m_aclrColor[7] };
         reference = Settings().ImageBuilders().WriteLogoTextImage(MakeImageContext(), picture);
     } else {
         reference = CopyUserPicture(data.m_astrText[2]);
@@ -190,8 +191,8 @@ void CElementCodeGenerator::WriteAdvertMarkup()
         m_strMarkup += Href(data.m_astrText[0]) + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">";
     }
     m_strMarkup += "<img src=\"" + reference + "\" style=\""
-        + (data.m_abFlag[3] ? "border:0;width:100%;height:100%;" : "border:0;") + "\" alt=\"\"" + EmptyTagEnd()
-        + (linked ? "</a>" : "") + "\r\n";
+        + (data.m_abFlag[3] ? "border:0;width:100%;height:100%;" : "border:0;") + "\" alt=\"\""
+        + EmptyTagEnd() + (linked ? "</a>" : "") + "\r\n";
 }
 
 void CElementCodeGenerator::WriteQuickLinkStyle()
@@ -209,16 +210,16 @@ void CElementCodeGenerator::WriteQuickLinkStyle()
         m_strStyle += name + " ul{margin:0; padding:0;}\r\n";
         m_strStyle += name + " li{overflow:inherit; list-style-type:none; margin:0; padding:0"
             + (horizontal ? "; float:left" : "") + "; } \r\n";
-        m_strStyle += name + " a{text-decoration:none; display:block; height:" + Px(height) + "; padding:"
-            + FormatCssBoxValues(space.left, space.top, space.right, bottom) + "; color:"
-            + Colour(data.m_aclrColor[1]) + (horizontal ? "; float:left" : "") + ";}\r\n";
-        m_strStyle += name + " a.first{padding-left:" + Px(data.m_anValue[2]) + "; padding-top:"
-            + Px(data.m_anValue[3]) + "; } \r\n";
+        m_strStyle += name + " a{text-decoration:none; display:block; height:" + Px(height)
+            + "; padding:" + FormatCssBoxValues(space.left, space.top, space.right, bottom)
+            + "; color:" + Colour(data.m_aclrColor[1]) + (horizontal ? "; float:left" : "") + ";}\r\n";
+        m_strStyle += name + " a.first{padding-left:" + Px(data.m_anValue[2])
+            + "; padding-top:" + Px(data.m_anValue[3]) + "; } \r\n";
         m_strStyle += name + " a:hover{" + hover + ";}\r\n";
         return;
     }
-    m_strStyle += name + " .qlk { position:relative; left:" + Px(data.m_anValue[2]) + "; top:"
-        + Px(data.m_anValue[3]) + "; font-size:" + Px(data.m_anValue[4]) + ";}\r\n";
+    m_strStyle += name + " .qlk { position:relative; left:" + Px(data.m_anValue[2])
+        + "; top:" + Px(data.m_anValue[3]) + "; font-size:" + Px(data.m_anValue[4]) + ";}\r\n";
     m_strStyle += name + " .qlk a{text-decoration:none; color:" + Colour(data.m_aclrColor[1]) + ";}\r\n";
     m_strStyle += name + " .qlk a:hover{" + hover + ";}\r\n";
 }
@@ -254,12 +255,12 @@ void CElementCodeGenerator::WriteTagStyle()
     const CElementData& data = Data();
     const std::string name = Selector();
     const RECT& space = data.m_arcRect[0];
-    m_strStyle += name + " .tagi { position:relative; text-align:" + TextAlignPlacing(data.m_anValue[0], space.left)
-        + "; top:" + Px(space.top) + "; clear:both;}\r\n";
+    m_strStyle += name + " .tagi { position:relative; text-align:"
+        + TextAlignPlacing(data.m_anValue[0], space.left) + "; top:" + Px(space.top) + "; clear:both;}\r\n";
     // Both selectors are scoped to the box, so that the visited links of the
     // rest of the page keep their own style.
-    m_strStyle += name + " .tagi a:link, " + name + " .tagi a:visited { text-decoration:"
-        + (data.m_abFlag[4] ? "underline; " : "none; ")
+    m_strStyle += name + " .tagi a:link, " + name
+        + " .tagi a:visited { text-decoration:" + (data.m_abFlag[4] ? "underline; " : "none; ")
         + (data.m_abFlag[0] ? "color:" + Colour(data.m_aclrColor[4]) + ";" : "")
         + (data.m_abFlag[1] ? "background:" + Colour(data.m_aclrColor[5]) + ";" : "") + "}\r\n";
     m_strStyle += name + " .tagi a:hover { text-decoration:" + (data.m_abFlag[5] ? "underline;" : "none;")
@@ -303,12 +304,13 @@ void CElementCodeGenerator::WriteCommentLineStyle()
     const std::string name = Selector();
     const RECT& space = data.m_arcRect[0];
     const int32_t type = data.m_anValue[3];
-    m_strStyle += name + " .comment { position:relative; text-align:" + TextAlignPlacing(data.m_anValue[0], space.left)
-        + "; top:" + Px(space.top) + ";}\r\n";
+    m_strStyle += name + " .comment { position:relative; text-align:"
+        + TextAlignPlacing(data.m_anValue[0], space.left) + "; top:" + Px(space.top) + ";}\r\n";
     if (data.m_abFlag[0] || type > 0) {
         m_strStyle += name + (data.m_abFlag[1] ? " a{text-decoration:underline;" : " a{text-decoration:none;")
             + (type == 2 ? " margin:0; padding:0; height:" : " margin:0; padding:0; display:block; height:")
-            + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - space.top)) + "; color:" + Colour(data.m_aclrColor[4]) + ";}\r\n";
+            + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - space.top))
+            + "; color:" + Colour(data.m_aclrColor[4]) + ";}\r\n";
         m_strStyle += name + " a:hover{" + HoverEffect(data.m_anValue[2], data.m_aclrColor[5]) + ";}\r\n";
     }
 }
@@ -329,8 +331,8 @@ void CElementCodeGenerator::WriteCommentLineMarkup()
     if (data.m_abFlag[0] || type == 1) {
         const int32_t kind = data.m_anValue[4];
         const char* scheme = kind == 1 ? "mailto:" : kind == 2 ? "http://" : "";
-        m_strMarkup += "  " + Href(scheme + data.m_astrText[1]) + (data.m_abFlag[2] ? NewWindowAttribute() : "")
-            + ">" + text + "</a>";
+        m_strMarkup += "  " + Href(scheme + data.m_astrText[1])
+            + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">" + text + "</a>";
     } else {
         m_strMarkup += text;
     }

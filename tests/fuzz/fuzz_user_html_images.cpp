@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t previousEnd = 0;
     for (size_t i = 0; i < found.size(); ++i) {
         const CUserImageSource& source = found[i];
-        if (source.m_nStart > source.m_nEnd || source.m_nEnd >= size || (i > 0 && source.m_nStart <= previousEnd)
-            || source.m_strPath.empty() || source.m_strPath[0] != '/') {
+        if (source.m_nStart > source.m_nEnd || source.m_nEnd >= size
+            || (i > 0 && source.m_nStart <= previousEnd) || source.m_strPath.empty()
+            || source.m_strPath[0] != '/') {
             __builtin_trap();
         }
         previousEnd = source.m_nEnd;

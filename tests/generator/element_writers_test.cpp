@@ -27,13 +27,33 @@ class CRecordingBuilders : public CImageBuilders
 public:
     std::string WriteBoxGradient(const CImageOutputContext&, int32_t) override { return {}; }
     std::string WriteBoxDecoration(const CImageOutputContext&, int32_t) override { return {}; }
-    std::string WriteVerticalGradientImage(const CImageOutputContext&, int32_t, COLORREF, COLORREF) override
+    std::string WriteVerticalGradientImage(
+        const CImageOutputContext&, int32_t length, COLORREF, COLORREF) override
     {
-        return {};
+        return "images/uds" + std::to_string(length) + ".gif";
     }
-    std::string WriteHorizontalGradientImage(const CImageOutputContext&, int32_t, COLORREF, COLORREF) override
+    std::string WriteHorizontalGradientImage(
+        const CImageOutputContext&, int32_t length, COLORREF, COLORREF) override
     {
-        return {};
+        return "images/lrs" + std::to_string(length) + ".gif";
+    }
+    std::string WriteGradientStripImage(
+        const CImageOutputContext&, CGradientStrip strip, int32_t length, COLORREF, COLORREF) override
+    {
+        return "images/strip" + std::to_string(int(strip)) + "-" + std::to_string(length) + ".gif";
+    }
+    std::string WriteSymbolImage(const CImageOutputContext&, const CSymbolPicture& picture) override
+    {
+        m_symbol = picture;
+        return "images/sym1.gif";
+    }
+    std::string WriteListBulletImage(const CImageOutputContext&, int32_t mode, COLORREF) override
+    {
+        return "images/li" + std::to_string(mode) + ".gif";
+    }
+    std::string WriteMoreArrowImage(const CImageOutputContext&, COLORREF) override
+    {
+        return "images/mo1.gif";
     }
     std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override
     {
@@ -53,6 +73,7 @@ public:
 
     CLogoTextPicture m_logo;
     CAdvertTextPicture m_advert;
+    CSymbolPicture m_symbol;
 };
 
 struct CWritten
@@ -73,6 +94,9 @@ public:
         WriteFile(m_scratch.Path("data/Icons/search/zarrb.gif"), TinyGif());
         WriteFile(m_scratch.Path("data/Icons/search/own button.gif"), TinyGif());
         WriteFile(m_scratch.Path("data/Icons/home.gif"), TinyGif());
+        for (const char* stock : { "50x50.jpg", "64x64.jpg", "110x72.jpg", "120x80.jpg" }) {
+            WriteFile(m_scratch.Path(std::string("data/resource/") + stock), TinyGif());
+        }
         // Beside the stock folders, for names that try to leave them.
         WriteFile(m_scratch.Path("data/secret.gif"), TinyGif());
         WriteFile(m_scratch.Path("data/Icons/secret.gif"), TinyGif());
@@ -86,16 +110,17 @@ public:
     {
         CRenderNode node;
         CRenderNode::Build(box, node, nullptr);
-        CElementCodeGenerator style(
-            &node, m_scratch.Path("site"), m_scratch.Path("site/images"), 0, true, false, xhtml, false, &m_settings);
+        CElementCodeGenerator style(&node, m_scratch.Path("site"), m_scratch.Path("site/images"), 0, true,
+            false, xhtml, false, &m_settings);
         style.WriteStyle();
-        CElementCodeGenerator markup(
-            &node, m_scratch.Path("site"), m_scratch.Path("site/images"), 1, true, false, xhtml, false, &m_settings);
+        CElementCodeGenerator markup(&node, m_scratch.Path("site"), m_scratch.Path("site/images"), 1, true,
+            false, xhtml, false, &m_settings);
         markup.WriteMarkup();
         return { style.GetOutput(), markup.GetMarkup() };
     }
 
     CScratchFolder m_scratch;
+    CRecordingBuilders m_builders;
     CGenerationSettings m_settings;
 };
 
@@ -113,11 +138,11 @@ struct CGoldenCase
     std::string m_strMarkup;
     bool m_bXhtml = false;
     int m_nNewWindowType = 0;
+    // The image generator draws the element's pictures.
+    bool m_bDrawnPictures = false;
 };
 
-class ElementWriterGolden
-    : public testing::TestWithParam<CGoldenCase>
-    , public ElementWriterFixture
+class ElementWriterGolden : public testing::TestWithParam<CGoldenCase>, public ElementWriterFixture
 {
 };
 
@@ -126,6 +151,9 @@ TEST_P(ElementWriterGolden, WritesExactRulesAndMarkup)
     const CGoldenCase& golden = GetParam();
     m_settings.m_nNewWindowType = golden.m_nNewWindowType;
     m_settings.m_strNewWindowCode = "data-popup=\"1\"";
+    if (golden.m_bDrawnPictures) {
+        m_settings.m_pImageBuilders = &m_builders;
+    }
     CLayoutBox box = golden.m_make(*this);
     const CWritten written = Write(box, golden.m_bXhtml);
     EXPECT_EQ(written.m_strStyle, golden.m_strStyle);
@@ -194,12 +222,13 @@ CLayoutBox SearchBar(int order, int buttonKind)
     return box;
 }
 
-const std::string kSearchStyleLeft = "#sb .search { position:relative; float:left; left:8px; top:3px; z-index:101;}\r\n"
-                                     "#sb .search p { float:left; margin:0}\r\n"
-                                     "#sb .search input { float:left;  font-size:11px;}\r\n"
-                                     "#sb .search .sbox { width:120px; height:18px; margin-left:4px; margin-top:1px; "
-                                     "color:#112233; border:solid 1px #445566; background:#778899;}\r\n"
-                                     "#sb .search .sbtn { margin-left:6px; margin-top:2px; border:0;}\r\n";
+const std::string kSearchStyleLeft
+    = "#sb .search { position:relative; float:left; left:8px; top:3px; z-index:101;}\r\n"
+      "#sb .search p { float:left; margin:0}\r\n"
+      "#sb .search input { float:left;  font-size:11px;}\r\n"
+      "#sb .search .sbox { width:120px; height:18px; margin-left:4px; margin-top:1px; "
+      "color:#112233; border:solid 1px #445566; background:#778899;}\r\n"
+      "#sb .search .sbtn { margin-left:6px; margin-top:2px; border:0;}\r\n";
 
 CLayoutBox ColorfulText(std::vector<std::string> rows)
 {
@@ -237,8 +266,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return all;
 }
 
-CLayoutBox IconList(int align, std::vector<std::string> icons, std::vector<std::string> links,
-    std::vector<int32_t> kinds)
+CLayoutBox IconList(
+    int align, std::vector<std::string> icons, std::vector<std::string> links, std::vector<int32_t> kinds)
 {
     CLayoutBox box = Element(ElementType::IconList, "il", 300, 40);
     CElementData& data = box.m_element;
@@ -267,11 +296,74 @@ CLayoutBox ImageBox(const ElementWriterFixture& fixture, int align, int widthMod
     return box;
 }
 
+// A custom list with two lines (a link and a plain line) and a lone
+// string that makes no line.
+CLayoutBox CustomList(int source, int symbol, int place)
+{
+    CLayoutBox box = Element(ElementType::CustomList, "cl", 300, 80);
+    CElementData& data = box.m_element;
+    data.m_anValue[0] = source;
+    data.m_anValue[1] = symbol;
+    data.m_anValue[2] = 7;
+    data.m_aclrColor[0] = RGB(1, 1, 2);
+    data.m_aclrColor[2] = RGB(3, 3, 4);
+    data.m_anValue[9] = 1;
+    data.m_aclrColor[6] = RGB(5, 5, 6);
+    data.m_anValue[3] = 2;
+    data.m_anValue[8] = place;
+    data.m_arcRect[0] = RECT { 1, 2, 3, 4 };
+    data.m_astrText[1] = "Arial";
+    data.m_afValue[0] = 12;
+    data.m_anValue[5] = 1;
+    data.m_abFlag[0] = true;
+    data.m_aclrColor[3] = RGB(0x0A, 0x0B, 0x0C);
+    data.m_anValue[4] = 5;
+    data.m_aclrColor[1] = RGB(0xD0, 0x00, 0x00);
+    data.m_aclrColor[4] = RGB(0x00, 0xE0, 0x00);
+    data.m_vecRows = { "Tom & Jerry \"x\"&nbsp;", "a.html?x=1&y=2", "", "Plain & \"y\"", "", "", "lone" };
+    return box;
+}
+
+const std::string kCustomListStyle
+    = "#cl .lst { position:relative;  font-family:Arial; font-size:12px; color:#0A0B0C; margin:0; "
+      "padding:2px 3px 4px 1px;}\r\n"
+      "#cl .lst .sym { position:relative; border:0; margin:0; padding:0; vertical-align:middle;}\r\n"
+      "#cl .lst p { position:relative; margin:0; padding:0;}\r\n"
+      "#cl .lst a { position:relative; text-decoration:none; color:#0A0B0C; margin:0; padding:0;}\r\n"
+      "#cl .lst a:hover{text-decoration:underline; color:#D00000; background:#00E000;}\r\n";
+
+// A rich hover of 200 x 40 with the hover background and font alignment given.
+CLayoutBox RichHover(int background, int align)
+{
+    CLayoutBox box = Element(ElementType::RichHover, "rh", 200, 40);
+    box.m_font.m_nAlign = align;
+    CElementData& data = box.m_element;
+    data.m_astrText[0] = "A & B  C\r\nD";
+    data.m_astrText[1] = "next.html?a=1&b=2";
+    data.m_anValue[1] = 8;
+    data.m_anValue[2] = 4;
+    data.m_abFlag[0] = true;
+    data.m_aclrColor[0] = RGB(0x10, 0x20, 0x30);
+    data.m_abFlag[3] = true;
+    data.m_abFlag[1] = true;
+    data.m_aclrColor[1] = RGB(0x40, 0x50, 0x60);
+    data.m_anValue[3] = background;
+    data.m_aclrColor[2] = RGB(0x70, 0x80, 0x90);
+    data.m_aclrColor[3] = RGB(0xA0, 0xB0, 0xC0);
+    return box;
+}
+
 const CGoldenCase kGoldenCases[] = {
-    { "LogoLeftFirstUseLinksHome", [](const auto& f) { return Logo(f, 1, RECT { 5, 7, 0, 0 }); },
+    { "LogoLeftFirstUseLinksHome",
+        [](const auto& f) {
+            return Logo(f, 1, RECT { 5, 7, 0, 0 });
+        },
         "#logo img{position:relative; float:left; left:5px; top:7px; border:0;}\r\n",
         "    <a href=\"index.html\"><img src=\"images/photo.gif\" alt=\"\"></a>\r\n" },
-    { "LogoRightSpaceXhtml", [](const auto& f) { return Logo(f, 2, RECT { 4, 0, 0, 0 }); },
+    { "LogoRightSpaceXhtml",
+        [](const auto& f) {
+            return Logo(f, 2, RECT { 4, 0, 0, 0 });
+        },
         "#logo img{position:relative; float:right; right:4px; border:0;}\r\n",
         "    <a href=\"index.html\"><img src=\"images/photo.gif\" alt=\"\" /></a>\r\n", true },
     { "LogoCentredOwnLinkNewWindow",
@@ -325,13 +417,16 @@ const CGoldenCase kGoldenCases[] = {
         },
         "", "    <img src=\"images/photo.gif\" style=\"border:0;\" alt=\"\" />\r\n", true },
     { "QuickLinkBlockVertical",
-        [](const auto&) { return QuickLink(0, false, { "Home", "index.html", "News", "news.html", "Lone" }); },
+        [](const auto&) {
+            return QuickLink(0, false, { "Home", "index.html", "News", "news.html", "Lone" });
+        },
         "#ql ul{margin:0; padding:0;}\r\n"
         "#ql li{overflow:inherit; list-style-type:none; margin:0; padding:0; } \r\n"
         "#ql a{text-decoration:none; display:block; height:18px; padding:5px 7px 1px 3px; color:#123456;}\r\n"
         "#ql a.first{padding-left:4px; padding-top:2px; } \r\n"
         "#ql a:hover{color:#ABCDEF;}\r\n",
-        "    <ul><li><a href=\"index.html\" class=\"first\">Home</a></li><li><a href=\"news.html\">News</a></li>"
+        "    <ul><li><a href=\"index.html\" class=\"first\">Home</a></li><li><a "
+        "href=\"news.html\">News</a></li>"
         "</ul>\r\n" },
     { "QuickLinkBlockHorizontal", [](const auto&) { return QuickLink(0, true, {}); },
         "#ql ul{margin:0; padding:0;}\r\n"
@@ -342,7 +437,9 @@ const CGoldenCase kGoldenCases[] = {
         "#ql a:hover{color:#ABCDEF;}\r\n",
         "    <ul></ul>\r\n" },
     { "QuickLinkInlineVertical",
-        [](const auto&) { return QuickLink(1, false, { "A", "a.html", "B", "b.html" }); },
+        [](const auto&) {
+            return QuickLink(1, false, { "A", "a.html", "B", "b.html" });
+        },
         "#ql .qlk { position:relative; left:4px; top:2px; font-size:12px;}\r\n"
         "#ql .qlk a{text-decoration:none; color:#123456;}\r\n"
         "#ql .qlk a:hover{color:#ABCDEF;}\r\n",
@@ -350,7 +447,9 @@ const CGoldenCase kGoldenCases[] = {
         "  <a href=\"a.html\">A</a><br>  <a href=\"b.html\">B</a>\r\n"
         "    </div>\r\n" },
     { "QuickLinkInlineHorizontalCustomSeparator",
-        [](const auto&) { return QuickLink(2, true, { "A", "a.html", "B", "b.html" }); },
+        [](const auto&) {
+            return QuickLink(2, true, { "A", "a.html", "B", "b.html" });
+        },
         "#ql .qlk { position:relative; left:4px; top:2px; font-size:12px;}\r\n"
         "#ql .qlk a{text-decoration:none; color:#123456;}\r\n"
         "#ql .qlk a:hover{color:#ABCDEF;}\r\n",
@@ -393,9 +492,11 @@ const CGoldenCase kGoldenCases[] = {
         "    <div class=\"comment\">\r\n      Say &quot;hi&quot; &amp; <b>go</b>\r\n    </div>\r\n" },
     { "CommentLineWholeLinkMail", [](const auto&) { return CommentLine(1, 1, "Mail \"us\""); },
         "#cm .comment { position:relative; text-align:right; right:6px; top:4px;}\r\n"
-        "#cm a{text-decoration:underline; margin:0; padding:0; display:block; height:26px; color:#010203;}\r\n"
+        "#cm a{text-decoration:underline; margin:0; padding:0; display:block; height:26px; "
+        "color:#010203;}\r\n"
         "#cm a:hover{background:#F0E0D0;}\r\n",
-        "    <div class=\"comment\">\r\n        <a href=\"mailto:someone@example.test\">Mail &quot;us&quot;</a>\r\n"
+        "    <div class=\"comment\">\r\n        <a href=\"mailto:someone@example.test\">Mail "
+        "&quot;us&quot;</a>\r\n"
         "    </div>\r\n" },
     { "CommentLineLinkInTextIsUserMarkup",
         [](const auto&) { return CommentLine(2, 2, "See <a href=\"x.html\">\"this\"</a>"); },
@@ -479,10 +580,12 @@ const CGoldenCase kGoldenCases[] = {
     { "ColorfulTextPieces",
         [](const auto&) {
             return ColorfulText(Join({ Piece("12.5", "1", "", "", "Big  text\r\nnext", ""),
-                Piece("12.5", "4", "b", "255000010", "em", ""), Piece("", "", "", "001002003", "go", "a.html?x=1&y=2"),
-                Piece("", "", "", "", "plain", ""), { "8", "1" } }));
+                Piece("12.5", "4", "b", "255000010", "em", ""),
+                Piece("", "", "", "001002003", "go", "a.html?x=1&y=2"), Piece("", "", "", "", "plain", ""),
+                { "8", "1" } }));
         },
-        "#ct p{ font-family:Georgia; font-size:13px; font-weight:bold; text-align:center; color:#102030; margin:0; "
+        "#ct p{ font-family:Georgia; font-size:13px; font-weight:bold; text-align:center; color:#102030; "
+        "margin:0; "
         "padding:2px 3px 4px 1px;}\r\n"
         "#ct a {text-decoration:underline; font-weight:bold; color:#C00001;}\r\n"
         "#ct a:hover {text-decoration:underline;color:#0080FF}\r\n",
@@ -490,8 +593,11 @@ const CGoldenCase kGoldenCases[] = {
         "<span style=\"font-size:12.500000em;color:#FF000A\"><strong>em</strong></span>"
         "<a href=\"a.html?x=1&amp;y=2\" style=\"color:#010203\">go</a>plain\r\n    </p>\r\n" },
     { "ColorfulTextWithoutCompletePieceIsEmptyParagraph",
-        [](const auto&) { return ColorfulText({ "1", "2", "3", "4", "5", "6", "7", "8" }); },
-        "#ct p{ font-family:Georgia; font-size:13px; font-weight:bold; text-align:center; color:#102030; margin:0; "
+        [](const auto&) {
+            return ColorfulText({ "1", "2", "3", "4", "5", "6", "7", "8" });
+        },
+        "#ct p{ font-family:Georgia; font-size:13px; font-weight:bold; text-align:center; color:#102030; "
+        "margin:0; "
         "padding:2px 3px 4px 1px;}\r\n"
         "#ct a {text-decoration:underline; font-weight:bold; color:#C00001;}\r\n"
         "#ct a:hover {text-decoration:underline;color:#0080FF}\r\n",
@@ -523,22 +629,24 @@ const CGoldenCase kGoldenCases[] = {
         "    <div class=\"fstyl\">\r\n    </div>\r\n" },
     { "IconListLeftStockAndUser",
         [](const auto& f) {
-            return IconList(0, { "home.gif", f.Picture(), "missing.gif" }, { "index.html", "b&c.html", "x.html" },
-                { 0, 1, 0 });
+            return IconList(0, { "home.gif", f.Picture(), "missing.gif" },
+                { "index.html", "b&c.html", "x.html" }, { 0, 1, 0 });
         },
         "#il .first {position:relative; float:left; margin:0; padding:3px 0 0 2px;}\r\n"
         "#il .first img {border:0;}\r\n"
         "#il .each {position:relative; float:left; margin:0; padding:3px 0 0 9px;}\r\n"
         "#il .each img {border:0;}\r\n",
-        "  <div class=\"first\"><a href=\"index.html\"><img src=\"images/home.gif\" alt=\"Icon\"></a></div>\r\n"
-        "  <div class=\"each\"><a href=\"b&amp;c.html\"><img src=\"images/photo.gif\" alt=\"Icon\"></a></div>\r\n" },
-    { "IconListRightXhtml",
-        [](const auto&) { return IconList(5, { "home.gif" }, { "index.html" }, { 0 }); },
+        "  <div class=\"first\"><a href=\"index.html\"><img src=\"images/home.gif\" "
+        "alt=\"Icon\"></a></div>\r\n"
+        "  <div class=\"each\"><a href=\"b&amp;c.html\"><img src=\"images/photo.gif\" "
+        "alt=\"Icon\"></a></div>\r\n" },
+    { "IconListRightXhtml", [](const auto&) { return IconList(5, { "home.gif" }, { "index.html" }, { 0 }); },
         "#il .first {position:relative; float:right; margin:0; padding:3px 4px 0 0;}\r\n"
         "#il .first img {border:0;}\r\n"
         "#il .each {position:relative; float:right; margin:0; padding:3px 9px 0 0;}\r\n"
         "#il .each img {border:0;}\r\n",
-        "  <div class=\"first\"><a href=\"index.html\"><img src=\"images/home.gif\" alt=\"Icon\" /></a></div>\r\n",
+        "  <div class=\"first\"><a href=\"index.html\"><img src=\"images/home.gif\" alt=\"Icon\" "
+        "/></a></div>\r\n",
         true },
     { "IconListCentred", [](const auto&) { return IconList(10, {}, {}, {}); },
         "#il .first {position:relative; float:none; margin:0; padding:3px 4px 0 2px;}\r\n"
@@ -558,7 +666,8 @@ const CGoldenCase kGoldenCases[] = {
         "    <img src=\"images/photo.gif\" width=\"1px\" height=\"1px\" alt=\"\" class=\"imgwo\">\r\n" },
     { "ImageFullWidthCustomHeightXhtml", [](const auto& f) { return ImageBox(f, 5, 1, 2); },
         "#im .imgwo {position:relative; float:right; margin:0; padding:3px 4px 0 0;}\r\n",
-        "    <img src=\"images/photo.gif\" width=\"100%\" height=\"30px\" alt=\"\" class=\"imgwo\"/>\r\n", true },
+        "    <img src=\"images/photo.gif\" width=\"100%\" height=\"30px\" alt=\"\" class=\"imgwo\"/>\r\n",
+        true },
     { "ImageCustomPercentWidthNoHeight", [](const auto& f) { return ImageBox(f, 10, 2, 7); },
         "#im .imgwo {position:relative; }\r\n",
         "    <img src=\"images/photo.gif\" width=\"50%\" alt=\"\" class=\"imgwo\">\r\n" },
@@ -569,14 +678,116 @@ const CGoldenCase kGoldenCases[] = {
             return box;
         },
         "#im .imgwo {position:relative; float:left; margin:0; padding:3px 0 0 2px;}\r\n", "" },
+    { "CustomListGeneratedSymbolBeforeText", [](const auto&) { return CustomList(0, 5, 0); },
+        kCustomListStyle,
+        "  <div class=\"lst\">\r\n"
+        "    <a href=\"a.html?x=1&amp;y=2\"><img src=\"images/sym1.gif\" alt=\"\" class=\"sym\">Tom &amp; "
+        "Jerry "
+        "&quot;x&quot;&nbsp;</a><br>\r\n"
+        "    <p><img src=\"images/sym1.gif\" alt=\"\" class=\"sym\">Plain & \"y\"</p>\r\n"
+        "  </div>\r\n",
+        false, 0, true },
+    { "CustomListUserPictureAfterTextXhtml",
+        [](const auto& f) {
+            CLayoutBox box = CustomList(1, 0, 1);
+            box.m_element.m_astrText[0] = f.Picture();
+            return box;
+        },
+        kCustomListStyle,
+        "  <div class=\"lst\">\r\n"
+        "    <a href=\"a.html?x=1&amp;y=2\">Tom &amp; Jerry &quot;x&quot;&nbsp;<img src=\"images/photo.gif\" "
+        "alt=\"\" class=\"sym\"></a><br>\r\n"
+        "    <p>Plain & \"y\"<img src=\"images/photo.gif\" alt=\"\" class=\"sym\"></p>\r\n"
+        "  </div>\r\n",
+        true },
+    // Regression: a symbol number outside the table wrote src="".
+    { "CustomListSymbolOutOfRangeHasNoPicture", [](const auto&) { return CustomList(0, 22, 0); },
+        kCustomListStyle,
+        "  <div class=\"lst\">\r\n"
+        "    <a href=\"a.html?x=1&amp;y=2\">Tom &amp; Jerry &quot;x&quot;&nbsp;</a><br>\r\n"
+        "    <p>Plain & \"y\"</p>\r\n"
+        "  </div>\r\n",
+        false, 0, true },
+    { "FlashFrameMovieAddress",
+        [](const auto&) {
+            CLayoutBox box = Element(ElementType::FlashFrame, "fl");
+            box.m_element.m_anValue[0] = 1;
+            box.m_element.m_arcRect[0] = RECT { 3, 4, 5, 0 };
+            box.m_element.m_astrText[0] = "movie.swf?a=1&b=\"2\"";
+            box.m_element.m_anValue[4] = 300;
+            box.m_element.m_anValue[5] = 200;
+            return box;
+        },
+        "#fl .fsh { position:relative; text-align:center; top:4px;}\r\n",
+        "    <div class=\"fsh\">\r\n"
+        "      <object width=\"300\" height=\"200\">\r\n"
+        "      <param name=\"movie\" value=\"movie.swf?a=1&amp;b=&quot;2&quot;\" />\r\n"
+        "      <param name=\"wmode\" value=\"transparent\" />\r\n"
+        "      <embed src=\"movie.swf?a=1&amp;b=&quot;2&quot;\" width=\"300\" height=\"200\" "
+        "wmode=\"transparent\" "
+        "type=\"application/x-shockwave-flash\" pluginspage=\"https://get.adobe.com/flashplayer/\" />\r\n"
+        "      </object>\r\n"
+        "    </div>\r\n" },
+    { "FlashFrameEmbedCodeAsWritten",
+        [](const auto&) {
+            CLayoutBox box = Element(ElementType::FlashFrame, "fl");
+            box.m_element.m_anValue[0] = 5;
+            box.m_element.m_anValue[1] = 1;
+            box.m_element.m_astrText[2] = "<iframe src=\"x.html\"></iframe>";
+            return box;
+        },
+        "#fl .fsh { position:relative; text-align:; top:0;}\r\n",
+        "    <div class=\"fsh\">\r\n<iframe src=\"x.html\"></iframe>\r\n    </div>\r\n" },
+    { "FlashFrameEmptyEmbedCode",
+        [](const auto&) {
+            CLayoutBox box = Element(ElementType::FlashFrame, "fl");
+            box.m_element.m_arcRect[0] = RECT { 3, 0, 5, 0 };
+            box.m_element.m_anValue[1] = 1;
+            return box;
+        },
+        "#fl .fsh { position:relative; text-align:left; left:3px; top:0;}\r\n",
+        "    <div class=\"fsh\">\r\n    </div>\r\n" },
+    { "RichHoverGradientAcrossLeftAligned", [](const auto&) { return RichHover(2, 1); },
+        "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; "
+        "background:url(\"images/lrs200.gif\") repeat-y; background-position:200px 0; color:#102030; "
+        "margin:0; "
+        "padding:4px 0 0 8px;}\r\n"
+        "#rh a:hover{ text-decoration:underline; color:#405060; background-position:0 0;}\r\n",
+        "    <a href=\"next.html?a=1&amp;b=2\">A &amp; B &nbsp;C<br>D</a>\r\n", false, 0, true },
+    { "RichHoverGradientDownCentred", [](const auto&) { return RichHover(5, 3); },
+        "#rh a { float:left; width:200px; height:36px; text-decoration:none; display:block; "
+        "background:url(\"images/strip1-40.gif\") repeat-x; background-position:0 40px; color:#102030; "
+        "margin:0; padding:4px 0 0;}\r\n"
+        "#rh a:hover{ text-decoration:underline; color:#405060; background-position:0 0;}\r\n",
+        "    <a href=\"next.html?a=1&amp;b=2\">A &amp; B &nbsp;C<br>D</a>\r\n", false, 0, true },
+    { "RichHoverSolidRightAlignedNewWindow",
+        [](const auto&) {
+            CLayoutBox box = RichHover(1, 2);
+            box.m_element.m_abFlag[4] = true;
+            box.m_element.m_abFlag[0] = false;
+            return box;
+        },
+        "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; margin:0; "
+        "padding:4px 8px 0 0;}\r\n"
+        "#rh a:hover{ text-decoration:underline; color:#405060; background:#708090}\r\n",
+        "    <a href=\"next.html?a=1&amp;b=2\" target=\"_blank\">A &amp; B &nbsp;C<br>D</a>\r\n", false, 1 },
+    { "RichHoverWithoutTextHasRulesOnly",
+        [](const auto&) {
+            CLayoutBox box = RichHover(0, 4);
+            box.m_element.m_astrText[0].clear();
+            box.m_element.m_abFlag[3] = false;
+            return box;
+        },
+        "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; color:#102030; "
+        "margin:0; padding:4px 0 0 8px;}\r\n"
+        "#rh a:hover{ text-decoration:none; color:#405060;}\r\n",
+        "" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ElementWriterGolden, testing::ValuesIn(kGoldenCases),
     [](const testing::TestParamInfo<CGoldenCase>& info) { return std::string(info.param.m_pName); });
 
-class ElementWriters
-    : public testing::Test
-    , public ElementWriterFixture
+class ElementWriters : public testing::Test, public ElementWriterFixture
 {
 };
 
@@ -584,8 +795,10 @@ TEST_F(ElementWriters, EveryKindOfTheseWritersIsComplete)
 {
     for (ElementType kind : { ElementType::Logo, ElementType::Advert, ElementType::QuickLink,
              ElementType::SearchBar, ElementType::Tag, ElementType::CommentLine, ElementType::EmptyBar,
-             ElementType::JavaScript, ElementType::ColorfulText, ElementType::FreeStyle, ElementType::IconList,
-             ElementType::Image }) {
+             ElementType::JavaScript, ElementType::ColorfulText, ElementType::FreeStyle,
+             ElementType::IconList, ElementType::Image, ElementType::CustomList, ElementType::FlashFrame,
+             ElementType::RichHover, ElementType::SmallBold, ElementType::SmallShade, ElementType::SmallImage,
+             ElementType::SmallComment, ElementType::SmallImageLink, ElementType::SmallImageComment }) {
         EXPECT_TRUE(CElementCodeGenerator::HasKindWriters(int32_t(kind))) << int32_t(kind);
     }
     EXPECT_FALSE(CElementCodeGenerator::HasKindWriters(0));
@@ -629,7 +842,8 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
     data.m_abFlag[1] = true;
     data.m_aclrColor[4] = RGB(1, 0, 0);
     data.m_aclrColor[7] = RGB(0, 0, 4);
-    EXPECT_EQ(Write(logo).m_strMarkup, "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
+    EXPECT_EQ(Write(logo).m_strMarkup,
+        "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
     EXPECT_EQ(builders.m_logo.m_strText, "Brand");
     EXPECT_EQ(builders.m_logo.m_strFace, "Verdana");
     EXPECT_EQ(builders.m_logo.m_nPointSize, 24);
@@ -649,7 +863,8 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
     ad.m_anValue[5] = -3;
     ad.m_anValue[6] = 1;
     ad.m_aclrColor[6] = RGB(7, 1, 1);
-    EXPECT_EQ(Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
+    EXPECT_EQ(
+        Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
     const CAdvertTextPicture& picture = builders.m_advert;
     EXPECT_EQ(picture.m_nWidth, 234);
     EXPECT_EQ(picture.m_nHeight, 60);
@@ -665,10 +880,61 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
     EXPECT_EQ(picture.m_aclrBackground[2], RGB(7, 1, 1));
 }
 
+TEST_F(ElementWriters, CustomListKeepsItsSymbolSpacesPositive)
+{
+    m_settings.m_pImageBuilders = &m_builders;
+    CLayoutBox box = CustomList(0, 17, 0);
+    box.m_element.m_anValue[10] = 0;
+    box.m_element.m_anValue[11] = 5;
+    Write(box);
+    EXPECT_EQ(box.m_element.m_anValue[10], 2);
+    EXPECT_EQ(box.m_element.m_anValue[11], 2);
+    EXPECT_EQ(m_builders.m_symbol.m_nFamily, 6);
+    EXPECT_EQ(m_builders.m_symbol.m_nVariant, 2);
+    EXPECT_EQ(m_builders.m_symbol.m_nSize, 7);
+    EXPECT_EQ(m_builders.m_symbol.m_nFrameKind, 1);
+    EXPECT_EQ(m_builders.m_symbol.m_clrSecond, RGB(3, 3, 4));
+    EXPECT_EQ(m_builders.m_symbol.m_nSpaceX, 2);
+}
+
+TEST_F(ElementWriters, GradientBackgroundOfEveryStyle)
+{
+    m_settings.m_pImageBuilders = &m_builders;
+    CLayoutBox box = RichHover(0, 0);
+    const std::pair<int, const char*> styles[] = {
+        { 0, "lrs200.gif\") repeat-y;" },
+        { 1, "uds40.gif\") repeat-x;" },
+        { 2, "strip0-40.gif\") repeat-x;" },
+        { 8, "strip6-40.gif\") repeat-x;" },
+    };
+    for (const auto& [style, end] : styles) {
+        box.m_element.m_anValue[3] = style + 2;
+        const std::string rule = Write(box).m_strStyle;
+        EXPECT_NE(rule.find(std::string(" background:url(\"images/") + end), std::string::npos)
+            << style << rule;
+    }
+    // Style 9 has no strip: the rule goes on without a background.
+    box.m_element.m_anValue[3] = 11;
+    EXPECT_EQ(Write(box).m_strStyle.find("url("), std::string::npos);
+}
+
+TEST_F(ElementWriters, FlashMovieFileIsCopiedOnlyWhenItIsAMovie)
+{
+    WriteFile(m_scratch.Path("movies/intro.swf"), std::string("FWS\x0A", 4) + std::string(20, '\0'));
+    CLayoutBox box = Element(ElementType::FlashFrame, "fl");
+    box.m_element.m_anValue[2] = 1;
+    box.m_element.m_astrText[1] = m_scratch.Path("movies/intro.swf");
+    EXPECT_NE(Write(box).m_strMarkup.find("<embed src=\"images/intro.swf\""), std::string::npos);
+    // Regression: a file that is no movie wrote src="".
+    box.m_element.m_astrText[1] = Picture();
+    EXPECT_EQ(Write(box).m_strMarkup, "    <div class=\"fsh\">\r\n    </div>\r\n");
+}
+
 TEST_F(ElementWriters, NewWindowAttributeFollowsTheOption)
 {
     EXPECT_EQ(MakeNewWindowAttribute(0, "x"),
-        " onclick=\"window.open(this.href); return false;\" onkeypress=\"window.open(this.href); return false;\"");
+        " onclick=\"window.open(this.href); return false;\" onkeypress=\"window.open(this.href); return "
+        "false;\"");
     EXPECT_EQ(MakeNewWindowAttribute(1, "x"), " target=\"_blank\"");
     EXPECT_EQ(MakeNewWindowAttribute(5, "rel=\"external\""), " rel=\"external\"");
 }
@@ -681,10 +947,216 @@ TEST_F(ElementWriters, FreeStyleCopiesItsLocalPictures)
     const CWritten written = Write(box);
     // Copied the last first, so the later picture takes the plain name.
     EXPECT_EQ(written.m_strMarkup,
-        "    <div class=\"fstyl\">\r\n      <p><img src='images/photo1.gif'> and <IMG SRC=\"images/photo.gif\" "
+        "    <div class=\"fstyl\">\r\n      <p><img src='images/photo1.gif'> and <IMG "
+        "SRC=\"images/photo.gif\" "
         "alt=x> and <img src=\"http://example.test/a.gif\"></p>\r\n    </div>\r\n");
     EXPECT_TRUE(fs::is_regular_file(m_scratch.Path("site/images/photo.gif")));
     EXPECT_TRUE(fs::is_regular_file(m_scratch.Path("site/images/photo1.gif")));
+}
+
+// A small box of 200 x 150 with a title bar of 24 px, a frame of 1 px and
+// distinctive colours.
+CLayoutBox SmallBox(int title, int link, int body, bool contents)
+{
+    CLayoutBox box = Element(ElementType::SmallBold, "sm", 200, 150);
+    box.m_border.m_rcWidth = RECT { 1, 1, 1, 1 };
+    CElementData& data = box.m_element;
+    data.m_abFlag[0] = contents;
+    data.m_anValue[1] = title;
+    data.m_anValue[3] = link;
+    data.m_anValue[4] = body;
+    data.m_anValue[5] = 24;
+    data.m_aclrColor[2] = RGB(0x22, 0x00, 0x00);
+    data.m_aclrColor[4] = RGB(0x44, 0x00, 0x00);
+    data.m_aclrColor[5] = RGB(0x55, 0x00, 0x00);
+    data.m_aclrColor[6] = RGB(0x66, 0x00, 0x00);
+    data.m_aclrColor[8] = RGB(0x88, 0x00, 0x00);
+    data.m_arcRect[0] = RECT { 6, 4, 8, 5 };
+    data.m_arcRect[1] = RECT { 5, 5, 5, 5 };
+    data.m_arcRect[5] = RECT { 1, 7, 3, 2 };
+    data.m_astrText[1] = "News & \"more\"";
+    data.m_astrText[2] = "all";
+    data.m_astrText[3] = "news.html?a=1&b=2";
+    data.m_vecRows = { "Heading", "", "One", "one.html", "Two", "", "Three", "three.html" };
+    return box;
+}
+
+const CGoldenCase kSmallBoxCases[] = {
+    { "SampleBoldTitleWithTextLink", [](const auto&) { return SmallBox(2, 1, 0, false); },
+        "#sm .ttl { position:relative; height:24px; background:transparent;}\r\n"
+        "#sm .ttl p{position:relative; margin:0; padding:0; left:6px; top:4px;}\r\n"
+        "#sm .ttl a{text-decoration:none; color:#440000;}\r\n"
+        "#sm .lnk {position:absolute; right:8px; top:5px;}\r\n"
+        "#sm .lnk a{text-decoration:none; color:#220000;}\r\n"
+        "#sm .lnk img{vertical-align:middle; border:0;}\r\n"
+        "#sm .bod { position:relative; color:#660000; background:transparent; height:116px; margin:0; "
+        "padding:5px;}\r\n"
+        "#sm .bod a {text-decoration:none; color:#660000;}\r\n"
+        "#sm .bod p { color:#880000;margin:0; padding:0}\r\n"
+        "#sm .bod img { vertical-align:middle; border:0;}\r\n",
+        "    <div class=\"ttl\"><p><a href=\"#\">Title</a></p>\r\n"
+        "    <div class=\"lnk\"><a href=\"#\">more</a></div>\r\n"
+        "    </div>\r\n"
+        "    <div class=\"bod\">\r\n"
+        "      <a href=\"#\">This is a simple text.</a><br>\r\n"
+        "      <a href=\"#\">This is a simple text.</a><br>\r\n"
+        "      <a href=\"#\">This is a simple text.</a><br>\r\n"
+        "      <a href=\"#\">This is a simple text.</a><br>\r\n"
+        "    </div>\r\n" },
+    // Title style 8 doubles the title height the body loses and adds the
+    // lower bar; a link style stored as 3 becomes 5 on first use.
+    { "UserListWithSymbolsAndLowerBar",
+        [](const auto&) {
+            CLayoutBox box = SmallBox(8, 3, 2, true);
+            box.m_element.m_anValue[15] = 0;
+            return box;
+        },
+        "#sm .ttl { position:relative; height:24px; background:#550000;}\r\n"
+        "#sm .ttl p{position:relative; margin:0; padding:0; left:6px; top:4px;}\r\n"
+        "#sm .ttl a{text-decoration:none; color:#440000;}\r\n"
+        "#sm .lnk {position:absolute; left:8px; top:5px;}\r\n"
+        "#sm .lnk a{text-decoration:none; color:#220000;}\r\n"
+        "#sm .lnk img{vertical-align:middle; border:0;}\r\n"
+        "#sm .uder { position:relative; height:24px; background:#550000;}\r\n"
+        "#sm .bod { position:relative; color:#660000; background:transparent; height:92px; margin:0; "
+        "padding:5px;}\r\n"
+        "#sm .bod a {text-decoration:none; color:#660000;}\r\n"
+        "#sm .bod .sym {position:relative; border:0; margin:0; padding:6px 3px 0 0; "
+        "vertical-align:text-top;}\r\n"
+        "#sm .bod img { vertical-align:middle; border:0;}\r\n",
+        "    <div class=\"ttl\"><p><a href=\"#\">News & \"more\"</a></p>\r\n"
+        "    <div class=\"lnk\"><a href=\"news.html?a=1&amp;b=2\">all</a></div>\r\n"
+        "    </div>\r\n"
+        "    <div class=\"bod\">\r\n"
+        "        <img src=\"images/sym1.gif\" class=\"sym\" alt=\"\"><a href=\"one.html\">One</a><br>\r\n"
+        "        <img src=\"images/sym1.gif\" class=\"sym\" alt=\"\"><a href=\"\">Two</a><br>\r\n"
+        "        <img src=\"images/sym1.gif\" class=\"sym\" alt=\"\"><a href=\"three.html\">Three</a><br>\r\n"
+        "    </div>\r\n"
+        "        <div class=\"uder\"></div>\r\n",
+        false, 0, true },
+    { "UserPictureLeftHeadingTitleBelow",
+        [](const auto&) {
+            CLayoutBox box = SmallBox(5, 0, 7, true);
+            // Defaults already applied; an underline of 1 counts as 2.
+            box.m_element.m_abFlag[4] = true;
+            box.m_element.m_arcRect[2].bottom = 1;
+            box.m_element.m_aclrColor[10] = RGB(0xAA, 0x00, 0x00);
+            box.m_element.m_anValue[11] = 1;
+            box.m_element.m_anValue[12] = 3;
+            return box;
+        },
+        "#sm .ttl { position:relative; height:24px; background:transparent;}\r\n"
+        "#sm .ttl p{position:relative; margin:0; padding:0; left:6px; top:4px;}\r\n"
+        "#sm .ttl a{text-decoration:none; color:#440000;}\r\n"
+        "#sm .udl {position:relative; height:2px; font-size:0; background:#AA0000; width:198px; "
+        "left:1px;}\r\n"
+        "#sm .bod { position:relative; color:#660000; background:transparent; height:114px; margin:0; "
+        "padding:5px;}\r\n"
+        "#sm .bod a {text-decoration:none; color:#660000;}\r\n"
+        "#sm .bod img {float:left; border:0; padding-right:10px;}\r\n"
+        "#sm .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%;  padding:0 10px 0 0;}\r\n"
+        "#sm .bod p {float:none; color:#880000;margin:0;  padding:0 10px 0 0;}\r\n",
+        "    <div class=\"bod\">\r\n"
+        "        <img src=\"images/64x64.jpg\" width=\"64\" height=\"64\" alt=\"\">\r\n"
+        "        <h6>Heading</h6>\r\n"
+        "        <p>\r\n"
+        "          <a href=\"one.html\">One</a><br>\r\n"
+        "          Two<br>\r\n"
+        "          <a href=\"three.html\">Three</a><br>\r\n"
+        "        </p>\r\n"
+        "    </div>\r\n"
+        "    <div class=\"udl\"></div>\r\n"
+        "    <div class=\"ttl\"><p><a href=\"#\">News & \"more\"</a></p>\r\n"
+        "    </div>\r\n" },
+    // Regression: a stock picture number outside the list wrote src="".
+    { "StockPictureOutOfRangeHasNoImg",
+        [](const auto&) {
+            CLayoutBox box = SmallBox(0, 0, 6, true);
+            box.m_element.m_anValue[11] = 1;
+            box.m_element.m_anValue[12] = 11;
+            box.m_element.m_vecRows = { "", "", "One", "" };
+            return box;
+        },
+        "#sm .bod { position:relative; color:#660000; background:transparent; height:116px; margin:0; "
+        "padding:5px;}\r\n"
+        "#sm .bod a {text-decoration:none; color:#660000;}\r\n"
+        "#sm .bod img {float:left; border:0; padding-right:5px;}\r\n"
+        "#sm .bod p {float:left; font-size:100%; margin:0;  padding:0 10px 0 5px;}\r\n",
+        "    <div class=\"bod\">\r\n"
+        "        <p>\r\n"
+        "          One<br>\r\n"
+        "        </p>\r\n"
+        "    </div>\r\n" },
+    { "SampleLinksWithStrongFirsts", [](const auto&) { return SmallBox(0, 0, 5, false); },
+        "#sm .bod { position:relative; color:#660000; background:transparent; height:116px; margin:0; "
+        "padding:5px;}\r\n"
+        "#sm .bod a {text-decoration:none; color:#660000;}\r\n",
+        "    <div class=\"bod\">\r\n"
+        "      <a href=\"#\"><strong>Link1</strong></a>&nbsp;<a href=\"#\">Link2</a>&nbsp;<a "
+        "href=\"#\">Link3</a>"
+        "&nbsp;<a href=\"#\">Link4</a><br>\r\n"
+        "      <a href=\"#\"><strong>Link5</strong></a>&nbsp;<a href=\"#\">Link6</a>&nbsp;<a "
+        "href=\"#\">Link7</a>"
+        "&nbsp;<a href=\"#\">Link8</a><br>\r\n"
+        "      <a href=\"#\"><strong>Link9</strong></a>&nbsp;<a href=\"#\">Link10</a>&nbsp;<a "
+        "href=\"#\">Link11</a>"
+        "&nbsp;<a href=\"#\">Link12</a><br>\r\n"
+        "    </div>\r\n" },
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallBoxes, ElementWriterGolden, testing::ValuesIn(kSmallBoxCases),
+    [](const testing::TestParamInfo<CGoldenCase>& info) { return std::string(info.param.m_pName); });
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Every title style with every link style and every body style, with and
+// without the user's contents: the parts present match the styles, tags
+// balance, and no picture is asked for with an empty source.
+TEST_F(ElementWriters, SmallBoxesOfEveryStyleAreWellFormed)
+{
+    m_settings.m_pImageBuilders = &m_builders;
+    for (int title = 0; title <= 8; ++title) {
+        for (int link = 0; link <= 8; ++link) {
+            for (int body = 0; body <= 11; ++body) {
+                for (const bool contents : { false, true }) {
+                    CLayoutBox box = SmallBox(title, link, body, contents);
+                    box.m_element.m_abFlag[4] = true; // keeps the underline below
+                    box.m_element.m_arcRect[2].bottom = 3;
+                    const CWritten written = Write(box);
+                    const std::string where = std::to_string(title) + "/" + std::to_string(link) + "/"
+                        + std::to_string(body) + (contents ? " with contents" : " sample");
+                    const std::string& markup = written.m_strMarkup;
+                    const std::string& style = written.m_strStyle;
+                    EXPECT_EQ(Count(markup, "class=\"ttl\""), title != 0 ? 1u : 0u) << where;
+                    EXPECT_EQ(Count(style, " .ttl {"), title != 0 ? 1u : 0u) << where;
+                    EXPECT_EQ(Count(markup, "class=\"lnk\""), title != 0 && link != 0 ? 1u : 0u) << where;
+                    EXPECT_EQ(Count(markup, "class=\"udl\""), title != 0 ? 1u : 0u) << where;
+                    EXPECT_EQ(Count(markup, "class=\"uder\""), title == 8 ? 1u : 0u) << where;
+                    EXPECT_EQ(Count(markup, "class=\"bod\""), 1u) << where;
+                    EXPECT_EQ(Count(markup, "<div"), Count(markup, "</div>")) << where;
+                    EXPECT_EQ(Count(markup, "<p>"), Count(markup, "</p>")) << where;
+                    EXPECT_EQ(Count(markup, "<a "), Count(markup, "</a>")) << where;
+                    EXPECT_EQ(Count(markup, "src=\"\""), 0u) << where;
+                    EXPECT_EQ(Count(style, "{"), Count(style, "}")) << where;
+                    const bool bodyFirst = title == 5 || title == 6;
+                    if (title != 0) {
+                        EXPECT_EQ(markup.find("class=\"bod\"") < markup.find("class=\"ttl\""), bodyFirst)
+                            << where;
+                    }
+                    EXPECT_TRUE(
+                        box.m_element.m_abFlag[2] && box.m_element.m_abFlag[3] && box.m_element.m_abFlag[4])
+                        << where;
+                }
+            }
+        }
+    }
 }
 
 // The text with every "pictures/<name>.gif" reference cut to "pictures/".
@@ -705,7 +1177,8 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
 {
     CProject project;
     FillSiteFixture(project, m_scratch.Path("out"), Picture(), {});
-    AddElementPage(project, Picture());
+    WriteFile(m_scratch.Path("my pictures/intro.swf"), std::string("FWS\x0A\x20\x00\x00\x00", 8));
+    AddElementPage(project, Picture(), m_scratch.Path("my pictures/intro.swf"));
     const std::string before = m_scratch.Path("before.kvp");
     ASSERT_TRUE(WriteProjectFile(project, before));
 

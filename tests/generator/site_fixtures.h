@@ -120,9 +120,10 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
 
 // A third page, "elements.html", with one box of each of the simple element
 // kinds (logo, advert, quick link, search bar, tag, comment line, empty bar,
-// script, colourful text, free style, icon list, image). Its links lead to
-// the fixture's own pages and its pictures are the user's picture.
-inline void AddElementPage(CProject& project, const std::string& picture)
+// script, colourful text, free style, icon list, image, custom list, Flash
+// frame, rich hover, a small box). Its links lead to the fixture's own pages, its
+// pictures are the user's picture and its movie the user's movie.
+inline void AddElementPage(CProject& project, const std::string& picture, const std::string& movie)
 {
     CProjectPage& page = *project.GetPage(project.AddPage());
     page.m_strFileName = "elements.html";
@@ -183,7 +184,8 @@ inline void AddElementPage(CProject& project, const std::string& picture)
 
     CLayoutBox script = element("script", ElementType::JavaScript, 24);
     script.m_element.m_astrText[0]
-        = "<script type=\"text/javascript\">document.getElementById(\"script\").setAttribute(\"data-ran\", \"1\");"
+        = "<script type=\"text/javascript\">document.getElementById(\"script\").setAttribute(\"data-ran\", "
+          "\"1\");"
           "</script>";
 
     CLayoutBox colourful = element("colourful", ElementType::ColorfulText, 40);
@@ -208,9 +210,46 @@ inline void AddElementPage(CProject& project, const std::string& picture)
     image.m_element.m_anValue[4] = 2;
     image.m_element.m_anValue[5] = 20;
 
-    page.m_root = MakeBox("sitemain", 760, 518, true,
+    CLayoutBox customList = element("list", ElementType::CustomList, 60);
+    customList.m_element.m_anValue[0] = 1;
+    customList.m_element.m_astrText[0] = picture;
+    customList.m_element.m_vecRows = { "First & \"best\"", "index.html", "", "Plain line", "", "" };
+
+    CLayoutBox flash = element("flash", ElementType::FlashFrame, 60);
+    flash.m_element.m_anValue[0] = 1;
+    flash.m_element.m_anValue[2] = 1;
+    flash.m_element.m_astrText[1] = movie;
+    flash.m_element.m_anValue[4] = 100;
+    flash.m_element.m_anValue[5] = 50;
+
+    CLayoutBox hover = element("hover", ElementType::RichHover, 30);
+    hover.m_font.m_nAlign = 1;
+    hover.m_element.m_astrText[0] = "Hover  me & see";
+    hover.m_element.m_astrText[1] = "info/about.html";
+    hover.m_element.m_anValue[1] = 6;
+    hover.m_element.m_anValue[2] = 5;
+    hover.m_element.m_anValue[3] = 1;
+    hover.m_element.m_aclrColor[2] = RGB(0xFF, 0xEE, 0xAA);
+
+    CLayoutBox smallBox = element("small", ElementType::SmallImageComment, 150);
+    smallBox.m_element.m_abFlag[0] = true;
+    smallBox.m_element.m_anValue[1] = 3;
+    smallBox.m_element.m_anValue[5] = 24;
+    smallBox.m_element.m_aclrColor[5] = RGB(0x30, 0x60, 0x90);
+    smallBox.m_element.m_aclrColor[4] = RGB(0xFF, 0xFF, 0xFF);
+    smallBox.m_element.m_anValue[3] = 1;
+    smallBox.m_element.m_anValue[4] = 7;
+    smallBox.m_element.m_anValue[11] = 2;
+    smallBox.m_element.m_astrText[4] = picture;
+    smallBox.m_element.m_astrText[1] = "News & more";
+    smallBox.m_element.m_astrText[2] = "all";
+    smallBox.m_element.m_astrText[3] = "info/about.html";
+    smallBox.m_element.m_vecRows = { "Heading", "", "First", "index.html", "Plain", "" };
+
+    page.m_root = MakeBox("sitemain", 760, 818, true,
         { logo, advert, quickLinks, inlineLinks, search, textSearch, tags, comment,
-            element("bar", ElementType::EmptyBar, 10), script, colourful, freeStyle, icons, image });
+            element("bar", ElementType::EmptyBar, 10), script, colourful, freeStyle, icons, image, customList,
+            flash, hover, smallBox });
     page.m_root.LinkParents(nullptr);
 }
 

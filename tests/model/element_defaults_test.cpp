@@ -97,8 +97,8 @@ TEST(BoxFirstUseDefaults, TitleLinkStylesBelowThreeStay)
 
 TEST(BoxContentsDefaults, StockPictureByTextTypeOrTheUsersPicture)
 {
-    const std::pair<int, int> stock[] = { { 0, 0 }, { 5, 0 }, { 6, 2 }, { 7, 3 }, { 8, 4 }, { 9, 5 }, { 10, 4 },
-        { 11, 0 } };
+    const std::pair<int, int> stock[]
+        = { { 0, 0 }, { 5, 0 }, { 6, 2 }, { 7, 3 }, { 8, 4 }, { 9, 5 }, { 10, 4 }, { 11, 0 } };
     for (const auto& [type, number] : stock) {
         CLayoutBox box = SmallBox(type);
         box.m_element.m_vecRows = { "title", "" };
@@ -135,8 +135,8 @@ TEST(UpgradeTableCells, RewritesOldCellsUpToTheFirstCurrentOne)
     CLayoutBox box = TableBox({ "0xxHello", "1  Head", "ab", "9zzOther", "0" });
     box.UpgradeTableCells();
     EXPECT_EQ(box.m_element.m_vecRows2,
-        (std::vector<std::string> { "30000000000000000000Hello", "40000000000000000000Head", "ab", "9zzOther",
-            "0" }));
+        (std::vector<std::string> {
+            "30000000000000000000Hello", "40000000000000000000Head", "ab", "9zzOther", "0" }));
     // Idempotent: the rewritten cells end the walk at once.
     const std::vector<std::string> upgraded = box.m_element.m_vecRows2;
     box.UpgradeTableCells();

@@ -47,6 +47,8 @@ int main(int argc, char** argv)
     fs::create_directories(folder / "my pictures");
     const std::string picture = (folder / "my pictures" / "my photo.gif").string();
     std::ofstream(picture, std::ios::binary) << TinyGif();
+    const std::string movie = (folder / "my pictures" / "intro.swf").string();
+    std::ofstream(movie, std::ios::binary) << std::string("FWS\x0A\x20\x00\x00\x00", 8);
 
     const CVariant variants[] = {
         { "sheet-images-inside", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false) },
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
         CProject project;
         FillSiteFixture(project, (folder / variant.m_pName / "out").string(), picture, options);
         if (variant.m_bElements) {
-            AddElementPage(project, picture);
+            AddElementPage(project, picture, movie);
         }
         std::string error;
         if (!WriteProjectFile(project, (folder / (std::string(variant.m_pName) + ".kvp")).string(), &error)) {

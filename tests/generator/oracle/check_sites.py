@@ -222,7 +222,9 @@ def check_site(name, site, out_folder, use_browser):
         for element in document.iter():
             for attribute in ("src", "href"):
                 reference = element.get(attribute)
-                if reference is not None and not resolves_inside(site_folder, folder, reference):
+                # "#..." is a place in the page itself.
+                if reference is not None and not reference.startswith("#") \
+                        and not resolves_inside(site_folder, folder, reference):
                     fail(where, f'{attribute}="{reference}" does not resolve inside the site')
         for box in box_names(page["root"], []):
             if not any(s == "#" + box or s.startswith("#" + box + " ") for s in selectors):
