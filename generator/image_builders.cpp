@@ -47,3 +47,9 @@ std::string CImageBuilders::WriteMoreArrowImage(const CImageOutputContext&, COLO
 {
     return {};
 }
+
+std::string CImageBuilders::WriteBorderLineImage(
+    const CImageOutputContext&, CBorderLineStrip, int32_t, int32_t, COLORREF, COLORREF)
+{
+    return {};
+}

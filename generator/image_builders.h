@@ -102,6 +102,17 @@ enum class CGradientStrip
     EdgeFade,
 };
 
+// The line strips of the menu's hover pictures: a strip with a line of the
+// given thickness at its top or bottom (vertical strips, "btl", "bbl") or at
+// its left or right (horizontal strips, "bll", "brl"), filled beside it.
+enum class CBorderLineStrip
+{
+    Top,
+    Bottom,
+    Left,
+    Right,
+};
+
 // Every writer returns the reference text of the file it wrote, or the empty
 // text when it wrote none; the callers then leave the url() out.
 class CImageBuilders
@@ -145,6 +156,8 @@ public:
     virtual std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour);
     virtual std::string WriteGradientStripImage(const CImageOutputContext& context, CGradientStrip strip,
         int32_t length, COLORREF first, COLORREF second);
+    virtual std::string WriteBorderLineImage(const CImageOutputContext& context, CBorderLineStrip strip,
+        int32_t length, int32_t thickness, COLORREF line, COLORREF fill);
 };
 
 // Draws nothing and writes no file: pages come out with their colours but

@@ -20,7 +20,7 @@ using G = CElementCodeGenerator;
 const std::array<G::CKindWriters, 30> G::s_kindWriters = { {
     { nullptr, nullptr, false }, // 0 Group
     { &G::WriteLogoStyle, &G::WriteLogoMarkup, true }, // 1 Logo
-    {}, // 2 Menu
+    { &G::WriteMenuStyle, &G::WriteMenuMarkup, true }, // 2 Menu
     { nullptr, &G::WriteAdvertMarkup, true }, // 3 Advert
     { &G::WriteQuickLinkStyle, &G::WriteQuickLinkMarkup, true }, // 4 Quick Link
     { &G::WriteSearchBarStyle, &G::WriteSearchBarMarkup, true }, // 5 Search Bar

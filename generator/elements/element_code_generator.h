@@ -18,6 +18,10 @@ class CLayoutBox;
 class CRenderNode;
 struct CGenerationSettings;
 
+// Appends one "'" to text and returns the result; with a "'" in front, a
+// colour text becomes a single-quoted script literal.
+std::string AppendSingleQuote(std::string& text);
+
 class CElementCodeGenerator
 {
 public:
@@ -94,6 +98,15 @@ private:
     void WriteIconListMarkup();
     void WriteImageStyle();
     void WriteImageMarkup();
+
+    // Menu (menu_writer.cpp).
+    void WriteMenuStyle();
+    void WriteMenuMarkup();
+    // The count of each sub-menu group, in order, each held to the pairs
+    // that follow it.
+    std::vector<int32_t> CountSubMenuItems() const;
+    // The hover picture of a menu item by picture style; empty for none.
+    std::string WriteMenuHoverPicture(int32_t style, int32_t length, COLORREF first, COLORREF second);
 
     // Custom list, Flash frame and rich hover (list_flash_hover_writers.cpp).
     void WriteCustomListStyle();

@@ -55,6 +55,11 @@ public:
     {
         return "images/mo1.gif";
     }
+    std::string WriteBorderLineImage(
+        const CImageOutputContext&, CBorderLineStrip, int32_t, int32_t, COLORREF, COLORREF) override
+    {
+        return "images/brl.gif";
+    }
     std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override
     {
         return CNullImageBuilders().BeginFramePass({}, {}, false, false);
@@ -1157,6 +1162,151 @@ TEST_F(ElementWriters, SmallBoxesOfEveryStyleAreWellFormed)
             }
         }
     }
+}
+
+// A horizontal block menu of three items, the second with a prepared
+// sub-menu of two links.
+CLayoutBox Menu()
+{
+    CLayoutBox box = Element(ElementType::Menu, "mn", 300, 30);
+    CElementData& data = box.m_element;
+    data.m_abFlag[0] = true;
+    data.m_abFlag[1] = true;
+    data.m_anValue[4] = 12;
+    data.m_aclrColor[1] = RGB(0x10, 0x20, 0x30);
+    data.m_anValue[6] = 5;
+    data.m_anValue[7] = 2;
+    data.m_anValue[13] = 1;
+    data.m_anValue[2] = 3;
+    data.m_anValue[3] = 4;
+    data.m_arcRect[0] = RECT { 6, 2, 7, 3 };
+    data.m_anValue[5] = 2;
+    data.m_aclrColor[2] = RGB(0xA0, 0xB0, 0xC0);
+    data.m_vecRows = { "Home", "index.html", "", "More", "more.html", "O", "Contact", "c.html", "" };
+    data.m_vecRows2 = { "0", "2", "A", "a.html", "B", "b.html", "0" };
+    data.m_vecNumbers = { 0, 120, 0 };
+    return box;
+}
+
+TEST_F(ElementWriters, MenuWithPreparedSubMenu)
+{
+    CLayoutBox box = Menu();
+    const CWritten written = Write(box);
+    EXPECT_EQ(box.m_element.m_anValue[14], 90) << "the z-index base 0 becomes 90 and is kept";
+    EXPECT_EQ(written.m_strStyle,
+        "#mn ul{margin:0; padding:2px 0 0 5px; font-size:12px;}\r\n"
+        "#mn li{float:left; overflow:inherit; list-style-type:none; margin:0; padding:0;} \r\n"
+        "#mn a{float:left; height:25px; text-decoration:none; margin:0; padding:2px 7px 0 6px; "
+        "display:block; "
+        "color:#102030;}\r\n"
+        "#mn a.first{margin:0; padding:4px 7px 0 3px;} \r\n"
+        "#mn a:hover{color:#A0B0C0;}\r\n"
+        "#mn .SubMenu {position:absolute; display:none; z-index:101; font-size:12px;}\r\n"
+        "#mn .SubMenu ul{float:left; width:140px; margin:0;  padding:0; background:#FFFFFF; font-size:12px; "
+        "border:0;}\r\n"
+        "#mn .SubMenu li{list-style-type:none; margin:0; padding:0; float:none;}\r\n"
+        "#mn .SubMenu a{float:none; text-decoration:none;  display:block; height:20px; margin:0; padding:5px "
+        "0 0 10px; "
+        "color:#102030; background:#FFFFFF; border:0;}\r\n"
+        "#mn .SubMenu a:hover{color:#A0B0C0;}\r\n");
+    EXPECT_EQ(written.m_strMarkup,
+        "    <ul><li><a href=\"index.html\" class=\"first\">Home</a></li><li><a href=\"more.html\" "
+        "id=\"mnmain1\" "
+        "onMouseOver=\"setshw(this,'mnsub1',0,27,'#A0B0C0');\" "
+        "onMouseOut=\"hidlay('mnmain1','mnsub1','#102030',0,0);\" "
+        "onClick=\"hidlay('mnmain1','mnsub1','#102030',0,0);\">More</a></li><li><a "
+        "href=\"c.html\">Contact</a></li>"
+        "</ul>\r\n"
+        "    <div id=\"mnsub1\" class=\"SubMenu\" onMouseOver=\"shwlay('mnmain1','mnsub1','#A0B0C0',0,0);\" "
+        "onMouseOut=\"hidlay('mnmain1','mnsub1','#102030',0,0);\" "
+        "onClick=\"hidlay('mnmain1','mnsub1','#102030',0,0);"
+        "\">\r\n"
+        "    <ul style=\"width:120px;\">\r\n"
+        "      <li><a href=\"a.html\">A</a></li>\r\n"
+        "      <li><a href=\"b.html\">B</a></li>\r\n"
+        "    </ul>\r\n"
+        "    </div>\r\n");
+}
+
+// The number k counts sub-menu items only; the frame shim and its script
+// argument come only with a select list on the page.
+TEST_F(ElementWriters, MenuSubMenuNumbersAndFrameShim)
+{
+    CLayoutBox box = Menu();
+    box.m_element.m_abFlag[1] = false; // sample sub-menus
+    box.m_element.m_vecRows
+        = { "A", "a.html", "O", "B", "b.html", "o", "C", "c.html", "O ", "D", "d.html", "O" };
+    const std::string plain = Write(box).m_strMarkup;
+    EXPECT_NE(plain.find("<a href=\"a.html\" class=\"first\" id=\"mnmain1\""), std::string::npos) << plain;
+    EXPECT_NE(plain.find("<a href=\"d.html\" id=\"mnmain2\""), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("mnmain3"), std::string::npos);
+    EXPECT_NE(plain.find("<li><a href=\"#\">SubMenu 2-4</a></li>"), std::string::npos);
+    EXPECT_EQ(plain.find("IFRAME"), std::string::npos);
+    EXPECT_EQ(plain.find("ifm1"), std::string::npos);
+
+    CRenderNode node;
+    CRenderNode::Build(box, node, nullptr);
+    CElementCodeGenerator withSelect(&node, m_scratch.Path("site"), m_scratch.Path("site/images"), 1, true,
+        false, false, true, &m_settings);
+    withSelect.WriteMarkup();
+    const std::string shim = withSelect.GetMarkup();
+    EXPECT_EQ(
+        shim.rfind("    <IFRAME id=\"mnifm1\" style=\"position:absolute; width:0; height:0; border:0;\">"
+                   "</IFRAME>\r\n    <ul>",
+            0),
+        0u)
+        << shim;
+    EXPECT_NE(shim.find("setshw(this,'mnsub1','mnifm1',0,27,"), std::string::npos);
+    EXPECT_NE(shim.find("shwlay('mnmain2','mnsub2','mnifm1',"), std::string::npos);
+}
+
+TEST_F(ElementWriters, MenuHoverTextsAndAlignment)
+{
+    CLayoutBox box = Menu();
+    box.m_element.m_anValue[5] = 3; // background colour: the script changes no text colour
+    box.m_element.m_anValue[11] = 2;
+    const std::string markup = Write(box).m_strMarkup;
+    EXPECT_NE(markup.find("setshw(this,'mnsub1',0,27,0);"), std::string::npos) << markup;
+    EXPECT_NE(markup.find("hidlay('mnmain1','mnsub1',0,0,0);"), std::string::npos);
+    EXPECT_NE(markup.find("<a href=\"c.html\" class=\"first\">Contact"), std::string::npos)
+        << "first on the right";
+
+    box.m_element.m_anValue[5] = 12;
+    box.m_element.m_abFlag[0] = false; // vertical
+    m_settings.m_pImageBuilders = &m_builders;
+    const CWritten vertical = Write(box);
+    EXPECT_NE(vertical.m_strMarkup.find("setshw(this,'mnsub1',295,0,'#A0B0C0');"), std::string::npos)
+        << vertical.m_strMarkup;
+    EXPECT_NE(
+        vertical.m_strMarkup.find("hidlay('mnmain1','mnsub1','#102030',0,'300px 0');"), std::string::npos);
+    EXPECT_NE(vertical.m_strStyle.find(
+                  " background:url(\"images/brl.gif\") repeat-y; background-position:300px 0;"),
+        std::string::npos)
+        << vertical.m_strStyle;
+}
+
+TEST_F(ElementWriters, MenuSeparatorStyle)
+{
+    CLayoutBox box = Menu();
+    box.m_element.m_anValue[1] = 1;
+    box.m_element.m_vecRows = { "A", "a.html", "", "B", "b.html", "", "C", "c.html", "" };
+    EXPECT_EQ(Write(box).m_strMarkup,
+        "    <ul><li><a href=\"a.html\" class=\"first\">A</a> |</li><li><a href=\"b.html\">B</a> |</li>"
+        "<li><a href=\"c.html\">C</a>\r\n    </li></ul>\r\n");
+    box.m_element.m_vecRows.clear();
+    EXPECT_EQ(Write(box).m_strMarkup, "    <ul></ul>\r\n");
+}
+
+// Regression: sub-menu counts read from text could be negative or larger
+// than the pairs present and led the writer past the list.
+TEST_F(ElementWriters, MenuSubMenuCountsAreHeldToThePairsPresent)
+{
+    CLayoutBox box = Menu();
+    box.m_element.m_vecRows2 = { "-7", "99999999999999999999", "A", "a.html", "B" };
+    const std::string markup = Write(box).m_strMarkup;
+    EXPECT_NE(markup.find("<li><a href=\"a.html\">A</a></li>\r\n    </ul>"), std::string::npos) << markup;
+    box.m_element.m_vecRows2 = { "0", "0" };
+    EXPECT_EQ(Write(box).m_strMarkup.find("SubMenu"), std::string::npos) << "a count of 0 opens no sub-menu";
 }
 
 // The text with every "pictures/<name>.gif" reference cut to "pictures/".

@@ -121,7 +121,7 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
 // A third page, "elements.html", with one box of each of the simple element
 // kinds (logo, advert, quick link, search bar, tag, comment line, empty bar,
 // script, colourful text, free style, icon list, image, custom list, Flash
-// frame, rich hover, a small box). Its links lead to the fixture's own pages, its
+// frame, rich hover, a small box, a menu with a sub-menu). Its links lead to the fixture's own pages, its
 // pictures are the user's picture and its movie the user's movie.
 inline void AddElementPage(CProject& project, const std::string& picture, const std::string& movie)
 {
@@ -246,8 +246,20 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     smallBox.m_element.m_astrText[3] = "info/about.html";
     smallBox.m_element.m_vecRows = { "Heading", "", "First", "index.html", "Plain", "" };
 
-    page.m_root = MakeBox("sitemain", 760, 818, true,
-        { logo, advert, quickLinks, inlineLinks, search, textSearch, tags, comment,
+    CLayoutBox menu = element("menu", ElementType::Menu, 30);
+    menu.m_element.m_abFlag[0] = true;
+    menu.m_element.m_abFlag[1] = true;
+    menu.m_element.m_anValue[4] = 13;
+    menu.m_element.m_arcRect[0] = RECT { 8, 4, 8, 4 };
+    menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
+    menu.m_element.m_anValue[5] = 2;
+    menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+    menu.m_element.m_vecRows
+        = { "Home", "index.html", "", "More", "elements.html", "O", "About", "info/about.html", "" };
+    menu.m_element.m_vecRows2 = { "0", "2", "Home again", "index.html", "About us", "info/about.html", "0" };
+
+    page.m_root = MakeBox("sitemain", 760, 848, true,
+        { menu, logo, advert, quickLinks, inlineLinks, search, textSearch, tags, comment,
             element("bar", ElementType::EmptyBar, 10), script, colourful, freeStyle, icons, image, customList,
             flash, hover, smallBox });
     page.m_root.LinkParents(nullptr);

@@ -61,7 +61,8 @@ def actual_div_ids(element):
         if not isinstance(child.tag, str):
             continue  # a comment
         tag = child.tag.split("}")[-1]
-        if tag == "div" and child.get("id"):
+        # A menu's pop-up lists are content of its box, not boxes.
+        if tag == "div" and child.get("id") and child.get("class") != "SubMenu":
             result.append([child.get("id"), actual_div_ids(child)])
         else:
             result.extend(actual_div_ids(child))
@@ -111,7 +112,14 @@ def measure(page_path):
     script = (b'<script type="text/javascript">window.addEventListener("load",function(){var r={};'
               b'document.querySelectorAll("div[id]").forEach(function(e){var b=e.getBoundingClientRect();'
               b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor,'
-              b'e.getAttribute("data-ran")];});var p=document.createElement("pre");'
+              b'e.getAttribute("data-ran")];});'
+              # Then the pointer over every main item of a sub-menu: the menu
+              # script opens the list and gives the item its hover colour.
+              b'var s={};document.querySelectorAll("div.SubMenu").forEach(function(l){'
+              b'var m=document.getElementById(l.id.replace(/sub([0-9]+)$/,"main$1"));if(!m)return;'
+              b'var c=getComputedStyle(m).color;m.dispatchEvent(new MouseEvent("mouseover",{bubbles:true}));'
+              b's[l.id]=[getComputedStyle(l).display,c,getComputedStyle(m).color];});r["__submenus"]=s;'
+              b'var p=document.createElement("pre");'
               b'p.id="__geometry";p.textContent=JSON.stringify(r);document.body.appendChild(p);});</script>\r\n')
     with open(probe, "wb") as out:
         out.write(text.replace(b"</body>", script + b"</body>"))
@@ -236,6 +244,11 @@ def check_site(name, site, out_folder, use_browser):
                 fail(where, f"console: {line}")
             if "script" in measured and measured["script"][5] != "1":
                 fail(where, "the script box's script did not run")
+            for submenu, (display, before, after) in measured.pop("__submenus", {}).items():
+                if display != "block":
+                    fail(where, f"#{submenu} stays closed under the pointer ({display})")
+                if before == after:
+                    fail(where, f"the item of #{submenu} keeps its colour {before} under the pointer")
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
             for box, rect in expected.items():
