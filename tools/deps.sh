@@ -4,7 +4,7 @@
 TESSELLON_PACKAGES=(
   cmake ninja-build g++ clang ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev libgtk-3-dev
   libgif-dev libjpeg62-turbo-dev libpng-dev
   libcurl4-openssl-dev libglib2.0-dev libfreetype-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core

@@ -1,0 +1,49 @@
+// The application object.
+#include "shell/main_app.h"
+
+#include "model/files/program_folders.h"
+#include "model/options/colour_list_file.h"
+#include "platform/settings_file_store.h"
+#include "shell/dialog_main.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+CMainApp::CMainApp() : m_strHelpFile(GetHelpFolder() + "/index.html")
+{
+    SetAppName("Tessellon");
+    LoadColorList();
+}
+
+CMainApp::~CMainApp() = default;
+
+bool CMainApp::OnInit()
+{
+    // The whole command line is one file name, as a file manager passes it.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i].utf8_string();
+    }
+
+    m_pSettings = OpenSettingsStore();
+    auto* mainWindow = new CDialogMain(CMainWindowServices { m_pSettings.get() }, commandLine);
+    SetTopWindow(mainWindow);
+    mainWindow->Show();
+    return true;
+}
+
+int CMainApp::OnExit()
+{
+    if (m_pSettings)
+        m_pSettings->Flush();
+    return wxApp::OnExit();
+}
+
+int CMainApp::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_F1)
+        wxLaunchDefaultBrowser(wxFileName::FileNameToURL(wxString::FromUTF8(m_strHelpFile)));
+    return Event_Skip;
+}

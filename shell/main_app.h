@@ -1,0 +1,30 @@
+// The application object: loads the user's colour list, opens the settings
+// store, runs the main window and opens the help pages on F1.
+#pragma once
+
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+
+class ISettingsStore;
+
+class CMainApp : public wxApp
+{
+public:
+    CMainApp();
+    ~CMainApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    int FilterEvent(wxEvent& event) override;
+
+    // The help's start page, opened in the desktop's browser.
+    const std::string& GetHelpFilePath() const { return m_strHelpFile; }
+
+private:
+    std::string m_strHelpFile;
+    std::unique_ptr<ISettingsStore> m_pSettings;
+};
+
+wxDECLARE_APP(CMainApp);

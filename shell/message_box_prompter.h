@@ -1,0 +1,27 @@
+// The program's message boxes: questions from model and window code shown
+// in a message dialog captioned "Tessellon".
+#pragma once
+
+#include "model/files/question_prompter.h"
+
+class wxWindow;
+
+class CMessageBoxPrompter : public IQuestionPrompter
+{
+public:
+    // The boxes are centred on the parent; null centres them on the screen.
+    explicit CMessageBoxPrompter(wxWindow* parent = nullptr) : m_parent(parent) {}
+
+    void SetParent(wxWindow* parent) { m_parent = parent; }
+
+    PromptAnswer Ask(const std::string& text, PromptIcon icon, PromptButtons buttons) override;
+
+private:
+    wxWindow* m_parent;
+};
+
+// The style bits of wxMessageDialog for the icon and buttons, and the
+// answer for what the dialog returned (closing the box counts as Cancel, or
+// No where there is no Cancel button).
+long MessageDialogStyle(PromptIcon icon, PromptButtons buttons);
+PromptAnswer AnswerFromDialogResult(int result, PromptButtons buttons);

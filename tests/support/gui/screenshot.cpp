@@ -1,0 +1,74 @@
+// Window pictures for GUI tests. A GTK3 window cannot be read back from the
+// screen reliably (Xvfb has no compositor and windows overlap), so the
+// window's widget is asked to draw itself into an image surface: the same
+// drawing GTK does on screen, wx's paint handlers included.
+#include "tests/support/gui/screenshot.h"
+
+#include "tests/support/gui/event_loop.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <set>
+
+#ifndef TESSELLON_SCREENSHOT_DIR
+#error "TESSELLON_SCREENSHOT_DIR must name the folder for the pictures"
+#endif
+
+wxImage CaptureWindow(wxWindow* window)
+{
+    FlushEvents();
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (!widget || !gtk_widget_get_realized(widget))
+        return wxImage();
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    if (width <= 1 || height <= 1)
+        return wxImage();
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    wxImage image(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            // Painted over opaque white, so every pixel is opaque.
+            const uint32_t pixel = row[x];
+            image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
+{
+    const wxString folder = TESSELLON_SCREENSHOT_DIR;
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string path = (folder + "/" + wxString::FromUTF8(name) + ".png").utf8_string();
+
+    wxImage image = CaptureWindow(window);
+    if (!image.IsOk()) {
+        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?)";
+        return path;
+    }
+    std::set<uint32_t> colours;
+    const unsigned char* rgb = image.GetData();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels && colours.size() < 2; ++i)
+        colours.insert(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+    EXPECT_GE(colours.size(), 2u) << "the picture of window \"" << name << "\" is one flat colour";
+    EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) << path;
+    return path;
+}

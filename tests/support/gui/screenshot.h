@@ -1,0 +1,17 @@
+// Saves a picture of a window for people to look at: every GUI test saves
+// each window it opens as build/screenshots/<name>.png.
+#pragma once
+
+#include <string>
+
+class wxImage;
+class wxWindow;
+
+// Draws the window as it shows now (it must be shown) into a picture.
+// The picture is empty when the window could not be drawn.
+wxImage CaptureWindow(wxWindow* window);
+
+// Captures the window and saves it as <name>.png in the screenshot folder;
+// records a test failure when the window cannot be drawn or comes out as
+// one flat colour. Returns the file's path.
+std::string SaveWindowScreenshot(wxWindow* window, const std::string& name);
