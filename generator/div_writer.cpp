@@ -39,7 +39,7 @@ void CDivWriter::WriteDivStart(int depth, const std::string& name, const char* s
 std::string CDivWriter::WriteElementMarkup(CRenderNode& node, int depth) const
 {
     CElementCodeGenerator generator(&node, m_strPageFolder, m_strImageFolder, depth, m_bRelativeImages,
-        m_bReuseImages, m_bXhtml, m_bHasComboOptions);
+        m_bReuseImages, m_bXhtml, m_bHasComboOptions, m_pSettings);
     generator.WriteMarkup();
     return generator.GetMarkup();
 }

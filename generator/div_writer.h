@@ -6,6 +6,7 @@
 #include <string>
 
 class CRenderNode;
+struct CGenerationSettings;
 
 class CDivWriter
 {
@@ -24,6 +25,9 @@ public:
     bool m_bHasComboOptions;
     bool m_bRelativeImages;
     bool m_bReuseImages;
+    // The image generator and options for the element writers; null: the
+    // defaults, without pictures drawn.
+    const CGenerationSettings* m_pSettings = nullptr;
 
 private:
     void WriteDivStart(int depth, const std::string& name, const char* suffix, bool closeAtOnce);

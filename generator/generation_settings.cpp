@@ -17,6 +17,8 @@ CGenerationSettings GenerationSettingsFromOptions(const CGlobalOption* options)
         settings.m_bUseIE7RenderEngine = options->m_bUseIE7RenderEngine;
         settings.m_vecPatternPaths = options->m_vecPatterns;
         settings.m_bUseAdditionalFiles = options->m_bUseAdditionalFiles;
+        settings.m_nNewWindowType = options->m_nNewWindowType;
+        settings.m_strNewWindowCode = options->m_strNewWindowCode;
     }
     return settings;
 }

@@ -6,6 +6,7 @@
 
 #include "generator/image_builders.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct CGenerationSettings
     bool m_bUseAdditionalFiles = false;
     // Null: the image generator (CSiteImageBuilders) draws them.
     CImageBuilders* m_pImageBuilders = nullptr;
+    // "New Window Type" and "New Window Code": how a link that asks for a new
+    // window opens one (MakeNewWindowAttribute).
+    int32_t m_nNewWindowType = 0;
+    std::string m_strNewWindowCode;
+    // The outside site-search service that a search bar's form sends its
+    // query to, in the field "q".
+    std::string m_strSiteSearchAddress = kDefaultSiteSearchAddress;
+
+    // The player's public download page, named in a Flash Frame's embed tag.
+    std::string m_strFlashPlayerPage = kDefaultFlashPlayerPage;
+
+    static constexpr const char* kDefaultSiteSearchAddress = "https://duckduckgo.com/";
+    static constexpr const char* kDefaultFlashPlayerPage = "https://get.adobe.com/flashplayer/";
 
     CImageBuilders& ImageBuilders() const;
 };

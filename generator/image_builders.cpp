@@ -16,3 +16,40 @@ std::unique_ptr<CFramePass> CNullImageBuilders::BeginFramePass(
 {
     return std::make_unique<CNullFramePass>();
 }
+
+std::string CImageBuilders::WriteLogoTextImage(const CImageOutputContext&, const CLogoTextPicture&)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteAdvertTextImage(const CImageOutputContext&, const CAdvertTextPicture&)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteSymbolImage(const CImageOutputContext&, const CSymbolPicture&)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteGradientStripImage(
+    const CImageOutputContext&, CGradientStrip, int32_t, COLORREF, COLORREF)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteListBulletImage(const CImageOutputContext&, int32_t, COLORREF)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteMoreArrowImage(const CImageOutputContext&, COLORREF)
+{
+    return {};
+}
+
+std::string CImageBuilders::WriteBorderLineImage(
+    const CImageOutputContext&, CBorderLineStrip, int32_t, int32_t, COLORREF, COLORREF)
+{
+    return {};
+}

@@ -314,7 +314,7 @@ std::string CLayoutWriter::WriteFrameCss(CRenderNode& node)
 std::string CLayoutWriter::WriteElementCss(CRenderNode& node) const
 {
     CElementCodeGenerator generator(&node, m_strReferringFolder, m_strImageFolder, 0, m_bRelativeImages,
-        m_bReuseImages, m_bXhtml, m_bHasComboOptions);
+        m_bReuseImages, m_bXhtml, m_bHasComboOptions, &m_settings);
     generator.WriteStyle();
     return generator.GetOutput();
 }

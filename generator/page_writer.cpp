@@ -284,6 +284,7 @@ std::string CPageWriter::WriteBody()
     }
     CDivWriter divs(m_strPageFolder, m_pRenderRoot.get(), m_strBoxImageFolder, m_bBoxImagesRelative,
         !m_bPreview, IsXhtmlDocType(m_nDocType), m_bHasComboOptions);
+    divs.m_pSettings = &m_settings;
     divs.WriteNode(*m_pRenderRoot, 0);
     m_strBody += divs.m_strOutput;
     if (!m_pPage->m_strCustomTagsBeforeBodyEnd.empty()) {

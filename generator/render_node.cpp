@@ -42,7 +42,7 @@ void CRenderNode::RelinkChildren()
     }
 }
 
-void CRenderNode::Build(const CLayoutBox& box, CRenderNode& node, CRenderNode* parent)
+void CRenderNode::Build(CLayoutBox& box, CRenderNode& node, CRenderNode* parent)
 {
     node.m_pBox = &box;
     node.m_pParent = parent;

@@ -20,13 +20,15 @@ public:
     CRenderNode(const CRenderNode& other);
     CRenderNode& operator=(const CRenderNode& other);
 
-    // Makes node the mirror of box and its subtree; parent is null at the root.
-    static void Build(const CLayoutBox& box, CRenderNode& node, CRenderNode* parent);
+    // Makes node the mirror of box and its subtree; parent is null at the
+    // root. The boxes are the page's own: some element writers store
+    // first-use defaults in them.
+    static void Build(CLayoutBox& box, CRenderNode& node, CRenderNode* parent);
 
     // Empties the frame markup and side pictures of this node and every descendant.
     void ClearMarkup();
 
-    const CLayoutBox* m_pBox = nullptr;
+    CLayoutBox* m_pBox = nullptr;
     CRenderNode* m_pParent = nullptr;
     // Frame markup written right after the box's div start, and before its end.
     std::string m_strText1;

@@ -1,29 +1,66 @@
-// Dispatch of an element box to the writers of its kind.
+// Dispatch of an element box to the writers of its kind, and the helpers
+// that the writers share.
 #include "generator/elements/element_code_generator.h"
 
+#include "generator/generation_settings.h"
 #include "generator/render_node.h"
+#include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/files/program_folders.h"
+#include "model/files/safe_file_name.h"
+#include "model/text/css_text.h"
 
 #include <utility>
 
-// A stand-in: no element kind has its writers yet, so every row is empty
-// and an element box's contents (its text, picture, form or menu) are not
-// written; the layout and div writers still place and style the box
-// itself. The writers of the 29 kinds fill their rows as they are built.
-const std::array<CElementCodeGenerator::CKindWriters, 30> CElementCodeGenerator::s_kindWriters = {};
+using G = CElementCodeGenerator;
+
+// The kinds of the rows left empty are written as their box's div alone
+// until their writers come; the layout and div writers still place and
+// style the box itself.
+const std::array<G::CKindWriters, 30> G::s_kindWriters = { {
+    { nullptr, nullptr, false }, // 0 Group
+    { &G::WriteLogoStyle, &G::WriteLogoMarkup, true }, // 1 Logo
+    { &G::WriteMenuStyle, &G::WriteMenuMarkup, true }, // 2 Menu
+    { nullptr, &G::WriteAdvertMarkup, true }, // 3 Advert
+    { &G::WriteQuickLinkStyle, &G::WriteQuickLinkMarkup, true }, // 4 Quick Link
+    { &G::WriteSearchBarStyle, &G::WriteSearchBarMarkup, true }, // 5 Search Bar
+    { &G::WriteTagStyle, &G::WriteTagMarkup, true }, // 6 Tag
+    { &G::WriteCommentLineStyle, &G::WriteCommentLineMarkup, true }, // 7 Comment Line
+    { nullptr, nullptr, true }, // 8 Empty Bar: its div alone
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 9 Small Bold
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 10 Small Shade
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 11 Small Image
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 12 Small Comment
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 13 Small Image Link
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 14 Small Image Comment
+    {}, // 15 Big Text Box
+    {}, // 16 Big Mixed Box
+    {}, // 17 Big Text Box II
+    {}, // 18 Combo Options
+    {}, // 19 Simple Image Link
+    {}, // 20 Big List Box
+    {}, // 21 Big Two Panel
+    { &G::WriteCustomListStyle, &G::WriteCustomListMarkup, true }, // 22 Custom List
+    { &G::WriteFlashFrameStyle, &G::WriteFlashFrameMarkup, true }, // 23 Flash Frame
+    { &G::WriteRichHoverStyle, &G::WriteRichHoverMarkup, true }, // 24 Rich Hover
+    { &G::WriteJavaScriptStyle, &G::WriteJavaScriptMarkup, true }, // 25 Java Script
+    { &G::WriteColorfulTextStyle, &G::WriteColorfulTextMarkup, true }, // 26 Colorful Text
+    { &G::WriteFreeStyleStyle, &G::WriteFreeStyleMarkup, true }, // 27 Free Style
+    { &G::WriteIconListStyle, &G::WriteIconListMarkup, true }, // 28 Icon List
+    { &G::WriteImageStyle, &G::WriteImageMarkup, true }, // 29 Image
+} };
 
 bool CElementCodeGenerator::HasKindWriters(int32_t kind)
 {
     if (kind < 1 || kind >= int32_t(s_kindWriters.size())) {
         return false;
     }
-    const CKindWriters& writers = s_kindWriters[size_t(kind)];
-    return writers.m_pStyle || writers.m_pMarkup;
+    return s_kindWriters[size_t(kind)].m_bComplete;
 }
 
 CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string referringFolder,
     std::string imageFolder, int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml,
-    bool pageHasSelectList)
+    bool pageHasSelectList, const CGenerationSettings* settings)
     : m_bXhtml(xhtml)
     , m_strReferringFolder(std::move(referringFolder))
     , m_strImageFolder(std::move(imageFolder))
@@ -33,13 +70,14 @@ CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string refe
     , m_bRelativeImageRefs(relativeImageRefs)
     , m_bReuseIdenticalImages(reuseIdenticalImages)
     , m_bPageHasSelectList(pageHasSelectList)
+    , m_pSettings(settings)
 {
 }
 
 const CElementCodeGenerator::CKindWriters* CElementCodeGenerator::FindWriters() const
 {
     const int32_t kind = m_pBox->m_nType;
-    if (kind < 1 || kind >= int32_t(s_kindWriters.size())) {
+    if (kind < 1 || kind >= int32_t(s_kindWriters.size()) || !s_kindWriters[size_t(kind)].m_bComplete) {
         return nullptr;
     }
     return &s_kindWriters[size_t(kind)];
@@ -65,4 +103,69 @@ CImageOutputContext CElementCodeGenerator::MakeImageContext() const
 {
     return CImageOutputContext(
         m_pBox, m_strReferringFolder, m_strImageFolder, m_bRelativeImageRefs, m_bReuseIdenticalImages);
+}
+
+const CGenerationSettings& CElementCodeGenerator::Settings() const
+{
+    static const CGenerationSettings defaults;
+    return m_pSettings ? *m_pSettings : defaults;
+}
+
+CElementData& CElementCodeGenerator::Data() const
+{
+    return m_pBox->m_element;
+}
+
+std::string CElementCodeGenerator::Selector() const
+{
+    return "#" + m_pBox->m_strName;
+}
+
+std::string CElementCodeGenerator::Indent(int32_t steps) const
+{
+    std::string text;
+    AppendIndent(text, m_nDepth + steps);
+    return text;
+}
+
+std::string CElementCodeGenerator::NewWindowAttribute() const
+{
+    return MakeNewWindowAttribute(Settings().m_nNewWindowType, Settings().m_strNewWindowCode);
+}
+
+std::string CElementCodeGenerator::CopyUserPicture(const std::string& storedPath) const
+{
+    if (storedPath.empty()) {
+        return {};
+    }
+    return CopyImageToOutput(MakeNativePath(storedPath), MakeImageContext());
+}
+
+std::string CElementCodeGenerator::CopyStockPicture(
+    const std::string& folder, const std::string& fileName) const
+{
+    // A stock name from a file must not lead out of the program's folder.
+    if (!IsSafeFileName(fileName)) {
+        return {};
+    }
+    return CopyImageToOutput(folder + "/" + fileName, MakeImageContext());
+}
+
+void CElementCodeGenerator::CopyUserHtmlImages(
+    std::string& text, const std::vector<CUserImageSource>& found) const
+{
+    if (found.empty()) {
+        return;
+    }
+    std::string copy = text;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (it->m_nStart > it->m_nEnd || it->m_nEnd >= copy.size()) {
+            continue;
+        }
+        const std::string reference = CopyImageToOutput(it->m_strPath, MakeImageContext());
+        if (!reference.empty()) {
+            copy.replace(it->m_nStart, it->m_nEnd - it->m_nStart + 1, reference);
+        }
+    }
+    text = std::move(copy);
 }

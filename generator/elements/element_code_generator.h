@@ -4,20 +4,33 @@
 // flags given here.
 #pragma once
 
+#include "generator/elements/element_services.h"
 #include "imaging/output/image_output_context.h"
+#include "model/types.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class CElementData;
 class CLayoutBox;
 class CRenderNode;
+struct CGenerationSettings;
+
+// Appends one "'" to text and returns the result; with a "'" in front, a
+// colour text becomes a single-quoted script literal.
+std::string AppendSingleQuote(std::string& text);
 
 class CElementCodeGenerator
 {
 public:
+    // settings: the image generator and the program's options for the
+    // writers (new-window links, the site-search address); null takes the
+    // defaults, without pictures drawn.
     CElementCodeGenerator(CRenderNode* node, std::string referringFolder, std::string imageFolder,
-        int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml, bool pageHasSelectList);
+        int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml, bool pageHasSelectList,
+        const CGenerationSettings* settings = nullptr);
     CElementCodeGenerator(const CElementCodeGenerator&) = delete;
     CElementCodeGenerator& operator=(const CElementCodeGenerator&) = delete;
 
@@ -26,8 +39,9 @@ public:
     void WriteStyle();
     void WriteMarkup();
 
-    // False for a kind whose writers are not built yet (for now every kind),
-    // for groups and for numbers outside 1 to 29.
+    // True for the kinds whose output is written in full (an empty bar's is
+    // its div alone); false for the others, for groups and for numbers
+    // outside 1 to 29.
     static bool HasKindWriters(int32_t kind);
 
     std::string GetOutput() const { return m_strStyle; }
@@ -38,23 +52,115 @@ public:
     CImageOutputContext MakeImageContext() const;
     const char* EmptyTagEnd() const { return m_bXhtml ? " />" : ">"; }
 
+    // Copies the pictures that FindUserHtmlImages found in text into the
+    // image folder and points their sources at the copies, the last first
+    // so that the earlier positions stay right. A picture that is not
+    // copied keeps its source.
+    void CopyUserHtmlImages(std::string& text, const std::vector<CUserImageSource>& found) const;
+
 private:
     using Writer = void (CElementCodeGenerator::*)();
     struct CKindWriters
     {
         Writer m_pStyle;
         Writer m_pMarkup;
+        // The kind's output is complete with these writers, also where a
+        // kind has none (the empty bar is its box's div alone).
+        bool m_bComplete;
     };
     // One row per element kind, 0 (Group) to 29; a null writer writes nothing.
     static const std::array<CKindWriters, 30> s_kindWriters;
 
     const CKindWriters* FindWriters() const;
 
+    // Logo, advert, quick link, tag and comment line (simple_element_writers.cpp).
+    void WriteLogoStyle();
+    void WriteLogoMarkup();
+    void WriteAdvertMarkup();
+    void WriteQuickLinkStyle();
+    void WriteQuickLinkMarkup();
+    void WriteTagStyle();
+    void WriteTagMarkup();
+    void WriteCommentLineStyle();
+    void WriteCommentLineMarkup();
+    // Search bar (search_bar_writer.cpp).
+    void WriteSearchBarStyle();
+    void WriteSearchBarMarkup();
+    // Script, colourful text, free style, icon list and image
+    // (content_element_writers.cpp).
+    void WriteJavaScriptStyle();
+    void WriteJavaScriptMarkup();
+    void WriteColorfulTextStyle();
+    void WriteColorfulTextMarkup();
+    void WriteFreeStyleStyle();
+    void WriteFreeStyleMarkup();
+    void WriteIconListStyle();
+    void WriteIconListMarkup();
+    void WriteImageStyle();
+    void WriteImageMarkup();
+
+    // Menu (menu_writer.cpp).
+    void WriteMenuStyle();
+    void WriteMenuMarkup();
+    // The count of each sub-menu group, in order, each held to the pairs
+    // that follow it.
+    std::vector<int32_t> CountSubMenuItems() const;
+    // The hover picture of a menu item by picture style; empty for none.
+    std::string WriteMenuHoverPicture(int32_t style, int32_t length, COLORREF first, COLORREF second);
+
+    // Custom list, Flash frame and rich hover (list_flash_hover_writers.cpp).
+    void WriteCustomListStyle();
+    void WriteCustomListMarkup();
+    void WriteFlashFrameStyle();
+    void WriteFlashFrameMarkup();
+    void WriteRichHoverStyle();
+    std::string WriteRichHoverBackground();
+    void WriteRichHoverMarkup();
+
+    // The six small boxes (small_box_writers.cpp).
+    void WriteBoxStyle();
+    void WriteBoxMarkup();
+    void WriteBoxTitle();
+    void WriteBoxBody();
+    void WriteBoxSampleBody();
+    // The body picture's img tag with its line end; empty without a picture.
+    std::string WriteBoxBodyImage();
+    // A stock picture of the program's resource folder, copied.
+    std::string CopyResourceImage(const std::string& fileName) const;
+    // An img tag of a list symbol, "<img src=\"" and the reference, closed
+    // with its alt when asked; empty when the size is 0 or less, the number
+    // names no symbol or no picture was written.
+    std::string MakeSymbolImageTag(int32_t number, COLORREF colour, int32_t size, bool close);
+    // A list bullet's or "more" arrow's img tag, closed; empty without a
+    // picture.
+    std::string MakeBulletImageTag(int32_t mode, COLORREF colour);
+    std::string MakeArrowImageTag(COLORREF colour);
+
+    // A background declaration with a generated gradient strip: style 0 a
+    // strip across the width repeated downwards, 1 to 8 strips down the
+    // height repeated across. Nothing for other styles or when no picture
+    // was written.
+    std::string WriteGradientBackground(
+        int32_t width, int32_t height, int32_t style, COLORREF from, COLORREF to);
+
+    // Helpers of the writers.
+    CElementData& Data() const;
+    // "#" and the box name: the start of every rule.
+    std::string Selector() const;
+    // Two blanks per step, counted from the element's depth.
+    std::string Indent(int32_t steps) const;
+    // The new-window attribute, with its leading blank.
+    std::string NewWindowAttribute() const;
+    // The reference of a copied picture: a stored path of the user's, or a
+    // stock picture (a bare file name) in a program folder. Empty when
+    // nothing was copied.
+    std::string CopyUserPicture(const std::string& storedPath) const;
+    std::string CopyStockPicture(const std::string& folder, const std::string& fileName) const;
+    const CGenerationSettings& Settings() const;
+
     std::string m_strStyle;
     std::string m_strMarkup;
 
-    // The context the kind writers share; read by MakeImageContext and
-    // EmptyTagEnd now, and by the writers as they are built.
     bool m_bXhtml;
     std::string m_strReferringFolder;
     std::string m_strImageFolder;
@@ -62,9 +168,11 @@ private:
     int32_t m_nDepth;
     // The box's render node: its children (menu entries) and painted pictures.
     CRenderNode* m_pNode;
-    const CLayoutBox* m_pBox;
+    // The page's own box: some writers store first-use defaults in it.
+    CLayoutBox* m_pBox;
     bool m_bRelativeImageRefs;
     bool m_bReuseIdenticalImages;
     // The page holds a select list, whose script the form kinds call.
     bool m_bPageHasSelectList;
+    const CGenerationSettings* m_pSettings;
 };

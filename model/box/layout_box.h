@@ -103,6 +103,25 @@ public:
     // this turns them into the HTML those kinds now hold.
     void ConvertOldTextToHtml();
 
+    // First-use defaults and upgrades of the element data that the element
+    // pages apply when they load a box and the site generator applies before
+    // it writes one, so both see the same values (element_defaults.cpp).
+    // Each default runs once: its marker flag is set and stored with the box.
+    //
+    // Big Text Box II table cells of the old form (a 3-character prefix)
+    // get the 20-character prefix; only for kind 17 with its contents set.
+    void UpgradeTableCells();
+    // The small boxes (kinds 9 to 14), in this order: the spaces between the
+    // parts of the image types, the title link's symbol, then the underline
+    // and list symbol; InitBoxFirstUseDefaults runs the three in order.
+    void InitBoxPartSpaceDefaults();
+    void InitBoxTitleLinkDefaults();
+    void InitBoxElementDefaults();
+    void InitBoxFirstUseDefaults();
+    // A small box's body picture: the stock picture of its text type, or the
+    // user's picture when contents row 1 names one.
+    void InitBoxContentsDefaults();
+
     // Size with the spaces around the box, held to the int32_t range.
     int32_t GetOuterWidth() const
     {

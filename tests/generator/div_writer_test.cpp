@@ -10,7 +10,7 @@ namespace {
 
 using namespace tessellon_test;
 
-std::string WriteDivs(const CLayoutBox& root, CRenderNode* prepared = nullptr)
+std::string WriteDivs(CLayoutBox root, CRenderNode* prepared = nullptr)
 {
     CRenderNode node;
     CRenderNode::Build(root, node, nullptr);
@@ -31,7 +31,7 @@ TEST(DivWriter, WrappersFrameMarkupAndCustomTagsNestByDepth)
         = Flexible(WithType(WithSpace(MakeBox("news", 100, 50), 3, 4, 3, 6), ElementType::EmptyBar), 20);
     spaced.m_strCustomTagAfterDivStart = "<p>after start</p>";
     spaced.m_strCustomTagBeforeDivEnd = "<p>before end</p>\r\n";
-    const CLayoutBox root
+    CLayoutBox root
         = MakeBox("sitemain", 106, 60, true, { spaced, Flexible(MakeBox("group", 10, 10), 20) });
     CRenderNode node;
     CRenderNode::Build(root, node, nullptr);
@@ -68,7 +68,7 @@ CLayoutBox Menu(const std::string& name, std::initializer_list<const char*> rows
     return menu;
 }
 
-std::string WriteScript(const CLayoutBox& root)
+std::string WriteScript(CLayoutBox root)
 {
     CRenderNode node;
     CRenderNode::Build(root, node, nullptr);

@@ -50,7 +50,7 @@ struct CWritten
     CRuleList m_listRules;
 };
 
-CWritten WriteTree(const CLayoutBox& root, int align = 0, CImageBuilders* builders = nullptr)
+CWritten WriteTree(CLayoutBox root, int align = 0, CImageBuilders* builders = nullptr)
 {
     CGenerationSettings settings;
     settings.m_pImageBuilders = builders;

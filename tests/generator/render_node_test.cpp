@@ -20,7 +20,7 @@ void ExpectLinked(const CRenderNode& node, const CLayoutBox& box)
 
 TEST(RenderNode, MirrorsTheBoxTreeWithParentLinks)
 {
-    const CLayoutBox root = MakeBox("sitemain", 300, 200, true,
+    CLayoutBox root = MakeBox("sitemain", 300, 200, true,
         { MakeBox("a", 300, 50),
             MakeBox("b", 300, 100, false, { MakeBox("b1", 150, 100), MakeBox("b2", 150, 100) }),
             MakeBox("c", 300, 50) });
@@ -40,7 +40,7 @@ TEST(RenderNode, MirrorsTheBoxTreeWithParentLinks)
 
 TEST(RenderNode, ClearMarkupKeepsPixelsAndOffsets)
 {
-    const CLayoutBox root
+    CLayoutBox root
         = MakeBox("sitemain", 10, 10, true, { MakeBox("a", 10, 5, true, { MakeBox("a1", 10, 5) }) });
     CRenderNode node;
     CRenderNode::Build(root, node, nullptr);

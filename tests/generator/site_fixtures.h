@@ -209,6 +209,150 @@ inline void FillBackgroundFixture(CProject& project, const std::string& outputFo
     framed.m_border.m_rcCornerType = RECT { 1, 1, 0, 0 };
     CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
     page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
+// A third page, "elements.html", with one box of each of the simple element
+// kinds (logo, advert, quick link, search bar, tag, comment line, empty bar,
+// script, colourful text, free style, icon list, image, custom list, Flash
+// frame, rich hover, a small box, a menu with a sub-menu). Its links lead to the fixture's own pages, its
+// pictures are the user's picture and its movie the user's movie.
+inline void AddElementPage(CProject& project, const std::string& picture, const std::string& movie)
+{
+    CProjectPage& page = *project.GetPage(project.AddPage());
+    page.m_strFileName = "elements.html";
+    page.m_strTitle = "Elements";
+    page.m_strCharset = project.GetPage(0)->m_strCharset;
+    page.m_rcSpace = RECT { 4, 6, 4, 6 };
+    auto element = [](const char* name, ElementType type, int height) {
+        return WithType(MakeBox(name, 760, height), type);
+    };
+
+    CLayoutBox logo = element("logo", ElementType::Logo, 40);
+    logo.m_element.m_astrText[2] = picture;
+    logo.m_element.m_anValue[0] = 1;
+    logo.m_element.m_arcRect[0] = RECT { 10, 5, 0, 0 };
+
+    CLayoutBox advert = element("advert", ElementType::Advert, 60);
+    advert.m_element.m_astrText[3] = picture;
+    advert.m_element.m_astrText[0] = "index.html";
+    advert.m_element.m_abFlag[2] = true;
+    advert.m_element.m_abFlag[3] = true;
+
+    CLayoutBox quickLinks = element("quick", ElementType::QuickLink, 30);
+    quickLinks.m_element.m_abFlag[0] = true;
+    quickLinks.m_element.m_anValue[4] = 12;
+    quickLinks.m_element.m_vecRows = { "Home", "index.html", "About \"us\"", "info/about.html" };
+    CLayoutBox inlineLinks = element("inline", ElementType::QuickLink, 30);
+    inlineLinks.m_element.m_anValue[1] = 2;
+    inlineLinks.m_element.m_abFlag[0] = true;
+    inlineLinks.m_element.m_astrText[0] = " &middot; ";
+    inlineLinks.m_element.m_anValue[4] = 12;
+    inlineLinks.m_element.m_vecRows = { "Home", "index.html?a=1&b=2", "About", "info/about.html" };
+
+    CLayoutBox search = element("search", ElementType::SearchBar, 30);
+    search.m_element.m_arcRect[1] = RECT { 2, 2, 150, 18 };
+    search.m_element.m_afValue[0] = 12;
+    search.m_element.m_aclrColor[1] = RGB(0x80, 0x80, 0x90);
+    search.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
+    search.m_element.m_abFlag[0] = true;
+    search.m_element.m_astrText[1] = "Find";
+    search.m_element.m_anValue[4] = 2;
+    search.m_element.m_astrText[2] = picture;
+    CLayoutBox textSearch = element("search2", ElementType::SearchBar, 30);
+    textSearch.m_element.m_anValue[0] = 3;
+    textSearch.m_element.m_astrText[0] = "Go \"now\"";
+    textSearch.m_element.m_arcRect[1] = RECT { 4, 2, 120, 16 };
+    textSearch.m_element.m_afValue[0] = 12;
+    textSearch.m_element.m_aclrColor[2] = RGB(0xF0, 0xFF, 0xFF);
+
+    CLayoutBox tags = element("tags", ElementType::Tag, 40);
+    tags.m_element.m_abFlag[0] = true;
+    tags.m_element.m_astrText[0] = " | ";
+    tags.m_element.m_vecRows = { "one", "index.html", "<br>", "", "two", "info/about.html" };
+
+    CLayoutBox comment = element("comment", ElementType::CommentLine, 24);
+    comment.m_element.m_astrText[0] = "Read \"more\" & more";
+    comment.m_element.m_anValue[3] = 1;
+    comment.m_element.m_astrText[1] = "info/about.html";
+
+    CLayoutBox script = element("script", ElementType::JavaScript, 24);
+    script.m_element.m_astrText[0]
+        = "<script type=\"text/javascript\">document.getElementById(\"script\").setAttribute(\"data-ran\", "
+          "\"1\");"
+          "</script>";
+
+    CLayoutBox colourful = element("colourful", ElementType::ColorfulText, 40);
+    colourful.m_element.m_anValue[2] = 3;
+    colourful.m_element.m_vecRows = { "14", "1", "b", "", "", "", "200010010", "Big  red", "", "", "", "", "",
+        "", "", "001002200", " and a link", "index.html" };
+
+    CLayoutBox freeStyle = element("free", ElementType::FreeStyle, 60);
+    freeStyle.m_element.m_astrText[0] = "<p>Own <b>markup</b> <img src=\"" + picture
+        + "\" alt=\"\"> and <a href=\"index.html\">a link</a></p>";
+
+    CLayoutBox icons = element("icons", ElementType::IconList, 30);
+    icons.m_element.m_vecRows = { picture, picture };
+    icons.m_element.m_vecRows2 = { "index.html", "info/about.html" };
+    icons.m_element.m_vecNumbers = { 1, 1 };
+    icons.m_element.m_anValue[1] = 6;
+
+    CLayoutBox image = element("image", ElementType::Image, 30);
+    image.m_element.m_astrText[0] = picture;
+    image.m_element.m_anValue[1] = 2;
+    image.m_element.m_anValue[2] = 20;
+    image.m_element.m_anValue[4] = 2;
+    image.m_element.m_anValue[5] = 20;
+
+    CLayoutBox customList = element("list", ElementType::CustomList, 60);
+    customList.m_element.m_anValue[0] = 1;
+    customList.m_element.m_astrText[0] = picture;
+    customList.m_element.m_vecRows = { "First & \"best\"", "index.html", "", "Plain line", "", "" };
+
+    CLayoutBox flash = element("flash", ElementType::FlashFrame, 60);
+    flash.m_element.m_anValue[0] = 1;
+    flash.m_element.m_anValue[2] = 1;
+    flash.m_element.m_astrText[1] = movie;
+    flash.m_element.m_anValue[4] = 100;
+    flash.m_element.m_anValue[5] = 50;
+
+    CLayoutBox hover = element("hover", ElementType::RichHover, 30);
+    hover.m_font.m_nAlign = 1;
+    hover.m_element.m_astrText[0] = "Hover  me & see";
+    hover.m_element.m_astrText[1] = "info/about.html";
+    hover.m_element.m_anValue[1] = 6;
+    hover.m_element.m_anValue[2] = 5;
+    hover.m_element.m_anValue[3] = 1;
+    hover.m_element.m_aclrColor[2] = RGB(0xFF, 0xEE, 0xAA);
+
+    CLayoutBox smallBox = element("small", ElementType::SmallImageComment, 150);
+    smallBox.m_element.m_abFlag[0] = true;
+    smallBox.m_element.m_anValue[1] = 3;
+    smallBox.m_element.m_anValue[5] = 24;
+    smallBox.m_element.m_aclrColor[5] = RGB(0x30, 0x60, 0x90);
+    smallBox.m_element.m_aclrColor[4] = RGB(0xFF, 0xFF, 0xFF);
+    smallBox.m_element.m_anValue[3] = 1;
+    smallBox.m_element.m_anValue[4] = 7;
+    smallBox.m_element.m_anValue[11] = 2;
+    smallBox.m_element.m_astrText[4] = picture;
+    smallBox.m_element.m_astrText[1] = "News & more";
+    smallBox.m_element.m_astrText[2] = "all";
+    smallBox.m_element.m_astrText[3] = "info/about.html";
+    smallBox.m_element.m_vecRows = { "Heading", "", "First", "index.html", "Plain", "" };
+
+    CLayoutBox menu = element("menu", ElementType::Menu, 30);
+    menu.m_element.m_abFlag[0] = true;
+    menu.m_element.m_abFlag[1] = true;
+    menu.m_element.m_anValue[4] = 13;
+    menu.m_element.m_arcRect[0] = RECT { 8, 4, 8, 4 };
+    menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
+    menu.m_element.m_anValue[5] = 2;
+    menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+    menu.m_element.m_vecRows
+        = { "Home", "index.html", "", "More", "elements.html", "O", "About", "info/about.html", "" };
+    menu.m_element.m_vecRows2 = { "0", "2", "Home again", "index.html", "About us", "info/about.html", "0" };
+
+    page.m_root = MakeBox("sitemain", 760, 848, true,
+        { menu, logo, advert, quickLinks, inlineLinks, search, textSearch, tags, comment,
+            element("bar", ElementType::EmptyBar, 10), script, colourful, freeStyle, icons, image, customList,
+            flash, hover, smallBox });
     page.m_root.LinkParents(nullptr);
 }
 

@@ -18,6 +18,8 @@ struct CVariant
 {
     const char* m_pName;
     CSiteFixtureOptions m_options;
+    // With a page of the simple element kinds.
+    bool m_bElements = false;
 };
 
 CSiteFixtureOptions Options(bool styleSheet, int imageMode, const char* docType, const char* charset,
@@ -46,6 +48,8 @@ int main(int argc, char** argv)
     fs::create_directories(folder / "my pictures");
     const std::string picture = (folder / "my pictures" / "my photo.gif").string();
     std::ofstream(picture, std::ios::binary) << TinyGif();
+    const std::string movie = (folder / "my pictures" / "intro.swf").string();
+    std::ofstream(movie, std::ios::binary) << std::string("FWS\x0A\x20\x00\x00\x00", 8);
 
     const CVariant variants[] = {
         { "sheet-images-inside", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false) },
@@ -58,12 +62,17 @@ int main(int argc, char** argv)
         { "odd-names-sheet-hz", Options(true, 1, "XHTML 1.0 Strict DTD ", "hz-gb-2312", false, true) },
         { "odd-names-inline-shift-jis", Options(false, 0, "HTML 5.0", "shift_jis", true, true) },
         { "odd-names-inline-latin1", Options(false, 2, "XHTML 1.1 DTD ", "iso-8859-1", false, true) },
+        { "elements-sheet", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false), true },
+        { "elements-xhtml-inline", Options(false, 0, "XHTML 1.0 Strict DTD ", "iso-8859-1", false), true },
     };
     for (const CVariant& variant : variants) {
         CSiteFixtureOptions options = variant.m_options;
         options.m_strCustomImageFolder = (folder / variant.m_pName / "site pictures").string();
         CProject project;
         FillSiteFixture(project, (folder / variant.m_pName / "out").string(), picture, options);
+        if (variant.m_bElements) {
+            AddElementPage(project, picture, movie);
+        }
         std::string error;
         if (!WriteProjectFile(project, (folder / (std::string(variant.m_pName) + ".kvp")).string(), &error)) {
             std::fprintf(stderr, "%s: %s\n", variant.m_pName, error.c_str());

@@ -5,10 +5,13 @@ Builds the fixture project files, generates each site with the test utility
 from its project file, then, for every page: html5lib parses it and its tree
 of div ids must mirror the box tree; tinycss2 parses the style sheet and the
 style blocks without errors and finds a "#name" rule for every box; every
-src, href and url() resolves from its own file; and headless Chromium places
-every box where the box tree's sizes and spaces say, decodes every picture
-the page shows, and, in a screenshot, shows each generated gradient's end
-colours at its box's edges and each decoration tile from its box's corner.
+src, href and url() resolves from its own file to a file of the site (never
+to a file outside the site's folder); and headless Chromium places every box
+where the box tree's sizes and spaces say, with no console error, runs the
+page's scripts (a box named "script" holds a script that marks it), decodes
+every picture the page shows, and, in a screenshot, shows each generated
+gradient's end colours at its box's edges and each decoration tile from its
+box's corner.
 """
 
 import argparse
@@ -43,7 +46,12 @@ def charset_of(page_bytes):
 
 
 def resolve(base_folder, reference):
-    return os.path.normpath(os.path.join(base_folder, urllib.parse.unquote(reference)))
+    return os.path.normpath(os.path.join(base_folder, urllib.parse.unquote(reference.split("?")[0])))
+
+
+def resolves_inside(site_folder, base_folder, reference):
+    path = resolve(base_folder, reference)
+    return os.path.isfile(path) and os.path.commonpath([site_folder, path]) == site_folder
 
 
 def expected_div_ids(box):
@@ -63,7 +71,8 @@ def actual_div_ids(element):
         if not isinstance(child.tag, str):
             continue  # a comment
         tag = child.tag.split("}")[-1]
-        if tag == "div" and child.get("id"):
+        # A menu's pop-up lists are content of its box, not boxes.
+        if tag == "div" and child.get("id") and child.get("class") != "SubMenu":
             result.append([child.get("id"), actual_div_ids(child)])
         else:
             result.extend(actual_div_ids(child))
@@ -95,7 +104,7 @@ def rule_target(prelude):
     return (tokens[0].value, tokens[1].type == "whitespace")
 
 
-def check_css(where, css_text, base_folder, selectors):
+def check_css(where, css_text, base_folder, selectors, site_folder):
     rules = tinycss2.parse_stylesheet(css_text, skip_comments=True, skip_whitespace=True)
     for rule in rules:
         if rule.type == "error":
@@ -116,8 +125,8 @@ def check_css(where, css_text, base_folder, selectors):
                     strings = [a for a in token.arguments if a.type == "string"]
                     reference = strings[0].value if strings else ""
                 if reference is not None:
-                    if not os.path.isfile(resolve(base_folder, reference)):
-                        fail(where, f"url({reference}) does not resolve")
+                    if not resolves_inside(site_folder, base_folder, reference):
+                        fail(where, f"url({reference}) does not resolve inside the site")
 
 
 CHROMIUM = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
@@ -134,7 +143,14 @@ def measure(page_path):
     # shows (backgrounds and img elements) with the size Chromium decoded.
     script = (b'<script type="text/javascript">window.addEventListener("load",function(){var r={};'
               b'document.querySelectorAll("div[id]").forEach(function(e){var b=e.getBoundingClientRect();'
-              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor];});'
+              b'r[e.id]=[b.left,b.top,b.width,b.height,getComputedStyle(e).backgroundColor,'
+              b'e.getAttribute("data-ran")];});'
+              # Then the pointer over every main item of a sub-menu: the menu
+              # script opens the list and gives the item its hover colour.
+              b'var s={};document.querySelectorAll("div.SubMenu").forEach(function(l){'
+              b'var m=document.getElementById(l.id.replace(/sub([0-9]+)$/,"main$1"));if(!m)return;'
+              b'var c=getComputedStyle(m).color;m.dispatchEvent(new MouseEvent("mouseover",{bubbles:true}));'
+              b's[l.id]=[getComputedStyle(l).display,c,getComputedStyle(m).color];});r["__submenus"]=s;'
               b'var urls=new Set();document.querySelectorAll("*").forEach(function(e){'
               b'var m=getComputedStyle(e).backgroundImage.match(/url\\("([^"]*)"\\)/g)||[];'
               b'm.forEach(function(u){urls.add(u.slice(5,-2));});if(e.tagName=="IMG"){urls.add(e.src);}});'
@@ -146,15 +162,20 @@ def measure(page_path):
         out.write(text.replace(b"</body>", script + b"</body>"))
     try:
         result = subprocess.run(
-            CHROMIUM + ["--virtual-time-budget=3000", "--dump-dom", "file://" + probe],
+            CHROMIUM + ["--enable-logging=stderr", "--v=0", "--virtual-time-budget=3000", "--dump-dom",
+                        "file://" + probe],
             capture_output=True, timeout=120, check=False)
     finally:
         os.remove(probe)
     match = re.search(rb'<pre id="__geometry">(.*?)</pre>', result.stdout, re.S)
     if not match:
         raise RuntimeError(f"Chromium measured nothing for {page_path}: {result.stderr[-2000:]!r}")
+    # The pages log nothing of their own: every console line is an error
+    # ("Uncaught ..." from a failing script, or a message the page caused).
+    console_errors = [line for line in result.stderr.decode(errors="replace").splitlines()
+                      if ":CONSOLE" in line]
     # The DOM is dumped as HTML: "<" and "&" of odd ids come as references.
-    return json.loads(html.unescape(match.group(1).decode()))
+    return json.loads(html.unescape(match.group(1).decode())), console_errors
 
 
 def screenshot(page_path, png_path):
@@ -349,6 +370,9 @@ def expected_rects(box, x, y, measured, out):
 
 
 def check_site(name, site, out_folder, use_browser):
+    # The site's pages and pictures: the output folder and the variant's own
+    # picture folder beside it, never the user's files elsewhere.
+    site_folder = os.path.dirname(out_folder)
     sheet_path = os.path.join(out_folder, "style.css")
     sheet_selectors = []
     if site["styleSheet"]:
@@ -356,7 +380,7 @@ def check_site(name, site, out_folder, use_browser):
             fail(name, "no style sheet")
         else:
             with open(sheet_path, encoding="utf-8") as sheet:
-                check_css(name + " style.css", sheet.read(), out_folder, sheet_selectors)
+                check_css(name + " style.css", sheet.read(), out_folder, sheet_selectors, site_folder)
     elif os.path.exists(sheet_path):
         fail(name, "a style sheet was written although the styles are inline")
 
@@ -396,19 +420,30 @@ def check_site(name, site, out_folder, use_browser):
 
         selectors = list(sheet_selectors)
         for style in document.iter("style"):
-            check_css(where + " <style>", style.text or "", folder, selectors)
+            check_css(where + " <style>", style.text or "", folder, selectors, site_folder)
         for element in document.iter():
             for attribute in ("src", "href"):
                 reference = element.get(attribute)
-                if reference is not None and not os.path.isfile(resolve(folder, reference)):
-                    fail(where, f'{attribute}="{reference}" does not resolve')
+                # "#..." is a place in the page itself.
+                if reference is not None and not reference.startswith("#") \
+                        and not resolves_inside(site_folder, folder, reference):
+                    fail(where, f'{attribute}="{reference}" does not resolve inside the site')
         for box in box_names(page["root"], []):
             if not any(s is not None and s[0] == box for s in selectors):
                 fail(where, f"no #{box} rule")
 
         if use_browser:
-            measured = measure(path)
+            measured, console_errors = measure(path)
             check_pictures(where, measured)
+            for line in console_errors:
+                fail(where, f"console: {line}")
+            if "script" in measured and measured["script"][5] != "1":
+                fail(where, "the script box's script did not run")
+            for submenu, (display, before, after) in measured.pop("__submenus", {}).items():
+                if display != "block":
+                    fail(where, f"#{submenu} stays closed under the pointer ({display})")
+                if before == after:
+                    fail(where, f"the item of #{submenu} keeps its colour {before} under the pointer")
             check_painted_backgrounds(where, path, measured, page["root"])
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)

@@ -1,0 +1,282 @@
+// The writers of the custom list (lines marked with a symbol picture), the
+// Flash frame (an embedded movie or the user's embed code) and the rich
+// hover (one block link whose background moves into view under the
+// pointer), with the gradient background they and the small boxes share.
+#include "generator/elements/element_code_generator.h"
+
+#include "generator/generation_settings.h"
+#include "imaging/output/user_image_copier.h"
+#include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
+#include "model/files/program_folders.h"
+#include "model/text/css_text.h"
+#include "model/text/html_escape.h"
+
+namespace {
+
+std::string Px(int32_t value)
+{
+    return FormatCssPixels(value);
+}
+
+// The shape family and variant of a custom list's symbol number; false for
+// a number outside 0 to 21.
+bool FindListSymbol(int32_t number, int32_t& family, int32_t& variant)
+{
+    struct CRange
+    {
+        int32_t m_nFirst;
+        int32_t m_nLast;
+        int32_t m_nFamily;
+    };
+    static constexpr CRange kRanges[] = {
+        { 0, 3, 0 },
+        { 4, 7, 1 },
+        { 8, 11, 2 },
+        { 12, 12, 3 },
+        { 13, 13, 4 },
+        { 14, 14, 5 },
+        { 15, 18, 6 },
+        { 19, 19, 7 },
+        { 20, 20, 8 },
+        { 21, 21, 9 },
+    };
+    for (const CRange& range : kRanges) {
+        if (number >= range.m_nFirst && number <= range.m_nLast) {
+            family = range.m_nFamily;
+            variant = number - range.m_nFirst;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CustomListHover(int32_t effect, COLORREF first, COLORREF second)
+{
+    switch (effect) {
+    case 0:
+        return "font-weight:bold";
+    case 1:
+        return "text-decoration:underline";
+    case 2:
+        return "color:" + FormatCssColor(first);
+    case 3:
+        return "background:" + FormatCssColor(first);
+    case 4:
+        return "color:" + FormatCssColor(first) + "; background:" + FormatCssColor(second);
+    case 5:
+        return "text-decoration:underline; color:" + FormatCssColor(first)
+            + "; background:" + FormatCssColor(second);
+    default:
+        return {};
+    }
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+} // namespace
+
+std::string CElementCodeGenerator::WriteGradientBackground(
+    int32_t width, int32_t height, int32_t style, COLORREF from, COLORREF to)
+{
+    static constexpr CGradientStrip kStrips[] = {
+        CGradientStrip::CentreHighlight, // 2
+        CGradientStrip::TopFade, CGradientStrip::UpperHighlight, CGradientStrip::LowerHighlight,
+        CGradientStrip::BottomFade, CGradientStrip::TwoTone,
+        CGradientStrip::StepGradient, // 8
+    };
+    CImageBuilders& builders = Settings().ImageBuilders();
+    const CImageOutputContext context = MakeImageContext();
+    std::string reference;
+    if (style == 0) {
+        reference = builders.WriteHorizontalGradientImage(width, context, from, to);
+    } else if (style == 1) {
+        reference = builders.WriteVerticalGradientImage(height, context, from, to);
+    } else if (style >= 2 && style <= 8) {
+        reference = builders.WriteGradientStripImage(context, kStrips[style - 2], height, from, to);
+    }
+    if (reference.empty()) {
+        return {}; // no url("") that would fetch the page itself
+    }
+    return " background:url(\"" + reference + (style == 0 ? "\") repeat-y;" : "\") repeat-x;");
+}
+
+void CElementCodeGenerator::WriteCustomListStyle()
+{
+    const CElementData& data = Data();
+    const std::string name = Selector() + " .lst";
+    const std::string colour = data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[3]) : std::string();
+    m_strStyle += name + " { position:relative; " + MakeCssFontFamily(data.m_astrText[1])
+        + MakeCssFontSize(data.m_afValue[0], data.m_anValue[5]) + MakeCssFontWeight(data.m_anValue[6])
+        + MakeCssTextAlign(data.m_anValue[7]) + colour + " margin:0;"
+        + MakeCssPaddingFromRect(data.m_arcRect[0]) + "}\r\n";
+    const char* align = data.m_anValue[3] == 1 ? " vertical-align:text-top;"
+        : data.m_anValue[3] == 2               ? " vertical-align:middle;"
+        : data.m_anValue[3] == 3               ? " vertical-align:text-bottom;"
+                                               : "";
+    m_strStyle += name + " .sym { position:relative; border:0; margin:0;"
+        + MakeCssPaddingFromRect(data.m_arcRect[1]) + align + "}\r\n";
+    m_strStyle += name + " p { position:relative; margin:0; padding:0;}\r\n";
+    m_strStyle += name + " a { position:relative;"
+        + (data.m_abFlag[1] ? " text-decoration:underline;" : " text-decoration:none;") + colour
+        + " margin:0; padding:0;}\r\n";
+    m_strStyle += name + " a:hover{"
+        + CustomListHover(data.m_anValue[4], data.m_aclrColor[1], data.m_aclrColor[4]) + ";}\r\n";
+}
+
+void CElementCodeGenerator::WriteCustomListMarkup()
+{
+    CElementData& data = Data();
+    std::string reference;
+    if (data.m_anValue[0] != 0) {
+        reference = CopyUserPicture(data.m_astrText[0]);
+    } else {
+        // The spaces around a framed symbol are kept positive.
+        if (data.m_anValue[10] <= 0 || data.m_anValue[11] <= 0) {
+            data.m_anValue[10] = 2;
+            data.m_anValue[11] = 2;
+        }
+        CSymbolPicture symbol;
+        // A number outside the table has no picture (and no empty src).
+        if (FindListSymbol(data.m_anValue[1], symbol.m_nFamily, symbol.m_nVariant)) {
+            symbol.m_nSize = data.m_anValue[2];
+            symbol.m_clrFirst = data.m_aclrColor[0];
+            symbol.m_clrSecond = data.m_aclrColor[2];
+            symbol.m_nFrameKind = data.m_anValue[9];
+            symbol.m_clrFrame = data.m_aclrColor[6];
+            symbol.m_nSpaceX = data.m_anValue[10];
+            symbol.m_nSpaceY = data.m_anValue[11];
+            reference = Settings().ImageBuilders().WriteSymbolImage(MakeImageContext(), symbol);
+        }
+    }
+    // Ends in ">" in every document type.
+    const std::string sym
+        = reference.empty() ? std::string() : "<img src=\"" + reference + "\" alt=\"\" class=\"sym\">";
+    const bool symbolFirst = data.m_anValue[8] == 0;
+    const std::vector<std::string>& rows = data.m_vecRows;
+    m_strMarkup += Indent(0) + "<div class=\"lst\">\r\n";
+    for (size_t i = 0; i + 2 < rows.size(); i += 3) {
+        const std::string& link = rows[i + 1];
+        if (!link.empty()) {
+            std::string text = rows[i];
+            EscapeHtmlSpecialChars(text);
+            m_strMarkup += Indent(1) + "<a href=\"" + EscapeHtmlAttribute(link) + "\">"
+                + (symbolFirst ? sym : "") + text + (symbolFirst ? "" : sym) + "</a><br>\r\n";
+        } else {
+            m_strMarkup += Indent(1) + "<p>" + (symbolFirst ? sym + rows[i] : rows[i] + sym) + "</p>\r\n";
+        }
+    }
+    m_strMarkup += Indent(0) + "</div>\r\n";
+}
+
+void CElementCodeGenerator::WriteFlashFrameStyle()
+{
+    const CElementData& data = Data();
+    const RECT& space = data.m_arcRect[0];
+    std::string align;
+    switch (data.m_anValue[0]) {
+    case 0:
+        align = "left; left:" + Px(space.left);
+        break;
+    case 1:
+        align = "center";
+        break;
+    case 2:
+        align = "right; right:" + Px(space.right);
+        break;
+    default:
+        break;
+    }
+    m_strStyle += Selector() + " .fsh { position:relative; text-align:" + align + "; top:" + Px(space.top)
+        + ";}\r\n";
+}
+
+void CElementCodeGenerator::WriteFlashFrameMarkup()
+{
+    const CElementData& data = Data();
+    m_strMarkup += Indent(1) + "<div class=\"fsh\">\r\n";
+    if (data.m_anValue[1] == 0) {
+        const std::string width = FormatInt(data.m_anValue[4]);
+        const std::string height = FormatInt(data.m_anValue[5]);
+        const std::string movie = data.m_anValue[2] == 0
+            ? EscapeHtmlAttribute(data.m_astrText[0])
+            : CopyImageToOutput(
+                MakeNativePath(data.m_astrText[1]), MakeImageContext(), CopiedFileKind::FlashMovie);
+        // A movie that is not there gives no object (an empty src would
+        // fetch the page itself).
+        if (movie.empty()) {
+            m_strMarkup += Indent(1) + "</div>\r\n";
+            return;
+        }
+        const std::string indent = Indent(2);
+        m_strMarkup += indent + "<object width=\"" + width + "\" height=\"" + height + "\">\r\n";
+        m_strMarkup += indent + "<param name=\"movie\" value=\"" + movie + "\" />\r\n";
+        m_strMarkup += indent + "<param name=\"wmode\" value=\"transparent\" />\r\n";
+        m_strMarkup += indent + "<embed src=\"" + movie + "\" width=\"" + width + "\" height=\"" + height
+            + "\" wmode=\"transparent\" type=\"application/x-shockwave-flash\" pluginspage=\""
+            + EscapeHtmlAttribute(Settings().m_strFlashPlayerPage) + "\" />\r\n";
+        m_strMarkup += indent + "</object>\r\n";
+    } else if (!data.m_astrText[2].empty()) {
+        m_strMarkup += data.m_astrText[2] + "\r\n";
+    }
+    m_strMarkup += Indent(1) + "</div>\r\n";
+}
+
+std::string CElementCodeGenerator::WriteRichHoverBackground()
+{
+    const CElementData& data = Data();
+    const int32_t style = data.m_anValue[3];
+    if (style < 2) {
+        return {};
+    }
+    const int32_t width = m_pBox->m_nWidth;
+    const int32_t height = m_pBox->m_nHeight;
+    // Just outside the link until the pointer moves it into view.
+    return WriteGradientBackground(width, height, style - 2, data.m_aclrColor[2], data.m_aclrColor[3])
+        + " background-position:" + Px(style == 2 ? width : 0) + " " + Px(style == 2 ? 0 : height) + ";";
+}
+
+void CElementCodeGenerator::WriteRichHoverStyle()
+{
+    const CElementData& data = Data();
+    const std::string name = Selector();
+    const int32_t align = m_pBox->m_font.m_nAlign;
+    const int32_t padLeft = align == 1 || align == 4 ? data.m_anValue[1] : 0;
+    const int32_t padRight = align == 2 ? data.m_anValue[1] : 0;
+    const int32_t top = data.m_anValue[2];
+    m_strStyle += name
+        + " a { float:left; width:" + Px(SaturateSize(int64_t(m_pBox->m_nWidth) - padRight - padLeft))
+        + "; height:" + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - top)) + ";"
+        + (data.m_abFlag[2] ? " text-decoration:underline; display:block;"
+                            : " text-decoration:none; display:block;")
+        + WriteRichHoverBackground() + (data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[0]) : "")
+        + " margin:0;" + MakeCssPadding(padLeft, top, padRight, 0, false) + ";}\r\n";
+    std::string hover = name + " a:hover{"
+        + (data.m_abFlag[3] ? " text-decoration:underline;" : " text-decoration:none;")
+        + (data.m_abFlag[1] ? " color:" + FormatCssColor(data.m_aclrColor[1]) + ";" : "");
+    if (data.m_anValue[3] == 1) {
+        hover += " background:" + FormatCssColor(data.m_aclrColor[2]);
+    } else if (data.m_anValue[3] >= 2) {
+        hover += " background-position:0 0;";
+    }
+    m_strStyle += hover + "}\r\n";
+}
+
+void CElementCodeGenerator::WriteRichHoverMarkup()
+{
+    const CElementData& data = Data();
+    if (data.m_astrText[0].empty()) {
+        return;
+    }
+    std::string text = data.m_astrText[0];
+    EscapeHtmlSpecialChars(text);
+    ReplaceAll(text, "  ", " &nbsp;");
+    ReplaceAll(text, "\r\n", "<br>");
+    m_strMarkup += Indent(1) + "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[1]) + "\""
+        + (data.m_abFlag[4] ? NewWindowAttribute() : "") + ">" + text + "</a>\r\n";
+}

@@ -1,0 +1,340 @@
+// The writers of the logo, advert, quick link, tag and comment line. The
+// empty bar has none: it is its box's div alone.
+#include "generator/elements/element_code_generator.h"
+
+#include "generator/generation_settings.h"
+#include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
+#include "model/text/css_text.h"
+#include "model/text/html_escape.h"
+
+namespace {
+
+std::string Px(int32_t value)
+{
+    return FormatCssPixels(value);
+}
+
+std::string Colour(COLORREF colour)
+{
+    return FormatCssColor(colour);
+}
+
+// The hover effect of the quick link and comment line: 0 bold, 1 underline,
+// 2 text colour, any other value background colour.
+std::string HoverEffect(int32_t effect, COLORREF colour)
+{
+    switch (effect) {
+    case 0:
+        return "font-weight:bold";
+    case 1:
+        return "text-decoration:underline";
+    case 2:
+        return "color:" + Colour(colour);
+    default:
+        return "background:" + Colour(colour);
+    }
+}
+
+// The horizontal placing of the tag and comment line: 0 left with the side
+// space, 1 centred, 2 right with the side space.
+std::string TextAlignPlacing(int32_t align, int32_t side)
+{
+    switch (align) {
+    case 0:
+        return "left; left:" + Px(side);
+    case 1:
+        return "center";
+    case 2:
+        return "right; right:" + Px(side);
+    default:
+        return {};
+    }
+}
+
+bool IsBlankText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+bool EqualsIgnoringCase(const std::string& text, const char* word)
+{
+    size_t i = 0;
+    for (; word[i] != '\0'; ++i) {
+        if (i >= text.size()) {
+            return false;
+        }
+        char c = text[i];
+        if (c >= 'a' && c <= 'z') {
+            c = char(c - 'a' + 'A');
+        }
+        if (c != word[i]) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+std::string Href(const std::string& link)
+{
+    return "<a href=\"" + EscapeHtmlAttribute(link) + "\"";
+}
+
+} // namespace
+
+void CElementCodeGenerator::WriteLogoStyle()
+{
+    const CElementData& data = Data();
+    const int32_t align = data.m_anValue[0];
+    const RECT& space = data.m_arcRect[0];
+    std::string rule = Selector() + " img{position:relative;";
+    if (align == 1) {
+        rule += " float:left;";
+    } else if (align == 2) {
+        rule += " float:right;";
+    }
+    if (space.left > 0 && align < 2) {
+        rule += " left:" + Px(space.left) + ";";
+    } else if (space.left > 0 && align == 2) {
+        rule += " right:" + Px(space.left) + ";";
+    }
+    if (space.top > 0) {
+        rule += " top:" + Px(space.top) + ";";
+    }
+    m_strStyle += rule + " border:0;}\r\n";
+}
+
+void CElementCodeGenerator::WriteLogoMarkup()
+{
+    CElementData& data = Data();
+    const bool textPicture = data.m_abFlag[0];
+    if (textPicture ? data.m_astrText[0].empty() : data.m_astrText[2].empty()) {
+        return;
+    }
+    // A logo links to the home page until the user changes it.
+    if (!data.m_abFlag[2]) {
+        data.m_abFlag[2] = true;
+        data.m_abFlag[3] = true;
+        data.m_astrText[3] = "index.html";
+    }
+    std::string reference;
+    if (textPicture) {
+        CLogoTextPicture picture;
+        picture.m_strText = data.m_astrText[0];
+        picture.m_strFace = data.m_astrText[1];
+        picture.m_nPointSize = data.m_anValue[1];
+        picture.m_bBold = data.m_abFlag[1];
+        picture.m_aclrFill
+            = { data.m_aclrColor[4], data.m_aclrColor[5], data.m_aclrColor[6], data.m_aclrColor[7] };
+        reference = Settings().ImageBuilders().WriteLogoTextImage(MakeImageContext(), picture);
+    } else {
+        reference = CopyUserPicture(data.m_astrText[2]);
+    }
+    if (reference.empty()) {
+        return; // no picture to show, and no empty src
+    }
+    const bool centred = data.m_anValue[0] == 3;
+    const bool linked = data.m_abFlag[3];
+    if (centred) {
+        m_strMarkup += Indent(1) + "<div style=\"text-align:center\">\r\n";
+    }
+    m_strMarkup += Indent(1);
+    if (linked) {
+        m_strMarkup += Href(data.m_astrText[3]) + (data.m_abFlag[4] ? NewWindowAttribute() : "") + ">";
+    }
+    m_strMarkup += "<img src=\"" + reference + "\" alt=\"\"" + EmptyTagEnd();
+    m_strMarkup += linked ? "</a>\r\n" : "\r\n";
+    if (centred) {
+        m_strMarkup += Indent(1) + "</div>\r\n";
+    }
+}
+
+void CElementCodeGenerator::WriteAdvertMarkup()
+{
+    const CElementData& data = Data();
+    const bool textPicture = data.m_abFlag[0];
+    if (textPicture ? data.m_astrText[1].empty() : data.m_astrText[3].empty()) {
+        return;
+    }
+    std::string reference;
+    if (textPicture) {
+        CAdvertTextPicture picture;
+        picture.m_nWidth = m_pBox->m_nWidth;
+        picture.m_nHeight = m_pBox->m_nHeight;
+        picture.m_strText = data.m_astrText[1];
+        picture.m_strFace = data.m_astrText[2];
+        picture.m_nFontSize = data.m_anValue[1];
+        picture.m_bBold = data.m_abFlag[1];
+        picture.m_nAlignment = data.m_anValue[0];
+        picture.m_nSpaceX = data.m_arcRect[0].left;
+        picture.m_nSpaceY = data.m_arcRect[0].top;
+        picture.m_clrText = data.m_aclrColor[0];
+        picture.m_nQuality = data.m_anValue[2];
+        picture.m_nTextDrawing = data.m_anValue[3];
+        picture.m_nEffect = data.m_anValue[4];
+        picture.m_clrEffect = data.m_aclrColor[1];
+        picture.m_nLineSpacing = data.m_anValue[5];
+        picture.m_nColourArrangement = data.m_anValue[6];
+        picture.m_aclrBackground
+            = { data.m_aclrColor[4], data.m_aclrColor[5], data.m_aclrColor[6], data.m_aclrColor[7] };
+        reference = Settings().ImageBuilders().WriteAdvertTextImage(MakeImageContext(), picture);
+    } else {
+        reference = CopyUserPicture(data.m_astrText[3]);
+    }
+    if (reference.empty()) {
+        return;
+    }
+    // A link of blanks only is no link; a real one is written as typed.
+    const bool linked = !IsBlankText(data.m_astrText[0]);
+    m_strMarkup += Indent(1);
+    if (linked) {
+        m_strMarkup += Href(data.m_astrText[0]) + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">";
+    }
+    m_strMarkup += "<img src=\"" + reference + "\" style=\""
+        + (data.m_abFlag[3] ? "border:0;width:100%;height:100%;" : "border:0;") + "\" alt=\"\""
+        + EmptyTagEnd() + (linked ? "</a>" : "") + "\r\n";
+}
+
+void CElementCodeGenerator::WriteQuickLinkStyle()
+{
+    const CElementData& data = Data();
+    const std::string name = Selector();
+    const bool horizontal = data.m_abFlag[0];
+    const RECT& space = data.m_arcRect[0];
+    const std::string hover = HoverEffect(data.m_anValue[5], data.m_aclrColor[2]);
+    if (data.m_anValue[1] == 0) {
+        const int32_t height = horizontal
+            ? SaturateSize(int64_t(m_pBox->m_nHeight) - space.top)
+            : SaturateSize(int64_t(space.top) + data.m_anValue[4] + space.bottom);
+        const int32_t bottom = horizontal ? 0 : space.bottom;
+        m_strStyle += name + " ul{margin:0; padding:0;}\r\n";
+        m_strStyle += name + " li{overflow:inherit; list-style-type:none; margin:0; padding:0"
+            + (horizontal ? "; float:left" : "") + "; } \r\n";
+        m_strStyle += name + " a{text-decoration:none; display:block; height:" + Px(height)
+            + "; padding:" + FormatCssBoxValues(space.left, space.top, space.right, bottom)
+            + "; color:" + Colour(data.m_aclrColor[1]) + (horizontal ? "; float:left" : "") + ";}\r\n";
+        m_strStyle += name + " a.first{padding-left:" + Px(data.m_anValue[2])
+            + "; padding-top:" + Px(data.m_anValue[3]) + "; } \r\n";
+        m_strStyle += name + " a:hover{" + hover + ";}\r\n";
+        return;
+    }
+    m_strStyle += name + " .qlk { position:relative; left:" + Px(data.m_anValue[2])
+        + "; top:" + Px(data.m_anValue[3]) + "; font-size:" + Px(data.m_anValue[4]) + ";}\r\n";
+    m_strStyle += name + " .qlk a{text-decoration:none; color:" + Colour(data.m_aclrColor[1]) + ";}\r\n";
+    m_strStyle += name + " .qlk a:hover{" + hover + ";}\r\n";
+}
+
+void CElementCodeGenerator::WriteQuickLinkMarkup()
+{
+    const CElementData& data = Data();
+    const std::vector<std::string>& rows = data.m_vecRows;
+    if (data.m_anValue[1] == 0) {
+        m_strMarkup += Indent(1) + "<ul>";
+        for (size_t i = 0; i + 1 < rows.size(); i += 2) {
+            m_strMarkup += "<li>" + Href(rows[i + 1]) + (i == 0 ? " class=\"first\"" : "") + ">" + rows[i]
+                + "</a></li>";
+        }
+        m_strMarkup += "</ul>\r\n";
+        return;
+    }
+    const std::string separator = data.m_anValue[1] == 2 ? data.m_astrText[0] : std::string(" |");
+    m_strMarkup += Indent(1) + "<div class=\"qlk\">\r\n" + Indent(2);
+    for (size_t i = 0; i + 1 < rows.size(); i += 2) {
+        m_strMarkup += "  " + Href(rows[i + 1]) + ">" + rows[i] + "</a>";
+        if (i + 2 >= rows.size()) {
+            m_strMarkup += "\r\n";
+        } else {
+            m_strMarkup += data.m_abFlag[0] ? separator : std::string("<br>");
+        }
+    }
+    m_strMarkup += Indent(1) + "</div>\r\n";
+}
+
+void CElementCodeGenerator::WriteTagStyle()
+{
+    const CElementData& data = Data();
+    const std::string name = Selector();
+    const RECT& space = data.m_arcRect[0];
+    m_strStyle += name + " .tagi { position:relative; text-align:"
+        + TextAlignPlacing(data.m_anValue[0], space.left) + "; top:" + Px(space.top) + "; clear:both;}\r\n";
+    // Both selectors are scoped to the box, so that the visited links of the
+    // rest of the page keep their own style.
+    m_strStyle += name + " .tagi a:link, " + name
+        + " .tagi a:visited { text-decoration:" + (data.m_abFlag[4] ? "underline; " : "none; ")
+        + (data.m_abFlag[0] ? "color:" + Colour(data.m_aclrColor[4]) + ";" : "")
+        + (data.m_abFlag[1] ? "background:" + Colour(data.m_aclrColor[5]) + ";" : "") + "}\r\n";
+    m_strStyle += name + " .tagi a:hover { text-decoration:" + (data.m_abFlag[5] ? "underline;" : "none;")
+        + (data.m_abFlag[2] ? "color:" + Colour(data.m_aclrColor[6]) + ";" : "")
+        + (data.m_abFlag[3] ? "background:" + Colour(data.m_aclrColor[7]) + ";" : "") + "}\r\n";
+}
+
+void CElementCodeGenerator::WriteTagMarkup()
+{
+    const CElementData& data = Data();
+    const std::vector<std::string>& rows = data.m_vecRows;
+    std::string separator;
+    for (const char c : data.m_astrText[0]) {
+        separator += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
+    }
+    m_strMarkup += Indent(1) + "<div class=\"tagi\">\r\n" + Indent(2);
+    for (size_t k = 0; k + 1 < rows.size(); k += 2) {
+        const std::string& text = rows[k];
+        const std::string& link = rows[k + 1];
+        if (!link.empty()) {
+            m_strMarkup += "  " + Href(link) + ">" + text + "</a>";
+        } else {
+            m_strMarkup += (k == 0 ? "" : " ") + text;
+        }
+        if (k + 2 >= rows.size()) {
+            m_strMarkup += "\r\n";
+        } else if (data.m_abFlag[0] && !EqualsIgnoringCase(text, "<BR>")
+            && !EqualsIgnoringCase(rows[k + 2], "<BR>")) {
+            m_strMarkup += separator;
+        }
+    }
+    m_strMarkup += Indent(1) + "</div>\r\n";
+}
+
+void CElementCodeGenerator::WriteCommentLineStyle()
+{
+    const CElementData& data = Data();
+    if (data.m_astrText[0].empty()) {
+        return;
+    }
+    const std::string name = Selector();
+    const RECT& space = data.m_arcRect[0];
+    const int32_t type = data.m_anValue[3];
+    m_strStyle += name + " .comment { position:relative; text-align:"
+        + TextAlignPlacing(data.m_anValue[0], space.left) + "; top:" + Px(space.top) + ";}\r\n";
+    if (data.m_abFlag[0] || type > 0) {
+        m_strStyle += name + (data.m_abFlag[1] ? " a{text-decoration:underline;" : " a{text-decoration:none;")
+            + (type == 2 ? " margin:0; padding:0; height:" : " margin:0; padding:0; display:block; height:")
+            + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - space.top))
+            + "; color:" + Colour(data.m_aclrColor[4]) + ";}\r\n";
+        m_strStyle += name + " a:hover{" + HoverEffect(data.m_anValue[2], data.m_aclrColor[5]) + ";}\r\n";
+    }
+}
+
+void CElementCodeGenerator::WriteCommentLineMarkup()
+{
+    const CElementData& data = Data();
+    if (data.m_astrText[0].empty()) {
+        return;
+    }
+    const int32_t type = data.m_anValue[3];
+    // In "Link in the Text" the text is the user's own markup.
+    std::string text = data.m_astrText[0];
+    if (type != 2) {
+        EscapeHtmlSpecialChars(text);
+    }
+    m_strMarkup += Indent(1) + "<div class=\"comment\">\r\n" + Indent(2);
+    if (data.m_abFlag[0] || type == 1) {
+        const int32_t kind = data.m_anValue[4];
+        const char* scheme = kind == 1 ? "mailto:" : kind == 2 ? "http://" : "";
+        m_strMarkup += "  " + Href(scheme + data.m_astrText[1])
+            + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">" + text + "</a>";
+    } else {
+        m_strMarkup += text;
+    }
+    m_strMarkup += "\r\n" + Indent(1) + "</div>\r\n";
+}
