@@ -40,12 +40,12 @@ std::vector<HugeFileCase> HugeFileCases()
                 CLayoutBox box;
                 return ReadLayoutFile(path, box, &error);
             } },
-        { "Theme", kMaxThemeFileBytes,
+        { "Theme", kMaxThemeDownloadBytes,
             [](const std::string& path, std::string& error) {
                 CThemeData theme;
                 return ReadThemeFile(path, nullptr, theme, &error);
             } },
-        { "ThemeHeader", kMaxThemeFileBytes,
+        { "ThemeHeader", kMaxThemeDownloadBytes,
             [](const std::string& path, std::string& error) {
                 // Nothing is reported: a file that cannot be read leaves the
                 // texts as they were.
