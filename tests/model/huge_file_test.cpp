@@ -40,12 +40,12 @@ std::vector<HugeFileCase> HugeFileCases()
                 CLayoutBox box;
                 return ReadLayoutFile(path, box, &error);
             } },
-        { "Theme", kMaxThemeDownloadBytes,
+        { "Theme", kMaxThemeFileBytes,
             [](const std::string& path, std::string& error) {
                 CThemeData theme;
                 return ReadThemeFile(path, nullptr, theme, &error);
             } },
-        { "ThemeHeader", kMaxThemeDownloadBytes,
+        { "ThemeHeader", kMaxThemeFileBytes,
             [](const std::string& path, std::string& error) {
                 // Nothing is reported: a file that cannot be read leaves the
                 // texts as they were.
