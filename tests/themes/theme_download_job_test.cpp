@@ -398,7 +398,7 @@ TEST_F(ThemeDownloadJobTest, Regression_ThemeTooLargeIsSkipped)
 {
     ServeList("00000001.t3\n");
     m_server.Serve(
-        "/theme/00000001.t3", CLoopbackReply::Ok("x").DeclaredLength(kMaxThemeFileBytes + 1).CutAfter(0));
+        "/theme/00000001.t3", CLoopbackReply::Ok("x").DeclaredLength(kMaxThemeDownloadBytes + 1).CutAfter(0));
     Run();
     EXPECT_EQ(Questions(), std::vector<std::string> { "There is no new theme on the server." });
 }

@@ -86,11 +86,11 @@ CThemeServerLimits DefaultThemeServerLimits()
     limits.list.maxRedirects = 3;
     limits.list.maxBodyBytes = kMaxThemeListBytes;
     limits.size = limits.list;
-    limits.size.maxBodyBytes = kMaxThemeFileBytes;
+    limits.size.maxBodyBytes = kMaxThemeDownloadBytes;
     limits.download.connectTimeout = 15s;
     limits.download.stallTime = 30s;
     limits.download.maxRedirects = 3;
-    limits.download.maxBodyBytes = kMaxThemeFileBytes;
+    limits.download.maxBodyBytes = kMaxThemeDownloadBytes;
     // The pace of the program's downloads: 1024 bytes every 100 ms.
     limits.download.maxReceiveBytesPerSecond = 10240;
     return limits;

@@ -23,7 +23,7 @@
 class IQuestionPrompter;
 
 inline constexpr uint64_t kMaxThemeListBytes = 1024 * 1024;
-inline constexpr uint64_t kMaxThemeFileBytes = 64 * 1024 * 1024;
+inline constexpr uint64_t kMaxThemeDownloadBytes = 64 * 1024 * 1024;
 // The shared log keeps at most its last this many bytes, from a line start.
 inline constexpr size_t kThemeLogBytes = 102400;
 
