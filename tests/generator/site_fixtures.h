@@ -209,6 +209,9 @@ inline void FillBackgroundFixture(CProject& project, const std::string& outputFo
     framed.m_border.m_rcCornerType = RECT { 1, 1, 0, 0 };
     CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
     page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
+    page.m_root.LinkParents(nullptr);
+}
+
 // A third page, "elements.html", with one box of each of the simple element
 // kinds (logo, advert, quick link, search bar, tag, comment line, empty bar,
 // script, colourful text, free style, icon list, image, custom list, Flash
