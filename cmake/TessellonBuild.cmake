@@ -44,6 +44,20 @@ function(tessellon_add_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# tessellon_ban_includes(TARGET FOLDER PREFIX)
+# Makes the build of TARGET fail when a source below FOLDER includes a header
+# whose path starts with PREFIX ("wx/"): a layer that must stay free of a
+# library cannot slip one in through an include path another target brings.
+function(tessellon_ban_includes target folder prefix)
+  set(check ${target}_banned_includes)
+  add_custom_target(${check}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DPREFIX=${prefix}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckBannedIncludes.cmake
+    COMMENT "Checking ${target} for banned includes"
+    VERBATIM)
+  add_dependencies(${target} ${check})
+endfunction()
+
 # tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...])
 # One GoogleTest program from every test source in FOLDER, registered
 # test by test with CTest, each test run with the ENVIRONMENT settings.

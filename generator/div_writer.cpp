@@ -5,6 +5,7 @@
 #include "generator/render_node.h"
 #include "model/box/layout_box.h"
 #include "model/text/css_text.h"
+#include "model/text/html_escape.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ CDivWriter::CDivWriter(const std::string& pageFolder, CRenderNode* root, const s
 
 void CDivWriter::WriteDivStart(int depth, const std::string& name, const char* suffix, bool closeAtOnce)
 {
-    m_strOutput += Indent(depth) + "<div id=\"" + name + suffix + (closeAtOnce ? "\"></div>\r\n" : "\">\r\n");
+    m_strOutput += Indent(depth) + "<div id=\"" + EscapeHtmlText(name + suffix)
+        + (closeAtOnce ? "\"></div>\r\n" : "\">\r\n");
 }
 
 std::string CDivWriter::WriteElementMarkup(CRenderNode& node, int depth) const
@@ -67,7 +69,9 @@ void CDivWriter::WriteNode(CRenderNode& node, int depth)
         m_strOutput += Indent(depth) + box.m_strCustomTagBeforeDivEnd;
     }
     if (box.m_bFlexibleHeight && element && box.m_nBottomSpace > 0) {
-        m_strOutput += Indent(depth + 1) + "<div class=\"bspc\">&nbsp;</div>\r\n";
+        // XHTML is read as XML, which knows no "&nbsp;".
+        m_strOutput += Indent(depth + 1)
+            + (m_bXhtml ? "<div class=\"bspc\">&#160;</div>\r\n" : "<div class=\"bspc\">&nbsp;</div>\r\n");
     }
     if (!node.m_strText2.empty()) {
         m_strOutput += Indent(depth + 1) + node.m_strText2;

@@ -7,6 +7,7 @@
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 
@@ -34,6 +35,13 @@ std::string Colour(COLORREF colour)
 std::string Px(int value)
 {
     return FormatCssPixels(value);
+}
+
+// "#" and the box's name (with a suffix for its wrappers) as a CSS
+// identifier, so any name a user can type selects its own div.
+std::string Selector(const CLayoutBox& box, const char* suffix = "")
+{
+    return "#" + EscapeCssIdentifier(box.m_strName + suffix);
 }
 
 // A menu box writes its z-index always; other boxes only a positive one.
@@ -99,7 +107,25 @@ void CLayoutWriter::Write(int align)
         : align == 2                   ? " margin:0 auto 0 auto;"
         : align == 3                   ? " float:right;"
                                        : "";
+    m_mapMenuZIndex.clear();
+    CollectMenuZIndexes(*m_pRenderRoot);
     WriteBox(*m_pRenderRoot, true, alignText, true);
+}
+
+int CLayoutWriter::CollectMenuZIndexes(const CRenderNode& node)
+{
+    // MenuZIndex node by node would walk every subtree again.
+    int first = 0;
+    for (const CRenderNode& child : node.m_vecChildren) {
+        const int z = CollectMenuZIndexes(child);
+        if (first == 0) {
+            first = z;
+        }
+    }
+    const CLayoutBox& box = *node.m_pBox;
+    const int z = IsMenu(box) ? MenuZIndex(node) : first;
+    m_mapMenuZIndex[&node] = z;
+    return z;
 }
 
 void CLayoutWriter::WriteBox(
@@ -107,20 +133,22 @@ void CLayoutWriter::WriteBox(
 {
     const CLayoutBox& box = *node.m_pBox;
     const RECT& space = box.m_rcSpace;
-    const int z = MenuZIndex(node);
+    const int z = m_mapMenuZIndex[&node];
     std::string text;
 
     if (HasSpace(space)) {
-        const int outerWidth = box.m_nWidth + space.left + space.right;
-        text += WriteSpacerRule(box, "sp", outerWidth, box.m_nHeight + space.top + space.bottom,
-            !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
+        // Sizes and spaces come from project and theme files: any 32-bit
+        // value, so the sums are held to the range.
+        const int outerWidth = box.GetOuterWidth();
+        text += WriteSpacerRule(
+            box, "sp", outerWidth, box.GetOuterHeight(), !box.m_bFlexibleHeight, !isRoot, parentVertical, z);
         if (space.bottom > 0 && box.m_bFlexibleHeight) {
-            text += WriteSpacerRule(
-                box, "bot", outerWidth, space.top + space.bottom, true, !isRoot, parentVertical, 0);
+            text += WriteSpacerRule(box, "bot", outerWidth, SaturateSize(int64_t(space.top) + space.bottom),
+                true, !isRoot, parentVertical, 0);
         }
     }
 
-    text += "#" + box.m_strName + " { position:relative;";
+    text += Selector(box) + " { position:relative;";
     if (!isRoot) {
         text += " float:left;";
     }
@@ -150,13 +178,16 @@ void CLayoutWriter::WriteBox(
     }
     text += WriteElementCss(node);
     if (!box.m_strCustomCss.empty()) {
-        std::string custom = box.m_strCustomCss;
+        const std::string& custom = box.m_strCustomCss;
         const std::string marker = "<%NAME%>";
-        for (size_t at = custom.find(marker); at != std::string::npos;
-             at = custom.find(marker, at + box.m_strName.size())) {
-            custom.replace(at, marker.size(), box.m_strName);
+        const std::string name = EscapeCssIdentifier(box.m_strName);
+        size_t start = 0;
+        for (size_t at = custom.find(marker); at != std::string::npos; at = custom.find(marker, start)) {
+            text.append(custom, start, at - start);
+            text += name;
+            start = at + marker.size();
         }
-        text += custom;
+        text.append(custom, start, std::string::npos);
     }
 
     m_strOutput += text;
@@ -171,7 +202,7 @@ void CLayoutWriter::WriteBox(
 std::string CLayoutWriter::WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height,
     bool writeHeight, bool floatLeft, bool clearBoth, int z) const
 {
-    std::string text = "#" + box.m_strName + suffix + " { position:relative;";
+    std::string text = Selector(box, suffix) + " { position:relative;";
     if (floatLeft) {
         text += " float:left;";
     }
@@ -196,7 +227,7 @@ std::string CLayoutWriter::WriteBottomSpaceRule(const CLayoutBox& box) const
     if (box.m_nBottomSpace <= 0) {
         return {};
     }
-    return "#" + box.m_strName + " .bspc {padding-bottom:" + Px(box.m_nBottomSpace)
+    return Selector(box) + " .bspc {padding-bottom:" + Px(box.m_nBottomSpace)
         + "; clear:both; font-size:1px;}\r\n";
 }
 

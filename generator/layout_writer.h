@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class CFramePass;
 class CImageBuilders;
@@ -39,6 +40,8 @@ public:
     bool m_bCollectRules = false;
 
 private:
+    // Fills m_mapMenuZIndex for the subtree; returns the node's value.
+    int CollectMenuZIndexes(const CRenderNode& node);
     void WriteBox(CRenderNode& node, bool parentVertical, const std::string& alignText, bool isRoot);
     std::string WriteSpacerRule(const CLayoutBox& box, const char* suffix, int width, int height,
         bool writeHeight, bool floatLeft, bool clearBoth, int z) const;
@@ -51,6 +54,8 @@ private:
     const CGenerationSettings& m_settings;
     // Frame pictures already written in this pass.
     std::unique_ptr<CFramePass> m_pFramePass;
+    // MenuZIndex of every node of the tree being written.
+    std::unordered_map<const CRenderNode*, int> m_mapMenuZIndex;
 };
 
 // The z-index a box needs so that the pop-up menus inside it stay on top:

@@ -10,6 +10,7 @@
 #include "generator/site_paths.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/project/project.h"
@@ -18,11 +19,24 @@
 
 namespace {
 
+// Builds the result in one pass: replacing in place would move the rest of
+// the text at every match.
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    size_t at = text.find(from);
+    if (at == std::string::npos) {
+        return;
     }
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    size_t start = 0;
+    for (; at != std::string::npos; at = text.find(from, start)) {
+        result.append(text, start, at - start);
+        result += to;
+        start = at + from.size();
+    }
+    result.append(text, start, std::string::npos);
+    text.swap(result);
 }
 
 } // namespace
@@ -33,7 +47,7 @@ void NormaliseFlexibleSpacing(CLayoutBox& box)
         CLayoutBox& child = box.m_vecChildren[i];
         CLayoutBox& next = box.m_vecChildren[i + 1];
         if (child.m_bFlexibleHeight && box.m_bVertical) {
-            child.m_rcSpace.bottom += next.m_rcSpace.top;
+            AddToSize(child.m_rcSpace.bottom, next.m_rcSpace.top);
             next.m_rcSpace.top = 0;
         }
     }
@@ -129,7 +143,9 @@ std::string CPageWriter::WriteHead()
             m_strHead += "<link rel=\"SHORTCUT ICON\" href=\"" + reference + "\"" + EmptyTagEnd();
         }
     }
-    m_strHead += "<title>" + m_pPage->m_strTitle + "</title>\r\n";
+    // An "&" or "<" of its own would make an XHTML page unreadable as XML;
+    // references the user wrote stay.
+    m_strHead += "<title>" + EscapeHtmlAttribute(m_pPage->m_strTitle) + "</title>\r\n";
     return m_strHead;
 }
 
@@ -217,42 +233,45 @@ std::string CPageWriter::WriteCss()
     // The body rule of the page, and the one for the style sheet whose
     // pictures are referred to from the output folder.
     const std::string bodyRule = WriteBodyRule(m_strPageFolder);
-    std::string result = bodyRule;
+    // With a style sheet the site takes the rules from the two lists and
+    // the page's whole style text is never shown.
+    const bool sheet = !m_bPreview && m_pFolders->HasStyleSheet();
     auto makeWriter = [&](const std::string& referringFolder) {
         auto writer = std::make_unique<CLayoutWriter>(m_pRenderRoot.get(), referringFolder, m_settings);
         writer->m_strImageFolder = m_strBoxImageFolder;
         writer->m_bRelativeImages = m_bBoxImagesRelative;
         writer->m_bReuseImages = !m_bPreview;
-        writer->m_bCollectRules = !m_bPreview;
+        writer->m_bCollectRules = sheet;
         writer->m_bOnePixelFont = m_pProject->m_bOutputOption3;
         writer->m_bXhtml = IsXhtmlDocType(m_nDocType);
         writer->m_bHasComboOptions = m_bHasComboOptions;
         writer->Write(m_pPage->m_nAlign);
         return writer;
     };
-    if (m_bPreview) {
-        result += makeWriter(m_strPageFolder)->m_strOutput;
-    } else {
-        m_listSheetRules = makeWriter(m_strOutputFolder)->m_listRules;
+    const std::string custom
+        = m_pPage->m_strCustomStyles.empty() ? std::string() : m_pPage->m_strCustomStyles + "\r\n";
+    std::string result;
+    if (sheet) {
+        m_listSheetRules = std::move(makeWriter(m_strOutputFolder)->m_listRules);
         m_listSheetRules.push_back({ "body", WriteBodyRule(m_strOutputFolder) });
         m_pRenderRoot->ClearMarkup();
-        auto inlinePass = makeWriter(m_strPageFolder);
-        m_listInlineRules = inlinePass->m_listRules;
+    }
+    auto pass = makeWriter(m_strPageFolder);
+    if (sheet) {
+        m_listInlineRules = std::move(pass->m_listRules);
         m_listInlineRules.push_back({ "body", bodyRule });
-        result += inlinePass->m_strOutput;
-    }
-    FormatCssText(result, m_bMultiLineStyles);
-    for (CRuleList* list : { &m_listSheetRules, &m_listInlineRules }) {
-        for (CRulePair& rule : *list) {
-            FormatCssText(rule.m_strText, m_bMultiLineStyles);
+        for (CRuleList* list : { &m_listSheetRules, &m_listInlineRules }) {
+            for (CRulePair& rule : *list) {
+                FormatCssText(rule.m_strText, m_bMultiLineStyles);
+            }
+            if (!custom.empty()) {
+                list->push_back({ "--append--", custom });
+            }
         }
-    }
-    if (!m_pPage->m_strCustomStyles.empty()) {
-        result += m_pPage->m_strCustomStyles + "\r\n";
-        if (!m_bPreview) {
-            m_listSheetRules.push_back({ "--append--", m_pPage->m_strCustomStyles + "\r\n" });
-            m_listInlineRules.push_back({ "--append--", m_pPage->m_strCustomStyles + "\r\n" });
-        }
+    } else {
+        result = bodyRule + pass->m_strOutput;
+        FormatCssText(result, m_bMultiLineStyles);
+        result += custom;
     }
     return result;
 }

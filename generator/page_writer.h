@@ -28,7 +28,8 @@ public:
 
     // Spacing normalisation, render tree, background pixels.
     void PrepareRenderTree();
-    // The complete style text; fills both rule lists in generation.
+    // The complete style text of the page. In generation with a style sheet
+    // it fills both rule lists instead and returns the empty text.
     std::string WriteCss();
     std::string WriteHead();
     // The end of the head: WriteStylePart, then WriteHeadTail.

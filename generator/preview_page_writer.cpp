@@ -31,8 +31,8 @@ bool CPreviewPageWriter::WritePreviewPage()
     try {
         BuildPreviewText();
         WriteFileReplacing(m_strPath, m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd);
-    } catch (const std::exception&) {
-        m_strError = "Fail to create Preview Data.";
+    } catch (const std::exception& failure) {
+        m_strError = std::string("Fail to create Preview Data. ") + failure.what();
         return false;
     }
     if (m_settings.m_bUseAdditionalFiles) {

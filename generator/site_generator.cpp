@@ -4,6 +4,7 @@
 #include "generator/generate_error.h"
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
+#include "generator/site_file_set.h"
 #include "model/files/file_routines.h"
 #include "model/files/folder_tree.h"
 #include "model/files/known_folders.h"
@@ -14,9 +15,13 @@
 #include "model/project/project.h"
 
 #include <algorithm>
-#include <set>
+#include <cerrno>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <filesystem>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -82,28 +87,8 @@ std::string AdditionalFileFolder(std::string target, const std::string& outputFo
 
 } // namespace
 
-const CRulePair* CPageOutput::FindSheetRule(const std::string& name) const
-{
-    for (const CRulePair& rule : m_listSheetRules) {
-        if (rule.m_strName == name) {
-            return &rule;
-        }
-    }
-    return nullptr;
-}
-
-void CPageOutput::RemoveInlineRule(const std::string& name)
-{
-    for (auto it = m_listInlineRules.begin(); it != m_listInlineRules.end(); ++it) {
-        if (it->m_strName == name) {
-            m_listInlineRules.erase(it);
-            return;
-        }
-    }
-}
-
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount)
+    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount, std::string* failure)
 {
     size_t copied = 0;
     for (const CAdditionalFile& file : files) {
@@ -117,6 +102,9 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         // A relative path would be looked up from wherever the program was
         // started.
         if (source.front() != '/') {
+            if (failure) {
+                *failure = "Cannot copy the additional file " + source + ": it is not a full path";
+            }
             return false;
         }
         const std::string target = JoinSitePath(folder, name);
@@ -127,7 +115,12 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
         if (!fs::is_symlink(target, error) && fs::equivalent(source, target, error)) {
             continue;
         }
+        errno = 0;
         if (!CopyFileSafely(source, target)) {
+            if (failure) {
+                *failure = "Cannot copy the additional file " + source + " to " + target + ": "
+                    + (errno == 0 ? std::string("it is not a readable file") : SystemReason(errno));
+            }
             return false;
         }
         ++copied;
@@ -138,9 +131,16 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
     return true;
 }
 
-void CheckFolderMayBeCleared(const std::string& folder)
+std::string CheckFolderMayBeCleared(const std::string& folder)
 {
     std::error_code error;
+    // The folder itself must not be a link: clearing would empty whatever
+    // folder it points to, which the user never chose as a site.
+    if (fs::is_symlink(fs::path(folder), error)) {
+        throw CGenerateError("The folder " + folder
+            + " is a symbolic link; it is not cleared. Choose the folder it points to, or turn off the "
+              "cleaning.");
+    }
     const std::string canonical = fs::weakly_canonical(fs::path(folder), error).string();
     if (error || canonical.size() < kShortestFolderToClear) {
         throw CGenerateError("Output folder is too short. ( It maybe a root folder. ) ");
@@ -152,12 +152,50 @@ void CheckFolderMayBeCleared(const std::string& folder)
     if (CountFilesInFolderTree(canonical) > kMostFilesToClear) {
         throw CGenerateError("There is too many files in output folder.");
     }
+    return canonical;
 }
 
 void WriteFileReplacing(const std::string& path, const std::string& text)
 {
-    if (!ReplaceFileContent(path, text.data(), text.size())) {
-        throw CGenerateError("Cannot write the file " + path);
+    CSafeFileWriter writer;
+    if (!writer.Open(path) || !writer.Write(text.data(), text.size()) || !writer.Commit()) {
+        throw CGenerateError("Cannot write the file " + path + ": " + SystemReason(writer.ErrorNumber()));
+    }
+}
+
+void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders)
+{
+    // Compared without regard to case: the site may be served from a host
+    // whose file names ignore it.
+    const auto key = [](std::string path) {
+        for (char& c : path) {
+            if (c >= 'A' && c <= 'Z') {
+                c = char(c - 'A' + 'a');
+            }
+        }
+        return path;
+    };
+    const std::string& output = folders.m_strOutputFolder;
+    const size_t outputLength = output.size() + (output.ends_with('/') ? 0 : 1);
+    const auto describe = [&](const std::string& path, int number) {
+        return "\"" + path.substr(std::min(outputLength, path.size())) + "\" (page " + std::to_string(number)
+            + ")";
+    };
+    std::unordered_map<std::string, std::pair<std::string, int>> taken;
+    int number = 0;
+    for (const CProjectPage& page : project.m_listPages) {
+        ++number;
+        const std::string path = folders.PagePath(page);
+        if (folders.HasStyleSheet() && key(path) == key(folders.m_strStyleSheetPath)) {
+            throw CGenerateError("The page " + describe(path, number) + " would overwrite the style sheet \""
+                + folders.m_strStyleSheetName + "\". Rename the page or the style sheet.");
+        }
+        const auto [found, added] = taken.emplace(key(path), std::make_pair(path, number));
+        if (!added) {
+            throw CGenerateError("The pages " + describe(found->second.first, found->second.second) + " and "
+                + describe(path, number)
+                + " would be written to the same file (letter case does not count). Rename one of them.");
+        }
     }
 }
 
@@ -193,15 +231,25 @@ void CSiteGenerator::ThrowIfCanceled()
     throw CGenerateError(message + "; no page was written.");
 }
 
+std::string CSiteGenerator::ChangesMadeNote() const
+{
+    if (m_vecChangesMade.empty()) {
+        return {};
+    }
+    std::string note = " Before that, ";
+    for (size_t i = 0; i < m_vecChangesMade.size(); ++i) {
+        note += (i ? " and " : "") + m_vecChangesMade[i];
+    }
+    return note + ".";
+}
+
 bool CSiteGenerator::Generate(bool multiLineStyles)
 {
     CProgressCloser closer(m_pProgress);
     m_vecChangesMade.clear();
     // Every name is checked before anything on disk changes.
     m_pFolders = std::make_unique<CSiteFolders>(*m_pProject);
-    for (const CProjectPage& page : m_pProject->m_listPages) {
-        m_pFolders->PagePath(page);
-    }
+    CheckPagePathsDiffer(*m_pProject, *m_pFolders);
 
     ShowProgress("Clearing output folder.", 10);
     ClearOutputFolder();
@@ -211,24 +259,68 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
     if (!PrepareFolders()) {
         throw CGenerateError(kFolderAndFileError);
     }
-    if (!CopyAdditionalFiles()) {
-        throw CGenerateError("Error on copying additional files.");
-    }
+    CopyAdditionalFiles();
 
     ShowProgress("Generating HTML contents.", 45);
     m_bMultiLineStyles = multiLineStyles;
-    if (!GenerateHtml()) {
-        throw CGenerateError(kFolderAndFileError);
-    }
-    ThrowIfCanceled();
+    // The pictures a failed or canceled run wrote are taken away again, so
+    // the previous site is left as it was.
+    const CPictureFolderSnapshot before = SnapshotPictureFolders();
+    try {
+        try {
+            if (!GenerateHtml()) {
+                throw CGenerateError(kFolderAndFileError);
+            }
+        } catch (const CImageOutputError& error) {
+            throw CGenerateError(error.what() + std::string(". No page was written.") + ChangesMadeNote());
+        }
+        ThrowIfCanceled();
 
-    ShowProgress("Write contents to file.", 90);
-    CompactOutput();
-    ConvertCharsets();
-    if (!WriteFiles()) {
-        throw CGenerateError(kFolderAndFileError);
+        ShowProgress("Write contents to file.", 90);
+        CompactOutput();
+        ConvertCharsets();
+        try {
+            WriteFiles();
+        } catch (const CGenerateError& error) {
+            throw CGenerateError(error.what() + ChangesMadeNote());
+        }
+    } catch (...) {
+        RemoveNewPictures(before);
+        throw;
     }
     return true;
+}
+
+CSiteGenerator::CPictureFolderSnapshot CSiteGenerator::SnapshotPictureFolders() const
+{
+    // Pictures land in the image folder, or beside the pages without one.
+    CPictureFolderSnapshot snapshot;
+    snapshot[m_pFolders->m_strOutputFolder];
+    if (m_pFolders->HasImageFolder()) {
+        snapshot[m_pFolders->m_strImageFolder];
+    }
+    for (const CPageOutput& page : m_vecPages) {
+        snapshot[m_pFolders->PageFolder(*page.m_pPage)];
+    }
+    for (auto& [folder, names] : snapshot) {
+        std::vector<std::string> listed;
+        ListFilesInFolder(folder, "*.*", listed);
+        names.insert(listed.begin(), listed.end());
+    }
+    return snapshot;
+}
+
+void CSiteGenerator::RemoveNewPictures(const CPictureFolderSnapshot& before) const
+{
+    for (const auto& [folder, names] : before) {
+        std::vector<std::string> listed;
+        ListFilesInFolder(folder, "*.*", listed);
+        for (const std::string& name : listed) {
+            if (!names.count(name)) {
+                ::unlink((folder + "/" + name).c_str());
+            }
+        }
+    }
 }
 
 void CSiteGenerator::ClearOutputFolder()
@@ -239,22 +331,29 @@ void CSiteGenerator::ClearOutputFolder()
     const std::string folder
         = m_pFolders->HasImageFolder() ? m_pFolders->m_strImageFolder : m_pFolders->m_strOutputFolder;
     std::error_code error;
-    if (!fs::is_directory(folder, error)) {
+    if (!fs::exists(fs::symlink_status(folder, error))) {
         return;
     }
-    CheckFolderMayBeCleared(folder);
-    DeleteFilesInFolder(folder);
+    // The folder the guard passed is the folder that is cleared.
+    DeleteFilesInFolder(CheckFolderMayBeCleared(folder));
     m_vecChangesMade.push_back(
         m_pFolders->HasImageFolder() ? "the image folder was cleared" : "the output folder was cleared");
 }
 
 bool CSiteGenerator::PrepareFolders()
 {
-    if (!CreateFolderPath(m_pFolders->m_strOutputFolder)) {
-        return false;
-    }
-    if (m_pFolders->HasImageFolder() && !CreateFolderPath(m_pFolders->m_strImageFolder)) {
-        return false;
+    const auto create = [](const std::string& folder) {
+        errno = 0;
+        if (!CreateFolderPath(folder)) {
+            const int error = errno;
+            throw CGenerateError("Cannot create the folder " + folder + ": "
+                + (error == 0 || error == EEXIST ? std::string("a file of that name is in the way")
+                                                 : SystemReason(error)));
+        }
+    };
+    create(m_pFolders->m_strOutputFolder);
+    if (m_pFolders->HasImageFolder()) {
+        create(m_pFolders->m_strImageFolder);
     }
     m_vecPages.clear();
     m_vecPages.resize(m_pProject->m_listPages.size());
@@ -263,8 +362,8 @@ bool CSiteGenerator::PrepareFolders()
         CPageOutput& output = m_vecPages[index++];
         output.m_pPage = &page;
         output.m_strPath = m_pFolders->PagePath(page);
-        if (!page.m_strSubPath.empty() && !CreateFolderPath(m_pFolders->PageFolder(page))) {
-            return false;
+        if (!page.m_strSubPath.empty()) {
+            create(m_pFolders->PageFolder(page));
         }
     }
     return true;
@@ -279,11 +378,17 @@ bool CSiteGenerator::CopyAdditionalFiles()
     const std::string upper = fs::path(output).parent_path().string();
     const std::string images = m_pFolders->HasImageFolder() ? m_pFolders->m_strImageFolder : output;
     size_t copied = 0;
-    const bool ok = CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper, &copied);
+    std::string failure;
+    const bool ok
+        = CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper, &copied, &failure);
     if (copied > 0) {
         m_vecChangesMade.push_back("the additional files were copied");
     }
-    return ok;
+    if (!ok) {
+        throw CGenerateError(
+            "Error on copying additional files. " + failure + ". No page was written." + ChangesMadeNote());
+    }
+    return true;
 }
 
 bool CSiteGenerator::GenerateHtml()
@@ -309,8 +414,8 @@ bool CSiteGenerator::GenerateHtml()
         output.m_strHeadEnd = writer.WriteHeadTail();
         output.m_strBody = writer.WriteBody();
         output.m_strDocEnd = writer.m_strDocEnd;
-        output.m_listInlineRules = writer.m_listInlineRules;
-        output.m_listSheetRules = writer.m_listSheetRules;
+        output.m_listInlineRules = std::move(writer.m_listInlineRules);
+        output.m_listSheetRules = std::move(writer.m_listSheetRules);
     }
     ShareCommonStyles();
     AddInlineStyleBlocks();
@@ -320,30 +425,47 @@ bool CSiteGenerator::GenerateHtml()
 
 CRuleList ShareRulesAcrossPages(std::vector<CPageOutput>& pages)
 {
-    CRuleList sharedRules;
-    std::set<std::string> shared;
-    std::set<std::string> conflicting;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        for (const CRulePair& rule : pages[i].m_listSheetRules) {
-            if (shared.count(rule.m_strName) || conflicting.count(rule.m_strName)) {
+    // One look-up per rule: the first page's text of every name, and
+    // whether a later page holds another text under it. A page is asked
+    // about its first rule of a name only.
+    struct CCandidate
+    {
+        const CRulePair* m_pRule;
+        bool m_bConflicting;
+    };
+    std::vector<CCandidate> candidates;
+    std::unordered_map<std::string_view, size_t> byName;
+    for (const CPageOutput& page : pages) {
+        std::unordered_set<std::string_view> seenOnPage;
+        for (const CRulePair& rule : page.m_listSheetRules) {
+            if (!seenOnPage.insert(rule.m_strName).second) {
                 continue;
             }
-            for (size_t j = i + 1; j < pages.size(); ++j) {
-                const CRulePair* other = pages[j].FindSheetRule(rule.m_strName);
-                if (other && other->m_strText != rule.m_strText) {
-                    conflicting.insert(rule.m_strName);
-                    break;
-                }
-            }
-            if (!conflicting.count(rule.m_strName)) {
-                shared.insert(rule.m_strName);
-                sharedRules.push_back(rule);
+            const auto [found, added] = byName.emplace(rule.m_strName, candidates.size());
+            if (added) {
+                candidates.push_back({ &rule, false });
+            } else if (candidates[found->second].m_pRule->m_strText != rule.m_strText) {
+                candidates[found->second].m_bConflicting = true;
             }
         }
     }
-    for (const std::string& name : shared) {
-        for (CPageOutput& page : pages) {
-            page.RemoveInlineRule(name);
+    CRuleList sharedRules;
+    std::unordered_set<std::string> shared;
+    for (const CCandidate& candidate : candidates) {
+        if (!candidate.m_bConflicting) {
+            sharedRules.push_back(*candidate.m_pRule);
+            shared.insert(candidate.m_pRule->m_strName);
+        }
+    }
+    for (CPageOutput& page : pages) {
+        std::unordered_set<std::string_view> removed;
+        for (auto it = page.m_listInlineRules.begin(); it != page.m_listInlineRules.end();) {
+            const auto found = shared.find(it->m_strName);
+            if (found != shared.end() && removed.insert(*found).second) {
+                it = page.m_listInlineRules.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     return sharedRules;
@@ -407,16 +529,18 @@ void CSiteGenerator::ConvertCharsets()
 bool CSiteGenerator::WriteFiles()
 {
     ThrowIfCanceled();
+    CSiteFileSet files;
     if (m_pFolders->HasStyleSheet()) {
         // The sheet stays UTF-8 whatever the pages are written in; a sheet
         // without @charset would be read in the linking page's set.
         const bool ascii = std::all_of(m_strSharedCss.begin(), m_strSharedCss.end(),
             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        WriteFileReplacing(m_pFolders->m_strStyleSheetPath,
+        files.Add(m_pFolders->m_strStyleSheetPath,
             ascii ? m_strSharedCss : "@charset \"UTF-8\";\r\n" + m_strSharedCss);
     }
     for (const CPageOutput& page : m_vecPages) {
-        WriteFileReplacing(page.m_strPath, page.Text());
+        files.Add(page.m_strPath, page.Text());
     }
+    files.Commit();
     return true;
 }

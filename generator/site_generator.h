@@ -1,10 +1,11 @@
 // Turns a project into a web site on disk: clears the output or image folder
 // when asked, creates the folders, copies the additional files, builds the
 // text of every page, moves the rules that all pages share into the style
-// sheet, compacts and converts the texts, and only then writes the files,
-// each through a temporary file, so a failure leaves the previous site's
-// files whole. A job without windows: progress and cancellation go through
-// CProgressBase.
+// sheet, compacts and converts the texts, and only then writes the files:
+// all of them into temporary files first, renamed into place together
+// (CSiteFileSet), so a failure leaves the previous site's pages and style
+// sheet as they were, and the pictures the run wrote are taken away again.
+// A job without windows: progress and cancellation go through CProgressBase.
 #pragma once
 
 #include "generator/generation_settings.h"
@@ -12,7 +13,9 @@
 #include "generator/site_paths.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,8 +43,6 @@ struct CPageOutput
     CRuleList m_listInlineRules;
     CRuleList m_listSheetRules;
 
-    const CRulePair* FindSheetRule(const std::string& name) const;
-    void RemoveInlineRule(const std::string& name);
     // The parts of the page's text, in order.
     std::array<std::string*, 7> Parts()
     {
@@ -86,7 +87,15 @@ public:
     CRuleList m_listSharedRules;
 
 private:
+    // The names of the plain files in every folder pictures go to.
+    using CPictureFolderSnapshot = std::map<std::string, std::set<std::string>>;
+    CPictureFolderSnapshot SnapshotPictureFolders() const;
+    // Deletes the files that are not in the snapshot.
+    void RemoveNewPictures(const CPictureFolderSnapshot& before) const;
     void ShowProgress(const char* step, int position);
+    // " Before that, ..." for a failure message, when this run changed
+    // something on disk already.
+    std::string ChangesMadeNote() const;
     void ThrowIfCanceled();
 
     CGenerationSettings m_settings;
@@ -102,20 +111,28 @@ private:
 // already is its own target. Each copy replaces its target whole
 // (CopyFileSafely). False when a source is not an absolute path or a copy
 // fails; the copies before it stay. copiedCount, when given, receives the
-// number of files copied.
+// number of files copied; failure, the file and the reason.
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
-    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount = nullptr);
+    const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount = nullptr,
+    std::string* failure = nullptr);
 
 // Chooses the rules of the style sheet: a rule goes there when every page
 // that has a rule of its name has the identical text (pages without one are
 // not asked), in the order first met; the pages' inline lists lose them.
 CRuleList ShareRulesAcrossPages(std::vector<CPageOutput>& pages);
 
-// Refuses to clear a folder that is too short, holds too many entries, or is
-// a system or user folder: throws CGenerateError with the reason.
-void CheckFolderMayBeCleared(const std::string& folder);
+// Refuses to clear a folder that is a symbolic link, is too short, holds
+// too many entries, or is a system or user folder: throws CGenerateError
+// with the reason. Returns the real path of the folder it checked, which is
+// the one to clear.
+std::string CheckFolderMayBeCleared(const std::string& folder);
+
+// Refuses, with a CGenerateError naming them, two pages whose files would
+// be the same (letter case aside) or a page whose file would be the style
+// sheet.
+void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders);
 
 // Writes the text through a temporary file in the same folder and a rename,
 // so the target is either the old file or the whole new one. Throws
-// CGenerateError when it cannot.
+// CGenerateError, with the system's reason, when it cannot.
 void WriteFileReplacing(const std::string& path, const std::string& text);

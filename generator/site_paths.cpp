@@ -7,6 +7,7 @@
 #include "model/project/project.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -16,6 +17,14 @@ std::string TrimTrailingSeparators(std::string path)
         path.pop_back();
     }
     return path;
+}
+
+// "/a/x/../out/./" as "/a/out": worked out on the text alone, once, so that
+// every relative reference is counted from the real depth and the folder
+// the clean step checks is the one it clears.
+std::string NormaliseFolder(const std::string& path)
+{
+    return TrimTrailingSeparators(std::filesystem::path(path).lexically_normal().string());
 }
 
 } // namespace
@@ -41,7 +50,7 @@ std::string JoinSitePath(const std::string& folder, const std::string& relative)
 
 CSiteFolders::CSiteFolders(const CProject& project)
 {
-    m_strOutputFolder = TrimTrailingSeparators(MakeNativePath(project.m_strOutputFolder));
+    m_strOutputFolder = NormaliseFolder(MakeNativePath(project.m_strOutputFolder));
     if (m_strOutputFolder.empty() || m_strOutputFolder.front() != '/') {
         throw CGenerateError("The output folder is not a full path: " + project.m_strOutputFolder);
     }
@@ -50,9 +59,9 @@ CSiteFolders::CSiteFolders(const CProject& project)
             throw CGenerateError(
                 "The image folder name leads outside the output folder: " + project.m_strImageFolder);
         }
-        m_strImageFolder = JoinSitePath(m_strOutputFolder, project.m_strImageFolder);
+        m_strImageFolder = NormaliseFolder(JoinSitePath(m_strOutputFolder, project.m_strImageFolder));
     } else if (project.m_nImageFolderMode == 2) {
-        m_strImageFolder = TrimTrailingSeparators(MakeNativePath(project.m_strCustomImageFolder));
+        m_strImageFolder = NormaliseFolder(MakeNativePath(project.m_strCustomImageFolder));
         if (m_strImageFolder.empty() || m_strImageFolder.front() != '/') {
             throw CGenerateError("The image folder is not a full path: " + project.m_strCustomImageFolder);
         }
@@ -73,7 +82,7 @@ std::string CSiteFolders::PageFolder(const CProjectPage& page) const
     if (!IsSafeSubFolder(page.m_strSubPath)) {
         throw CGenerateError("The page sub-folder leads outside the output folder: " + page.m_strSubPath);
     }
-    return JoinSitePath(m_strOutputFolder, page.m_strSubPath);
+    return NormaliseFolder(JoinSitePath(m_strOutputFolder, page.m_strSubPath));
 }
 
 std::string CSiteFolders::PagePath(const CProjectPage& page) const

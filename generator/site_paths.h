@@ -30,7 +30,7 @@ public:
     bool HasImageFolder() const { return !m_strImageFolder.empty(); }
     bool HasStyleSheet() const { return !m_strStyleSheetPath.empty(); }
 
-    // Native, absolute, without a trailing "/".
+    // Native, absolute, without "." or ".." parts or a trailing "/".
     std::string m_strOutputFolder;
     // Empty when images go beside the pages.
     std::string m_strImageFolder;

@@ -1,6 +1,7 @@
 // The application object.
 #include "shell/main_app.h"
 
+#include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/options/colour_list_file.h"
 #include "platform/settings_file_store.h"
@@ -26,6 +27,9 @@ bool CMainApp::OnInit()
             commandLine += ' ';
         commandLine += argv[i].utf8_string();
     }
+    // The program works with full paths only: a file named relative to the
+    // folder it was started in would otherwise be saved elsewhere.
+    commandLine = MakeCommandLinePathAbsolute(commandLine, wxGetCwd().utf8_string());
 
     m_pSettings = OpenSettingsStore();
     auto* mainWindow = new CDialogMain(CMainWindowServices { m_pSettings.get() }, commandLine);

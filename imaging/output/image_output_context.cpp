@@ -57,5 +57,10 @@ std::string CImageOutputContext::MakeImageReference(std::string& path) const
     if (m_bReuseIdenticalImages) {
         ReuseIdenticalImageFile(path);
     }
+    return ReferenceTo(path);
+}
+
+std::string CImageOutputContext::ReferenceTo(const std::string& path) const
+{
     return EscapeUrlReference(MakeRelativePath(m_strReferringFolder, path, m_bRelativeReference));
 }

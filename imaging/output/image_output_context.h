@@ -2,9 +2,21 @@
 // that shows it refers to it: one small record per picture written.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 class CLayoutBox;
+
+// A picture that a page needs could not be written or copied; the text
+// names the picture and gives the system's reason.
+class CImageOutputError : public std::runtime_error
+{
+public:
+    explicit CImageOutputError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
+};
 
 class CImageOutputContext
 {
@@ -21,6 +33,8 @@ public:
     // file in its folder is deleted first, and path is changed to the older
     // file. An empty path gives an empty reference.
     std::string MakeImageReference(std::string& path) const;
+    // The reference text of a file already in place, without the reuse step.
+    std::string ReferenceTo(const std::string& path) const;
 
     const CLayoutBox* m_pBox;
     std::string m_strReferringFolder;

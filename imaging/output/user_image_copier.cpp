@@ -2,18 +2,22 @@
 #include "imaging/output/user_image_copier.h"
 
 #include "model/files/file_descriptor.h"
+#include "model/files/file_routines.h"
 #include "model/files/numbered_names.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <vector>
+#include <optional>
+#include <system_error>
 
 namespace {
 
 constexpr int kLastCopyNumber = 9999;
+// A picture for a web page; anything larger is refused rather than read
+// into memory whole.
+constexpr uint64_t kLargestPicture = uint64_t(1) << 30;
 
 } // namespace
 
@@ -44,15 +48,31 @@ std::string CopyImageToOutput(
     if (sourcePath.empty() || context.m_strImageFolder.empty()) {
         return {};
     }
+    const auto fail = [&](const std::string& what, int error) -> std::string {
+        throw CImageOutputError(what + ": "
+            + (error == 0 ? std::string("unknown reason") : std::system_category().message(error)));
+    };
     const CFileDescriptor source = CFileDescriptor::OpenForReading(sourcePath);
-    if (!source.RegularFileSize()) {
+    if (!source.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return {};
+        }
+        return fail("Cannot read the picture " + sourcePath, errno);
+    }
+    const std::optional<uint64_t> size = source.RegularFileSize();
+    if (!size) {
         return {};
     }
-    std::vector<char> buffer(64 * 1024);
-    ssize_t got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
-    if (got < 0
-        || !HasFileSignature(
-            std::string(buffer.data(), size_t(std::min<ssize_t>(got, kFileSignatureBytes))), kind)) {
+    if (*size > kLargestPicture) {
+        return fail("Cannot copy the picture " + sourcePath, EFBIG);
+    }
+    std::string bytes(size_t(*size), '\0');
+    const ssize_t got = ReadUpTo(source.Get(), bytes.data(), bytes.size());
+    if (got < 0) {
+        return fail("Cannot read the picture " + sourcePath, errno);
+    }
+    bytes.resize(size_t(got));
+    if (!HasFileSignature(std::string_view(bytes).substr(0, kFileSignatureBytes), kind, *size)) {
         return {};
     }
 
@@ -63,8 +83,20 @@ std::string CopyImageToOutput(
     const std::string base = dot == std::string::npos ? cleanName : cleanName.substr(0, dot);
     const std::string extension = dot == std::string::npos ? std::string() : cleanName.substr(dot);
 
+    // The same picture copied by an earlier page or run (or an earlier
+    // preview) is used again, which needs no write at all; so a preview
+    // rewritten again and again does not fill its folder with copies.
+    if (!bytes.empty()) {
+        const std::string older
+            = FindIdenticalFileInFolder(context.m_strImageFolder, bytes.data(), bytes.size());
+        if (!older.empty()) {
+            return context.ReferenceTo(older);
+        }
+    }
+
     // Created exclusively, so a file that appears meanwhile is never overwritten.
     CFileDescriptor output;
+    int claimError = 0;
     std::string target = ClaimNumberedPath(
         0, kLastCopyNumber,
         [&](int n) {
@@ -77,25 +109,27 @@ std::string CopyImageToOutput(
             if (output.IsOpen()) {
                 return NameClaim::kClaimed;
             }
+            claimError = errno;
             // No image folder or no permission: numbering will not help.
             return errno == EEXIST ? NameClaim::kTaken : NameClaim::kFailed;
         });
+    const std::string what = "Cannot copy the picture " + sourcePath + " into " + context.m_strImageFolder;
+    if (target.empty() && claimError == EEXIST) {
+        throw CImageOutputError(what + ": every numbered name of it is taken");
+    }
     if (target.empty()) {
-        return {};
+        return fail(what, claimError);
     }
-
-    bool ok = true;
-    while (ok && got > 0) {
-        ok = WriteAllBytes(output.Get(), buffer.data(), size_t(got));
-        if (ok) {
-            got = ReadUpTo(source.Get(), buffer.data(), buffer.size());
-            ok = got >= 0;
-        }
+    errno = 0;
+    bool ok = WriteAllBytes(output.Get(), bytes.data(), bytes.size());
+    int error = ok ? 0 : errno;
+    if (!output.Close() && ok) {
+        ok = false;
+        error = errno;
     }
-    ok = output.Close() && ok;
     if (!ok) {
         ::unlink(target.c_str());
-        return {};
+        return fail(what, error);
     }
-    return context.MakeImageReference(target);
+    return context.ReferenceTo(target);
 }

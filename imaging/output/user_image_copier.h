@@ -15,8 +15,12 @@ std::string MakeCleanImageFileName(const std::string& fileName);
 
 // Copies the file at sourcePath (a native path, placeholders already
 // expanded) into the context's image folder and returns its reference text.
-// An existing file is never overwritten: the name is numbered 1 to 9999
-// instead. Returns the empty text when nothing was copied (missing or
-// unreadable source, content of another kind, no image folder, no free name).
+// A file in the folder with the same bytes is referred to instead of making
+// a copy (also when the folder cannot be written), in the site and in the
+// preview alike. An existing file is never overwritten: the name is numbered 1
+// to 9999 instead. Returns the empty text when there is nothing to copy (no
+// path, no image folder, a missing source or one whose content is of
+// another kind); throws CImageOutputError, naming the picture and the
+// reason, when the source cannot be read or the copy cannot be made.
 std::string CopyImageToOutput(const std::string& sourcePath, const CImageOutputContext& context,
     CopiedFileKind kind = CopiedFileKind::Picture);

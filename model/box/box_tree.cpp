@@ -2,6 +2,7 @@
 
 #include "model/box/layout_edit_options.h"
 #include "model/box/layout_insert.h"
+#include "model/box/tree_depth.h"
 
 #include <algorithm>
 #include <cctype>
@@ -190,6 +191,12 @@ std::string SplitBox(CLayoutInsertContext& context, CLayoutBox* box, bool rows)
     if (index < 0) {
         return std::string();
     }
+    // Across the parent's direction the two halves go into a new group,
+    // one level deeper.
+    const bool stacksAlong = parent->m_vecChildren.size() == 1 || parent->m_bVertical == rows;
+    if (!stacksAlong && !FitsTreeDepth(GetTreeLevel(*box) + 1, CountTreeLevels(*box))) {
+        return kEditTooDeepMessage;
+    }
     if (parent->m_vecChildren.size() == 1) {
         parent->m_bVertical = rows;
     }
@@ -290,9 +297,15 @@ void CLayoutBox::MergeWithNext()
     parent->m_vecChildren.erase(parent->m_vecChildren.begin() + index + 1);
 }
 
-CLayoutBox* WrapBoxInGroup(CLayoutBox* root, CLayoutBox* box)
+CLayoutBox* WrapBoxInGroup(CLayoutBox* root, CLayoutBox* box, std::string* message)
 {
     if (!root || !box || !box->m_pParent) {
+        return nullptr;
+    }
+    if (!FitsTreeDepth(GetTreeLevel(*box) + 1, CountTreeLevels(*box))) {
+        if (message) {
+            *message = kEditTooDeepMessage;
+        }
         return nullptr;
     }
     CLayoutBox* parent = box->m_pParent;

@@ -26,10 +26,13 @@ void CopyTreeWithoutBox(CLayoutBox& destination, const CLayoutBox& source, const
 void MakeTreeWithoutBox(CLayoutBox& destination, const CLayoutBox& source, const CLayoutBox* excluded);
 
 // Splits box into two halves stacked top to bottom (rows) or side by side
-// (columns). Returns the message to show the user, empty when there is none.
+// (columns). Returns the message to show the user, empty when there is none;
+// a split that would nest the tree too deeply is refused with a message.
 std::string SplitBoxIntoRows(CLayoutInsertContext& context, CLayoutBox* box);
 std::string SplitBoxIntoColumns(CLayoutInsertContext& context, CLayoutBox* box);
 
 // Puts box into a new group that takes its place, size and spaces. Returns
-// the box at its new place, or null when nothing was done.
-CLayoutBox* WrapBoxInGroup(CLayoutBox* root, CLayoutBox* box);
+// the box at its new place, or null when nothing was done; message (when
+// given) then receives the text for the user where there is one (the tree
+// would be nested too deeply).
+CLayoutBox* WrapBoxInGroup(CLayoutBox* root, CLayoutBox* box, std::string* message = nullptr);

@@ -3,6 +3,7 @@
 #include "model/box/box_sizing.h"
 #include "model/box/box_tree.h"
 #include "model/box/layout_edit_options.h"
+#include "model/box/tree_depth.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -339,6 +340,11 @@ CLayoutBox* InsertBoxBeside(
     if (!parent) {
         return InsertBoxAroundTarget(context, target, newBox, before, vertical);
     }
+    const bool along = parent->m_vecChildren.size() == 1 || parent->m_bVertical == vertical;
+    if (along && !FitsTreeDepth(GetTreeLevel(*target), CountTreeLevels(newBox))) {
+        context.m_strMessage = kEditTooDeepMessage;
+        return nullptr;
+    }
     if (parent->m_vecChildren.size() == 1) {
         parent->m_bVertical = vertical;
     }
@@ -391,7 +397,17 @@ CLayoutBox* InsertBoxBeside(
 CLayoutBox* InsertBoxAroundTarget(
     CLayoutInsertContext& context, CLayoutBox* target, const CLayoutBox& newBox, bool before, bool vertical)
 {
-    if (!target || !context.m_pRoot || !CanDivideTarget(context, *target, vertical)) {
+    if (!target || !context.m_pRoot) {
+        return nullptr;
+    }
+    // The target's subtree and the new box both go one level down, into the
+    // group the target becomes.
+    if (!FitsTreeDepth(
+            GetTreeLevel(*target) + 1, std::max(CountTreeLevels(*target), CountTreeLevels(newBox)))) {
+        context.m_strMessage = kEditTooDeepMessage;
+        return nullptr;
+    }
+    if (!CanDivideTarget(context, *target, vertical)) {
         return nullptr;
     }
     // Copied first: the caller's box may lie inside the target's subtree.

@@ -31,6 +31,9 @@ public:
     int32_t m_nPageWidth = 0;
     int32_t m_nPageMinHeight = 0;
     CNameSet m_names;
+    // Set by an insertion that was refused for a reason the user should be
+    // told (the tree would be nested too deeply).
+    std::string m_strMessage;
 };
 
 // Drop zones inside a target box.
@@ -52,7 +55,9 @@ int HitTestDropZone(const RECT& target, int32_t x, int32_t y);
 
 // Every insertion copies newBox into the tree (the caller keeps its object)
 // and returns the copy at its place in the tree, or null when nothing was
-// inserted or the copy had to be taken out again for lack of room. The tree
+// inserted or the copy had to be taken out again for lack of room; an
+// insertion that would nest the tree deeper than a file may hold is refused
+// before anything changes, with the context's m_strMessage set. The tree
 // is relinked afterwards; pointers into it taken before are stale.
 
 // Zones 1 to 8; zones 5 to 8 make a new group only where the stacking

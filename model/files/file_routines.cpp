@@ -6,32 +6,49 @@
 #include "model/files/path_text.h"
 #include "model/files/safe_file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-template <typename Buffer> bool ReadRegularFileInto(const std::string& path, Buffer& out, size_t maxBytes)
+// Reads the file, or with truncate only its first maxBytes bytes; without
+// truncate a longer file is refused before anything is allocated. A buffer
+// that cannot be had is a failed read, not an exception.
+template <typename Buffer>
+WholeFileRead ReadRegularFileInto(const std::string& path, Buffer& out, size_t maxBytes, bool truncate)
 {
     const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
     const std::optional<uint64_t> size = file.RegularFileSize();
     if (!size) {
-        return false;
+        return WholeFileRead::kUnreadable;
     }
     const bool whole = *size <= maxBytes;
+    if (!whole && !truncate) {
+        return WholeFileRead::kTooLarge;
+    }
     Buffer buffer;
-    buffer.resize(size_t(whole ? *size : maxBytes));
+    try {
+        buffer.resize(size_t(whole ? *size : maxBytes));
+    } catch (const std::bad_alloc&) {
+        return WholeFileRead::kTooLarge;
+    } catch (const std::length_error&) {
+        return WholeFileRead::kTooLarge;
+    }
     const ssize_t got = ReadUpTo(file.Get(), buffer.data(), buffer.size());
     // A file that shrank, or grew while it was read whole, is not taken.
     char extra;
     if (got != ssize_t(buffer.size()) || (whole && read(file.Get(), &extra, 1) != 0)) {
-        return false;
+        return WholeFileRead::kUnreadable;
     }
     out.swap(buffer);
-    return true;
+    return out.empty() ? WholeFileRead::kEmpty : WholeFileRead::kRead;
 }
 
 // ReadFileToBytes and ReadTextFile refuse an empty file and leave the output
@@ -94,6 +111,31 @@ std::string MakeUniqueFilePath(const std::string& folder, const std::string& nam
     return path.empty() ? folder + "/error" : path;
 }
 
+std::string MoveDamagedFileAside(const std::string& path)
+{
+    constexpr int kMostDamagedCopies = 9999;
+    // A hard link claims the name only when nothing holds it, so no older
+    // copy is replaced; a file system without hard links falls back to a
+    // rename after the name was found free.
+    return ClaimNumberedPath(
+        1, kMostDamagedCopies,
+        [&](int number) { return path + ".bad" + (number == 1 ? std::string() : std::to_string(number)); },
+        [&](const std::string& target) {
+            if (link(path.c_str(), target.c_str()) == 0) {
+                return unlink(path.c_str()) == 0 ? NameClaim::kClaimed : NameClaim::kFailed;
+            }
+            if (errno == EEXIST) {
+                return NameClaim::kTaken;
+            }
+            struct stat status;
+            if (errno == EPERM && lstat(target.c_str(), &status) != 0 && errno == ENOENT
+                && rename(path.c_str(), target.c_str()) == 0) {
+                return NameClaim::kClaimed;
+            }
+            return NameClaim::kFailed;
+        });
+}
+
 bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count)
 {
     return ReplaceFileContent(path, bytes, count) && count > 0;
@@ -101,12 +143,25 @@ bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count)
 
 bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, size_t maxBytes)
 {
-    return ReadRegularFileInto(path, bytes, maxBytes);
+    const WholeFileRead result = ReadRegularFileInto(path, bytes, maxBytes, true);
+    return result == WholeFileRead::kRead || result == WholeFileRead::kEmpty;
 }
 
 bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes)
 {
-    return ReadRegularFileInto(path, bytes, maxBytes);
+    const WholeFileRead result = ReadRegularFileInto(path, bytes, maxBytes, true);
+    return result == WholeFileRead::kRead || result == WholeFileRead::kEmpty;
+}
+
+WholeFileRead ReadWholeFileWithin(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
+{
+    std::vector<uint8_t> buffer;
+    const WholeFileRead result = ReadRegularFileInto(
+        path, buffer, size_t(std::min<uint64_t>(maxBytes, std::numeric_limits<size_t>::max())), false);
+    if (result == WholeFileRead::kRead || result == WholeFileRead::kEmpty) {
+        bytes.swap(buffer);
+    }
+    return result;
 }
 
 bool ReadFileToBytes(std::vector<uint8_t>& bytes, const std::string& path, bool* empty)

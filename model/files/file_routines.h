@@ -30,6 +30,13 @@ bool MakeBackupCopy(std::string path);
 // the folder followed by "/error".
 std::string MakeUniqueFilePath(const std::string& folder, const std::string& name);
 
+// Moves a file that could not be read out of the way, so that a fresh one
+// can take its place without the user's data being lost: to "path.bad",
+// or when that is taken (an earlier damaged copy, which is kept) to
+// "path.bad2", "path.bad3" and so on. Never replaces an existing file.
+// The new path, or empty when the file could not be moved.
+std::string MoveDamagedFileAside(const std::string& path);
+
 // Replaces the file with exactly the bytes; true only when they were all
 // written. A count of 0 leaves an empty file and returns false.
 bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count);
@@ -40,6 +47,22 @@ bool WriteBytesToFile(const std::string& path, const void* bytes, size_t count);
 // true and empty output. Never blocks on a named pipe or device.
 bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, size_t maxBytes = SIZE_MAX);
 bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes = SIZE_MAX);
+
+// How a read of a whole file within a size cap went.
+enum class WholeFileRead
+{
+    kRead,
+    kEmpty,
+    // Missing, not a regular file, or changed while it was read.
+    kUnreadable,
+    // Longer than the cap, or too long to hold in memory.
+    kTooLarge,
+};
+
+// The whole file when it is at most maxBytes long; a longer file is refused
+// before anything is allocated. `bytes` is changed only for kRead and
+// kEmpty.
+WholeFileRead ReadWholeFileWithin(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes);
 
 // The whole file; true when it was read whole. An empty, missing or
 // non-regular file gives false, and `bytes` is then unchanged. `empty`, when

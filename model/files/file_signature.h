@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <string_view>
 
 enum class CopiedFileKind
 {
@@ -14,7 +15,13 @@ enum class CopiedFileKind
 };
 
 // How many first bytes HasFileSignature looks at.
-inline constexpr std::size_t kFileSignatureBytes = 12;
+inline constexpr std::size_t kFileSignatureBytes = 32;
 
-// Whether the first bytes of a file show the given kind.
-bool HasFileSignature(const std::string& head, CopiedFileKind kind);
+// Whether the first bytes of a file of fileSize bytes show the given kind.
+// Beyond the magic bytes, the header fields of the kinds whose magic is
+// short must make sense: a bitmap's info header size, planes and bit depth
+// and its pixel offset; an icon's image count and first directory entry; a
+// movie's version and length (and the compression header of a compressed
+// one). So a text that happens to start with "BM" or "CWS" is no picture or
+// movie.
+bool HasFileSignature(std::string_view head, CopiedFileKind kind, uint64_t fileSize);

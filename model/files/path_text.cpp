@@ -101,13 +101,28 @@ std::string ChangeFileExtension(const std::string& path, std::string extension)
     if (dot != std::string::npos) {
         return path.substr(0, dot + 1) + extension;
     }
-    // The old program replaced the last three characters of a name that
-    // has no dot; confined to the file name so the result stays in the
-    // same folder.
-    if (path.size() - FileNameStart(path) >= 5) {
-        return path.substr(0, path.size() - 3) + extension;
+    // The old program replaced the last three characters of a name without
+    // a dot, so that every three-letter download shared one thumbnail.
+    return path + "." + extension;
+}
+
+std::string MakeCommandLinePathAbsolute(const std::string& path, const std::string& startFolder)
+{
+    if (path.empty() || path.front() == '/') {
+        return path;
     }
-    return path;
+    size_t start = 0;
+    while (path.compare(start, 2, "./") == 0) {
+        start += 2;
+        while (start < path.size() && path[start] == '/') {
+            ++start;
+        }
+    }
+    std::string folder = startFolder;
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return (folder == "/" ? folder : folder + "/") + path.substr(start);
 }
 
 void IncrementTrailingNumber(std::string& text)

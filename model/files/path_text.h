@@ -40,14 +40,19 @@ std::string RemoveExtension(const std::string& path);
 std::string ExtractExtension(const std::string& path);
 
 // The path with the extension of its file-name part replaced by
-// `extension` (given without a dot). A file name without "." of at least 5
-// characters has its last three characters replaced instead (no dot is
-// added); a shorter one comes back unchanged.
+// `extension` (given without a dot); a file name without "." gets "." and
+// the extension appended.
 std::string ChangeFileExtension(const std::string& path, std::string extension);
 
 // Raises the decimal number at the end of the text by one (leading zeros
 // dropped: "page007" gives "page8"), or appends "2" when it ends in no digit.
 void IncrementTrailingNumber(std::string& text);
+
+// A native path from the command line as a full path: a relative one is
+// taken from startFolder (the folder the program was started in; leading
+// "./" parts are dropped), so that a project opened as "project.kvp" is
+// saved where it was found. An empty or full path comes back unchanged.
+std::string MakeCommandLinePathAbsolute(const std::string& path, const std::string& startFolder);
 
 // The same on the base of a file name, before its last ".": "index.html"
 // gives "index2.html", "page9.htm" gives "page10.htm".

@@ -4,47 +4,133 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr const char kTempInfix[] = ".tmp-";
+constexpr size_t kTempLetters = 8;
+
+// ".name.tmp-" for the target's file name.
+std::string TempPrefix(const std::string& name)
+{
+    return "." + name + kTempInfix;
+}
+
+bool IsTempLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// An unnamed file gets its name through its /proc link; without /proc it
+// could not be named, so the named form is used from the start.
+bool CanNameUnnamedFiles()
+{
+    static const bool can = access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+// Syncs the folder, so that the rename in it is on the disk.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = fsync(fd) == 0 || errno == EINVAL; // a file system that cannot sync folders
+    close(fd);
+    return synced;
+}
+
+} // namespace
 
 CSafeFileWriter::~CSafeFileWriter()
 {
     Discard();
 }
 
+void CSafeFileWriter::Fail(const std::string& reason)
+{
+    m_strError = "Cannot write " + m_strPath + ": " + reason;
+}
+
 bool CSafeFileWriter::Open(const std::string& path)
 {
     Discard();
+    m_strError.clear();
+    m_nError = 0;
+    m_strPath = path;
     const size_t nameStart = path.rfind('/');
     const std::string name = nameStart == std::string::npos ? path : path.substr(nameStart + 1);
-    if (path.empty() || path[0] != '/' || name.empty() || name == "." || name == "..") {
+    if (path.empty() || path[0] != '/') {
+        Fail("the path is not a full path.");
         return false;
     }
+    if (name.empty() || name == "." || name == "..") {
+        Fail("the path names no file.");
+        return false;
+    }
+    const std::string folder = path.substr(0, nameStart);
+    m_bFailed = false;
+    // Killed saves before this one (or where the file system had no unnamed
+    // files) may have left temporaries.
+    RemoveStaleTemporaryFiles(m_strPath);
+    if (m_mode == TempFile::kUnnamedWherePossible && CanNameUnnamedFiles()) {
+        // The file has no name while it is written, so a save that is
+        // killed leaves nothing behind. The mode of a new file applies (the
+        // umask too).
+        const int fd = open(folder.empty() ? "/" : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // Locked like a named temporary, for the moment it has a name.
+            flock(fd, LOCK_EX | LOCK_NB);
+            m_fd = fd;
+            m_bUnnamed = true;
+            return true;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            m_nError = errno;
+            Fail(std::strerror(errno));
+            return false;
+        }
+    }
+    return OpenNamed(folder, name);
+}
+
+bool CSafeFileWriter::OpenNamed(const std::string& folder, const std::string& name)
+{
     // A fresh name opened exclusively, with the mode a new file gets (the
-    // umask applies), so no other file is ever opened through it.
+    // umask applies), so no other file is ever opened through it. It is
+    // locked while the save runs, which tells it from a killed save's.
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path.substr(0, nameStart + 1) + "." + name + ".tmp-";
-        for (int i = 0; i < 8; ++i) {
+        temp = folder + "/" + TempPrefix(name);
+        for (size_t i = 0; i < kTempLetters; ++i) {
             temp += kLetters[random() % (sizeof kLetters - 1)];
         }
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
+            m_nError = errno;
+            Fail(std::strerror(errno));
             return false;
         }
     }
     if (fd < 0) {
+        m_nError = EEXIST;
+        Fail("no temporary file could be made.");
         return false;
     }
-    m_strPath = path;
+    flock(fd, LOCK_EX | LOCK_NB);
     m_strTempPath = temp;
     m_fd = fd;
-    m_bFailed = false;
     return true;
 }
 
@@ -73,15 +159,54 @@ bool CSafeFileWriter::Flush()
 bool CSafeFileWriter::WriteAll(const char* bytes, size_t size)
 {
     if (!WriteAllBytes(m_fd, bytes, size)) {
+        m_nError = errno != 0 ? errno : EIO;
         m_bFailed = true;
+        Fail(std::strerror(errno != 0 ? errno : EIO));
         return false;
     }
     return true;
 }
 
-bool CSafeFileWriter::Commit()
+// Links the unnamed file into the folder under a fresh temporary name, just
+// before the rename.
+bool CSafeFileWriter::GiveName()
 {
+    const size_t nameStart = m_strPath.rfind('/');
+    const std::string prefix
+        = m_strPath.substr(0, nameStart + 1) + TempPrefix(m_strPath.substr(nameStart + 1));
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temp = prefix;
+        for (size_t i = 0; i < kTempLetters; ++i) {
+            temp += kLetters[random() % (sizeof kLetters - 1)];
+        }
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0
+            || linkat(m_fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) {
+            m_strTempPath = temp;
+            return true;
+        }
+        if (errno != EEXIST) {
+            m_nError = errno;
+            Fail(std::strerror(errno));
+            return false;
+        }
+    }
+    m_nError = EEXIST;
+    Fail("no temporary file could be made.");
+    return false;
+}
+
+bool CSafeFileWriter::Prepare()
+{
+    if (m_bPrepared) {
+        return true;
+    }
     if (m_fd < 0 || m_bFailed || !Flush()) {
+        if (m_strError.empty()) {
+            Fail("the file was not opened.");
+        }
         Discard();
         return false;
     }
@@ -91,19 +216,55 @@ bool CSafeFileWriter::Commit()
         written = fchmod(m_fd, old.st_mode & 07777) == 0;
     }
     written = written && fsync(m_fd) == 0;
-    const bool closed = close(m_fd) == 0;
+    if (!written) {
+        m_nError = errno != 0 ? errno : EIO;
+        Fail(std::strerror(m_nError));
+        Discard();
+        return false;
+    }
+    if (m_bUnnamed && !GiveName()) {
+        Discard();
+        return false;
+    }
+    if (close(m_fd) != 0) {
+        m_nError = errno != 0 ? errno : EIO;
+        m_fd = -1;
+        Fail(std::strerror(m_nError));
+        Discard();
+        return false;
+    }
     m_fd = -1;
-    if (!written || !closed || rename(m_strTempPath.c_str(), m_strPath.c_str()) != 0) {
+    m_bUnnamed = false;
+    m_bPrepared = true;
+    return true;
+}
+
+bool CSafeFileWriter::Commit()
+{
+    if (!Prepare()) {
+        return false;
+    }
+    if (rename(m_strTempPath.c_str(), m_strPath.c_str()) != 0) {
+        m_nError = errno != 0 ? errno : EIO;
+        Fail(std::strerror(m_nError));
         Discard();
         return false;
     }
     m_strTempPath.clear();
+    m_bPrepared = false;
+    const size_t nameStart = m_strPath.rfind('/');
+    if (!SyncFolder(m_strPath.substr(0, nameStart))) {
+        m_nError = errno != 0 ? errno : EIO;
+        Fail("the file was replaced, but its folder could not be synced to the disk.");
+        return false;
+    }
     return true;
 }
 
 void CSafeFileWriter::Discard()
 {
     m_buffer.clear();
+    m_bPrepared = false;
     if (m_fd >= 0) {
         close(m_fd);
         m_fd = -1;
@@ -112,10 +273,57 @@ void CSafeFileWriter::Discard()
         unlink(m_strTempPath.c_str());
         m_strTempPath.clear();
     }
+    m_bUnnamed = false;
 }
 
-bool ReplaceFileContent(const std::string& path, const void* data, size_t size)
+bool ReplaceFileContent(const std::string& path, const void* data, size_t size, std::string* error)
 {
     CSafeFileWriter writer;
-    return writer.Open(path) && writer.Write(data, size) && writer.Commit();
+    const bool written = writer.Open(path) && writer.Write(data, size) && writer.Commit();
+    if (!written && error) {
+        *error = writer.Error();
+    }
+    return written;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path)
+{
+    const size_t nameStart = path.rfind('/');
+    if (nameStart == std::string::npos) {
+        return 0;
+    }
+    const std::string folder = path.substr(0, nameStart);
+    const std::string prefix = TempPrefix(path.substr(nameStart + 1));
+    DIR* listing = opendir(folder.empty() ? "/" : folder.c_str());
+    if (!listing) {
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + kTempLetters || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        bool letters = true;
+        for (size_t i = prefix.size(); i < name.size(); ++i) {
+            letters = letters && IsTempLetter(name[i]);
+        }
+        const std::string temp = folder + "/" + name;
+        struct stat status;
+        if (!letters || lstat(temp.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        // A running save holds the lock on its temporary; a killed one
+        // holds nothing.
+        const int fd = open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(temp.c_str()) == 0) {
+            ++removed;
+        }
+        close(fd);
+    }
+    closedir(listing);
+    return removed;
 }

@@ -1,7 +1,11 @@
 // Replacing a file safely: the new content goes into a temporary file in
 // the target's folder, which is renamed over the target only when every
-// byte was written. A failed write leaves the old file as it was and no
-// temporary file behind.
+// byte was written, and the folder is synced after the rename so that a
+// save reported as done survives a power cut. A failed write leaves the old
+// file as it was and no temporary file behind; so does a save that is
+// killed, where the file system has unnamed temporary files (O_TMPFILE).
+// Every save first removes the temporaries of the same file that killed
+// saves left (where there are no unnamed files) and no running save owns.
 #pragma once
 
 #include <cstddef>
@@ -10,35 +14,78 @@
 class CSafeFileWriter
 {
 public:
-    CSafeFileWriter() = default;
+    // How the temporary file is made.
+    enum class TempFile
+    {
+        // Unnamed until just before the rename, where the file system can;
+        // named otherwise.
+        kUnnamedWherePossible,
+        // Always named (the fallback, on its own for tests).
+        kNamed,
+    };
+
+    explicit CSafeFileWriter(TempFile mode = TempFile::kUnnamedWherePossible)
+        : m_mode(mode)
+    {
+    }
     ~CSafeFileWriter(); // discards an uncommitted write
     CSafeFileWriter(const CSafeFileWriter&) = delete;
     CSafeFileWriter& operator=(const CSafeFileWriter&) = delete;
 
     // Starts a write of the file at `path` (native and absolute; its folder
-    // must exist). False when no temporary file could be made beside it.
+    // must exist). False when no temporary file could be made beside it;
+    // Error() then says why.
     bool Open(const std::string& path);
     // Appends bytes (buffered); false (and the write is spoiled) when
     // they could not all be written. A failure may also show only at Commit.
     bool Write(const void* data, size_t size);
-    // Flushes the temporary file and renames it over the target. The new
-    // file keeps the old file's permissions, or gets the usual ones for a
-    // new file. False when anything failed; the target is then unchanged.
+    // Flushes the temporary file, renames it over the target and syncs the
+    // folder. The new file keeps the old file's permissions, or gets the
+    // usual ones for a new file. False when anything failed; the target is
+    // then unchanged, unless only the folder's sync failed (Error() says
+    // so).
     bool Commit();
+    // The first half of Commit: every byte is on the disk in the temporary
+    // file, which stays until Commit renames it or Discard deletes it. A
+    // caller replacing several files prepares them all before the first
+    // rename. False (and the write is dropped) when anything failed.
+    bool Prepare();
     // Drops the write and deletes the temporary file.
     void Discard();
+
+    // Why the last Open or Commit failed, for the user: the path and the
+    // reason; empty after a success.
+    const std::string& Error() const { return m_strError; }
+    // The system's error number of the step that failed (0 when the path
+    // itself was refused or nothing failed).
+    int ErrorNumber() const { return m_nError; }
 
 private:
     static constexpr size_t kBufferSize = 64 * 1024;
     bool Flush();
     bool WriteAll(const char* bytes, size_t size);
+    bool OpenNamed(const std::string& folder, const std::string& name);
+    bool GiveName();
+    void Fail(const std::string& reason);
 
+    TempFile m_mode;
     std::string m_buffer;
     std::string m_strPath;
     std::string m_strTempPath;
+    std::string m_strError;
     int m_fd = -1;
+    // An O_TMPFILE file: no name until GiveName.
+    bool m_bUnnamed = false;
     bool m_bFailed = false;
+    bool m_bPrepared = false;
+    int m_nError = 0;
 };
 
-// Writes the whole content through a CSafeFileWriter.
-bool ReplaceFileContent(const std::string& path, const void* data, size_t size);
+// Writes the whole content through a CSafeFileWriter. error, when given,
+// receives the reason of a failure.
+bool ReplaceFileContent(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+
+// The temporaries that saves of the file at path leave while they run
+// (".name.tmp-" and 8 letters, in the same folder), which no running save
+// holds: what a killed save left behind. Removes them; the count removed.
+int RemoveStaleTemporaryFiles(const std::string& path);

@@ -7,9 +7,32 @@
 
 #include <new>
 
-bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes)
+bool LoadBinaryFile(
+    const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string* error)
 {
-    return ReadFileToBytes(bytes, path);
+    std::string message;
+    switch (ReadWholeFileWithin(path, bytes, maxBytes)) {
+    case WholeFileRead::kRead:
+        return true;
+    case WholeFileRead::kEmpty:
+        message = "The file " + path + " is empty.";
+        break;
+    case WholeFileRead::kUnreadable:
+        message = "Cannot open " + path + ".";
+        break;
+    case WholeFileRead::kTooLarge:
+        message = FileTooLargeMessage(path);
+        break;
+    }
+    if (error) {
+        *error = message;
+    }
+    return false;
+}
+
+std::string FileTooLargeMessage(const std::string& path)
+{
+    return "The file " + path + " is too large to be one of this program's files.";
 }
 
 bool SaveBinaryFile(const std::string& path, const std::function<void(CBinaryWriter&)>& body)

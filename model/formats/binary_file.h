@@ -10,8 +10,25 @@
 
 class CBinaryWriter;
 
-// False when the file cannot be read or is empty.
-bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes);
+// The whole file, when it is at most maxBytes long: each format caps its
+// files at what a real one can hold, so a huge file is refused before
+// anything is allocated. False when the file cannot be read, is empty or is
+// too large; error, when given, then receives the message for the user.
+bool LoadBinaryFile(
+    const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string* error = nullptr);
+
+// The message for a file longer than its format's cap.
+std::string FileTooLargeMessage(const std::string& path);
+
+inline constexpr const char* kOutOfMemoryError = "Out of memory.";
+
+// Sets *error to text when error is given.
+inline void SetReadError(std::string* error, const std::string& text)
+{
+    if (error) {
+        *error = text;
+    }
+}
 
 // Runs body on a writer over a new temporary file beside path and, when body
 // returns without throwing CBinaryIoError, replaces path with it. False, with

@@ -39,10 +39,10 @@ void ParseCustomLayoutLibrary(std::span<const uint8_t> bytes, std::vector<CLayou
     }
 }
 
-bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& templates)
+bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& templates, std::string* error)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes)) {
+    if (!LoadBinaryFile(path, bytes, kMaxCustomLayoutLibraryBytes, error)) {
         return false;
     }
     // Read apart and appended whole: a damaged file adds nothing, so a
@@ -51,9 +51,11 @@ bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& t
     std::vector<CLayoutBox> read;
     try {
         ParseCustomLayoutLibrary(bytes, read);
-    } catch (const CBinaryIoError&) {
+    } catch (const CBinaryIoError& failure) {
+        SetReadError(error, failure.what());
         return false;
     } catch (const std::bad_alloc&) {
+        SetReadError(error, kOutOfMemoryError);
         return false;
     }
     templates.insert(

@@ -10,9 +10,14 @@
 class CBinaryWriter;
 class CLayoutBox;
 
+// Larger libraries are refused before they are read.
+inline constexpr uint64_t kMaxCustomLayoutLibraryBytes = uint64_t(256) << 20;
+
 // Reads the file and appends its templates to templates. False, with
-// templates unchanged, when the file cannot be read or is damaged anywhere.
-bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& templates);
+// templates unchanged, when the file cannot be read, is too large or is
+// damaged anywhere; error, when given, then receives the reason.
+bool ReadCustomLayoutLibrary(
+    const std::string& path, std::vector<CLayoutBox>& templates, std::string* error = nullptr);
 
 // The bytes of a library file; appends to templates as it reads. Throws
 // CBinaryIoError with the reason.

@@ -19,6 +19,8 @@
 #include <optional>
 #include <string_view>
 #include <unistd.h>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -118,44 +120,145 @@ std::string HeadOf(const std::vector<uint8_t>& bytes)
         bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), kFileSignatureBytes)));
 }
 
-// Writes the bytes to a new file in the folder under the name, or under the
-// name numbered ("logo1.gif") when something holds it; the file name used,
-// or empty when no file could be made.
-std::string WriteNewNumberedFile(
-    const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes)
+// The files of the folder that placed records are matched against, read
+// once per import: by size, each with its content hash worked out when a
+// record of that size first asks. New files join the index as they are
+// written, and the numbering of each name goes on from the last number it
+// claimed, so placing n records costs one folder listing and reads each
+// file of the folder at most once, not once per record.
+class CPlacementFolder
 {
-    const std::string base = RemoveExtension(name);
-    const std::string extension = base.size() < name.size() ? name.substr(base.size()) : std::string();
-    // Created exclusively, and never through a link, so that the name taken
-    // is ours alone.
-    CFileDescriptor output;
-    const std::string path = ClaimNumberedPath(
-        0, 999999,
-        [&](int n) { return folder + "/" + (n == 0 ? name : base + std::to_string(n) + extension); },
-        [&](const std::string& candidate) {
-            output = CFileDescriptor(
-                ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-            if (output.IsOpen()) {
-                return NameClaim::kClaimed;
+public:
+    explicit CPlacementFolder(std::string folder)
+        : m_strFolder(std::move(folder))
+    {
+        std::vector<std::string> names;
+        std::vector<uint64_t> sizes;
+        ListFilesWithSize(m_strFolder, "*.*", names, sizes);
+        for (size_t i = 0; i < names.size(); ++i) {
+            m_bySize[sizes[i]].push_back({ names[i], std::nullopt });
+        }
+    }
+
+    // The name of a file of the folder holding exactly the bytes, or empty.
+    std::string FindIdentical(const std::vector<uint8_t>& bytes)
+    {
+        const auto sameSize = m_bySize.find(bytes.size());
+        if (sameSize == m_bySize.end()) {
+            return {};
+        }
+        const uint64_t hash = HashOf(bytes.data(), bytes.size());
+        for (CEntry& entry : sameSize->second) {
+            if (!entry.m_hash) {
+                std::vector<uint8_t> content;
+                if (!ReadFileToBytes(content, Path(entry.m_strName)) || content.size() != bytes.size()) {
+                    entry.m_hash = ~hash; // gone or changed: never matches
+                    continue;
+                }
+                entry.m_hash = HashOf(content.data(), content.size());
             }
-            return errno == EEXIST ? NameClaim::kTaken : NameClaim::kFailed;
-        });
-    if (path.empty()) {
+            // The hash only narrows the choice: the bytes decide.
+            std::vector<uint8_t> content;
+            if (*entry.m_hash == hash && ReadFileToBytes(content, Path(entry.m_strName))
+                && content == bytes) {
+                return entry.m_strName;
+            }
+        }
         return {};
     }
-    const bool written = WriteAllBytes(output.Get(), bytes.data(), bytes.size());
-    if (!output.Close() || !written) {
-        ::unlink(path.c_str());
-        return {};
+
+    // Writes the bytes to a new file under the name, or under the name
+    // numbered ("logo1.gif") when something holds it; the file name used,
+    // or empty when no file could be made.
+    std::string WriteNew(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        const std::string base = RemoveExtension(name);
+        const std::string extension = base.size() < name.size() ? name.substr(base.size()) : std::string();
+        int& next = m_nextNumber[name];
+        // Created exclusively, and never through a link, so that the name
+        // taken is ours alone.
+        CFileDescriptor output;
+        int claimed = -1;
+        const std::string path = ClaimNumberedPath(
+            next, kLastNumber,
+            [&](int n) {
+                claimed = n;
+                return Path(n == 0 ? name : base + std::to_string(n) + extension);
+            },
+            [&](const std::string& candidate) {
+                output = CFileDescriptor(
+                    ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+                if (output.IsOpen()) {
+                    return NameClaim::kClaimed;
+                }
+                return errno == EEXIST ? NameClaim::kTaken : NameClaim::kFailed;
+            });
+        if (path.empty()) {
+            return {};
+        }
+        next = claimed + 1;
+        const bool written = WriteAllBytes(output.Get(), bytes.data(), bytes.size());
+        if (!output.Close() || !written) {
+            ::unlink(path.c_str());
+            return {};
+        }
+        const std::string made = ExtractFileName(path);
+        m_bySize[bytes.size()].push_back({ made, HashOf(bytes.data(), bytes.size()) });
+        return made;
     }
-    return ExtractFileName(path);
+
+private:
+    static constexpr int kLastNumber = 999999;
+
+    struct CEntry
+    {
+        std::string m_strName;
+        std::optional<uint64_t> m_hash;
+    };
+
+    static uint64_t HashOf(const uint8_t* bytes, size_t size)
+    {
+        return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    }
+
+    std::string Path(const std::string& name) const { return m_strFolder + "/" + name; }
+
+    std::string m_strFolder;
+    std::unordered_map<uint64_t, std::vector<CEntry>> m_bySize;
+    std::unordered_map<std::string, int> m_nextNumber;
+};
+
+// The first record of each reference, looked up once per reference of the
+// tree rather than by a walk over every record.
+using CRecordIndex = std::unordered_map<std::string, const CEmbeddedFile*>;
+
+CRecordIndex IndexRecords(const CEmbeddedFileList& files)
+{
+    CRecordIndex index;
+    for (const CEmbeddedFile& file : files) {
+        index.emplace(file.m_strPath, &file);
+    }
+    return index;
 }
 
-void RewriteReference(std::string& reference, const CEmbeddedFileList& files, const std::string& folder)
+void RewriteReference(std::string& reference, const CRecordIndex& records, const std::string& folder)
 {
-    const CEmbeddedFile* record = FindRecord(files, reference);
-    if (record != nullptr && !record->m_strName.empty()) {
-        reference = folder + "/" + record->m_strName;
+    const auto found = records.find(reference);
+    if (found != records.end() && !found->second->m_strName.empty()) {
+        reference = folder + "/" + found->second->m_strName;
+    }
+}
+
+void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string& folder)
+{
+    if (box.m_background.m_nKind == kPictureBackground) {
+        RewriteReference(box.m_background.m_strImage, records, folder);
+    }
+    if (std::string* reference = GetElementFileSlot(box)) {
+        RewriteReference(*reference, records, folder);
+    }
+    for (CLayoutBox& child : box.m_vecChildren) {
+        RewriteTree(child, records, folder);
     }
 }
 
@@ -191,7 +294,7 @@ bool MakeEmbeddedFile(
     const std::string path = MakeNativePath(reference);
     if (path.empty() || path.front() != '/' || HasParentComponent(path)
         || !ReadEmbeddableFile(path, maxBytes, made.m_vecBytes)
-        || !HasFileSignature(HeadOf(made.m_vecBytes), kind)) {
+        || !HasFileSignature(HeadOf(made.m_vecBytes), kind, made.m_vecBytes.size())) {
         return false;
     }
     file = std::move(made);
@@ -235,13 +338,31 @@ void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
     }
 }
 
-void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files)
+std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root)
+{
+    std::size_t boxes = 0;
+    std::vector<const CLayoutBox*> pending { &root };
+    while (!pending.empty()) {
+        const CLayoutBox* box = pending.back();
+        pending.pop_back();
+        ++boxes;
+        for (const CLayoutBox& child : box->m_vecChildren) {
+            pending.push_back(&child);
+        }
+    }
+    return 2 * boxes;
+}
+
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root)
 {
     const int32_t count = reader.ReadInt32();
     if (count <= 0) {
         return;
     }
     reader.CheckCount(count, kMinRecordSize);
+    if (std::size_t(count) > MaxEmbeddedFileRecords(root)) {
+        throw CBinaryIoError(kTooManyEmbeddedFilesError);
+    }
     files.reserve(files.size() + std::size_t(count));
     for (int32_t i = 0; i < count; ++i) {
         CEmbeddedFile& file = files.emplace_back();
@@ -271,16 +392,16 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     if (folder.empty() || folder.front() != '/' || !CreateFolderPath(folder)) {
         return false;
     }
+    CPlacementFolder placement(folder);
     for (CEmbeddedFile& file : files) {
-        const std::string identical
-            = FindIdenticalFileInFolder(folder, file.m_vecBytes.data(), file.m_vecBytes.size());
+        const std::string identical = placement.FindIdentical(file.m_vecBytes);
         if (!identical.empty()) {
-            file.m_strName = ExtractFileName(identical);
+            file.m_strName = identical;
             continue;
         }
         // A file that cannot be made is skipped; its references then keep
         // naming the original, which is missing here.
-        file.m_strName = WriteNewNumberedFile(folder, file.m_strName, file.m_vecBytes);
+        file.m_strName = placement.WriteNew(file.m_strName, file.m_vecBytes);
     }
     return true;
 }
@@ -288,17 +409,11 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
 void RewriteElementFilePath(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {
     if (std::string* reference = GetElementFileSlot(box)) {
-        RewriteReference(*reference, files, folder);
+        RewriteReference(*reference, IndexRecords(files), folder);
     }
 }
 
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {
-    if (box.m_background.m_nKind == kPictureBackground) {
-        RewriteReference(box.m_background.m_strImage, files, folder);
-    }
-    RewriteElementFilePath(box, files, folder);
-    for (CLayoutBox& child : box.m_vecChildren) {
-        RewriteEmbeddedPaths(child, files, folder);
-    }
+    RewriteTree(box, IndexRecords(files), folder);
 }

@@ -54,8 +54,18 @@ bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& ref
 bool MakeEmbeddedFile(const std::string& reference, CopiedFileKind kind, CEmbeddedFile& file,
     std::size_t maxBytes = kMaxEmbeddedFileSize);
 
-// Reads the section's records (nothing is placed). Throws CBinaryIoError.
-void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files);
+// Reads the section's records (nothing is placed) of a file whose tree is
+// root. A writer embeds at most two files per box (a background picture and
+// an element's file), so a section with more records than that is refused:
+// a real layout never holds them, and each costs a file on placing. Throws
+// CBinaryIoError.
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root);
+
+// The most records a file whose tree is root can carry.
+std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root);
+
+inline constexpr const char* kTooManyEmbeddedFilesError
+    = "The file holds more embedded files than its layout can use.";
 
 // Puts each record's bytes into the folder (an absolute path; created when
 // missing): a file there with the same bytes is reused, otherwise the bytes

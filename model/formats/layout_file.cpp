@@ -44,22 +44,24 @@ void ParseLayoutFile(std::span<const uint8_t> bytes, CLayoutBox& box, CEmbeddedF
     reader.ReadString(reserved);
     reader.ReadString(reserved);
     ReadLayoutTree(reader, box, version);
-    ReadEmbeddedFileRecords(reader, files);
+    ReadEmbeddedFileRecords(reader, files, box);
 }
 
-bool ReadLayoutFile(const std::string& path, CLayoutBox& box)
+bool ReadLayoutFile(const std::string& path, CLayoutBox& box, std::string* error)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes)) {
+    if (!LoadBinaryFile(path, bytes, kMaxLayoutFileBytes, error)) {
         return false;
     }
     CLayoutBox read;
     CEmbeddedFileList files;
     try {
         ParseLayoutFile(bytes, read, files);
-    } catch (const CBinaryIoError&) {
+    } catch (const CBinaryIoError& failure) {
+        SetReadError(error, failure.what());
         return false;
     } catch (const std::bad_alloc&) {
+        SetReadError(error, kOutOfMemoryError);
         return false;
     }
     const std::string folder = GetUserThemeFolder();

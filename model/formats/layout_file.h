@@ -18,8 +18,13 @@ void ParseLayoutFile(std::span<const uint8_t> bytes, CLayoutBox& box, CEmbeddedF
 
 // Reads a layout file into box, places its embedded files in the user theme
 // folder and points the tree at them. Parent links are left to the caller.
-// False on any failure, with box unchanged and nothing placed.
-bool ReadLayoutFile(const std::string& path, CLayoutBox& box);
+// False on any failure, with box unchanged and nothing placed; error, when
+// given, then receives the reason.
+bool ReadLayoutFile(const std::string& path, CLayoutBox& box, std::string* error = nullptr);
+
+// Larger files are refused before they are read: the cap leaves room for
+// the pictures a layout carries.
+inline constexpr uint64_t kMaxLayoutFileBytes = uint64_t(1) << 30;
 
 // Writes the box and its subtree with their files. The folder must exist.
 // False on any failure, with an older file of that name left as it was.

@@ -1,6 +1,8 @@
 #include "model/formats/layout_template_library.h"
 
 #include "model/box/box_tree.h"
+#include "model/box/tree_depth.h"
+#include "model/files/file_routines.h"
 #include "model/files/folder_tree.h"
 #include "model/files/program_folders.h"
 #include "model/formats/custom_layout_library.h"
@@ -155,7 +157,7 @@ bool CLayoutTemplateLibrary::ReadCustomTemplates()
         // read aside, so that the user's templates are not overwritten.
         std::error_code error;
         if (std::filesystem::is_regular_file(userPath, error)) {
-            std::filesystem::rename(userPath, userPath + ".bad", error);
+            MoveDamagedFileAside(userPath);
         }
     }
     return !m_folders.m_strProgram.empty()
@@ -193,8 +195,13 @@ CLayoutBox& CLayoutTemplateLibrary::TemplateAt(int index)
     return m_vecTemplates.at(std::size_t(index));
 }
 
-void CLayoutTemplateLibrary::AddTemplate(const std::string& displayName, const CLayoutBox& box)
+bool CLayoutTemplateLibrary::AddTemplate(const std::string& displayName, const CLayoutBox& box)
 {
+    // A template deeper than the library file may hold would make the whole
+    // library unreadable.
+    if (!FitsTreeDepth(1, CountTreeLevels(box))) {
+        return false;
+    }
     // The box may be one of the templates (or the work box holding a copy
     // of one): copy it before the list can move it.
     CLayoutBox copy(box);
@@ -204,6 +211,7 @@ void CLayoutTemplateLibrary::AddTemplate(const std::string& displayName, const C
     m_vecTemplates.push_back(std::move(copy));
     RelinkParents();
     m_bCustomTemplatesChanged = true;
+    return true;
 }
 
 void CLayoutTemplateLibrary::SetTemplateDisplayName(int index, const std::string& text)
@@ -225,9 +233,12 @@ CLayoutBox* CLayoutTemplateLibrary::GetTemplate(int index)
     return &m_workBox;
 }
 
-void CLayoutTemplateLibrary::ApplyTemplate(
+bool CLayoutTemplateLibrary::ApplyTemplate(
     int index, CLayoutBox& target, CNameSet& names, bool makeNamesUnique)
 {
+    if (!FitsTreeDepth(GetTreeLevel(target), CountTreeLevels(TemplateAt(index)))) {
+        return false;
+    }
     // What the target keeps of itself: its place in the tree and how it is
     // sized there.
     CLayoutBox* const parent = target.m_pParent;
@@ -248,6 +259,7 @@ void CLayoutTemplateLibrary::ApplyTemplate(
     } else {
         target.m_strName = name;
     }
+    return true;
 }
 
 void CLayoutTemplateLibrary::MakeUniqueNames(CLayoutBox& box, CNameSet& names)

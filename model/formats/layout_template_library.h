@@ -57,8 +57,9 @@ public:
     bool Load();
 
     // Appends a copy of box as a custom template; an empty display name
-    // keeps the box's own title.
-    void AddTemplate(const std::string& displayName, const CLayoutBox& box);
+    // keeps the box's own title. False, with nothing added, for a tree
+    // nested deeper than the library file may hold (kEditTooDeepMessage).
+    bool AddTemplate(const std::string& displayName, const CLayoutBox& box);
     void SetTemplateDisplayName(int index, const std::string& text);
     void SetTemplateTagName(int index, const std::string& text);
 
@@ -68,8 +69,11 @@ public:
     // Turns target into a copy of the template, keeping its parent link,
     // percent flags, Flexible Height flag and bottom space. With
     // makeNamesUnique the new subtree gets names not in names (which are
-    // added to it); otherwise target gets its old name back.
-    void ApplyTemplate(int index, CLayoutBox& target, CNameSet& names, bool makeNamesUnique);
+    // added to it); otherwise target gets its old name back. False, with
+    // target unchanged, when the template at target's level would nest the
+    // tree too deeply (kEditTooDeepMessage); target's parent links must be
+    // current.
+    bool ApplyTemplate(int index, CLayoutBox& target, CNameSet& names, bool makeNamesUnique);
 
     // The box and every descendant, in pre-order, get a unique name.
     static void MakeUniqueNames(CLayoutBox& box, CNameSet& names);

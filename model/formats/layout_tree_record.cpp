@@ -27,8 +27,6 @@ constexpr std::size_t kColour = 3;
 constexpr std::size_t kRect = 16;
 constexpr std::size_t kString = 4;
 
-constexpr const char* kTooDeepError = "The box tree is nested too deeply.";
-
 // An int32 slot moved into a float slot.
 void MoveToFloat(int32_t& from, float& to)
 {
@@ -86,7 +84,7 @@ void WriteRows(CBinaryWriter& writer, const std::vector<std::string>& rows)
 void ReadTree(CBinaryReader& reader, CLayoutBox& box, int version, int depth)
 {
     if (depth > kMaxLayoutTreeDepth) {
-        throw CBinaryIoError(kTooDeepError);
+        throw CBinaryIoError(kTreeTooDeepError);
     }
     box.m_nType = reader.ReadInt32();
     box.m_nWidth = reader.ReadInt32();
@@ -256,8 +254,13 @@ void ReadLayoutTree(CBinaryReader& reader, CLayoutBox& box, int version)
     ReadTree(reader, box, version, 1);
 }
 
-void WriteLayoutTree(CBinaryWriter& writer, const CLayoutBox& box)
+namespace {
+
+void WriteTree(CBinaryWriter& writer, const CLayoutBox& box, int depth)
 {
+    if (depth > kMaxLayoutTreeDepth) {
+        throw CBinaryIoError(kTreeTooDeepError);
+    }
     writer.WriteInt32(box.m_nType);
     writer.WriteInt32(box.m_nWidth);
     writer.WriteInt32(box.m_nHeight);
@@ -345,13 +348,20 @@ void WriteLayoutTree(CBinaryWriter& writer, const CLayoutBox& box)
 
     writer.WriteInt32(int32_t(box.m_vecChildren.size()));
     for (const CLayoutBox& child : box.m_vecChildren) {
-        WriteLayoutTree(writer, child);
+        WriteTree(writer, child, depth + 1);
     }
 
     writer.WriteString(box.m_strCustomTagAfterDivStart);
     writer.WriteString(box.m_strCustomDivStyle);
     writer.WriteString(box.m_strCustomTagBeforeDivEnd);
     writer.WriteString(box.m_strCustomCss);
+}
+
+} // namespace
+
+void WriteLayoutTree(CBinaryWriter& writer, const CLayoutBox& box)
+{
+    WriteTree(writer, box, 1);
 }
 
 std::size_t MinBackgroundRecordSize(int version)

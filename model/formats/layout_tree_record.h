@@ -3,23 +3,23 @@
 // its own; the containing file's version says which fields it holds.
 #pragma once
 
+#include "model/box/tree_depth.h"
+
 #include <cstddef>
 
 class CBinaryReader;
 class CBinaryWriter;
 class CLayoutBox;
 
-// Deeper trees are refused: no layout the editor builds comes near this, and
-// it keeps the reader's recursion bounded on hostile files.
-inline constexpr int kMaxLayoutTreeDepth = 128;
-
 // Reads one record of a file of the given version into box. Fields an older
 // version lacks keep the values box had; old fields are upgraded. Existing
 // children are reused up to the stored count and the rest removed. Parent
-// links are left for the caller to relink. Throws CBinaryIoError.
+// links are left for the caller to relink. Throws CBinaryIoError, also for a
+// tree deeper than kMaxLayoutTreeDepth.
 void ReadLayoutTree(CBinaryReader& reader, CLayoutBox& box, int version);
 
-// Writes the record in its current form (every field). Throws CBinaryIoError.
+// Writes the record in its current form (every field). Throws CBinaryIoError,
+// also for a tree nested deeper than the reader accepts.
 void WriteLayoutTree(CBinaryWriter& writer, const CLayoutBox& box);
 
 // The fewest bytes a record of the version can take (a childless box with

@@ -5,6 +5,7 @@
 #include "model/files/path_text.h"
 #include "model/files/safe_file_writer.h"
 #include "model/formats/background_record.h"
+#include "model/formats/binary_file.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
@@ -289,13 +290,19 @@ void ReadProjectBodyMultiPage(CProject& project, CBinaryReader& reader, int vers
 bool ReadProjectFile(CProject& project, const std::string& path, std::string* error)
 {
     std::vector<uint8_t> bytes;
-    bool empty = false;
     // An empty file is read as such and fails for ending before its magic.
-    if (!ReadFileToBytes(bytes, path, &empty) && !empty) {
+    switch (ReadWholeFileWithin(path, bytes, kMaxProjectFileBytes)) {
+    case WholeFileRead::kRead:
+    case WholeFileRead::kEmpty:
+        return ReadProjectBytes(project, bytes, error);
+    case WholeFileRead::kUnreadable:
         SetError(error, "Cannot open " + path + ".");
         return false;
+    case WholeFileRead::kTooLarge:
+        SetError(error, FileTooLargeMessage(path));
+        return false;
     }
-    return ReadProjectBytes(project, bytes, error);
+    return false;
 }
 
 bool ReadProjectBytes(CProject& project, std::span<const uint8_t> bytes, std::string* error)
@@ -371,9 +378,8 @@ bool WriteProjectFile(const CProject& project, const std::string& path, std::str
     // The file is written beside the target and renamed over it only when
     // complete: a failed save leaves the previous file as it was.
     CSafeFileWriter file;
-    errno = 0;
     if (!file.Open(path)) {
-        SetError(error, "Cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+        SetError(error, file.Error());
         return false;
     }
     try {
@@ -384,9 +390,8 @@ bool WriteProjectFile(const CProject& project, const std::string& path, std::str
         SetError(error, failure.what());
         return false;
     }
-    errno = 0;
     if (!file.Commit()) {
-        SetError(error, "Cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+        SetError(error, file.Error());
         return false;
     }
     return true;

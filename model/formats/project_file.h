@@ -32,6 +32,10 @@ void ReadProjectSettings(CBinaryReader& reader, CProject& project, int version);
 void ReadProjectBodyOld(CProject& project, CBinaryReader& reader, int version);
 void ReadProjectBodyMultiPage(CProject& project, CBinaryReader& reader, int version);
 
+// Larger files are refused before they are read: a project holds box trees
+// and texts only, far below this.
+inline constexpr uint64_t kMaxProjectFileBytes = uint64_t(256) << 20;
+
 // The reader's own failure texts.
 inline constexpr const char* kNotProjectFileError = "It's not Tessellon Project File.";
 inline constexpr const char* kNewerVersionError = "You need to use a new version to load the file.";

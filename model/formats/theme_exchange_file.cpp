@@ -58,7 +58,7 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
         throw CBinaryIoError(kNotProjectFile);
     }
     ReadLayoutTree(reader, *theme.m_pRoot, version);
-    ReadEmbeddedFileRecords(reader, contents.m_files);
+    ReadEmbeddedFileRecords(reader, contents.m_files, *theme.m_pRoot);
     const int32_t thumbnailSize = reader.ReadInt32();
     if (thumbnailSize > 0) {
         reader.ReadBytes(contents.m_vecThumbnail, thumbnailSize);
@@ -84,19 +84,22 @@ void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::
     writer.WriteCountedBytes(thumbnail);
 }
 
-bool CThemeData::ReadExchangeFile(const std::string& path, std::vector<uint8_t>& thumbnail)
+bool CThemeData::ReadExchangeFile(
+    const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes)) {
+    if (!LoadBinaryFile(path, bytes, kMaxExchangeFileBytes, error)) {
         return false;
     }
     CThemeData read;
     CExchangeFileContents contents;
     try {
         ParseExchangeFile(bytes, read, contents);
-    } catch (const CBinaryIoError&) {
+    } catch (const CBinaryIoError& failure) {
+        SetReadError(error, failure.what());
         return false;
     } catch (const std::bad_alloc&) {
+        SetReadError(error, kOutOfMemoryError);
         return false;
     }
     // Only a file read to its end places anything.

@@ -22,6 +22,10 @@ struct CExchangeFileContents
     std::vector<uint8_t> m_vecThumbnail;
 };
 
+// Larger files are refused before they are read: the cap leaves room for
+// the pictures and thumbnail a theme carries.
+inline constexpr uint64_t kMaxExchangeFileBytes = uint64_t(1) << 30;
+
 // Reads the bytes of an exchange file into theme and contents; nothing is
 // placed. Throws CBinaryIoError with the reason.
 void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExchangeFileContents& contents);

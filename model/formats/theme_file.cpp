@@ -76,7 +76,7 @@ void ReadThemeHeader(const std::string& path, std::string& name, std::string& au
     std::string& additionalInfo, std::string& extraInfo)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes)) {
+    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes)) {
         return;
     }
     try {
@@ -123,19 +123,21 @@ void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CTh
     ReadLayoutTree(reader, *theme.m_pRoot, version);
 }
 
-bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData& theme)
+bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData& theme, std::string* error)
 {
     Report(progress, "Opening from the theme file.", 30);
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes)) {
+    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes, error)) {
         return false;
     }
     CThemeData read;
     try {
         ParseThemeFile(bytes, progress, read);
-    } catch (const CBinaryIoError&) {
+    } catch (const CBinaryIoError& failure) {
+        SetReadError(error, failure.what());
         return false;
     } catch (const std::bad_alloc&) {
+        SetReadError(error, kOutOfMemoryError);
         return false;
     }
     Report(progress, "Applying Layouts.", 70);

@@ -29,8 +29,14 @@ void ParseThemeHeader(std::span<const uint8_t> bytes, std::string& name, std::st
 
 // Reads a whole theme file into theme, reporting its stages to progress
 // (may be null). Parent links are left to the caller that applies the tree.
-// False on any failure, with theme unchanged.
-bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData& theme);
+// False on any failure, with theme unchanged; error, when given, then
+// receives the reason.
+bool ReadThemeFile(
+    const std::string& path, CProgressBase* progress, CThemeData& theme, std::string* error = nullptr);
+
+// Larger files are refused before they are read (the head for the list
+// too): a theme holds one box tree and its texts.
+inline constexpr uint64_t kMaxThemeFileBytes = uint64_t(256) << 20;
 
 // The bytes of a whole theme file into theme. Throws CBinaryIoError.
 void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CThemeData& theme);

@@ -1,5 +1,6 @@
 #include "model/options/colour_list_file.h"
 
+#include "model/files/file_routines.h"
 #include "model/files/folder_tree.h"
 #include "model/files/program_folders.h"
 #include "model/tables/named_colour_table.h"
@@ -29,8 +30,7 @@ bool ReadColorListFile(const std::string& path, std::vector<CColorEntry>& list)
     } catch (const CXmlError&) {
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error)) {
-            std::filesystem::rename(path, path + ".bad", error);
-            if (error) {
+            if (MoveDamagedFileAside(path).empty()) {
                 // Rather keep the user's file than write the default over it.
                 return false;
             }

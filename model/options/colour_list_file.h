@@ -16,7 +16,8 @@ void WriteDefaultColorList();
 // Appends the colours of the file to the list. A missing file, or one that
 // cannot be read, is replaced by the default list and the list stays as it
 // was; a file that exists but cannot be read is first kept beside it as
-// "color.xml.bad", so that the user's colours are not lost. False then.
+// "color.xml.bad" (or "color.xml.bad2" and on, when an older damaged copy is
+// there), so that the user's colours are not lost. False then.
 bool ReadColorListFile(const std::string& path, std::vector<CColorEntry>& list);
 
 // The first 150 entries of the named-colour table ("more" is left out), as

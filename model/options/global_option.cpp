@@ -1,5 +1,6 @@
 #include "model/options/global_option.h"
 
+#include "model/files/known_folders.h"
 #include "model/options/option_table.h"
 #include "model/text/colour_text.h"
 
@@ -73,6 +74,11 @@ void CGlobalOption::SetDefaults()
             value.field);
     }
     m_nUpdateCheckLastDay = m_services.nTodayDayOfMonth;
+    // The Windows program defaulted to "C:\Website Project"; here it is the
+    // same name under the user's documents folder, a full path, so a new
+    // project made with the factory options can be generated.
+    const std::string documents = GetSpecialFolderPath(SpecialFolder::kDocuments);
+    m_strProjectFolder = documents.empty() ? std::string() : documents + "/Website Project";
     m_astrBrowserPath[kBrowserDefault] = kDesktopDefaultBrowser;
     m_vecPatterns = { "<RESOURCE>\\pattern1.jpg", "<RESOURCE>\\pattern2.jpg", "<RESOURCE>\\pattern3.jpg" };
     m_apPatternImage.clear();

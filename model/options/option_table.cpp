@@ -18,7 +18,9 @@ namespace {
     }
 
 const COptionValue kOptionTable[] = {
-    { "Project Folder", OPTION_FIELD(m_strProjectFolder), "C:\\Website Project" },
+    // Its default, "Website Project" under the documents folder, is set by
+    // the constructor.
+    { "Project Folder", OPTION_FIELD(m_strProjectFolder), "" },
     { "Target Width Index New", OPTION_FIELD(m_nTargetWidthIndex), 3 },
     { "Target Actual Width New", OPTION_FIELD(m_nTargetWidth), 980 },
     { "Target Actual Height New", OPTION_FIELD(m_nTargetHeight), 728 },

@@ -128,7 +128,9 @@ bool CGlobalOption::AddUserPattern(const std::string& strSourcePath)
     }
     // The extension comes from the file name alone: a dot in a folder name is no extension.
     const std::string target = MakeUniqueFilePath(folder, "pattern." + ExtractExtension(fileName));
-    if (!fs::copy_file(strSourcePath, target, fs::copy_options::overwrite_existing, error)) {
+    // Through a temporary file: a copy that fails half-way leaves no partial
+    // pattern behind.
+    if (!CopyFileSafely(strSourcePath, target)) {
         ShowMessage(failure);
         return false;
     }

@@ -33,7 +33,9 @@ public:
     // are left as they were when the file holds none. On failure the theme
     // is unchanged. Writing embeds the files the tree refers to and, when
     // thumbnailPath names a readable file, that file as the thumbnail.
-    bool ReadExchangeFile(const std::string& path, std::vector<uint8_t>& thumbnail);
+    // error, when given, receives the reason a read failed.
+    bool ReadExchangeFile(
+        const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error = nullptr);
     bool WriteExchangeFile(const std::string& path, const std::string& thumbnailPath) const;
 
     std::string m_strName;

@@ -1,5 +1,7 @@
 #include "model/text/code_page.h"
 
+#include "model/text/utf8_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -23,12 +25,7 @@ std::string& LegacyCodePageName()
 // keeps a byte the code page has no character for.
 void AppendByteAsCodePoint(std::string& out, unsigned char byte)
 {
-    if (byte < 0x80) {
-        out += char(byte);
-    } else {
-        out += char(0xC0 | (byte >> 6));
-        out += char(0x80 | (byte & 0x3F));
-    }
+    AppendUtf8(out, byte);
 }
 
 bool HasNonAsciiByte(const char* bytes, std::size_t size)
@@ -118,43 +115,12 @@ std::string ConvertFromCodePage(const std::string& text, const std::string& code
 
 bool IsValidUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    while (i < size) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        char32_t codePoint;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            codePoint = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            codePoint = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            codePoint = c & 0x07;
-        } else {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 0;
+        if (DecodeUtf8At(text, at, length) == 0xFFFD && length == 1) {
             return false;
         }
-        if (size - i < length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        if ((length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000)
-            || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
-            return false;
-        }
-        i += length;
+        at += length;
     }
     return true;
 }

@@ -256,3 +256,37 @@ void AppendIndent(std::string& text, int32_t depth)
         text.append(size_t(depth) * 2, ' ');
     }
 }
+
+std::string EscapeCssIdentifier(std::string_view text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    const auto hexEscape = [](std::string& out, unsigned char c) {
+        out += '\\';
+        if (c >= 16) {
+            out += kHex[c >> 4];
+        }
+        out += kHex[c & 15];
+        out += ' ';
+    };
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool digit = c >= '0' && c <= '9';
+        if (c == 0) {
+            escaped += "\xEF\xBF\xBD";
+        } else if (c < 0x20 || c == 0x7F || (digit && (i == 0 || (i == 1 && text[0] == '-')))
+            || std::string_view(" ;{}").find(char(c)) != std::string_view::npos) {
+            hexEscape(escaped, c);
+        } else if (c == '-' && i == 0 && text.size() == 1) {
+            escaped += "\\-";
+        } else if (c >= 0x80 || digit || c == '-' || c == '_' || (c >= 'a' && c <= 'z')
+            || (c >= 'A' && c <= 'Z')) {
+            escaped += char(c);
+        } else {
+            escaped += '\\';
+            escaped += char(c);
+        }
+    }
+    return escaped;
+}

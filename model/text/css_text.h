@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // "%d", with one blank after it when asked.
 std::string FormatInt(int32_t value, bool trailingBlank = false);
@@ -63,3 +64,13 @@ const char* GetCssRepeatWord(int32_t repeat);
 
 // Appends two blanks per level of nesting; nothing for 0 or less.
 void AppendIndent(std::string& text, int32_t depth);
+
+// The text as a CSS identifier, so that "#" plus it selects the element
+// whose id is the text: a leading digit (or a digit after a leading "-")
+// and control characters become hex escapes ("1st" is "\31 st"), a lone
+// "-" and every other ASCII character but letters, digits, "-" and "_" are
+// escaped with a backslash ("a\.b", "q\"uote"), and a NUL becomes U+FFFD.
+// Blanks, ";", "{" and "}" take hex escapes too ("a\20 b"), since the
+// layout of style rules (FormatCssText) moves blanks and lines around them.
+// Non-ASCII characters stay as they are.
+std::string EscapeCssIdentifier(std::string_view text);

@@ -19,3 +19,8 @@ void EscapeHtmlSpecialChars(std::string& text);
 // character reference ("&copy;", "&#169;", "&#xA9;"), which stays as the
 // user wrote it. Nothing in the result can end the value or the tag.
 std::string EscapeHtmlAttribute(std::string_view text);
+
+// A text for an attribute value or element content taken as it is: "&",
+// "<", ">", '"' and "'" all become references, so an id holding "&amp;"
+// keeps those five characters when a browser reads it back.
+std::string EscapeHtmlText(std::string_view text);

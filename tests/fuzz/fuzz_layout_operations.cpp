@@ -1,16 +1,20 @@
 // Reads a project from arbitrary bytes and, when it reads, runs the layout
 // editor's tree operations on every page: the sizes and spaces a file holds
-// may be anything, and no operation may overflow, read freed memory or loop.
+// may be anything, and no operation may overflow, read freed memory, loop or
+// nest the tree deeper than the files hold.
 #include "model/box/box_geometry.h"
 #include "model/box/box_navigation.h"
 #include "model/box/box_sizing.h"
 #include "model/box/box_tree.h"
 #include "model/box/layout_insert.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/tree_depth.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -103,6 +107,11 @@ void EditCopies(const CProjectPage& page)
                     : InsertBoxAtDropZone(context, target, newBox, zone);
                 if (inserted && inserted != target) {
                     BuildGeometry(root);
+                }
+                // An insertion never nests the tree deeper than a file holds.
+                if (CountTreeLevels(root) > kMaxLayoutTreeDepth) {
+                    std::fprintf(stderr, "an insertion nested the tree too deeply\n");
+                    std::abort();
                 }
             }
         }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace tessellon_test;
@@ -93,6 +95,23 @@ TEST(LayoutWriter, SpacesBecomeAWrapperOfTheOuterSize)
         "background:transparent;  font-size:1px;} \r\n"
         "#content { position:relative; float:left; clear:both; left:10px; top:5px; width:200px; "
         "height:100px; background-color:transparent; font-size:10px;}\r\n");
+}
+
+// The fault: sizes and spaces from a project or a downloaded theme were
+// summed in int, which overflowed (undefined) and wrote negative widths.
+TEST(LayoutWriter, HugeSizesAndSpacesAreHeldToTheRange)
+{
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    CLayoutBox box = Flexible(WithSpace(MakeBox("huge", most, most), 10, most, 10, most), 20);
+    const std::string rule = RuleOf(WriteTree(MakeBox("sitemain", 100, 100, true, { box })), "huge");
+    EXPECT_NE(rule.find("#hugesp { position:relative; float:left; clear:both; width:2147483647px;"),
+        std::string::npos)
+        << rule;
+    EXPECT_NE(rule.find("#hugebot { position:relative; float:left; clear:both; width:2147483647px; "
+                        "height:2147483647px;"),
+        std::string::npos)
+        << rule;
+    EXPECT_EQ(rule.find(":-"), std::string::npos) << "a negative size: " << rule;
 }
 
 TEST(LayoutWriter, FlexibleElementGetsBottomSpaceRulesAndNoHeight)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace tessellon_test;
@@ -39,41 +41,107 @@ TEST(NormaliseFlexibleSpacing, FlexibleBoxTakesOverItsFollowersTopSpaceOnce)
     EXPECT_EQ(row.m_vecChildren[1].m_rcSpace.top, 7) << "only vertical stacks";
 }
 
-TEST(PageEncoding, Utf8IsRecognisedInAnyCase)
+// The fault: the sum of two spaces from a project file overflowed.
+TEST(NormaliseFlexibleSpacing, HugeSpacesAreHeldToTheRange)
 {
-    EXPECT_TRUE(IsUtf8Charset("utf-8"));
-    EXPECT_TRUE(IsUtf8Charset("UTF-8"));
-    EXPECT_TRUE(IsUtf8Charset("Utf-8"));
-    EXPECT_FALSE(IsUtf8Charset("utf8"));
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    CLayoutBox root = MakeBox("sitemain", 100, 100, true,
+        { Flexible(WithSpace(MakeBox("a", 100, 10), 0, 0, 0, most), 20),
+            WithSpace(MakeBox("b", 100, 10), 0, most, 0, 0) });
+    NormaliseFlexibleSpacing(root);
+    EXPECT_EQ(root.m_vecChildren[0].m_rcSpace.bottom, most);
+    EXPECT_EQ(root.m_vecChildren[1].m_rcSpace.top, 0);
+}
+
+TEST(PageEncoding, Utf8IsRecognisedByEveryLabelBrowsersKnow)
+{
+    for (const char* label : { "utf-8", "UTF-8", "Utf-8", "utf8", "unicode-1-1-utf-8", " utf-8\t" }) {
+        EXPECT_TRUE(IsUtf8Charset(label)) << label;
+    }
     EXPECT_FALSE(IsUtf8Charset("iso-8859-1"));
+    EXPECT_FALSE(IsUtf8Charset("utf-16"));
+    EXPECT_FALSE(IsUtf8Charset(""));
 }
 
 TEST(PageEncoding, OtherSetsAreConvertedWithReferencesForMissingCharacters)
 {
     const std::string text = "caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5 <b>";
-    EXPECT_EQ(EncodePageText(text, "iso-8859-1"), "caf\xE9 &#8364; &#26085; <b>");
+    // Browsers read iso-8859-1 as windows-1252, which holds the euro sign.
+    EXPECT_EQ(EncodePageText(text, "iso-8859-1"), "caf\xE9 \x80 &#26085; <b>");
     EXPECT_EQ(EncodePageText(text, "windows-1252"), "caf\xE9 \x80 &#26085; <b>");
     EXPECT_EQ(EncodePageText(text, "shift_jis"), "caf&#233; &#8364; \x93\xFA <b>");
-    EXPECT_EQ(EncodePageText(text, "no-such-charset"), "caf&#233; &#8364; &#26085; <b>");
+    EXPECT_EQ(EncodePageText(text, "iso-8859-15"), "caf\xE9 \xA4 &#26085; <b>");
     // Bytes that are not UTF-8 are not passed on as they are.
     EXPECT_EQ(EncodePageText("a\xFF"
                              "b\xC3",
                   "iso-8859-1"),
         "a&#65533;b&#65533;");
+    // Regression: F8 was read as the lead byte of a three-byte sequence.
+    EXPECT_EQ(EncodePageText("\xF8\x80\x80", "iso-8859-1"), "&#65533;&#65533;&#65533;");
 }
 
-// Regression: ASCII went out as it was in every set, so a UTF-16 page held
-// single bytes with wide characters and byte order marks among them.
-TEST(PageEncoding, SetsThatDoNotKeepAsciiFallBackToUtf8)
+// Regression: a character the set lacks became "&#N;" inside <style>, where
+// references are not decoded, so a font name lost its letters.
+TEST(PageEncoding, StyleTextGetsCssEscapes)
 {
-    for (const char* charset : { "UTF-16", "utf-16le", "UTF-32", "UTF-7", "IBM037", "ISO-2022-KR" }) {
-        EXPECT_EQ(PageOutputCharset(charset), "utf-8") << charset;
-        EXPECT_EQ(EncodePageText("<b>caf\xC3\xA9</b>", charset), "<b>caf\xC3\xA9</b>") << charset;
-    }
-    for (const char* charset : { "iso-8859-1", "Shift_JIS", "ISO-2022-JP", "koi8-r", "no-such-charset" }) {
-        EXPECT_EQ(PageOutputCharset(charset), charset) << charset;
+    const std::string text = "<style type=\"text/css\">\r\n#a {font-family:\xE6\x97\xA5\xE6\x9C\xAC Gothic;}"
+                             "\r\n</style>\r\n<p title=\"\xE6\x97\xA5\">\xE6\x97\xA5</p>"
+                             "<STYLE>x{content:\"\xF0\x9F\x98\x80\"}</STYLE><stylex>\xE6\x97\xA5";
+    EXPECT_EQ(EncodePageText(text, "iso-8859-1"),
+        "<style type=\"text/css\">\r\n#a {font-family:\\65E5 \\672C  Gothic;}\r\n</style>\r\n"
+        "<p title=\"&#26085;\">&#26085;</p><STYLE>x{content:\"\\1F600 \"}</STYLE><stylex>&#26085;");
+}
+
+struct CCharsetCase
+{
+    const char* m_pName;
+    const char* m_pLabel;
+    const char* m_pWritten;
+};
+
+void PrintTo(const CCharsetCase& value, std::ostream* out)
+{
+    *out << value.m_pName;
+}
+
+class PageCharsets : public testing::TestWithParam<CCharsetCase>
+{
+};
+
+// A page is written in the label it declares only when browsers read that
+// label as an encoding that keeps ASCII; otherwise in UTF-8, and says so.
+TEST_P(PageCharsets, OnlyLabelsBrowsersReadAsAsciiSetsAreKept)
+{
+    const CCharsetCase& c = GetParam();
+    EXPECT_EQ(PageOutputCharset(c.m_pLabel), c.m_pWritten);
+    const std::string text = "<b>caf\xC3\xA9</b>";
+    if (std::string(c.m_pWritten) == "utf-8") {
+        EXPECT_EQ(EncodePageText(text, c.m_pLabel), text);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageCharsets,
+    testing::Values(CCharsetCase { "Latin1", "iso-8859-1", "iso-8859-1" },
+        CCharsetCase { "ShiftJis", "Shift_JIS", "Shift_JIS" },
+        CCharsetCase { "Iso2022Jp", "ISO-2022-JP", "ISO-2022-JP" },
+        CCharsetCase { "Koi8R", "koi8-r", "koi8-r" }, CCharsetCase { "Gb2312", "gb2312", "gb2312" },
+        CCharsetCase { "BlanksAround", " euc-kr ", "euc-kr" }, CCharsetCase { "Utf16", "UTF-16", "utf-8" },
+        CCharsetCase { "Utf16Le", "utf-16le", "utf-8" }, CCharsetCase { "Ucs2", "ucs-2", "utf-8" },
+        CCharsetCase { "XUserDefined", "x-user-defined", "utf-8" },
+        // Unknown to iconv's ASCII test before, but also unknown to browsers.
+        CCharsetCase { "Utf32", "UTF-32", "utf-8" }, CCharsetCase { "Utf7", "UTF-7", "utf-8" },
+        CCharsetCase { "Ebcdic", "IBM037", "utf-8" },
+        // Regression: read with the replacement decoder, the page showed one U+FFFD.
+        CCharsetCase { "HzGb2312", "hz-gb-2312", "utf-8" },
+        CCharsetCase { "Iso2022Kr", "ISO-2022-KR", "utf-8" },
+        CCharsetCase { "Iso2022Cn", "iso-2022-cn", "utf-8" },
+        // Regression: labels browsers do not know were written as they were.
+        CCharsetCase { "Ibm852", "ibm852", "utf-8" }, CCharsetCase { "XEuc", "x-euc", "utf-8" },
+        CCharsetCase { "Unknown", "no-such-charset", "utf-8" },
+        // Regression: an empty set opened iconv with the locale's set and
+        // wrote charset="".
+        CCharsetCase { "Empty", "", "utf-8" }, CCharsetCase { "Blank", "  ", "utf-8" }),
+    [](const testing::TestParamInfo<CCharsetCase>& info) { return std::string(info.param.m_pName); });
 
 struct CNameCase
 {

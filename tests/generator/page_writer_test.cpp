@@ -6,9 +6,12 @@
 #include "generator/site_paths.h"
 
 #include "tests/generator/site_fixtures.h"
+#include "tests/support/file_signatures.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -74,9 +77,10 @@ TEST_F(PageWriter, HeadFollowsTheDocumentType)
     // Regression: a quote in a value from the project ended the attribute.
     m_project.m_strDocType = "HTML 5.0";
     m_project.m_strSiteKeywords = "a \"b\" <c> & d";
+    // A set browsers do not know is never declared: the page goes out in UTF-8.
     m_page->m_strCharset = "x\"y";
     const std::string head = Head();
-    EXPECT_NE(head.find("<meta charset=\"x&quot;y\">"), std::string::npos) << head;
+    EXPECT_NE(head.find("<meta charset=\"utf-8\">"), std::string::npos) << head;
     EXPECT_NE(head.find("content=\"a &quot;b&quot; &lt;c&gt; &amp; d\">"), std::string::npos) << head;
 
     // A name not in the table writes the first type.
@@ -99,10 +103,12 @@ TEST_F(PageWriter, XhtmlBodiesCloseTheirLineBreaks)
 TEST_F(PageWriter, SiteIconIsCopiedAndLinkedOnlyWhenItIsAPicture)
 {
     const std::string icon = m_scratch.Path("icons/site.ico");
-    WriteFile(icon, std::string("\x00\x00\x01\x00\x01\x00", 6));
+    WriteFile(icon, tessellon_test::TinyIcon());
     m_project.m_strSiteIcon = icon;
     m_page->m_strSubPath = "sub";
-    EXPECT_EQ(Head().find("SHORTCUT ICON"), std::string::npos) << "no output folder to copy into";
+    // Regression: with no folder to copy into, the icon was left out and
+    // the page written as if all were well.
+    EXPECT_THROW(Head(), CImageOutputError) << "no output folder to copy into";
     fs::create_directories(m_scratch.Path("out/sub"));
     EXPECT_NE(Head().find("<link rel=\"SHORTCUT ICON\" href=\"../site.ico\">\r\n"), std::string::npos);
     WriteFile(icon, "not a picture");
@@ -127,6 +133,80 @@ TEST_F(PageWriter, MultiLineStylesAndCompactionReachTheFiles)
     EXPECT_NE(small.find("<script type=\"text/javascript\">\r\nvar  a = 1;\r\n</script>"), std::string::npos)
         << "scripts keep their lines";
     EXPECT_NE(small.find("<div id=\"sitemain\"> <div id=\"box\">"), std::string::npos) << small;
+}
+
+// Regression: box names went into id="" and "#name" as they were, so a
+// quote ended the attribute and a leading digit or a dot spoiled the
+// selector.
+TEST_F(PageWriter, BoxNamesAreEscapedInIdsSelectorsAndCustomStyles)
+{
+    struct CName
+    {
+        const char* m_pName;
+        const char* m_pId;
+        const char* m_pSelector;
+    } names[] = {
+        { "q\"uote", "q&quot;uote", "#q\\\"uote {" },
+        { "a'b", "a&#39;b", "#a\\'b {" },
+        { "x<y>", "x&lt;y&gt;", "#x\\<y\\> {" },
+        { "1st", "1st", "#\\31 st {" },
+        { "a.b", "a.b", "#a\\.b {" },
+        { "h#sh", "h#sh", "#h\\#sh {" },
+    };
+    m_project.m_bHaveCssFile = false;
+    m_page->m_root.m_vecChildren.clear();
+    for (const CName& name : names) {
+        CLayoutBox box = WithSpace(MakeBox(name.m_pName, 100, 10), 1, 1, 1, 1);
+        box.m_strCustomCss = "#<%NAME%> p {margin:0;}\r\n";
+        m_page->m_root.m_vecChildren.push_back(box);
+    }
+    m_page->m_root.LinkParents(nullptr);
+    CSiteFolders folders(m_project);
+    CPageWriter writer(&m_project, m_page, false, false, {}, &folders);
+    writer.PrepareRenderTree();
+    const std::string styles = writer.WriteHeadEnd();
+    const std::string body = writer.WriteBody();
+    for (const CName& name : names) {
+        SCOPED_TRACE(name.m_pName);
+        EXPECT_NE(body.find(std::string("<div id=\"") + name.m_pId + "\">"), std::string::npos) << body;
+        EXPECT_NE(body.find(std::string("<div id=\"") + name.m_pId + "sp\">"), std::string::npos) << body;
+        EXPECT_NE(styles.find(name.m_pSelector), std::string::npos) << styles;
+        const std::string selector(name.m_pSelector, std::strlen(name.m_pSelector) - 2);
+        EXPECT_NE(styles.find(selector + " p {"), std::string::npos) << styles;
+    }
+    EXPECT_NE(styles.find("#\\31 stsp {"), std::string::npos) << "the wrapper's suffix is part of the name";
+
+    // The style sheet's rules and the preview's take the same forms.
+    m_project.m_bHaveCssFile = true;
+    CSiteFolders sheetFolders(m_project);
+    CPageWriter sheetWriter(&m_project, m_page, false, false, {}, &sheetFolders);
+    sheetWriter.PrepareRenderTree();
+    sheetWriter.WriteCss();
+    std::string sheet;
+    for (const CRulePair& rule : sheetWriter.m_listSheetRules) {
+        sheet += rule.m_strText;
+    }
+    EXPECT_NE(sheet.find("#q\\\"uote {"), std::string::npos) << sheet;
+    m_project.m_strWorkFolder = m_scratch.Path("work");
+    fs::create_directories(m_project.m_strWorkFolder);
+    CPageWriter preview(&m_project, m_page, true, false, {}, nullptr);
+    preview.PrepareRenderTree();
+    EXPECT_NE(preview.WriteHeadEnd().find("#a\\.b {"), std::string::npos);
+    EXPECT_NE(preview.WriteBody().find("<div id=\"q&quot;uote\">"), std::string::npos);
+}
+
+// Regression: XHTML is read as XML, which knows no "&nbsp;", and a title
+// holding "&" was not well-formed.
+TEST_F(PageWriter, XhtmlPagesAreWellFormedXml)
+{
+    m_project.m_strDocType = "XHTML 1.0 Strict DTD ";
+    m_page->m_strTitle = "Tom & Jerry <3 &copy;";
+    m_page->m_root.m_vecChildren[0] = WithType(Flexible(MakeBox("box", 100, 50), 20), ElementType::EmptyBar);
+    m_page->m_root.LinkParents(nullptr);
+    EXPECT_NE(Head().find("<title>Tom &amp; Jerry &lt;3 &copy;</title>"), std::string::npos);
+    const std::string body = Body();
+    EXPECT_NE(body.find("<div class=\"bspc\">&#160;</div>"), std::string::npos) << body;
+    EXPECT_EQ(body.find("&nbsp;"), std::string::npos);
 }
 
 // No kind has its writers yet; each one without them must add nothing

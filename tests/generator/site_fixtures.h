@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace tessellon_test {
 
@@ -36,7 +37,34 @@ struct CSiteFixtureOptions
     std::string m_strCharset = "utf-8";
     std::string m_strDocType = "HTML 4.01 Strict DTD";
     bool m_bMultiLineStyles = false;
+    // Box names a user can type that HTML and CSS must escape, and a font
+    // name with letters that many page character sets lack.
+    bool m_bOddNames = false;
 };
+
+// The names the odd-name fixture gives its boxes in place of the plain ones.
+inline std::string FixtureBoxName(const std::string& plain, bool odd)
+{
+    static const std::pair<const char*, const char*> kOdd[] = {
+        { "header", "1st" },
+        { "nav1", "q\"uote" },
+        { "nav2", "a'b" },
+        { "content", "x<y>" },
+        { "right", "a.b" },
+        { "news", "h#sh" },
+        { "footer", "a&amp;b" },
+        { "row", "caf\xC3\xA9\xE6\x97\xA5" },
+        { "left", "-2 {x;}" },
+    };
+    if (odd) {
+        for (const auto& [from, to] : kOdd) {
+            if (plain == from) {
+                return to;
+            }
+        }
+    }
+    return plain;
+}
 
 // The picture the fixture's pages and boxes show; written by the caller.
 inline void FillSiteFixture(CProject& project, const std::string& outputFolder, const std::string& picture,
@@ -69,31 +97,42 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     home.m_strCustomStyles = "p {margin:0;}";
     home.m_strCustomTagsAfterBodyStart = "<!-- start -->";
 
-    CLayoutBox header = WithColour(MakeBox("header", 760, 100), RGB(0xC0, 0x20, 0x10));
-    header.m_font.m_strFamily = "Verdana, sans-serif";
+    CLayoutBox header
+        = WithColour(MakeBox(FixtureBoxName("header", options.m_bOddNames), 760, 100), RGB(0xC0, 0x20, 0x10));
+    header.m_font.m_strFamily
+        = options.m_bOddNames ? "\"Caf\xC3\xA9 \xE6\x97\xA5\", Verdana, sans-serif" : "Verdana, sans-serif";
     header.m_font.m_fSize = 14;
     header.m_font.m_bColorSet = true;
     header.m_font.m_clrColor = RGB(0x10, 0x20, 0xF0);
     header.m_font.m_nWeight = 2;
-    CLayoutBox nav2 = WithSpace(WithColour(MakeBox("nav2", 180, 180), RGB(0x20, 0xA0, 0x30)), 10, 10, 10, 10);
-    CLayoutBox left = MakeBox(
-        "left", 200, 300, true, { WithColour(MakeBox("nav1", 200, 100), RGB(0x30, 0x30, 0xB0)), nav2 });
-    CLayoutBox content = MakeBox("content", 400, 300);
+    CLayoutBox nav2 = WithSpace(
+        WithColour(MakeBox(FixtureBoxName("nav2", options.m_bOddNames), 180, 180), RGB(0x20, 0xA0, 0x30)), 10,
+        10, 10, 10);
+    CLayoutBox left = MakeBox(FixtureBoxName("left", options.m_bOddNames), 200, 300, true,
+        { WithColour(MakeBox(FixtureBoxName("nav1", options.m_bOddNames), 200, 100), RGB(0x30, 0x30, 0xB0)),
+            nav2 });
+    CLayoutBox content = MakeBox(FixtureBoxName("content", options.m_bOddNames), 400, 300);
     content.m_background.m_nKind = 10;
     content.m_background.m_strImage = picture;
     content.m_background.m_bUnderColor = true;
     content.m_background.m_clrUnderColor = RGB(0xEE, 0xDD, 0x01);
     content.m_background.m_nRepeat = 0;
     content.m_background.m_nPosition = 5;
-    CLayoutBox right = WithColour(MakeBox("right", 160, 300), RGB(0x90, 0x10, 0x90));
+    CLayoutBox right
+        = WithColour(MakeBox(FixtureBoxName("right", options.m_bOddNames), 160, 300), RGB(0x90, 0x10, 0x90));
     right.m_bWidthPercent = true; // sizes are written in pixels whatever the flags
     right.m_bHeightPercent = true;
-    CLayoutBox row = MakeBox("row", 760, 300, false, { left, content, right });
-    CLayoutBox news
-        = WithSpace(Flexible(WithType(MakeBox("news", 760, 60), ElementType::EmptyBar), 20), 0, 6, 0, 4);
+    CLayoutBox row
+        = MakeBox(FixtureBoxName("row", options.m_bOddNames), 760, 300, false, { left, content, right });
+    CLayoutBox news = WithSpace(
+        Flexible(
+            WithType(MakeBox(FixtureBoxName("news", options.m_bOddNames), 760, 60), ElementType::EmptyBar),
+            20),
+        0, 6, 0, 4);
     news.m_background.m_nKind = 1;
     news.m_background.m_clrColor = RGB(0x60, 0x70, 0x80);
-    CLayoutBox footer = WithColour(MakeBox("footer", 760, 40), RGB(0x50, 0x50, 0x05));
+    CLayoutBox footer
+        = WithColour(MakeBox(FixtureBoxName("footer", options.m_bOddNames), 760, 40), RGB(0x50, 0x50, 0x05));
     footer.m_strCustomCss = "#<%NAME%> p {color:#00FF00;}\r\n";
     footer.m_strCustomTagAfterDivStart = "<p>Footer &amp; more</p>\r\n";
     footer.m_strCustomDivStyle = " overflow:hidden;";
@@ -227,7 +266,7 @@ inline std::string FrameJson(const CBorderStyle& border)
 
 inline std::string BoxTreeJson(const CLayoutBox& box)
 {
-    std::string json = "{\"name\":\"" + box.m_strName + "\",\"width\":" + std::to_string(box.m_nWidth)
+    std::string json = "{\"name\":" + JsonString(box.m_strName) + ",\"width\":" + std::to_string(box.m_nWidth)
         + ",\"height\":" + std::to_string(box.m_nHeight) + ",\"vertical\":"
         + (box.m_bVertical ? "true" : "false") + ",\"flexible\":" + (box.m_bFlexibleHeight ? "true" : "false")
         + ",\"element\":" + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":"
@@ -257,7 +296,7 @@ inline std::string SiteJson(const CProject& project)
             + std::to_string(page.m_rcSpace.left) + "," + std::to_string(page.m_rcSpace.top) + "],\"align\":"
             + std::to_string(page.m_nAlign) + ",\"language\":" + JsonString(page.m_strLanguage)
             + ",\"customStyles\":" + JsonString(page.m_strCustomStyles)
-            + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
+            + ",\"charset\":" + JsonString(page.m_strCharset) + ",\"root\":" + BoxTreeJson(page.m_root) + "}";
         first = false;
     }
     return json + "]}";

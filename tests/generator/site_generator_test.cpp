@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
 #include <regex>
 #include <set>
+#include <sys/resource.h>
 
 namespace {
 
@@ -259,11 +261,22 @@ TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
     const std::string oldSheet = Read("style.css");
     m_pProject->GetPage(1)->m_strTitle = "Changed";
     CSiteGenerator generator(m_pProject.get(), {}, nullptr);
-    EXPECT_THROW(generator.Generate(false), CGenerateError);
+    const std::string oldPage = Read("index.html");
+    m_pProject->GetPage(0)->m_strTitle = "Changed too";
+    m_pProject->GetPage(0)->m_root.m_vecChildren[0].m_nWidth = 700;
+    try {
+        generator.Generate(false);
+        ADD_FAILURE() << "a folder was replaced by a page";
+    } catch (const CGenerateError& error) {
+        EXPECT_NE(std::string(error.what()).find("Is a directory"), std::string::npos) << error.what();
+    }
     for (const auto& [name, content] : SnapshotTree(Output())) {
         EXPECT_EQ(fs::path(name).filename().string().front() == '.', false) << "left behind: " << name;
     }
     EXPECT_EQ(Read("info/about.html/keep"), "x");
+    // The pages renamed before the failure were put back.
+    EXPECT_EQ(Read("style.css"), oldSheet);
+    EXPECT_EQ(Read("index.html"), oldPage);
 }
 
 TEST_F(SiteGeneration, NamesFromTheProjectFileNeverLeadOutOfTheOutputFolder)
@@ -296,33 +309,29 @@ TEST_F(SiteGeneration, NamesFromTheProjectFileNeverLeadOutOfTheOutputFolder)
 TEST_F(SiteGeneration, TheFolderGuardRefusesSystemAndCrowdedFolders)
 {
     SkipWhenTheScratchFolderIsReserved();
-    EXPECT_THROW(CheckFolderMayBeCleared("/"), CGenerateError);
-    EXPECT_THROW(CheckFolderMayBeCleared("/tmp/site"), CGenerateError);
-    EXPECT_THROW(CheckFolderMayBeCleared(m_scratch.Path("home")), CGenerateError);
-    EXPECT_THROW(CheckFolderMayBeCleared(m_scratch.Path("home") + "/./"), CGenerateError);
-    try {
-        CheckFolderMayBeCleared("/");
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "Output folder is too short. ( It maybe a root folder. ) ");
-    }
-    try {
-        CheckFolderMayBeCleared("/etc/apt");
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "The output folder is a system folder.");
-    }
+    // The refusal's text, or "cleared" when the folder may be cleared.
+    auto verdict = [](const std::string& folder) -> std::string {
+        try {
+            CheckFolderMayBeCleared(folder);
+        } catch (const CGenerateError& error) {
+            return error.what();
+        }
+        return "cleared";
+    };
+    const std::string systemFolder = "The output folder is a system folder.";
+    EXPECT_EQ(verdict("/"), "Output folder is too short. ( It maybe a root folder. ) ");
+    EXPECT_EQ(verdict("/tmp/site"), systemFolder);
+    EXPECT_EQ(verdict("/etc/apt"), systemFolder);
+    EXPECT_EQ(verdict(m_scratch.Path("home")), systemFolder);
+    EXPECT_EQ(verdict(m_scratch.Path("home") + "/./"), systemFolder);
     const std::string crowded = m_scratch.Path("crowded");
     fs::create_directories(crowded);
     for (int i = 0; i < 998; ++i) {
         WriteFile(crowded + "/" + std::to_string(i), "");
     }
-    EXPECT_NO_THROW(CheckFolderMayBeCleared(crowded)); // 998 files + "." and ".."
+    EXPECT_EQ(verdict(crowded), "cleared"); // 998 files + "." and ".."
     WriteFile(crowded + "/one more", "");
-    try {
-        CheckFolderMayBeCleared(crowded);
-        ADD_FAILURE() << "1001 entries cleared";
-    } catch (const CGenerateError& error) {
-        EXPECT_STREQ(error.what(), "There is too many files in output folder.");
-    }
+    EXPECT_EQ(verdict(crowded), "There is too many files in output folder.");
 }
 
 TEST_F(SiteGeneration, CleaningClearsOnlyTheImageFolderWhenThereIsOne)
@@ -354,7 +363,8 @@ TEST_F(SiteGeneration, PagesAreWrittenInTheirCharacterSet)
     m_pProject->GetPage(0)->m_strCharset = "iso-8859-1";
     m_pProject->GetPage(0)->m_strTitle += " \xE2\x82\xAC";
     Generate();
-    EXPECT_NE(Read("index.html").find("<title>Home \xE9t\xE9 &#8364;</title>"), std::string::npos);
+    // Browsers read iso-8859-1 as windows-1252, which holds the euro sign.
+    EXPECT_NE(Read("index.html").find("<title>Home \xE9t\xE9 \x80</title>"), std::string::npos);
     EXPECT_NE(Read("index.html").find("charset=iso-8859-1\">"), std::string::npos);
     EXPECT_EQ(Read("style.css").find("@charset"), std::string::npos);
 
@@ -420,7 +430,8 @@ TEST_F(SiteGeneration, AdditionalFilesGoWhereTheirTargetsSayAndNowhereElse)
             generator.Generate(false);
             ADD_FAILURE() << "copied";
         } catch (const CGenerateError& error) {
-            EXPECT_STREQ(error.what(), "Error on copying additional files.");
+            EXPECT_EQ(std::string(error.what()).rfind("Error on copying additional files. ", 0), 0u);
+            EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
         }
         EXPECT_FALSE(fs::exists(Output() + "/readme.txt"));
     }
@@ -463,7 +474,7 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     EXPECT_EQ(preview.m_strError, "");
     EXPECT_EQ(preview.m_strPath, m_pProject->m_strWorkFolder + "/tmp.html");
     const std::string page = ReadFile(preview.m_strPath);
-    // The preview reuses no pictures: the icon and the background are two copies.
+    // The icon and the background are one picture, copied once.
     EXPECT_TRUE(std::regex_search(page,
         std::regex(
             R"re(<style type="text/css">\r\nbody \{background:#112233 url\("my_photo\d*\.gif"\) repeat-x;)re")))
@@ -472,6 +483,17 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     EXPECT_NE(page.find("<div id=\"b2sp\">"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_pProject->m_strWorkFolder + "/readme.txt"));
     ExpectReferencesResolve(preview.m_strPath);
+
+    // Regression: every rewrite made new copies of the page's pictures, and
+    // each searched for a free name from the first number on.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(preview.WritePreviewPage());
+    }
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(m_pProject->m_strWorkFolder)) {
+        copies += entry.path().filename().string().rfind("my_photo", 0) == 0;
+    }
+    EXPECT_EQ(copies, 1);
 
     CGenerationSettings withFiles;
     withFiles.m_bUseAdditionalFiles = true;
@@ -482,9 +504,240 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     for (const std::string& unusable : { m_scratch.Path("no such folder"), std::string() }) {
         m_pProject->m_strWorkFolder = unusable;
         EXPECT_FALSE(copying.WritePreviewPage());
-        EXPECT_EQ(copying.m_strError, "Fail to create Preview Data.");
+        EXPECT_EQ(copying.m_strError.rfind("Fail to create Preview Data.", 0), 0u);
     }
+    // The reason comes with the message.
+    m_pProject->m_strWorkFolder = m_scratch.Path("no such folder");
+    copying.WritePreviewPage();
+    EXPECT_NE(copying.m_strError.find("No such file or directory"), std::string::npos) << copying.m_strError;
     m_pProject->m_strWorkFolder = workFolder;
+}
+
+// Files larger than the limit cannot be written while it lives: writes past
+// it fail with "File too large" instead of raising SIGXFSZ.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+std::string GenerateError(CProject& project)
+{
+    CSiteGenerator generator(&project, {}, nullptr);
+    try {
+        generator.Generate(false);
+    } catch (const CGenerateError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+// Regression: the files were renamed one at a time, so a write that failed
+// part-way left the new style sheet beside old pages whose rules it lacked.
+TEST_F(SiteGeneration, AFailedRunLeavesTheSiteAllOldAndTheNextOneAllNew)
+{
+    Fill();
+    Generate();
+    const auto before = SnapshotTree(Output());
+    // The style sheet's rules change, and the second page grows past the limit.
+    m_pProject->GetPage(0)->m_root.m_vecChildren[0].m_nWidth = 700;
+    for (int page : { 0, 1 }) {
+        m_pProject->GetPage(page)->m_root.m_nWidth += 40;
+        m_pProject->GetPage(page)->m_strTitle += " new";
+    }
+    m_pProject->GetPage(1)->m_strCustomTagsBeforeBodyEnd = "<!--" + std::string(40000, 'x') + "-->";
+    std::string message;
+    {
+        CFileSizeLimit limit(32 * 1024);
+        message = GenerateError(*m_pProject);
+    }
+    EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    EXPECT_NE(message.find("info/about.html"), std::string::npos) << message;
+    EXPECT_NE(message.find("No file of the site was changed"), std::string::npos) << message;
+    EXPECT_EQ(SnapshotTree(Output()), before);
+
+    Generate();
+    EXPECT_NE(Read("index.html").find(" new</title>"), std::string::npos);
+    EXPECT_NE(Read("info/about.html").find(" new</title>"), std::string::npos);
+    EXPECT_NE(Read("style.css").find("#header {position:relative; float:left; clear:both; width:700px;"),
+        std::string::npos);
+    EXPECT_NE(
+        Read("index.html").find("#sitemain {position:relative; clear:both; width:800px;"), std::string::npos);
+}
+
+// Regression: a picture that could not be copied was left out of the page
+// and generation reported success.
+TEST_F(SiteGeneration, APictureThatCannotBeCopiedFailsTheRunAndNamesIt)
+{
+    CSiteFixtureOptions options;
+    options.m_nImageFolderMode = 1;
+    Fill(options);
+    // A picture larger than the limit; its signature is a GIF's.
+    const std::string big = m_scratch.Path("my pictures/big.gif");
+    WriteFile(big, "GIF89a" + std::string(48 * 1024, '\x01'));
+    // The second page's background: the first page's pictures are copied
+    // before it fails.
+    m_pProject->GetPage(1)->m_background.m_strImage = big;
+    std::string message;
+    {
+        CFileSizeLimit limit(32 * 1024);
+        message = GenerateError(*m_pProject);
+    }
+    EXPECT_NE(message.find("Cannot copy the picture " + big), std::string::npos) << message;
+    EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(Output() + "/index.html"));
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/big.gif")) << "a cut-short copy was left";
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/my_photo.gif")) << "the run's other pictures were left";
+
+    // The same bytes already in the image folder are used again, with no
+    // write at all.
+    fs::copy_file(big, Output() + "/pictures/big.gif");
+    {
+        CFileSizeLimit limit(32 * 1024);
+        message = GenerateError(*m_pProject);
+    }
+    EXPECT_EQ(message, "(no error)");
+    EXPECT_NE(Read("info/about.html").find("url(\"../pictures/big.gif\")"), std::string::npos);
+}
+
+// Regression: with the output folder a symbolic link, cleaning deleted the
+// plain files of the folder it pointed to.
+TEST_F(SiteGeneration, CleaningNeverClearsThroughALink)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    const std::string elsewhere = m_scratch.Path("elsewhere");
+    WriteFile(elsewhere + "/precious.txt", "keep");
+    fs::create_directory_symlink(elsewhere, Output());
+    Fill();
+    m_pProject->m_bCleanOutputFolder = true;
+    m_pProject->m_nImageFolderMode = 0;
+    const std::string message = GenerateError(*m_pProject);
+    EXPECT_NE(message.find("symbolic link"), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(elsewhere + "/precious.txt"), "keep");
+
+    // The image folder likewise.
+    fs::remove(Output());
+    m_pProject->m_nImageFolderMode = 1;
+    fs::create_directories(Output());
+    fs::create_directory_symlink(elsewhere, Output() + "/pictures");
+    EXPECT_NE(GenerateError(*m_pProject).find("symbolic link"), std::string::npos);
+    EXPECT_EQ(ReadFile(elsewhere + "/precious.txt"), "keep");
+}
+
+// Regression: "x/../out" gave references one level too deep, and cleaning
+// refused the path silently while the run said the folder was cleared.
+TEST_F(SiteGeneration, AnOutputPathWithDotsIsTakenAsTheFolderItNames)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    Fill();
+    fs::create_directories(m_scratch.Path("x"));
+    m_pProject->m_strOutputFolder = m_scratch.Path("x") + "/../out site/./";
+    WriteFile(Output() + "/pictures/old.gif", "old");
+    m_pProject->m_bCleanOutputFolder = true;
+    Generate();
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/old.gif"));
+    ExpectReferencesResolve(Output() + "/index.html");
+    ExpectReferencesResolve(Output() + "/info/about.html");
+    ExpectReferencesResolve(Output() + "/style.css");
+}
+
+struct CCollisionCase
+{
+    const char* m_pName;
+    void (*m_pApply)(CProject&);
+    const char* m_pFirst;
+    const char* m_pSecond;
+};
+
+void PrintTo(const CCollisionCase& value, std::ostream* out)
+{
+    *out << value.m_pName;
+}
+
+class PageCollisions : public SiteGeneration, public testing::WithParamInterface<CCollisionCase>
+{
+};
+
+// Regression: one page silently overwrote the other, or the style sheet.
+TEST_P(PageCollisions, AreRefusedBeforeAnythingChanges)
+{
+    Fill();
+    m_pProject->m_bCleanOutputFolder = true;
+    WriteFile(Output() + "/pictures/old.gif", "old");
+    GetParam().m_pApply(*m_pProject);
+    const auto before = SnapshotTree(m_scratch.Root());
+    const std::string message = GenerateError(*m_pProject);
+    EXPECT_NE(message.find(GetParam().m_pFirst), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().m_pSecond), std::string::npos) << message;
+    EXPECT_EQ(SnapshotTree(m_scratch.Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageCollisions,
+    testing::Values(CCollisionCase { "SameName",
+                        [](CProject& p) {
+                            p.GetPage(1)->m_strSubPath.clear();
+                            p.GetPage(1)->m_strFileName = "index.html";
+                        },
+                        "\"index.html\" (page 1)", "\"index.html\" (page 2)" },
+        CCollisionCase { "DifferentCase",
+            [](CProject& p) {
+                p.GetPage(0)->m_strSubPath = "Info";
+                p.GetPage(0)->m_strFileName = "About.html";
+            },
+            "\"Info/About.html\" (page 1)", "\"info/about.html\" (page 2)" },
+        CCollisionCase { "EmptyNameIsIndex",
+            [](CProject& p) {
+                p.GetPage(1)->m_strSubPath.clear();
+                p.GetPage(1)->m_strFileName.clear();
+            },
+            "(page 1)", "(page 2)" },
+        CCollisionCase { "PageNamedLikeTheStyleSheet",
+            [](CProject& p) { p.GetPage(0)->m_strFileName = "Style.CSS"; }, "\"Style.CSS\" (page 1)",
+            "style sheet \"style.css\"" }),
+    [](const testing::TestParamInfo<CCollisionCase>& info) { return std::string(info.param.m_pName); });
+
+// Regression: every message said "Cannot write the file ..." and nothing of
+// why.
+TEST_F(SiteGeneration, MessagesGiveTheSystemsReason)
+{
+    Fill();
+    WriteFile(Output() + "/info", "a file where the sub-folder goes");
+    const std::string message = GenerateError(*m_pProject);
+    EXPECT_NE(message.find("Cannot create the folder " + Output() + "/info"), std::string::npos) << message;
+    EXPECT_NE(message.find("a file of that name is in the way"), std::string::npos) << message;
+    fs::remove(Output() + "/info");
+
+    const std::string missing = m_scratch.Path("extra/none.txt");
+    m_pProject->m_vecAdditionalFiles = { { missing, "<Output Folder>" } };
+    const std::string copying = GenerateError(*m_pProject);
+    EXPECT_NE(copying.find(missing), std::string::npos) << copying;
+    m_pProject->m_vecAdditionalFiles.clear();
+
+    try {
+        WriteFileReplacing(m_scratch.Path("no folder/file.html"), "x");
+        ADD_FAILURE() << "written";
+    } catch (const CGenerateError& error) {
+        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos)
+            << error.what();
+    }
 }
 
 } // namespace

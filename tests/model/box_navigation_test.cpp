@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
+#include <fstream>
+#include <latch>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 using namespace boxtest;
 
@@ -107,12 +111,37 @@ TEST_F(NavigationTest, NullSelectionIsLeftAlone)
     EXPECT_EQ(selected, nullptr);
 }
 
+// Whether the thread sleeps in the kernel (on the lock's futex): its state
+// in /proc is "S".
+bool IsThreadSleeping(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t end = text.rfind(')');
+    return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'S';
+}
+
+// Without a sleep: once the mover has started, the test waits until it
+// either finished (the lock was not taken: a failure every time) or sleeps
+// on the lock, and only then lets it go.
 TEST_F(NavigationTest, MovesWaitForTheLock)
 {
     CLayoutBox* selected = m_root.FindByName("a");
     std::unique_lock<std::recursive_mutex> held(m_lock);
-    std::thread mover([&] { SelectNextSiblingBox(selected, m_lock); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic<pid_t> moverThread = 0;
+    std::atomic<bool> moved = false;
+    std::latch started(1);
+    std::thread mover([&] {
+        moverThread = gettid();
+        started.count_down();
+        SelectNextSiblingBox(selected, m_lock);
+        moved = true;
+    });
+    started.wait();
+    while (!moved && !IsThreadSleeping(moverThread)) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(moved) << "the move did not wait for the lock";
     EXPECT_EQ(selected->m_strName, "a");
     held.unlock();
     mover.join();

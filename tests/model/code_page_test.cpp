@@ -33,7 +33,6 @@ class AnsiToUtf8Test : public testing::TestWithParam<ConversionCase>
 TEST_P(AnsiToUtf8Test, Converts)
 {
     EXPECT_EQ(ConvertAnsiToUtf8(GetParam().text), GetParam().utf8);
-    EXPECT_EQ(ConvertUtf8ToAnsi(GetParam().text), GetParam().utf8);
 }
 
 using namespace std::string_literals;

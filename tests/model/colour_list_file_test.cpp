@@ -92,6 +92,20 @@ TEST_F(ColourListFileTest, AMalformedFileIsKeptAsBad)
     EXPECT_TRUE(ReadFile(Path()).find("<Color150 Name=\"custom\"") != std::string::npos);
 }
 
+// The fault: a second damaged file replaced the first one's ".bad" copy.
+TEST_F(ColourListFileTest, ASecondMalformedFileKeepsTheFirstCopy)
+{
+    const std::string first = kHeader + "<Color1 Name=\"first\" Color=\"0000ff\">\r\n" + kFooter;
+    const std::string second = kHeader + "<Color1 Name=\"second\" Color=\"00ff00\">\r\n" + kFooter;
+    std::vector<CColorEntry> list;
+    WriteFile(Path(), first);
+    EXPECT_FALSE(ReadColorListFile(Path(), list));
+    WriteFile(Path(), second);
+    EXPECT_FALSE(ReadColorListFile(Path(), list));
+    EXPECT_EQ(ReadFile(Path() + ".bad"), first);
+    EXPECT_EQ(ReadFile(Path() + ".bad2"), second);
+}
+
 TEST_F(ColourListFileTest, GlobalListComesFromTheUserDataFolder)
 {
     WriteFile(Path(), kHeader + "<Color1 Name=\"teal\" Color=\"808000\"/>\r\n" + kFooter);

@@ -1,5 +1,8 @@
 #include "tests/model/option_test_support.h"
 
+#include "model/files/known_folders.h"
+#include "model/project/project.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,7 +105,7 @@ TEST_F(GlobalOptionTest, FirstStartWritesEveryValueWithItsDefault)
     }
     EXPECT_EQ(h.m_store.m_writeOrder, kWrittenNames);
     const std::map<std::string, std::string> expected = {
-        { "Project Folder", "C:\\Website Project" },
+        { "Project Folder", GetSpecialFolderPath(SpecialFolder::kDocuments) + "/Website Project" },
         { "Target Width Index New", "3" },
         { "Target Actual Width New", "980" },
         { "Charset", "utf-8" },
@@ -418,6 +421,20 @@ TEST_F(GlobalOptionTest, MarkProjectModifiedUpdatesTheTitleOnce)
     g_pGlobalOption = nullptr;
     EXPECT_TRUE(window.m_bModified);
     EXPECT_EQ(window.m_nTitleUpdates, 1);
+}
+
+// The fault: the factory default was the Windows "C:\Website Project", so a
+// new project's output folder was no full path and could not be generated.
+TEST_F(GlobalOptionTest, ANewProjectWithTheFactoryOptionsLivesInTheDocumentsFolder)
+{
+    auto options = h.Make();
+    const std::string documents = GetSpecialFolderPath(SpecialFolder::kDocuments);
+    ASSERT_FALSE(documents.empty());
+    EXPECT_EQ(options->m_strProjectFolder, documents + "/Website Project");
+    g_pGlobalOption = options.get();
+    CProject project(CProject::WorkFolder::kNone);
+    g_pGlobalOption = nullptr;
+    EXPECT_EQ(project.m_strOutputFolder, documents + "/Website Project/output");
 }
 
 } // namespace

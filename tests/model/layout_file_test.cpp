@@ -4,6 +4,7 @@
 #include "model/formats/layout_file.h"
 #include "model/formats/layout_tree_record.h"
 #include "tests/model/theme_layout_fixture.h"
+#include "tests/support/file_signatures.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_P(EmbeddedFileChoice, CarriesOnlyWhatThePageCouldShow)
 
 const std::string kKey = "-----BEGIN OPENSSH PRIVATE KEY-----";
 const std::string kGif = "GIF89a picture";
-const std::string kSwf = "FWS\x09movie";
+const std::string kSwf = tessellon_test::TinyMovie();
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmbeddedFileChoice,
     ::testing::Values(
@@ -302,6 +303,58 @@ TEST(LayoutFile, ARecordThatCannotBePlacedLeavesItsReferenceAlone)
     EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "error", "someone else's file" } }));
 }
 
+// One box carries at most two files; the fault let a small crafted file
+// carry thousands of records, each placed as a file of its own.
+TEST(LayoutFile, MoreRecordsThanTheTreeCanUseFailTheRead)
+{
+    auto layoutWithRecords = [](int boxes, int records) {
+        return WriteToMemory([&](CBinaryWriter& writer) {
+            writer.WriteChars("KVR-LAYOUT ");
+            writer.WriteInt32(8500);
+            writer.WriteInt32(0);
+            writer.WriteInt32(0);
+            writer.WriteString("");
+            writer.WriteString("");
+            CLayoutBox root;
+            root.m_vecChildren.resize(size_t(boxes - 1));
+            WriteLayoutTree(writer, root);
+            writer.WriteInt32(records);
+            for (int i = 0; i < records; ++i) {
+                writer.WriteString("C:\\" + std::to_string(i) + ".gif");
+                writer.WriteString("a");
+                writer.WriteCountedBytes(std::vector<uint8_t> { 'x' });
+            }
+        });
+    };
+    EXPECT_EQ(ParseFailure(layoutWithRecords(3, 6)), "");
+    EXPECT_EQ(ParseFailure(layoutWithRecords(3, 7)), kTooManyEmbeddedFilesError);
+    EXPECT_EQ(ParseFailure(layoutWithRecords(1, 4000)), kTooManyEmbeddedFilesError);
+}
+
+// Placing indexes the folder once and numbers each name on from the last
+// number it took; files with the same bytes are still shared.
+TEST(LayoutFile, PlacingNumbersEachNameOnAndSharesIdenticalFiles)
+{
+    CUserFolders folders;
+    tessellon_test::WriteFile(folders.UserTheme("a"), "xx");
+    tessellon_test::WriteFile(folders.UserTheme("a1"), "yy");
+    tessellon_test::WriteFile(folders.UserTheme("a3"), "ww");
+    auto record = [](const char* bytes) {
+        return CEmbeddedFile { "C:\\in.gif", "a", std::vector<uint8_t>(bytes, bytes + 2) };
+    };
+    CEmbeddedFileList files { record("yy"), record("zz"), record("vv"), record("zz"), record("uu"),
+        record("ww") };
+    ASSERT_TRUE(PlaceEmbeddedFiles(files, folders.UserThemeFolder()));
+    std::vector<std::string> names;
+    for (const CEmbeddedFile& file : files) {
+        names.push_back(file.m_strName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string> { "a1", "a2", "a4", "a2", "a5", "a3" }));
+    EXPECT_EQ(folders.Placed(),
+        (std::map<std::string, std::string> {
+            { "a", "xx" }, { "a1", "yy" }, { "a2", "zz" }, { "a3", "ww" }, { "a4", "vv" }, { "a5", "uu" } }));
+}
+
 TEST(LayoutFile, AnEmptyEmbeddedRecordFailsTheRead)
 {
     const std::vector<uint8_t> bytes = WriteToMemory([](CBinaryWriter& writer) {
@@ -338,19 +391,26 @@ TEST(LayoutFile, HostileCountsFailBeforeAnythingIsAllocated)
     EXPECT_EQ(ParseFailure(bytes), "Read Unsigned Character Error.");
 }
 
-TEST(LayoutFile, ATreeNestedTooDeeplyFailsCleanly)
+// A tree its reader would refuse is never written; one at the limit goes
+// both ways.
+TEST(LayoutFile, ATreeNestedTooDeeplyIsNotWritten)
 {
     CUserFolders folders;
     CLayoutBox root;
     CLayoutBox* box = &root;
-    for (int depth = 0; depth < kMaxLayoutTreeDepth + 10; ++depth) {
+    for (int level = 2; level <= kMaxLayoutTreeDepth; ++level) {
         box = &box->m_vecChildren.emplace_back();
     }
     const std::string path = folders.Scratch().Path("deep.ly3");
     ASSERT_TRUE(WriteLayoutFile(path, &root));
     CLayoutBox read;
-    EXPECT_FALSE(ReadLayoutFile(path, read));
-    EXPECT_TRUE(read.m_vecChildren.empty());
+    std::string error;
+    EXPECT_TRUE(ReadLayoutFile(path, read, &error)) << error;
+
+    box->m_vecChildren.emplace_back();
+    const std::string deeper = folders.Scratch().Path("deeper.ly3");
+    EXPECT_FALSE(WriteLayoutFile(deeper, &root));
+    EXPECT_FALSE(std::filesystem::exists(deeper));
 }
 
 TEST(LayoutFile, ATruncatedFileFailsAndPlacesNothing)

@@ -1,3 +1,4 @@
+#include "model/box/tree_depth.h"
 #include "model/files/program_folders.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/custom_layout_library.h"
@@ -211,6 +212,21 @@ TEST_F(TemplateLibrary, ADamagedLibraryAddsNoTemplateTwice)
         tessellon_test::ReadFile(UserLibrary() + ".bad"), library8500.substr(0, library8500.size() - 10));
 }
 
+// The fault: a second damaged library replaced the first one's ".bad" copy.
+TEST_F(TemplateLibrary, ASecondDamagedLibraryKeepsTheFirstCopy)
+{
+    const std::string library8500 = tessellon_test::ReadFile(FixturePath("custom_8500.lay"));
+    const std::string first = library8500.substr(0, library8500.size() - 10);
+    const std::string second = library8500.substr(0, library8500.size() - 20);
+    for (const std::string& damaged : { first, second }) {
+        tessellon_test::WriteFile(UserLibrary(), damaged);
+        CLayoutTemplateLibrary library(&m_loader);
+        library.Load();
+    }
+    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary() + ".bad"), first);
+    EXPECT_EQ(tessellon_test::ReadFile(UserLibrary() + ".bad2"), second);
+}
+
 TEST_F(TemplateLibrary, CustomTemplatesAreAddedRenamedAndKept)
 {
     {
@@ -314,6 +330,62 @@ TEST_F(TemplateLibrary, ApplyingKeepsTheTargetsPlaceAndSizing)
     EXPECT_EQ(target.m_strName, "advert2");
     EXPECT_EQ(target.m_vecChildren[0].m_strName, "inner2");
     EXPECT_TRUE(names.count("advert2") && names.count("inner2"));
+}
+
+// A chain of single children, `levels` levels in all.
+CLayoutBox DeepTemplate(int levels)
+{
+    CLayoutBox root;
+    root.m_strName = "deep";
+    CLayoutBox* box = &root;
+    for (int level = 2; level <= levels; ++level) {
+        box = &box->m_vecChildren.emplace_back();
+        box->m_strName = "level" + std::to_string(level);
+    }
+    root.LinkParents(nullptr);
+    return root;
+}
+
+// The fault: one template deeper than the library file holds made the whole
+// library unreadable, and every custom template was set aside with it.
+TEST_F(TemplateLibrary, ATemplateTooDeepForTheLibraryIsRefused)
+{
+    {
+        CLayoutTemplateLibrary library(&m_loader);
+        library.Load();
+        EXPECT_TRUE(library.AddTemplate("Kept", DeepTemplate(kMaxLayoutTreeDepth)));
+        EXPECT_FALSE(library.AddTemplate("Too deep", DeepTemplate(kMaxLayoutTreeDepth + 1)));
+        EXPECT_EQ(Titles(library), (std::vector<std::string> { "Kept" }));
+    }
+    CLayoutTemplateLibrary again(&m_loader);
+    again.Load();
+    EXPECT_EQ(Titles(again), (std::vector<std::string> { "Kept" }));
+}
+
+TEST_F(TemplateLibrary, ATemplateIsNotAppliedWhereItWouldNestTooDeeply)
+{
+    CLayoutTemplateLibrary library(&m_loader);
+    ASSERT_TRUE(library.AddTemplate("Three levels", DeepTemplate(3)));
+    CNameSet names;
+    // The template's top lands at the target's level.
+    CLayoutBox fits = DeepTemplate(kMaxLayoutTreeDepth - 2);
+    CLayoutBox* target = &fits;
+    while (!target->m_vecChildren.empty()) {
+        target = &target->m_vecChildren.front();
+    }
+    EXPECT_TRUE(library.ApplyTemplate(0, *target, names, true));
+    fits.LinkParents(nullptr);
+    EXPECT_EQ(CountTreeLevels(fits), kMaxLayoutTreeDepth);
+
+    CLayoutBox tooDeep = DeepTemplate(kMaxLayoutTreeDepth - 1);
+    target = &tooDeep;
+    while (!target->m_vecChildren.empty()) {
+        target = &target->m_vecChildren.front();
+    }
+    const std::string name = target->m_strName;
+    EXPECT_FALSE(library.ApplyTemplate(0, *target, names, true));
+    EXPECT_EQ(target->m_strName, name);
+    EXPECT_EQ(CountTreeLevels(tooDeep), kMaxLayoutTreeDepth - 1);
 }
 
 } // namespace

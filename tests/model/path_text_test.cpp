@@ -90,15 +90,45 @@ TEST_P(ChangeFileExtensionTest, Gives)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ChangeFileExtensionTest,
     testing::Values(ChangeCase { "Simple", "theme.tm2", "bmp", "theme.bmp" },
-        ChangeCase { "NoDotLongName", "D:\\abcdef", "bmp", "D:\\abcbmp" },
-        ChangeCase { "NoDotShortName", "abcd", "bmp", "abcd" },
+        // Regression: a name without a dot lost its last three characters
+        // to the extension, or kept no extension at all.
+        ChangeCase { "NoDotLongName", "D:\\abcdef", "bmp", "D:\\abcdef.bmp" },
+        ChangeCase { "NoDotShortName", "abcd", "bmp", "abcd.bmp" },
+        ChangeCase { "NoDotThreeLetters", "interabc", "bmp", "interabc.bmp" },
         // Regression: the dot of the folder was taken, sending
         // the file to "/srv/site.t2i".
-        ChangeCase { "DotInFolderOnly", "/srv/site.v2/page", "t2i", "/srv/site.v2/page" },
-        ChangeCase { "DotInFolderLongName", "/srv/site.v2/pages", "t2i", "/srv/site.v2/pat2i" },
-        ChangeCase { "DotInFolderShortName", "/srv/site.v2/ab", "bmp", "/srv/site.v2/ab" },
+        ChangeCase { "DotInFolderOnly", "/srv/site.v2/page", "t2i", "/srv/site.v2/page.t2i" },
+        ChangeCase { "DotInFolderShortName", "/srv/site.v2/ab", "bmp", "/srv/site.v2/ab.bmp" },
         ChangeCase { "DotInFolderAndName", "/srv/site.v2/x.tm2", "bmp", "/srv/site.v2/x.bmp" }),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+struct CommandLineCase
+{
+    const char* name;
+    const char* path;
+    const char* startFolder;
+    const char* expected;
+};
+
+class CommandLinePathTest : public testing::TestWithParam<CommandLineCase>
+{
+};
+
+TEST_P(CommandLinePathTest, IsMadeFull)
+{
+    EXPECT_EQ(MakeCommandLinePathAbsolute(GetParam().path, GetParam().startFolder), GetParam().expected);
+}
+
+// The fault: "./run.sh project.kvp" kept a relative path, which the safe
+// writer then refused on save.
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePathTest,
+    testing::Values(CommandLineCase { "Relative", "project.kvp", "/home/u", "/home/u/project.kvp" },
+        CommandLineCase { "DotSlash", "./w/x.kvp", "/home/u/", "/home/u/w/x.kvp" },
+        CommandLineCase { "Parent", "../x.kvp", "/home/u", "/home/u/../x.kvp" },
+        CommandLineCase { "FromRoot", "x.kvp", "/", "/x.kvp" },
+        CommandLineCase { "Full", "/srv/x.kvp", "/home/u", "/srv/x.kvp" },
+        CommandLineCase { "Empty", "", "/home/u", "" }),
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 class IncrementNameNumberTest : public testing::TestWithParam<TextCase>
 {

@@ -1,4 +1,5 @@
 #include "tests/model/option_test_support.h"
+#include "tests/model/theme_layout_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,23 @@ TEST_F(PatternListTest, AFailedCopySaysSoAndChangesNothing)
     EXPECT_FALSE(options->AddUserPattern(h.m_folder.Root().string()));
     EXPECT_EQ(options->m_vecPatterns.size(), 3u);
     EXPECT_EQ(h.m_messages, std::vector<std::string>(2, "Fail to add the pattern, please try again."));
+}
+
+// The fault: the copy went straight into the pattern folder, so one that
+// failed half-way (a full disk) left a partial picture there.
+TEST_F(PatternListTest, ACopyThatFailsHalfWayLeavesNoPartialPattern)
+{
+    auto options = h.Make();
+    const fs::path source = h.m_folder.Root() / "pictures" / "big.png";
+    tessellon_test::WriteFile(source, std::string(256 * 1024, 'p'));
+    const auto before = tessellon_test::SnapshotTree(PatternFolder());
+    {
+        theme_layout_fixture::CFileSizeLimit limit(16 * 1024);
+        EXPECT_FALSE(options->AddUserPattern(source.string()));
+    }
+    EXPECT_EQ(tessellon_test::SnapshotTree(PatternFolder()), before);
+    EXPECT_EQ(options->m_vecPatterns.size(), 3u);
+    EXPECT_EQ(h.m_messages, std::vector<std::string> { "Fail to add the pattern, please try again." });
 }
 
 // More patterns than the old 40 picture slots: every pattern keeps its own picture.

@@ -2,6 +2,7 @@
 #include "model/formats/theme_exchange_file.h"
 #include "model/project/theme_data.h"
 #include "tests/model/theme_layout_fixture.h"
+#include "tests/support/file_signatures.h"
 #include "tests/support/oversized_block.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,8 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     CUserFolders folders;
     const std::string pictures = folders.Scratch().Path("pictures");
     tessellon_test::WriteFile(pictures + "/sky.jpg", "\xFF\xD8\xFF sky picture");
-    tessellon_test::WriteFile(pictures + "/movie.swf", "CWS movie bytes");
+    const std::string movie = tessellon_test::TinyCompressedMovie(" movie bytes");
+    tessellon_test::WriteFile(pictures + "/movie.swf", movie);
     tessellon_test::WriteFile(pictures + "/thumb.bmp", "BM thumb");
 
     CThemeData theme;
@@ -143,7 +145,7 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     EXPECT_EQ(std::string(thumbnail.begin(), thumbnail.end()), "BM thumb");
     EXPECT_EQ(folders.Placed(),
         (std::map<std::string, std::string> {
-            { "movie.swf", "CWS movie bytes" }, { "sky.jpg", "\xFF\xD8\xFF sky picture" } }));
+            { "movie.swf", movie }, { "sky.jpg", "\xFF\xD8\xFF sky picture" } }));
     EXPECT_EQ(read.m_pRoot->m_background.m_strImage, folders.UserTheme("sky.jpg"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[0].m_element.m_astrText[1], folders.UserTheme("movie.swf"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element.m_astrText[3], pictures + "/sky.jpg");

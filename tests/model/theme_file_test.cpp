@@ -270,8 +270,24 @@ INSTANTIATE_TEST_SUITE_P(Hostile, DownloadedNames,
         DownloadNameCase { "Parent", "..", "interdownload.tm2", "download.t2i" },
         DownloadNameCase { "TrailingSeparator", "evil/", "interdownload.tm2", "download.t2i" },
         DownloadNameCase { "ControlCharacter", "a\nb.t3", "interdownload.tm2", "download.t2i" },
-        DownloadNameCase { "DotInFolderOnly", "my.dir/abcdef", "interabctm2", "abct2i" }),
+        DownloadNameCase { "DotInFolderOnly", "my.dir/abcdef", "interabcdef.tm2", "abcdef.t2i" },
+        DownloadNameCase { "NoDot", "abc", "interabc.tm2", "abc.t2i" }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The fault: a name without a dot had its last three characters replaced,
+// so every three-letter download wrote the one thumbnail "interbmp".
+TEST(InstalledThemeFile, DownloadsWithoutADotKeepTheirOwnThumbnails)
+{
+    CUserFolders folders;
+    CThemeData theme;
+    ASSERT_TRUE(WriteThemeFile({ 'B', 'M', '1' }, "abc", "First", theme, true));
+    ASSERT_TRUE(WriteThemeFile({ 'B', 'M', '2' }, "xyz", "Second", theme, true));
+    std::map<std::string, std::string> placed = folders.Placed();
+    EXPECT_EQ(placed.erase("interabc.tm2") + placed.erase("interxyz.tm2"), 2u);
+    EXPECT_EQ(placed,
+        (std::map<std::string, std::string> { { "interabc.bmp", "BM1" }, { "abc.t2i", "Installed" },
+            { "interxyz.bmp", "BM2" }, { "xyz.t2i", "Installed" } }));
+}
 
 TEST(InstalledThemeFile, AFailedWriteLeavesNoThemeFile)
 {

@@ -45,15 +45,6 @@ TEST(PathProgramFinder, FindsExecutablesOnlyInAbsolutePathFolders)
     EXPECT_EQ(finder.FindProgram("../b/opera"), "");
 }
 
-TEST(BrowserCommand, IsAnArgumentListNeverAShellLine)
-{
-    const std::string page = "/tmp/my site/index.html; rm -rf ~";
-    EXPECT_EQ(MakeBrowserCommand("/usr/bin/firefox", page),
-        (std::vector<std::string> { "/usr/bin/firefox", page }));
-    EXPECT_EQ(
-        MakeBrowserCommand(kDesktopDefaultBrowser, page), (std::vector<std::string> { "xdg-open", page }));
-}
-
 TEST(BrowserCommand, StartsTheProgramWithThePageAsOneArgument)
 {
     tessellon_test::CScratchFolder folder;

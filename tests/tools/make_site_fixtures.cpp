@@ -20,8 +20,8 @@ struct CVariant
     CSiteFixtureOptions m_options;
 };
 
-CSiteFixtureOptions Options(
-    bool styleSheet, int imageMode, const char* docType, const char* charset, bool multiLine)
+CSiteFixtureOptions Options(bool styleSheet, int imageMode, const char* docType, const char* charset,
+    bool multiLine, bool oddNames = false)
 {
     CSiteFixtureOptions options;
     options.m_bStyleSheet = styleSheet;
@@ -29,6 +29,7 @@ CSiteFixtureOptions Options(
     options.m_strDocType = docType;
     options.m_strCharset = charset;
     options.m_bMultiLineStyles = multiLine;
+    options.m_bOddNames = oddNames;
     return options;
 }
 
@@ -51,6 +52,12 @@ int main(int argc, char** argv)
         { "sheet-no-image-folder", Options(true, 0, "HTML 5.0", "iso-8859-1", true) },
         { "inline-own-image-folder", Options(false, 2, "XHTML 1.0 Strict DTD ", "utf-8", false) },
         { "inline-no-image-folder", Options(false, 0, "HTML 4.01 Transitional DTD", "windows-1252", false) },
+        // Box names that must be escaped, in sets browsers read differently
+        // from their labels (iso-8859-1 as windows-1252) or only as one
+        // replacement character (hz-gb-2312: those pages go out as UTF-8).
+        { "odd-names-sheet-hz", Options(true, 1, "XHTML 1.0 Strict DTD ", "hz-gb-2312", false, true) },
+        { "odd-names-inline-shift-jis", Options(false, 0, "HTML 5.0", "shift_jis", true, true) },
+        { "odd-names-inline-latin1", Options(false, 2, "XHTML 1.1 DTD ", "iso-8859-1", false, true) },
     };
     for (const CVariant& variant : variants) {
         CSiteFixtureOptions options = variant.m_options;

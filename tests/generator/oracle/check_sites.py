@@ -12,6 +12,7 @@ colours at its box's edges and each decoration tile from its box's corner.
 """
 
 import argparse
+import html
 import json
 import os
 import re
@@ -23,8 +24,13 @@ import zlib
 
 import html5lib
 import tinycss2
+import webencodings
 
 FAILURES = []
+
+# Labels whose pages browsers read as one replacement character, as wide
+# units, or as bytes with no characters.
+UNUSABLE_SETS = {"hz-gb-2312", "iso-2022-kr", "utf-16le", "utf-16be", "x-user-defined"}
 
 
 def fail(where, message):
@@ -73,6 +79,22 @@ def box_names(box, names):
     return names
 
 
+def rule_target(prelude):
+    """The id a rule's selector starts with, escapes decoded ("#\\31 st"
+    is "1st"), with whether it selects that element itself ("#a") or
+    something inside it ("#a p"); None for any other selector."""
+    tokens = [t for t in prelude if t.type != "comment"]
+    while tokens and tokens[0].type == "whitespace":
+        tokens.pop(0)
+    while tokens and tokens[-1].type == "whitespace":
+        tokens.pop()
+    if not tokens or tokens[0].type != "hash":
+        return None
+    if len(tokens) == 1:
+        return (tokens[0].value, True)
+    return (tokens[0].value, tokens[1].type == "whitespace")
+
+
 def check_css(where, css_text, base_folder, selectors):
     rules = tinycss2.parse_stylesheet(css_text, skip_comments=True, skip_whitespace=True)
     for rule in rules:
@@ -81,7 +103,7 @@ def check_css(where, css_text, base_folder, selectors):
             continue
         if rule.type != "qualified-rule":
             continue
-        selectors.append(tinycss2.serialize(rule.prelude).strip())
+        selectors.append(rule_target(rule.prelude))
         for declaration in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
             if declaration.type == "error":
                 fail(where, f"declaration error {declaration.message} in {tinycss2.serialize(rule.prelude)}")
@@ -131,7 +153,8 @@ def measure(page_path):
     match = re.search(rb'<pre id="__geometry">(.*?)</pre>', result.stdout, re.S)
     if not match:
         raise RuntimeError(f"Chromium measured nothing for {page_path}: {result.stderr[-2000:]!r}")
-    return json.loads(match.group(1).decode())
+    # The DOM is dumped as HTML: "<" and "&" of odd ids come as references.
+    return json.loads(html.unescape(match.group(1).decode()))
 
 
 def screenshot(page_path, png_path):
@@ -359,6 +382,14 @@ def check_site(name, site, out_folder, use_browser):
         if document.get("lang") not in (None, page["language"]):
             fail(where, f"lang {document.get('lang')!r}, expected {page['language']!r}")
 
+        # A page goes out in a set browsers read as itself, or in UTF-8.
+        declared = charset_of(raw)
+        encoding = webencodings.lookup(declared)
+        if encoding is None or encoding.name in UNUSABLE_SETS:
+            fail(where, f"declares charset {declared!r}, which browsers cannot read a page in")
+        if page["charset"].strip().lower() == "hz-gb-2312" and declared != "utf-8":
+            fail(where, f"written in {declared!r} for the set {page['charset']!r}, expected utf-8")
+
         body = document.find("body")
         if actual_div_ids(body) != [expected_div_ids(page["root"])]:
             fail(where, f"div tree {actual_div_ids(body)} != {[expected_div_ids(page['root'])]}")
@@ -372,7 +403,7 @@ def check_site(name, site, out_folder, use_browser):
                 if reference is not None and not os.path.isfile(resolve(folder, reference)):
                     fail(where, f'{attribute}="{reference}" does not resolve')
         for box in box_names(page["root"], []):
-            if not any(s == "#" + box or s.startswith("#" + box + " ") for s in selectors):
+            if not any(s is not None and s[0] == box for s in selectors):
                 fail(where, f"no #{box} rule")
 
         if use_browser:

@@ -1,0 +1,98 @@
+// Generates a two-page site of 500 to 32,000 boxes (with a shared style
+// sheet and with the styles in the pages) and reports how the time grows
+// with the number of boxes; Google Benchmark fits the growth ("BigO").
+#include "generator/generation_settings.h"
+#include "generator/site_generator.h"
+#include "model/project/project.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Rows of eight boxes with spaces, colours and fonts under a vertical root,
+// every fourth row a group of its own, so names, wrappers and rules are of
+// the kinds a real page has.
+CLayoutBox MakePageTree(int boxes, const std::string& prefix)
+{
+    CLayoutBox root;
+    root.m_strName = "sitemain";
+    root.m_nWidth = 960;
+    root.m_nHeight = 100;
+    root.m_bVertical = true;
+    int made = 1;
+    for (int row = 0; made < boxes; ++row) {
+        CLayoutBox line;
+        line.m_strName = prefix + "row" + std::to_string(row);
+        line.m_nWidth = 960;
+        line.m_nHeight = 40;
+        line.m_bVertical = false;
+        ++made;
+        for (int i = 0; i < 8 && made < boxes; ++i, ++made) {
+            CLayoutBox box;
+            box.m_strName = prefix + "b" + std::to_string(row) + "_" + std::to_string(i);
+            box.m_nWidth = 110;
+            box.m_nHeight = 36;
+            box.m_rcSpace = RECT { 2, 2, 2, 0 };
+            box.m_background.m_nKind = 1;
+            box.m_background.m_clrColor = COLORREF(0x102030 + i);
+            box.m_font.m_strFamily = "Verdana";
+            box.m_font.m_fSize = 12;
+            box.m_strCustomCss = "#<%NAME%> p {margin:0;}\r\n";
+            line.m_vecChildren.push_back(box);
+        }
+        root.m_vecChildren.push_back(line);
+    }
+    root.LinkParents(nullptr);
+    return root;
+}
+
+void GenerateSite(benchmark::State& state, bool styleSheet)
+{
+    const int boxes = int(state.range(0));
+    char folderTemplate[] = "/tmp/tessellon-bench-XXXXXX";
+    const std::string folder = mkdtemp(folderTemplate);
+    CProject project;
+    project.m_strOutputFolder = folder + "/out";
+    project.m_bHaveCssFile = styleSheet;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 0;
+    project.m_bCleanOutputFolder = false;
+    while (project.GetPageCount() < 2) {
+        project.AddPage();
+    }
+    // Half the rules are the same on both pages and go to the style sheet.
+    project.GetPage(0)->m_strFileName = "index.html";
+    project.GetPage(0)->m_root = MakePageTree(boxes / 2, "");
+    project.GetPage(1)->m_strFileName = "other.html";
+    project.GetPage(1)->m_root = MakePageTree(boxes / 2, boxes % 4 ? "" : "p2");
+    for (auto _ : state) {
+        CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+        benchmark::DoNotOptimize(generator.Generate(false));
+    }
+    state.SetComplexityN(boxes);
+    std::filesystem::remove_all(folder);
+}
+
+void BoxCounts(benchmark::internal::Benchmark* benchmark)
+{
+    for (int boxes = 500; boxes <= 32000; boxes *= 2) {
+        benchmark->Arg(boxes);
+    }
+}
+
+BENCHMARK_CAPTURE(GenerateSite, WithStyleSheet, true)
+    ->Apply(BoxCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(GenerateSite, StylesInThePages, false)
+    ->Apply(BoxCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,124 @@
+// Replacing a site's text files all at once.
+#include "generator/site_file_set.h"
+
+#include "generator/generate_error.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// A name beside the target that no other file has, for the old file while
+// the new one is renamed in.
+std::string KeepingName(const std::string& path)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    const size_t slash = path.rfind('/');
+    std::string name = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".old-";
+    for (int i = 0; i < 8; ++i) {
+        name += kLetters[random() % (sizeof kLetters - 1)];
+    }
+    return name;
+}
+
+} // namespace
+
+std::string SystemReason(int error)
+{
+    return error == 0 ? std::string("unknown reason") : std::system_category().message(error);
+}
+
+CSiteFileSet::~CSiteFileSet()
+{
+    Discard();
+}
+
+void CSiteFileSet::Add(const std::string& path, const std::string& text)
+{
+    auto writer = std::make_unique<CSafeFileWriter>();
+    if (!writer->Open(path) || !writer->Write(text.data(), text.size()) || !writer->Prepare()) {
+        const int error = writer->ErrorNumber();
+        Discard();
+        throw CGenerateError("Cannot write the file " + path + ": " + SystemReason(error)
+            + ". No file of the site was changed.");
+    }
+    m_vecEntries.push_back({ path, std::move(writer) });
+}
+
+void CSiteFileSet::Commit()
+{
+    // The old files stay reachable under a second name until every new file
+    // is in place: a link where the file system has them, which leaves the
+    // target in place all the time.
+    struct CRenamed
+    {
+        std::string m_strPath;
+        std::string m_strKept; // empty when there was no old file
+    };
+    std::vector<CRenamed> renamed;
+    std::string failure;
+    for (CEntry& entry : m_vecEntries) {
+        std::string kept;
+        struct stat info;
+        if (lstat(entry.m_strPath.c_str(), &info) == 0) {
+            if (S_ISDIR(info.st_mode)) {
+                failure = "Cannot replace the file " + entry.m_strPath + ": " + SystemReason(EISDIR);
+                break;
+            }
+            kept = KeepingName(entry.m_strPath);
+            // Without hard links the old file moves aside for a moment.
+            if (link(entry.m_strPath.c_str(), kept.c_str()) != 0
+                && std::rename(entry.m_strPath.c_str(), kept.c_str()) != 0) {
+                failure = "Cannot keep the old file " + entry.m_strPath
+                    + " while the site is replaced: " + SystemReason(errno);
+                break;
+            }
+        }
+        if (!entry.m_pWriter->Commit()) {
+            failure = "Cannot replace the file " + entry.m_strPath + ": "
+                + SystemReason(entry.m_pWriter->ErrorNumber());
+            struct stat target;
+            if (!kept.empty()) {
+                if (lstat(entry.m_strPath.c_str(), &target) == 0) {
+                    unlink(kept.c_str());
+                } else {
+                    std::rename(kept.c_str(), entry.m_strPath.c_str());
+                }
+            }
+            break;
+        }
+        renamed.push_back({ entry.m_strPath, kept });
+    }
+    if (failure.empty()) {
+        for (const CRenamed& done : renamed) {
+            if (!done.m_strKept.empty()) {
+                unlink(done.m_strKept.c_str());
+            }
+        }
+        m_vecEntries.clear();
+        return;
+    }
+    // Put the old site back, newest first.
+    for (auto it = renamed.rbegin(); it != renamed.rend(); ++it) {
+        if (it->m_strKept.empty()) {
+            unlink(it->m_strPath.c_str());
+        } else {
+            std::rename(it->m_strKept.c_str(), it->m_strPath.c_str());
+        }
+    }
+    Discard();
+    throw CGenerateError(failure + ". The site's pages and style sheet were left as they were.");
+}
+
+void CSiteFileSet::Discard()
+{
+    for (CEntry& entry : m_vecEntries) {
+        entry.m_pWriter->Discard();
+    }
+    m_vecEntries.clear();
+}
