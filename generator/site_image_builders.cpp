@@ -4,6 +4,8 @@
 #include "generator/background_painter.h"
 #include "generator/box_frame_writer.h"
 #include "imaging/decoration_tiles.h"
+#include "imaging/frame_edges.h"
+#include "imaging/list_symbols.h"
 #include "imaging/pictures/pattern_cache.h"
 #include "imaging/strip_writers.h"
 
@@ -49,4 +51,22 @@ void CSiteImageBuilders::PaintBackgrounds(CRenderNode& root, const CProject&, co
     CBackgroundPainter painter(root, page, patterns);
     painter.PaintPageBackground();
     painter.PaintNodeTree(root, true);
+}
+
+std::string CSiteImageBuilders::WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& p)
+{
+    // The family is the symbol's shape, the variant its direction.
+    return ::WriteSymbolImage(context, p.m_nFamily, p.m_nFrameKind, p.m_nVariant, p.m_nSize, p.m_clrFirst,
+        p.m_clrSecond, p.m_clrFrame, p.m_nSpaceX, p.m_nSpaceY);
+}
+
+std::string CSiteImageBuilders::WriteListBulletImage(
+    const CImageOutputContext& context, int32_t mode, COLORREF colour)
+{
+    return ::WriteListBulletImage(context, mode, colour);
+}
+
+std::string CSiteImageBuilders::WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour)
+{
+    return ::WriteMoreArrowImage(context, colour);
 }

@@ -11,6 +11,7 @@
 
 #include "tests/generator/box_tree_builder.h"
 #include "tests/generator/site_fixtures.h"
+#include "tests/support/file_signatures.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,9 @@ public:
     ElementWriterFixture()
     {
         fs::create_directories(m_scratch.Path("site/images"));
-        WriteFile(m_scratch.Path("my pictures/photo.gif"), TinyGif());
+        // The user's picture differs from the stock pictures, so that a copy
+        // of one is never taken for the other.
+        WriteFile(m_scratch.Path("my pictures/photo.gif"), TinyGif() + std::string(1, '\0'));
         WriteFile(m_scratch.Path("data/Icons/search/zarrb.gif"), TinyGif());
         WriteFile(m_scratch.Path("data/Icons/search/own button.gif"), TinyGif());
         WriteFile(m_scratch.Path("data/Icons/home.gif"), TinyGif());
@@ -928,7 +931,7 @@ TEST_F(ElementWriters, GradientBackgroundOfEveryStyle)
 
 TEST_F(ElementWriters, FlashMovieFileIsCopiedOnlyWhenItIsAMovie)
 {
-    WriteFile(m_scratch.Path("movies/intro.swf"), std::string("FWS\x0A", 4) + std::string(20, '\0'));
+    WriteFile(m_scratch.Path("movies/intro.swf"), TinyMovie());
     CLayoutBox box = Element(ElementType::FlashFrame, "fl");
     box.m_element.m_anValue[2] = 1;
     box.m_element.m_astrText[1] = m_scratch.Path("movies/intro.swf");
@@ -953,13 +956,13 @@ TEST_F(ElementWriters, FreeStyleCopiesItsLocalPictures)
     box.m_element.m_astrText[0] = "<p><img src='" + Picture() + "'> and <IMG SRC=\"file://" + Picture()
         + "\" alt=x> and <img src=\"http://example.test/a.gif\"></p>";
     const CWritten written = Write(box);
-    // Copied the last first, so the later picture takes the plain name.
+    // Both name the same picture: one copy serves both.
     EXPECT_EQ(written.m_strMarkup,
-        "    <div class=\"fstyl\">\r\n      <p><img src='images/photo1.gif'> and <IMG "
+        "    <div class=\"fstyl\">\r\n      <p><img src='images/photo.gif'> and <IMG "
         "SRC=\"images/photo.gif\" "
         "alt=x> and <img src=\"http://example.test/a.gif\"></p>\r\n    </div>\r\n");
     EXPECT_TRUE(fs::is_regular_file(m_scratch.Path("site/images/photo.gif")));
-    EXPECT_TRUE(fs::is_regular_file(m_scratch.Path("site/images/photo1.gif")));
+    EXPECT_FALSE(fs::exists(m_scratch.Path("site/images/photo1.gif")));
 }
 
 // A small box of 200 x 150 with a title bar of 24 px, a frame of 1 px and
@@ -1330,7 +1333,7 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
 {
     CProject project;
     FillSiteFixture(project, m_scratch.Path("out"), Picture(), {});
-    WriteFile(m_scratch.Path("my pictures/intro.swf"), std::string("FWS\x0A\x20\x00\x00\x00", 8));
+    WriteFile(m_scratch.Path("my pictures/intro.swf"), TinyMovie());
     AddElementPage(project, Picture(), m_scratch.Path("my pictures/intro.swf"));
     const std::string before = m_scratch.Path("before.kvp");
     ASSERT_TRUE(WriteProjectFile(project, before));
