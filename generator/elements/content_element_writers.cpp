@@ -159,24 +159,7 @@ std::string ImageSizeAttribute(
 
 void CElementCodeGenerator::WriteJavaScriptStyle()
 {
-    const CElementData& data = Data();
-    const RECT& space = data.m_arcRect[0];
-    std::string align;
-    switch (data.m_anValue[0]) {
-    case 0:
-        align = "left; left:" + Px(space.left);
-        break;
-    case 1:
-        align = "center";
-        break;
-    case 2:
-        align = "right; right:" + Px(space.right);
-        break;
-    default:
-        break;
-    }
-    m_strStyle += Selector() + " .frms { position:relative; text-align:" + align + "; top:" + Px(space.top)
-        + ";}\r\n";
+    WriteAlignedBlockRule("frms");
 }
 
 void CElementCodeGenerator::WriteJavaScriptMarkup()

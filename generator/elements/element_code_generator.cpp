@@ -118,7 +118,30 @@ CElementData& CElementCodeGenerator::Data() const
 
 std::string CElementCodeGenerator::Selector() const
 {
-    return "#" + m_pBox->m_strName;
+    // The name as a CSS identifier, as the box's own rules write it.
+    return "#" + EscapeCssIdentifier(m_pBox->m_strName);
+}
+
+void CElementCodeGenerator::WriteAlignedBlockRule(const char* cssClass)
+{
+    const CElementData& data = Data();
+    const RECT& space = data.m_arcRect[0];
+    std::string align;
+    switch (data.m_anValue[0]) {
+    case 0:
+        align = "left; left:" + FormatCssPixels(space.left);
+        break;
+    case 1:
+        align = "center";
+        break;
+    case 2:
+        align = "right; right:" + FormatCssPixels(space.right);
+        break;
+    default:
+        break;
+    }
+    m_strStyle += Selector() + " ." + cssClass + " { position:relative; text-align:" + align
+        + "; top:" + FormatCssPixels(space.top) + ";}\r\n";
 }
 
 std::string CElementCodeGenerator::Indent(int32_t steps) const

@@ -147,6 +147,9 @@ private:
     CElementData& Data() const;
     // "#" and the box name: the start of every rule.
     std::string Selector() const;
+    // The rule that places a script or movie block (class cssClass) by the
+    // element's alignment and spaces.
+    void WriteAlignedBlockRule(const char* cssClass);
     // Two blanks per step, counted from the element's depth.
     std::string Indent(int32_t steps) const;
     // The new-window attribute, with its leading blank.

@@ -2,6 +2,8 @@
 // attribute.
 #include "generator/elements/element_services.h"
 
+#include "model/text/utf8_text.h"
+
 #include <sys/stat.h>
 
 #include <charconv>
@@ -34,25 +36,6 @@ bool MatchesAt(std::string_view text, size_t at, std::string_view word)
     return true;
 }
 
-void AppendUtf8(std::string& out, uint32_t code)
-{
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
-
 // The character of one reference body (between "&" and ";"), appended to
 // out; false when it names none.
 bool DecodeReference(std::string_view body, std::string& out)
@@ -82,7 +65,7 @@ bool DecodeReference(std::string_view body, std::string& out)
         || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return false;
     }
-    AppendUtf8(out, code);
+    AppendUtf8(out, char32_t(code));
     return true;
 }
 

@@ -176,24 +176,7 @@ void CElementCodeGenerator::WriteCustomListMarkup()
 
 void CElementCodeGenerator::WriteFlashFrameStyle()
 {
-    const CElementData& data = Data();
-    const RECT& space = data.m_arcRect[0];
-    std::string align;
-    switch (data.m_anValue[0]) {
-    case 0:
-        align = "left; left:" + Px(space.left);
-        break;
-    case 1:
-        align = "center";
-        break;
-    case 2:
-        align = "right; right:" + Px(space.right);
-        break;
-    default:
-        break;
-    }
-    m_strStyle += Selector() + " .fsh { position:relative; text-align:" + align + "; top:" + Px(space.top)
-        + ";}\r\n";
+    WriteAlignedBlockRule("fsh");
 }
 
 void CElementCodeGenerator::WriteFlashFrameMarkup()

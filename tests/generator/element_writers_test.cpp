@@ -941,6 +941,15 @@ TEST_F(ElementWriters, FlashMovieFileIsCopiedOnlyWhenItIsAMovie)
     EXPECT_EQ(Write(box).m_strMarkup, "    <div class=\"fsh\">\r\n    </div>\r\n");
 }
 
+// The element's rules select its box by the same escaped name as the box's
+// own rules; an odd name once left them selecting nothing.
+TEST_F(ElementWriters, RulesSelectTheBoxByItsEscapedName)
+{
+    CLayoutBox box = Element(ElementType::FlashFrame, "1st");
+    const std::string style = Write(box).m_strStyle;
+    EXPECT_EQ(style.rfind("#\\31 st .fsh {", 0), 0u) << style;
+}
+
 TEST_F(ElementWriters, NewWindowAttributeFollowsTheOption)
 {
     EXPECT_EQ(MakeNewWindowAttribute(0, "x"),

@@ -209,7 +209,7 @@ TEST_F(PageWriter, XhtmlPagesAreWellFormedXml)
     EXPECT_EQ(body.find("&nbsp;"), std::string::npos);
 }
 
-// No kind has its writers yet; each one without them must add nothing
+// A kind without its writers (the big boxes still to come) must add nothing
 // rather than half a markup.
 TEST(ElementCodeGenerator, KindsWithoutWritersAddNothing)
 {

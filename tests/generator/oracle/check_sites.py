@@ -180,7 +180,9 @@ def measure(page_path):
 
 def screenshot(page_path, png_path):
     """The page as Chromium paints it, as rows of (red, green, blue)."""
-    subprocess.run(CHROMIUM + ["--hide-scrollbars", "--force-device-scale-factor=1",
+    # The virtual time budget lets every picture load before the capture,
+    # also on a busy machine.
+    subprocess.run(CHROMIUM + ["--hide-scrollbars", "--force-device-scale-factor=1", "--virtual-time-budget=3000",
                                "--screenshot=" + png_path, "file://" + page_path],
                    capture_output=True, timeout=120, check=False)
     with open(png_path, "rb") as source:
