@@ -1,21 +1,5 @@
-// The stand-in that draws no decoration pictures.
+// What an image generator draws when it lacks a builder: nothing.
 #include "generator/image_builders.h"
-
-namespace {
-
-class CNullFramePass final : public CFramePass
-{
-public:
-    std::string Write(CRenderNode&) override { return {}; }
-};
-
-} // namespace
-
-std::unique_ptr<CFramePass> CNullImageBuilders::BeginFramePass(
-    const std::string&, const std::string&, bool, bool)
-{
-    return std::make_unique<CNullFramePass>();
-}
 
 std::string CImageBuilders::WriteLogoTextImage(const CImageOutputContext&, const CLogoTextPicture&)
 {

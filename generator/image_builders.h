@@ -1,7 +1,7 @@
 // The decoration pictures that the image generator draws for a page (box
 // backgrounds, gradient strips, frames, the background pixels of the render
 // tree), as the page and layout writers ask for them. CSiteImageBuilders
-// draws them; CNullImageBuilders draws nothing (tests of the writers).
+// draws them; tests of the writers put fakes in its place.
 #pragma once
 
 #include "imaging/output/image_output_context.h"
@@ -142,8 +142,8 @@ public:
         = 0;
 
     // The text pictures of the logo (a GIF, prefix "logo") and the advert (a
-    // JPEG, prefix "adv"). They need the text renderer; a generator without
-    // one draws no text picture and the element leaves its picture out.
+    // JPEG, prefix "adv"). A generator without a text rasteriser draws none
+    // and the element leaves its picture out.
     virtual std::string WriteLogoTextImage(
         const CImageOutputContext& context, const CLogoTextPicture& picture);
     virtual std::string WriteAdvertTextImage(
@@ -161,26 +161,4 @@ public:
         int32_t length, COLORREF first, COLORREF second);
     virtual std::string WriteBorderLineImage(const CImageOutputContext& context, CBorderLineStrip strip,
         int32_t length, int32_t thickness, COLORREF line, COLORREF fill);
-};
-
-// Draws nothing and writes no file: pages come out with their colours but
-// without decoration pictures.
-class CNullImageBuilders final : public CImageBuilders
-{
-public:
-    std::string WriteBoxGradient(const CImageOutputContext&, int32_t) override { return {}; }
-    std::string WriteBoxDecoration(const CImageOutputContext&, int32_t) override { return {}; }
-    std::string WriteVerticalGradientImage(int32_t, const CImageOutputContext&, COLORREF, COLORREF) override
-    {
-        return {};
-    }
-    std::string WriteHorizontalGradientImage(int32_t, const CImageOutputContext&, COLORREF, COLORREF) override
-    {
-        return {};
-    }
-    std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override;
-    void PaintBackgrounds(
-        CRenderNode&, const CProject&, const CProjectPage&, const std::vector<std::string>&) override
-    {
-    }
 };

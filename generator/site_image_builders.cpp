@@ -8,6 +8,7 @@
 #include "imaging/list_symbols.h"
 #include "imaging/pictures/pattern_cache.h"
 #include "imaging/strip_writers.h"
+#include "imaging/text/text_pictures.h"
 
 std::string CSiteImageBuilders::WriteBoxGradient(const CImageOutputContext& context, int32_t gradientType)
 {
@@ -51,6 +52,42 @@ void CSiteImageBuilders::PaintBackgrounds(CRenderNode& root, const CProject&, co
     CBackgroundPainter painter(root, page, patterns);
     painter.PaintPageBackground();
     painter.PaintNodeTree(root, true);
+}
+
+std::string CSiteImageBuilders::WriteLogoTextImage(
+    const CImageOutputContext& context, const CLogoTextPicture& picture)
+{
+    // A rasteriser per picture: pages have few of them, and nothing is
+    // shared between two generations.
+    const std::unique_ptr<ITextRasteriser> rasteriser = MakeSystemTextRasteriser();
+    return ::WriteLogoTextImage(context, picture.m_strText, picture.m_strFace, picture.m_nPointSize,
+        picture.m_bBold, picture.m_aclrFill, *rasteriser);
+}
+
+std::string CSiteImageBuilders::WriteAdvertTextImage(
+    const CImageOutputContext& context, const CAdvertTextPicture& picture)
+{
+    CTextImageStyle style;
+    style.m_nAlignment = picture.m_nAlignment;
+    style.m_nMarginX = picture.m_nSpaceX;
+    style.m_nMarginY = picture.m_nSpaceY;
+    style.m_clrText = picture.m_clrText;
+    style.m_strFace = picture.m_strFace;
+    style.m_nPointSize = picture.m_nFontSize;
+    style.m_bBold = picture.m_bBold;
+    // "Smooth" blends the text's edge further into the ground than "Focus".
+    style.m_bSoftEdge = picture.m_nTextDrawing == 0;
+    style.m_nEffect = picture.m_nEffect;
+    style.m_clrGlow = picture.m_clrEffect;
+    // Slots 4 to 7 lie as left, top, right, bottom for the "Rectangle"
+    // arrangement and as the corners clockwise from the top left for the
+    // "Rhombus" one, as the advert page places its colour choosers.
+    style.m_aclrGround = picture.m_aclrBackground;
+    style.m_nQuality = picture.m_nQuality;
+    style.m_nLineSpacing = picture.m_nLineSpacing;
+    const std::unique_ptr<ITextRasteriser> rasteriser = MakeSystemTextRasteriser();
+    return ::WriteAdvertTextImage(context, picture.m_nWidth, picture.m_nHeight, picture.m_nColourArrangement,
+        picture.m_strText, style, *rasteriser);
 }
 
 std::string CSiteImageBuilders::WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& p)

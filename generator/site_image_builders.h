@@ -1,6 +1,7 @@
 // The image generator as the page and layout writers reach it: gradient
-// strips, decoration tiles, box frames, the background pass, and the
-// symbols, bullets and arrows of the element writers.
+// strips, decoration tiles, box frames, the background pass, the text
+// pictures of logos and adverts, and the symbols, bullets and arrows of the
+// element writers.
 #pragma once
 
 #include "generator/image_builders.h"
@@ -18,7 +19,12 @@ public:
         const std::string& imageFolder, bool relativeReferences, bool reuseIdenticalImages) override;
     void PaintBackgrounds(CRenderNode& root, const CProject& project, const CProjectPage& page,
         const std::vector<std::string>& patternPaths) override;
+    std::string WriteLogoTextImage(
+        const CImageOutputContext& context, const CLogoTextPicture& picture) override;
+    std::string WriteAdvertTextImage(
+        const CImageOutputContext& context, const CAdvertTextPicture& picture) override;
     std::string WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& picture) override;
-    std::string WriteListBulletImage(const CImageOutputContext& context, int32_t mode, COLORREF colour) override;
+    std::string WriteListBulletImage(
+        const CImageOutputContext& context, int32_t mode, COLORREF colour) override;
     std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour) override;
 };

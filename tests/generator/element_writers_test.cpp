@@ -10,12 +10,14 @@
 #include "model/project/project.h"
 
 #include "tests/generator/box_tree_builder.h"
+#include "tests/generator/null_frame_pass.h"
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/file_signatures.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -63,7 +65,7 @@ public:
     }
     std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override
     {
-        return CNullImageBuilders().BeginFramePass({}, {}, false, false);
+        return std::make_unique<CNullFramePass>();
     }
     void PaintBackgrounds(
         CRenderNode&, const CProject&, const CProjectPage&, const std::vector<std::string>&) override
@@ -889,6 +891,42 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
     EXPECT_EQ(picture.m_nLineSpacing, -3);
     EXPECT_EQ(picture.m_nColourArrangement, 1);
     EXPECT_EQ(picture.m_aclrBackground[2], RGB(7, 1, 1));
+}
+
+TEST_F(ElementWriters, TextPicturesAreDrawnWithTheirText)
+{
+    // No image generator set: the site's own draws the pictures.
+    CLayoutBox logo = Element(ElementType::Logo, "logo");
+    logo.m_element.m_abFlag[0] = true;
+    logo.m_element.m_astrText[0] = "Caf\xC3\xA9 Brand";
+    logo.m_element.m_astrText[1] = "Verdana";
+    logo.m_element.m_anValue[1] = 20;
+    logo.m_element.m_aclrColor[4] = RGB(200, 0, 30);
+    EXPECT_EQ(Write(logo).m_strMarkup,
+        "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
+
+    CLayoutBox advert = Element(ElementType::Advert, "ad", 234, 60);
+    advert.m_element.m_abFlag[0] = true;
+    advert.m_element.m_astrText[1] = "Sale\r\n\r\nnow";
+    advert.m_element.m_astrText[2] = "Times New Roman";
+    advert.m_element.m_anValue[1] = 14;
+    advert.m_element.m_anValue[4] = 1;
+    EXPECT_EQ(
+        Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
+
+    std::ifstream gif(m_scratch.Path("site/images/logo1.gif"), std::ios::binary);
+    std::string head(6, '\0');
+    gif.read(head.data(), 6);
+    EXPECT_EQ(head, "GIF89a");
+    std::ifstream jpeg(m_scratch.Path("site/images/adv1.jpg"), std::ios::binary);
+    jpeg.read(head.data(), 3);
+    EXPECT_EQ(head.substr(0, 3), "\xFF\xD8\xFF");
+
+    // Text of blanks only draws no picture, and the element shows none.
+    CLayoutBox empty = Element(ElementType::Advert, "ad2", 100, 30);
+    empty.m_element.m_abFlag[0] = true;
+    empty.m_element.m_astrText[1] = "\r\n";
+    EXPECT_EQ(Write(empty).m_strMarkup, "");
 }
 
 TEST_F(ElementWriters, CustomListKeepsItsSymbolSpacesPositive)

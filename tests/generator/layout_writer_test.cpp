@@ -4,6 +4,7 @@
 #include "generator/render_node.h"
 
 #include "box_tree_builder.h"
+#include "null_frame_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ public:
     }
     std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override
     {
-        return CNullImageBuilders().BeginFramePass("", "", false, false);
+        return std::make_unique<CNullFramePass>();
     }
     void PaintBackgrounds(
         CRenderNode&, const CProject&, const CProjectPage&, const std::vector<std::string>&) override

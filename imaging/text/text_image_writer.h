@@ -1,0 +1,110 @@
+// Text drawn onto a four-colour ground and written as a JPEG (the advert's
+// text picture): the lines are drawn into a one-bit mask, an edge ring and a
+// shadow or glow are marked around them, and the mask is painted onto the
+// ground by the writer's own rules.
+#pragma once
+
+#include "imaging/text/text_rasteriser.h"
+#include "model/types.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks of the text mask besides 0 (empty) and 1 (text).
+enum : uint8_t
+{
+    kMaskEdge = 2,
+    kMaskShadow = 10,
+    kMaskLightGlow = 20, // to 22, nearest first
+    kMaskDarkGlow = 30, // to 32
+};
+
+// Effects: 0 none; 1 to 4 a grey shadow to the lower right, lower left,
+// upper right, upper left; 5 a light glow, 6 a dark glow.
+struct CTextImageStyle
+{
+    // 0 to 8: column (left, centre, right) times 3 plus row (top, middle, bottom).
+    int32_t m_nAlignment = 0;
+    int32_t m_nMarginX = 0;
+    int32_t m_nMarginY = 0;
+    COLORREF m_clrText = 0;
+    std::string m_strFace;
+    int32_t m_nPointSize = 0;
+    bool m_bBold = false;
+    // The text's edge ring keeps more of the text colour.
+    bool m_bSoftEdge = false;
+    int32_t m_nEffect = 0;
+    COLORREF m_clrGlow = 0;
+    // Ground colours: with background kind 0 left, top, right, bottom; with
+    // any other kind top left, top right, bottom right, bottom left.
+    std::array<COLORREF, 4> m_aclrGround {};
+    // 0 coarsest, 1 middle, 2 finest.
+    int32_t m_nQuality = 0;
+    // Extra pixels between two lines; may be negative.
+    int32_t m_nLineSpacing = 0;
+};
+
+// The lines of a text: cut at each line feed, an empty piece being an empty
+// line, and the piece after the last line feed a line when it is not empty;
+// carriage returns are dropped and each tab becomes four spaces.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// The size of a block of lines: the widest line plus 8, and the sum of the
+// line heights and the spacing between them plus 8.
+struct CTextBlock
+{
+    std::vector<CTextExtent> m_vecLines;
+    int64_t m_nWidth = 0;
+    int64_t m_nHeight = 0;
+};
+CTextBlock MeasureTextLines(
+    ITextRasteriser& rasteriser, const std::vector<std::string>& lines, int32_t lineSpacing);
+
+// Grounds of width x height RGB bytes. Two axes: the mean of a top-to-bottom
+// blend (second to fourth colour) and a left-to-right blend (first to
+// third). Bilinear: the four colours at the corners, clockwise from the top
+// left.
+std::vector<uint8_t> BuildTwoAxisCanvas(
+    int32_t width, int32_t height, const std::array<COLORREF, 4>& colours);
+std::vector<uint8_t> BuildBilinearCanvas(
+    int32_t width, int32_t height, const std::array<COLORREF, 4>& colours);
+
+// Marks the edge ring around the text cells, then the effect's shadow or
+// glow. Only cells of the mask are read or written.
+void MarkTextEffects(CTextMask& mask, int32_t effect);
+
+// Paints the marked mask onto the picture with its top-left corner at
+// (x, y); cells outside the picture are skipped. edgePercent is the share of
+// the picture's own colour in an edge cell.
+void PaintTextMask(const CTextMask& mask, int32_t x, int32_t y, std::vector<uint8_t>& rgb, int32_t width,
+    int32_t height, COLORREF text, COLORREF glow, int32_t edgePercent);
+
+class CTextImageWriter
+{
+public:
+    // A picture of width x height for the file; background kind 0 two-axis
+    // ground, any other bilinear.
+    CTextImageWriter(int32_t height, std::string fileName, int32_t width, int32_t backgroundKind,
+        ITextRasteriser& rasteriser);
+
+    // Draws the text and writes the JPEG; false when no file was written: a
+    // side below 1, a text without any drawn width (an empty text), a text
+    // block beyond what a picture may hold, or a failed write.
+    bool WriteTextImage(std::string_view text, const CTextImageStyle& style);
+
+    // The text's place on the picture for a text block of the given size.
+    std::pair<int32_t, int32_t> PlaceText(int32_t textWidth, int32_t textHeight) const;
+
+private:
+    CTextMask DrawTextLines(const std::vector<std::string>& lines, const CTextBlock& block) const;
+
+    ITextRasteriser& m_rasteriser;
+    std::string m_strFileName;
+    int32_t m_nBackgroundKind;
+    int32_t m_nWidth;
+    int32_t m_nHeight;
+    CTextImageStyle m_style;
+};
