@@ -17,6 +17,25 @@
 
 namespace {
 
+// fontconfig's configuration and font list, loaded once for the process and
+// released when it ends. The program keeps its own rather than the shared
+// default, which the desktop libraries hold for the whole run.
+FcConfig* FontConfiguration()
+{
+    struct CHolder
+    {
+        FcConfig* m_pConfig = FcInitLoadConfigAndFonts();
+        ~CHolder()
+        {
+            if (m_pConfig) {
+                FcConfigDestroy(m_pConfig);
+            }
+        }
+    };
+    static CHolder holder;
+    return holder.m_pConfig;
+}
+
 // One opened font file at the selected size.
 struct COpenFace
 {
@@ -32,7 +51,7 @@ public:
         if (FT_Init_FreeType(&m_library) != 0) {
             m_library = nullptr;
         }
-        FcInit();
+        m_pConfig = FontConfiguration();
     }
 
     ~CFreeTypeRasteriser() override
@@ -66,6 +85,7 @@ private:
     static int32_t Advance(const COpenFace& face);
 
     FT_Library m_library = nullptr;
+    FcConfig* m_pConfig = nullptr;
     FcFontSet* m_pSorted = nullptr;
     int32_t m_nPixelSize = 0;
     bool m_bBold = false;
@@ -101,7 +121,7 @@ void CFreeTypeRasteriser::SelectFont(const CFontRequest& font)
     ReleaseFont();
     m_nPixelSize = std::max(font.m_nPixelSize, 1);
     m_bBold = font.m_bBold;
-    if (!m_library) {
+    if (!m_library || !m_pConfig) {
         return;
     }
     FcPattern* pattern = FcPatternCreate();
@@ -115,10 +135,10 @@ void CFreeTypeRasteriser::SelectFont(const CFontRequest& font)
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddDouble(pattern, FC_PIXEL_SIZE, double(m_nPixelSize));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(m_pConfig, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    m_pSorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    m_pSorted = FcFontSort(m_pConfig, pattern, FcTrue, nullptr, &result);
     FcPatternDestroy(pattern);
     if (!m_pSorted || m_pSorted->nfont < 1) {
         return;

@@ -31,13 +31,13 @@ size_t Inked(const CTextMask& mask)
 // Whether any installed font has the code point.
 bool SomeFontHas(char32_t code)
 {
-    FcInit();
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* charset = FcCharSetCreate();
     FcCharSetAddChar(charset, FcChar32(code));
     FcPatternAddCharSet(pattern, FC_CHARSET, charset);
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    FcFontSet* fonts = FcFontList(config, pattern, objects);
     const bool found = fonts && fonts->nfont > 0;
     if (fonts) {
         FcFontSetDestroy(fonts);
@@ -45,6 +45,7 @@ bool SomeFontHas(char32_t code)
     FcObjectSetDestroy(objects);
     FcCharSetDestroy(charset);
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return found;
 }
 
