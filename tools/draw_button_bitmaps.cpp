@@ -32,6 +32,9 @@ const SButtonBitmap kButtons[] = {
     { 170, "Generate Website", 168, 40 },
     { 224, "OK", 76, 28 },
     { 241, "Cancel", 76, 28 },
+    { 273, "Refresh", 64, 24 },
+    { 274, "Source", 64, 24 },
+    { 297, "Option", 64, 24 },
 };
 
 struct SFrameLook
