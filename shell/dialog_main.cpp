@@ -10,6 +10,7 @@
 #include "platform/programs.h"
 #include "shell/auto_save_interval.h"
 #include "shell/hover_button.h"
+#include "shell/light_progress_bar.h"
 #include "shell/main_window_ids.h"
 #include "shell/main_window_messages.h"
 #include "shell/message_box_prompter.h"
@@ -103,7 +104,7 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
         m_services.pToolWindows = m_pOwnToolWindows.get();
     }
     if (!m_services.pStartUpProgress) {
-        m_pOwnStartUpProgress = std::make_unique<CSilentStartUpProgress>();
+        m_pOwnStartUpProgress = std::make_unique<CLightProgressStartUp>(this);
         m_services.pStartUpProgress = m_pOwnStartUpProgress.get();
     }
     if (!m_services.pProgramFinder) {

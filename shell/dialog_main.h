@@ -38,7 +38,7 @@ class wxPanel;
 class wxTopLevelWindow;
 
 // What the main window uses from outside. Null members get the program's
-// own: the message boxes, the placeholder tool windows, no splash.
+// own: the message boxes, the tool windows, the splash bar.
 struct CMainWindowServices
 {
     // Keeps the options and the window placements between runs; required.
