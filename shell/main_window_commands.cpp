@@ -2,7 +2,7 @@
 // windows following what the commands did to the project.
 #include "shell/dialog_main.h"
 
-#include "model/files/path_text.h"
+#include "shell/about_dialog.h"
 #include "shell/main_window_ids.h"
 #include "shell/recent_file_list.h"
 #include "shell/tool_windows.h"
@@ -104,6 +104,11 @@ bool CDialogMain::RunCommand(int id)
     case kCmdProjectOptions:
         commands.EditProjectOptions();
         return true;
+    case kCmdAbout: {
+        CAboutDlg about(this);
+        about.ShowModal();
+        return true;
+    }
     case kCmdExit:
         CallAfter([this] { Close(); });
         return true;
@@ -148,6 +153,7 @@ void CDialogMain::ShowCommandMenu()
         autoSaved->Append(kCmdAutoSavedFirst + int(i), wxString::FromUTF8(names[i]));
     menu.AppendSubMenu(autoSaved, "Auto")->Enable(!names.empty());
     menu.AppendSeparator();
+    menu.Append(kCmdAbout, "A&bout...");
     menu.Append(kCmdExit, "E&xit");
     if (wxWindow* button = m_pClient->FindWindow(kIdMenuButton))
         button->PopupMenu(&menu, 0, button->GetSize().y);
