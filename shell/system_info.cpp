@@ -4,6 +4,7 @@
 #include "model/files/file_routines.h"
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -28,6 +29,17 @@ std::string Unquote(std::string value)
 }
 
 constexpr size_t kMaxSystemFileBytes = 1 << 20;
+
+// A file of the kernel's (they report a size of 0, so they are read to
+// their end), at most maxBytes of it.
+std::string ReadKernelFile(const char* path, size_t maxBytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string text(maxBytes, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(maxBytes));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return text;
+}
 
 } // namespace
 
@@ -75,20 +87,16 @@ void CSystemInfo::Collect()
     if (gethostname(host, sizeof host - 1) == 0)
         computerName = host;
 
-    std::string text;
-    if (ReadRegularFile("/proc/cpuinfo", text, kMaxSystemFileBytes))
-        cpuMHz = ParseCpuInfoMHz(text);
+    cpuMHz = ParseCpuInfoMHz(ReadKernelFile("/proc/cpuinfo", kMaxSystemFileBytes));
     if (cpuMHz == 0) {
-        std::string khz;
-        if (ReadRegularFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq", khz, 64)) {
-            khz = Trim(khz);
-            int value = 0;
-            if (std::from_chars(khz.data(), khz.data() + khz.size(), value).ec == std::errc())
-                cpuMHz = value / 1000;
-        }
+        const std::string khz
+            = Trim(ReadKernelFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq", 64));
+        int value = 0;
+        if (std::from_chars(khz.data(), khz.data() + khz.size(), value).ec == std::errc())
+            cpuMHz = value / 1000;
     }
 
-    text.clear();
+    std::string text;
     if (ReadRegularFile("/etc/os-release", text, kMaxSystemFileBytes)
         || ReadRegularFile("/usr/lib/os-release", text, kMaxSystemFileBytes))
         osName = ParseOsReleaseName(text);

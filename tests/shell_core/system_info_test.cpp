@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 TEST(SystemInfoTest, ReadsTheProcessorSpeedFromCpuInfo)
@@ -47,6 +49,15 @@ TEST(SystemInfoTest, CollectsFromThisComputer)
     info.Collect();
     EXPECT_FALSE(info.computerName.empty());
     EXPECT_FALSE(info.osName.empty());
+    // The kernel's files report a size of 0 but are read to their end.
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    bool hasSpeed = false;
+    while (std::getline(cpuinfo, line))
+        hasSpeed = hasSpeed || line.rfind("cpu MHz", 0) == 0;
+    if (hasSpeed) {
+        EXPECT_GT(info.cpuMHz, 0);
+    }
 }
 
 } // namespace
