@@ -81,7 +81,9 @@ function(tessellon_add_test_suite name folder)
   if(ARG_RUN_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  # Listing the tests of a large GUI suite loads wx, GTK and WebKit under the
+  # sanitizers: on a busy machine that takes longer than the 5 s default.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # tessellon_add_fuzz_target(NAME SOURCE LIBS libs... CORPUS folder)
