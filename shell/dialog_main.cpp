@@ -1,6 +1,7 @@
 // The main window: construction, the start-up sequence and the panels.
 #include "shell/dialog_main.h"
 
+#include "generator/dialogs/dialog_generate.h"
 #include "model/files/version_text.h"
 #include "model/formats/project_file.h"
 #include "model/options/global_option.h"
@@ -403,6 +404,9 @@ void CDialogMain::OnButton(wxCommandEvent& event)
     case kIdElementButton:
         ShowElementPanel();
         break;
+    case kIdGenerateButton:
+        OpenGenerateDialog();
+        break;
     default:
         event.Skip();
     }
@@ -419,4 +423,13 @@ void CDialogMain::OnClose(wxCloseEvent& event)
 wxTopLevelWindow* CDialogMain::PageViewWindow() const
 {
     return m_pPageView ? m_pPageView->GetWindow() : nullptr;
+}
+
+void CDialogMain::OpenGenerateDialog()
+{
+    CGenerateDialogServices services;
+    services.pPrompter = m_services.pPrompter;
+    services.pSettings = m_services.pSettings;
+    services.pOptions = m_pOption.get();
+    RunGenerateDialog(this, *m_pProject, services);
 }

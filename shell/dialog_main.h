@@ -89,6 +89,8 @@ public:
     // reads; false when it does not (the reader has said why).
     bool OpenProjectFile(const std::string& path);
     void OpenCommandLineFile();
+    // Generate Website: the Generate dialog, modally, for the active project.
+    void OpenGenerateDialog();
 
     // IMainWindowLink
     bool IsProjectModified() const override { return m_bModified; }
