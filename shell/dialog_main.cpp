@@ -431,5 +431,9 @@ void CDialogMain::OpenGenerateDialog()
     services.pPrompter = m_services.pPrompter;
     services.pSettings = m_services.pSettings;
     services.pOptions = m_pOption.get();
+    const CGenerateDialogSnapshot before(*m_pProject);
     RunGenerateDialog(this, *m_pProject, services);
+    // Settings kept by Generate or Apply, and page names, are the project's.
+    if (!(CGenerateDialogSnapshot(*m_pProject) == before))
+        SetProjectModified();
 }

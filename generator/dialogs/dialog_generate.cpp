@@ -79,9 +79,11 @@ CDialogGenerate::CDialogGenerate(wxWindow* parent, CProject* project, CGenerateD
         m_apButtons[i]->LoadStateBitmap(kButtons[i].m_nBitmap);
         m_apButtons[i]->SetToolTipText(kButtons[i].m_pToolTip, true);
     }
-    m_apButtons[0]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGenerate(); });
-    m_apButtons[1]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancelChanges(); });
-    m_apButtons[2]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnApply(); });
+    // By id on the dialog, so that the dialog's own OK and Cancel (Enter in
+    // an edit) take the same way as the buttons.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGenerate(); }, wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancelChanges(); }, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnApply(); }, kIdGenerateApply);
     // Escape and the close box cancel, putting the settings back.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelChanges(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {

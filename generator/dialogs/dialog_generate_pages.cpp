@@ -89,8 +89,8 @@ void CGeneratePageBase::AddOutputFolderControls(wxSizer* sizer)
 {
     sizer->Add(new wxStaticText(this, wxID_ANY, "Output Folder"), 0, wxBOTTOM, 3);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_pOutputFolder = new wxTextCtrl(this, kIdGenerateOutputFolder, FromModel(m_pProject->m_strOutputFolder),
-        wxDefaultPosition, wxSize(-1, ConvertDialogToPixels(wxSize(0, 20)).y), wxTE_MULTILINE);
+    // One line: a line break typed into a folder path would become part of it.
+    m_pOutputFolder = new wxTextCtrl(this, kIdGenerateOutputFolder, FromModel(m_pProject->m_strOutputFolder));
     m_pBrowse = MakeBrowseButton(this, "Browse the output folder");
     row->Add(m_pOutputFolder, 1, wxEXPAND | wxRIGHT, 4);
     row->Add(m_pBrowse, 0, wxALIGN_CENTER_VERTICAL);

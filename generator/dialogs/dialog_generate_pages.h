@@ -34,14 +34,6 @@ public:
     // Runs instead of the page-name dialog (tests).
     void SetPageNameEditor(PageNameEditor editor) { m_fnEditPageName = std::move(editor); }
 
-protected:
-    // The output folder edit, browse button and page list shared by the
-    // output and HTML pages.
-    void AddOutputFolderControls(wxSizer* sizer);
-    void AddPageListControls(wxSizer* sizer);
-    std::string BrowseFolderWithHistory(const std::string& current);
-
-public:
     // Puts the project's output folder into the edit and the pages into
     // the list.
     void ShowOutputFolder();
@@ -53,6 +45,12 @@ public:
     wxListCtrl* GetPageList() const { return m_pPageList; }
 
 protected:
+    // The output folder edit, browse button and page list shared by the
+    // output and HTML pages.
+    void AddOutputFolderControls(wxSizer* sizer);
+    void AddPageListControls(wxSizer* sizer);
+    std::string BrowseFolderWithHistory(const std::string& current);
+
     CProject* m_pProject;
     CGlobalOption* m_pOptions;
     IQuestionPrompter* m_pPrompter;

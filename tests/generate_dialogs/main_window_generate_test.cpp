@@ -28,6 +28,9 @@ TEST_F(MainWindowGenerate, TheGenerateWebsiteButtonOpensTheGenerateDialog)
                 modal = dialog->IsModal();
                 shownFolder = dialog->GetBasicPage()->GetOutputFolderEdit()->GetValue().utf8_string();
                 SaveWindowScreenshot(dialog, "generate_dialog_from_main_window");
+                dialog->GetBasicPage()->GetOutputFolderEdit()->SetValue(
+                    wxString::FromUTF8(m_scratch.Path("new site")));
+                dialog->OnApply();
                 dialog->OnCancelChanges();
             }
         }
@@ -36,6 +39,9 @@ TEST_F(MainWindowGenerate, TheGenerateWebsiteButtonOpensTheGenerateDialog)
     main->ProcessWindowEvent(click);
     EXPECT_TRUE(modal);
     EXPECT_EQ(shownFolder, m_scratch.Path("my site"));
+    // The applied setting stays, and the project needs saving.
+    EXPECT_EQ(main->GetProject().m_strOutputFolder, m_scratch.Path("new site"));
+    EXPECT_TRUE(main->IsProjectModified());
 }
 
 } // namespace

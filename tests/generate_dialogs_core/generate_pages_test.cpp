@@ -78,6 +78,18 @@ TEST(GeneratePages, CancelPutsBackTheSettingsOfTheLastApplyButNotThePageNames)
     EXPECT_EQ(project.m_strOutputFolder, "/site/c");
 }
 
+TEST(GeneratePages, TheSnapshotTellsWhetherTheDialogChangedTheProject)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    const CGenerateDialogSnapshot before(project);
+    EXPECT_EQ(CGenerateDialogSnapshot(project), before);
+    project.m_listPages.front().m_strSubPath = "en";
+    EXPECT_FALSE(CGenerateDialogSnapshot(project) == before);
+    project.m_listPages.front().m_strSubPath.clear();
+    project.m_bOverwriteAdditionalFiles = !project.m_bOverwriteAdditionalFiles;
+    EXPECT_FALSE(CGenerateDialogSnapshot(project) == before);
+}
+
 TEST(GeneratePages, MultipleLinesAndCompactOutputExcludeEachOther)
 {
     CProject project(CProject::WorkFolder::kNone);

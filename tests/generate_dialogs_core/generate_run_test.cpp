@@ -179,6 +179,19 @@ TEST_F(GenerateQuestions, AFolderTheProgramDidNotMakeIsNamedAndAskedAboutBeforeC
     EXPECT_EQ(Questions({ PromptAnswer::Ok }).size(), 1u);
 }
 
+TEST_F(GenerateQuestions, AFolderThatMayNotBeClearedIsRefusedByTheRunWithoutQuestions)
+{
+    m_project.m_bCleanOutputFolder = true;
+    m_project.m_nImageFolderMode = 2;
+    m_project.m_strCustomImageFolder = m_scratch.Path("home");
+    CScriptedPrompter prompter;
+    EXPECT_TRUE(ConfirmGeneration(m_project, prompter, m_record));
+    EXPECT_TRUE(prompter.Asked().empty());
+    EXPECT_FALSE(RunSiteGeneration(m_project, {}, nullptr, prompter, m_record));
+    ASSERT_EQ(prompter.Asked().size(), 1u);
+    EXPECT_EQ(prompter.Asked()[0].text, "Error on generating the website - The output folder is a system folder.");
+}
+
 TEST_F(GenerateQuestions, AFailedRunSaysWhy)
 {
     m_project.m_strOutputFolder = "relative/out";

@@ -76,6 +76,26 @@ void CGenerateSettingsBackup::Restore(CProject& project) const
     project.m_bOverwriteAdditionalFiles = m_kept.m_bOverwriteAdditionalFiles;
 }
 
+CGenerateDialogSnapshot::CGenerateDialogSnapshot(const CProject& project)
+    : m_strOutputFolder(project.m_strOutputFolder)
+    , m_bHaveCssFile(project.m_bHaveCssFile)
+    , m_strCssFile(project.m_strCssFile)
+    , m_bSeparate(project.m_bSeparate)
+    , m_bOutputOption3(project.m_bOutputOption3)
+    , m_bOutputOption4(project.m_bOutputOption4)
+    , m_bAutoOverwrite(project.m_bAutoOverwrite)
+    , m_nImageFolderMode(project.m_nImageFolderMode)
+    , m_strImageFolder(project.m_strImageFolder)
+    , m_strCustomImageFolder(project.m_strCustomImageFolder)
+    , m_bCleanOutputFolder(project.m_bCleanOutputFolder)
+    , m_vecAdditionalFiles(project.m_vecAdditionalFiles)
+    , m_bOverwriteAdditionalFiles(project.m_bOverwriteAdditionalFiles)
+{
+    for (const CProjectPage& page : project.m_listPages) {
+        m_vecPageNames.emplace_back(page.m_strSubPath, page.m_strFileName);
+    }
+}
+
 bool SetMultiLineStyles(CProject& project, bool on, IQuestionPrompter& prompter)
 {
     return SetExclusiveOption(project.m_bSeparate, project.m_bOutputOption4, on, prompter);

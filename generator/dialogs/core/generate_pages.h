@@ -39,6 +39,32 @@ private:
     CProjectSettings m_kept;
 };
 
+// Everything the Generate dialog can change in a project, to tell whether
+// a run of the dialog changed it (the project then needs saving).
+class CGenerateDialogSnapshot
+{
+public:
+    explicit CGenerateDialogSnapshot(const CProject& project);
+    bool operator==(const CGenerateDialogSnapshot& other) const = default;
+
+private:
+    std::string m_strOutputFolder;
+    bool m_bHaveCssFile;
+    std::string m_strCssFile;
+    bool m_bSeparate;
+    bool m_bOutputOption3;
+    bool m_bOutputOption4;
+    bool m_bAutoOverwrite;
+    int32_t m_nImageFolderMode;
+    std::string m_strImageFolder;
+    std::string m_strCustomImageFolder;
+    bool m_bCleanOutputFolder;
+    std::vector<CAdditionalFile> m_vecAdditionalFiles;
+    bool m_bOverwriteAdditionalFiles;
+    // Each page's sub-folder and file name.
+    std::vector<std::pair<std::string, std::string>> m_vecPageNames;
+};
+
 // "Use multiple lines for each style." and "Eliminate new lines and useless
 // spaces ..." exclude each other: checking one while the other is set says
 // so and clears the other. Returns whether the other one was cleared.

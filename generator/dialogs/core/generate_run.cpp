@@ -106,6 +106,15 @@ bool ConfirmGeneration(const CProject& project, IQuestionPrompter& prompter, con
     if (clean) {
         const std::string folder = FolderToClear(project);
         const bool exists = IsFolder(folder);
+        if (exists) {
+            try {
+                CheckFolderMayBeCleared(folder);
+            } catch (const CGenerateError&) {
+                // A folder that may not be cleared at all: the run refuses it
+                // before anything changes, and says why.
+                return true;
+            }
+        }
         const std::string shown = exists ? RealFolder(folder) : folder;
         if (!Confirm(prompter, "All files in image folder(" + shown + ") will be deleted. continue?")) {
             return false;
