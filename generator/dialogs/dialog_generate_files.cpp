@@ -5,6 +5,7 @@
 #include "generator/dialogs/dialog_generate_pages.h"
 #include "model/files/question_prompter.h"
 #include "model/project/project.h"
+#include "shell/file_dialogs.h"
 #include "shell/hover_button.h"
 
 #include <wx/button.h>
@@ -115,9 +116,9 @@ CDialogGetAdditionalFile::CDialogGetAdditionalFile(
             [this, mode](wxCommandEvent&) { SetDestinationMode(EAdditionalFileDestination(mode)); });
     }
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        wxFileDialog dialog(this, "Open", wxString(), wxString(), "All files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (dialog.ShowModal() == wxID_OK) {
-            m_pFile->ChangeValue(dialog.GetPath());
+        const std::string file = BrowseForFileWithFilter("All files (*.*)|*.*;|");
+        if (!file.empty()) {
+            m_pFile->ChangeValue(FromModel(file));
         }
     });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

@@ -7,10 +7,10 @@
 #include "model/project/project.h"
 #include "model/text/help_popup.h"
 #include "shell/dialog_get_2_string.h"
+#include "shell/folder_picker_dialog.h"
 #include "shell/hover_button.h"
 
 #include <wx/checkbox.h>
-#include <wx/dirdlg.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -51,12 +51,6 @@ CHoverButton* MakeBrowseButton(wxWindow* parent, const wxString& toolTip)
     return button;
 }
 
-
-std::string PickFolder(wxWindow* parent, const std::string& current)
-{
-    wxDirDialog dialog(parent, "Select a folder", FromModel(current), wxDD_DEFAULT_STYLE | wxDD_NEW_DIR_BUTTON);
-    return dialog.ShowModal() == wxID_OK ? ToModel(dialog.GetPath()) : std::string();
-}
 
 } // namespace
 
@@ -121,7 +115,10 @@ void CGeneratePageBase::AddPageListControls(wxSizer* sizer)
 
 std::string CGeneratePageBase::BrowseFolderWithHistory(const std::string& current)
 {
-    return PickFolder(this, current);
+    if (!m_pOptions) {
+        return BrowseForFolder(current);
+    }
+    return ::BrowseForFolderWithHistory(current, m_pOptions->m_vecRecentFolders);
 }
 
 void CGeneratePageBase::ShowOutputFolder()
@@ -298,7 +295,7 @@ CDialogGenerateImage::CDialogGenerateImage(
         wxEVT_TEXT, [this](wxCommandEvent&) { m_pProject->m_strImageFolder = ToModel(m_pSubfolder->GetValue()); });
     m_pCustomFolder->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnCustomFolderChange(); });
     m_pCustomBrowse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        const std::string folder = PickFolder(this, ToModel(m_pCustomFolder->GetValue()));
+        const std::string folder = BrowseForFolder(ToModel(m_pCustomFolder->GetValue()));
         if (folder.empty()) {
             return;
         }
