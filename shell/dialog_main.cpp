@@ -4,6 +4,7 @@
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/files/program_folders.h"
+#include "generator/dialogs/dialog_generate.h"
 #include "model/files/version_text.h"
 #include "model/options/global_option.h"
 #include "model/tables/charset_table.h"
@@ -419,6 +420,8 @@ void CDialogMain::OnButton(wxCommandEvent& event)
         break;
     case kIdMenuButton:
         ShowCommandMenu();
+    case kIdGenerateButton:
+        OpenGenerateDialog();
         break;
     default:
         event.Skip();
@@ -441,4 +444,17 @@ void CDialogMain::OnClose(wxCloseEvent& event)
 wxTopLevelWindow* CDialogMain::PageViewWindow() const
 {
     return m_pPageView ? m_pPageView->GetWindow() : nullptr;
+}
+
+void CDialogMain::OpenGenerateDialog()
+{
+    CGenerateDialogServices services;
+    services.pPrompter = m_services.pPrompter;
+    services.pSettings = m_services.pSettings;
+    services.pOptions = m_pOption.get();
+    const CGenerateDialogSnapshot before(*m_pProject);
+    RunGenerateDialog(this, *m_pProject, services);
+    // Settings kept by Generate or Apply, and page names, are the project's.
+    if (!(CGenerateDialogSnapshot(*m_pProject) == before))
+        SetProjectModified();
 }

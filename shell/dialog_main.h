@@ -104,6 +104,8 @@ public:
     CProjectCommands& GetCommands() { return *m_pCommands; }
     CRecentFileList& GetRecentFileList() { return *m_pRecentFiles; }
     CPreviewPageWriter* GetPreviewWriter() const { return m_pPreviewWriter.get(); }
+    // Generate Website: the Generate dialog, modally, for the active project.
+    void OpenGenerateDialog();
 
     // IMainWindowLink
     bool IsProjectModified() const override;
