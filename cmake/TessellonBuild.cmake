@@ -33,12 +33,16 @@ else()
   set(TESSELLON_TEST_SCRATCH_DIR ${PROJECT_BINARY_DIR}/test-scratch)
 endif()
 
-# tessellon_add_library(NAME FOLDER [DEPS targets...])
-# One static library from every source below FOLDER; the headers are
-# included by their path from the top of the tree ("model/box/layout_box.h").
+# tessellon_add_library(NAME FOLDER [DEPS targets...] [EXCLUDE regex])
+# One static library from every source below FOLDER but those matching
+# EXCLUDE; the headers are included by their path from the top of the tree
+# ("model/box/layout_box.h").
 function(tessellon_add_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -81,7 +85,9 @@ function(tessellon_add_test_suite name folder)
   if(ARG_RUN_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  # Listing the tests of a large GUI suite loads wx, GTK and WebKit under the
+  # sanitizers: on a busy machine that takes longer than the 5 s default.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # tessellon_add_fuzz_target(NAME SOURCE LIBS libs... CORPUS folder)

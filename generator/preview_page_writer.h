@@ -6,6 +6,7 @@
 #include "generator/generation_settings.h"
 
 #include <string>
+#include <utility>
 
 class CProject;
 
@@ -20,6 +21,8 @@ public:
     // the message for the user, when the page cannot be written; the old
     // page then stays.
     bool WritePreviewPage();
+    // The settings the next rewrite uses.
+    void SetSettings(CGenerationSettings settings) { m_settings = std::move(settings); }
 
     // Working folder + "/tmp.html".
     std::string m_strPath;

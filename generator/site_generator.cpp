@@ -1,6 +1,7 @@
 // The generation step driver.
 #include "generator/site_generator.h"
 
+#include "generator/additional_file_target.h"
 #include "generator/generate_error.h"
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
@@ -55,36 +56,6 @@ private:
     CProgressBase* m_pProgress;
 };
 
-// The folder a target text names, or empty for a text that names none.
-std::string AdditionalFileFolder(std::string target, const std::string& outputFolder,
-    const std::string& imageFolder, const std::string& upperFolder)
-{
-    std::replace(target.begin(), target.end(), '/', '\\');
-    struct CTargetForm
-    {
-        const char* m_pPrefix;
-        const std::string& m_strFolder;
-        bool m_bExact;
-    };
-    const CTargetForm forms[] = {
-        { "<Output Folder>", outputFolder, true },
-        { "<Image Folder>", imageFolder, true },
-        { "<Output Folder>\\", outputFolder, false },
-        { "<Upper Folder>\\", upperFolder, false },
-    };
-    for (const CTargetForm& form : forms) {
-        const std::string prefix = form.m_pPrefix;
-        if (form.m_bExact ? target == prefix : target.rfind(prefix, 0) == 0) {
-            const std::string rest = target.substr(prefix.size());
-            if (!IsSafeSubFolder(rest)) {
-                return {};
-            }
-            return JoinSitePath(form.m_strFolder, rest);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
@@ -94,7 +65,7 @@ bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<C
     for (const CAdditionalFile& file : files) {
         const std::string source = MakeNativePath(file.m_strFile);
         const std::string folder
-            = AdditionalFileFolder(file.m_strOutputFolder, outputFolder, imageFolder, upperFolder);
+            = ResolveAdditionalFileFolder(file.m_strOutputFolder, outputFolder, imageFolder, upperFolder);
         const std::string name = fs::path(source).filename().string();
         if (folder.empty() || !IsSafeFileName(name)) {
             continue;

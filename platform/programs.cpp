@@ -44,7 +44,19 @@ bool StartBrowser(const std::string& strProgram, const std::string& strTarget)
     if (strProgram.empty()) {
         return false;
     }
-    const std::vector<std::string> command = MakeBrowserCommand(strProgram, strTarget);
+    return CProgramLauncher().Start(MakeBrowserCommand(strProgram, strTarget));
+}
+
+std::vector<std::string> MakeOpenFolderCommand(const std::string& strFolder)
+{
+    return { "xdg-open", strFolder };
+}
+
+bool CProgramLauncher::Start(const std::vector<std::string>& command)
+{
+    if (command.empty() || command.front().empty()) {
+        return false;
+    }
     std::vector<const char*> argv;
     for (const std::string& argument : command) {
         argv.push_back(argument.c_str());

@@ -20,3 +20,22 @@ std::vector<std::string> MakeBrowserCommand(const std::string& strProgram, const
 
 // Starts the browser on the target without waiting for it; no shell is involved.
 bool StartBrowser(const std::string& strProgram, const std::string& strTarget);
+
+// The argument list that shows a folder in the desktop's file manager.
+std::vector<std::string> MakeOpenFolderCommand(const std::string& strFolder);
+
+// Starts programs from their argument lists (program first), never through a
+// shell; tests record the lists instead.
+class IProgramLauncher
+{
+public:
+    virtual ~IProgramLauncher() = default;
+    // False when the program could not be started.
+    virtual bool Start(const std::vector<std::string>& argv) = 0;
+};
+
+class CProgramLauncher : public IProgramLauncher
+{
+public:
+    bool Start(const std::vector<std::string>& argv) override;
+};

@@ -1,17 +1,24 @@
 // The main window: construction, the start-up sequence and the panels.
 #include "shell/dialog_main.h"
 
+#include "generator/generation_settings.h"
+#include "generator/preview_page_writer.h"
+#include "model/files/program_folders.h"
+#include "generator/dialogs/dialog_generate.h"
 #include "model/files/version_text.h"
-#include "model/formats/project_file.h"
 #include "model/options/global_option.h"
 #include "model/tables/charset_table.h"
 #include "platform/programs.h"
 #include "shell/auto_save_interval.h"
 #include "shell/hover_button.h"
+#include "shell/light_progress_bar.h"
 #include "shell/main_window_ids.h"
 #include "shell/main_window_messages.h"
 #include "shell/message_box_prompter.h"
 #include "shell/placeholder_tool_windows.h"
+#include "shell/program_tool_windows.h"
+#include "shell/project_dialogs.h"
+#include "shell/recent_file_list.h"
 #include "shell/start_up_progress.h"
 #include "shell/tool_windows.h"
 #include "shell/window_placement.h"
@@ -94,11 +101,11 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
         m_services.pPrompter = m_pOwnPrompter.get();
     }
     if (!m_services.pToolWindows) {
-        m_pOwnToolWindows = std::make_unique<CPlaceholderToolWindowFactory>();
+        m_pOwnToolWindows = std::make_unique<CProgramToolWindowFactory>();
         m_services.pToolWindows = m_pOwnToolWindows.get();
     }
     if (!m_services.pStartUpProgress) {
-        m_pOwnStartUpProgress = std::make_unique<CSilentStartUpProgress>();
+        m_pOwnStartUpProgress = std::make_unique<CLightProgressStartUp>(this);
         m_services.pStartUpProgress = m_pOwnStartUpProgress.get();
     }
     if (!m_services.pProgramFinder) {
@@ -119,6 +126,23 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     m_pProject = std::make_unique<CProject>();
     m_pProject->ApplyGlobalDefaults();
 
+    if (!m_services.pProjectDialogs) {
+        m_pOwnProjectDialogs = std::make_unique<CProjectDialogs>(this, *m_pOption, *m_services.pPrompter);
+        m_services.pProjectDialogs = m_pOwnProjectDialogs.get();
+    }
+    m_pRecentFiles = std::make_unique<CRecentFileList>(m_services.pSettings);
+    m_pCommandHost = MakeCommandHost();
+    CProjectCommands::SServices commandServices;
+    commandServices.pProject = m_pProject.get();
+    commandServices.pOptions = m_pOption.get();
+    commandServices.pPrompter = m_services.pPrompter;
+    commandServices.pRecentFiles = m_pRecentFiles.get();
+    commandServices.pDialogs = m_services.pProjectDialogs;
+    commandServices.pHost = m_pCommandHost.get();
+    commandServices.strAutoSaveFolder = GetAutoSaveFolder();
+    commandServices.fnLocalTime = m_services.fnLocalTime;
+    m_pCommands = std::make_unique<CProjectCommands>(std::move(commandServices));
+
     CreateControls();
     Bind(wxEVT_BUTTON, &CDialogMain::OnButton, this);
     Bind(EVT_MAIN_WINDOW_MESSAGE, &CDialogMain::OnMessage, this);
@@ -126,11 +150,17 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     Bind(wxEVT_SIZE, &CDialogMain::OnSize, this);
     Bind(wxEVT_TIMER, &CDialogMain::OnTimer, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDialogMain::OnClose, this);
+    Bind(wxEVT_MENU, &CDialogMain::OnMenuCommand, this);
 }
 
 CDialogMain::~CDialogMain()
 {
     m_autoSaveTimer.Stop();
+    // One more copy, whatever the answer to the save question was; then the
+    // tool windows go while the project and the preview writer they point
+    // to still exist.
+    m_pCommands->AutoSave();
+    DestroyChildren();
     m_openTimer.Stop();
     m_colorPanelTimer.Stop();
     // The options write themselves to the settings store as they go.
@@ -181,6 +211,7 @@ void CDialogMain::RunStartUpSequence()
     IStartUpProgress& progress = *m_services.pStartUpProgress;
     progress.Begin("Loading Tessellon v" + GetProgramVersionText() + "...");
     progress.SetStep("Loading Images.", 10);
+    m_pCommands->RefreshAutoSaveList();
 
     auto giveBitmap = [this](const SMainButton& button) {
         auto* control = static_cast<CHoverButton*>(m_pClient->FindWindow(button.id));
@@ -201,8 +232,11 @@ void CDialogMain::RunStartUpSequence()
     const wxRect main = GetScreenRect();
     const wxRect pageViewRect(main.GetLeft(), main.GetBottom() + 1 + 5, 500, 800);
     progress.SetStep("Loading Preview Dialog.", 25);
+    m_pPreviewWriter = std::make_unique<CPreviewPageWriter>(
+        m_pProject.get(), GenerationSettingsFromOptions(m_pOption.get()));
     progress.SetStep("Loading Preview Dialog.", 30);
-    m_pPageView = m_services.pToolWindows->CreatePageView(this);
+    m_pPageView = m_services.pToolWindows->CreatePageView(
+        this, SPageViewContext { m_pProject.get(), m_pPreviewWriter.get(), m_services.pPrompter });
     PageViewWindow()->SetSize(pageViewRect);
     progress.SetStep("Loading Preview Dialog.", 35);
     progress.SetStep("Loading Theme Dialog.", 40);
@@ -314,18 +348,19 @@ void CDialogMain::ShowPanel(EPanel panel)
         m_pLayoutTool->SetSelectedBox(m_pElementTool->GetCurrentBox());
     if (panel == EPanel::Element) {
         m_pElementTool->SetCurrentBox(m_pLayoutTool->GetSelectedBox());
-        if (!m_bModified)
-            SetProjectModified();
+        SetProjectModified();
     }
     m_pPageView->EnableAutoBox(rule.autoBox);
 }
 
+bool CDialogMain::IsProjectModified() const
+{
+    return m_pCommands->IsModified();
+}
+
 void CDialogMain::SetProjectModified()
 {
-    if (m_bModified)
-        return;
-    m_bModified = true;
-    UpdateTitle();
+    m_pCommands->SetModified();
 }
 
 void CDialogMain::UpdateTitle()
@@ -335,30 +370,7 @@ void CDialogMain::UpdateTitle()
 
 bool CDialogMain::OpenProjectFile(const std::string& path)
 {
-    if (path == m_pProject->GetProjectFilePath())
-        return true;
-    // Read into a project of its own, so a file that fails to read leaves
-    // the active project as it was.
-    CProject read(CProject::WorkFolder::kNone);
-    std::string error;
-    if (!ReadProjectFile(read, path, &error)) {
-        m_services.pPrompter->Tell(
-            error.empty() ? "The project could not be opened." : error, PromptIcon::Error);
-        return false;
-    }
-    m_pProject->ReplaceContents(read);
-    m_pProject->SetPathFromFileName(path);
-    m_bModified = false;
-    if (m_currentPanel == EPanel::Color && m_pColorWindow) {
-        m_pColorWindow->LoadFromCurrentPage();
-        ArmColorPanelTimer();
-    }
-    if (m_pLayoutTool)
-        m_pLayoutTool->SetSelectedBox(nullptr);
-    if (m_pElementTool)
-        m_pElementTool->SetCurrentBox(nullptr);
-    UpdateTitle();
-    return true;
+    return m_pCommands->OpenProjectFile(path);
 }
 
 void CDialogMain::OpenCommandLineFile()
@@ -403,6 +415,14 @@ void CDialogMain::OnButton(wxCommandEvent& event)
     case kIdElementButton:
         ShowElementPanel();
         break;
+    case kIdSaveButton:
+        m_pCommands->SaveProject();
+        break;
+    case kIdMenuButton:
+        ShowCommandMenu();
+    case kIdGenerateButton:
+        OpenGenerateDialog();
+        break;
     default:
         event.Skip();
     }
@@ -410,6 +430,11 @@ void CDialogMain::OnButton(wxCommandEvent& event)
 
 void CDialogMain::OnClose(wxCloseEvent& event)
 {
+    // Cancel, or a save that did not happen, keeps the program running.
+    if (event.CanVeto() && !m_pCommands->AskToSaveActiveProject()) {
+        event.Veto();
+        return;
+    }
     if (IsMaximized())
         Maximize(false);
     StoreWindowPlacements();
@@ -419,4 +444,17 @@ void CDialogMain::OnClose(wxCloseEvent& event)
 wxTopLevelWindow* CDialogMain::PageViewWindow() const
 {
     return m_pPageView ? m_pPageView->GetWindow() : nullptr;
+}
+
+void CDialogMain::OpenGenerateDialog()
+{
+    CGenerateDialogServices services;
+    services.pPrompter = m_services.pPrompter;
+    services.pSettings = m_services.pSettings;
+    services.pOptions = m_pOption.get();
+    const CGenerateDialogSnapshot before(*m_pProject);
+    RunGenerateDialog(this, *m_pProject, services);
+    // Settings kept by Generate or Apply, and page names, are the project's.
+    if (!(CGenerateDialogSnapshot(*m_pProject) == before))
+        SetProjectModified();
 }

@@ -9,17 +9,22 @@
 #include "model/options/option_services.h"
 #include "model/project/project.h"
 #include "shell/layout_draw_fonts.h"
+#include "shell/project_commands.h"
 #include "shell/window_snapping.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <array>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
 class CGlobalOption;
 class CHoverButton;
+class CPreviewPageWriter;
+class CRecentFileList;
 class IColorWindow;
 class IElementTool;
 class IPageView;
@@ -33,7 +38,7 @@ class wxPanel;
 class wxTopLevelWindow;
 
 // What the main window uses from outside. Null members get the program's
-// own: the message boxes, the placeholder tool windows, no splash.
+// own: the message boxes, the tool windows, the splash bar.
 struct CMainWindowServices
 {
     // Keeps the options and the window placements between runs; required.
@@ -42,6 +47,10 @@ struct CMainWindowServices
     IToolWindowFactory* pToolWindows = nullptr;
     IStartUpProgress* pStartUpProgress = nullptr;
     const IProgramFinder* pProgramFinder = nullptr;
+    // The file dialogs and the New and project option dialogs.
+    IProjectDialogs* pProjectDialogs = nullptr;
+    // The local time that names the auto-saved copies.
+    std::function<std::tm()> fnLocalTime;
 };
 
 enum class EPanel
@@ -89,9 +98,17 @@ public:
     // reads; false when it does not (the reader has said why).
     bool OpenProjectFile(const std::string& path);
     void OpenCommandLineFile();
+    // Runs a command of the menu (EMainCommandId); false for an id that is
+    // none of them.
+    bool RunCommand(int id);
+    CProjectCommands& GetCommands() { return *m_pCommands; }
+    CRecentFileList& GetRecentFileList() { return *m_pRecentFiles; }
+    CPreviewPageWriter* GetPreviewWriter() const { return m_pPreviewWriter.get(); }
+    // Generate Website: the Generate dialog, modally, for the active project.
+    void OpenGenerateDialog();
 
     // IMainWindowLink
-    bool IsProjectModified() const override { return m_bModified; }
+    bool IsProjectModified() const override;
     void SetProjectModified() override;
     void UpdateTitle() override;
 
@@ -110,7 +127,10 @@ public:
     bool IsColorPanelTimerPending() const { return m_colorPanelTimer.IsRunning(); }
 
 private:
+    friend class CMainWindowCommandHost;
+
     void CreateControls();
+    std::unique_ptr<IProjectCommandHost> MakeCommandHost();
     void RunStartUpSequence();
     void ArmAutoSaveTimer();
     void ArmColorPanelTimer();
@@ -120,6 +140,8 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void ShowCommandMenu();
     void SnapToMainAndPageView(wxTopLevelWindow* window);
     wxTopLevelWindow* PageViewWindow() const;
 
@@ -128,11 +150,17 @@ private:
     std::unique_ptr<IToolWindowFactory> m_pOwnToolWindows;
     std::unique_ptr<IStartUpProgress> m_pOwnStartUpProgress;
     std::unique_ptr<IProgramFinder> m_pOwnProgramFinder;
+    std::unique_ptr<IProjectDialogs> m_pOwnProjectDialogs;
 
     std::unique_ptr<CProject> m_pProject;
     CLayoutDrawStyle m_drawStyle;
     CLayoutDrawFonts m_drawFonts;
     std::unique_ptr<CGlobalOption> m_pOption;
+    std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    std::unique_ptr<IProjectCommandHost> m_pCommandHost;
+    std::unique_ptr<CProjectCommands> m_pCommands;
+    // Made at the first showing, with the Page View.
+    std::unique_ptr<CPreviewPageWriter> m_pPreviewWriter;
 
     IPageView* m_pPageView = nullptr;
     IThemeWindow* m_pThemeWindow = nullptr;
@@ -145,7 +173,6 @@ private:
     EPanel m_currentPanel = EPanel::Layout;
 
     CMainWindowMoveTracker m_moveTracker;
-    bool m_bModified = false;
     bool m_bFirstShowPending = true;
     bool m_bCommandLineHandled = false;
     std::string m_strCommandLine;

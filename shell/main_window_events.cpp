@@ -112,6 +112,10 @@ void CDialogMain::OnTimer(wxTimerEvent& event)
     case kTimerOpenCommandLine:
         OpenCommandLineFile();
         break;
+    case kTimerAutoSave:
+        m_pCommands->AutoSave();
+        m_pCommands->RefreshAutoSaveList();
+        break;
     case kTimerShowColorPanel:
         PostMainWindowMessage(this, kUwmShowColorPanel);
         break;

@@ -50,7 +50,7 @@ void CPlaceholderToolWindow::OnMove(wxMoveEvent& event)
         SendMainWindowMessage(GetParent(), *m_moveMessage);
 }
 
-IPageView* CPlaceholderToolWindowFactory::CreatePageView(wxWindow* owner)
+IPageView* CPlaceholderToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext&)
 {
     return new CPlaceholderToolWindow(owner, "Website Preview", kUwmSnapPageView);
 }

@@ -30,13 +30,20 @@ public:
 
     void EnableAutoBox(bool enable) override;
     void RecordStartUpViewSize() override { Note("RecordStartUpViewSize"); }
+    void RefreshPreview() override { Note("RefreshPreview"); }
+    void RefreshPreviewIfAuto() override { Note("RefreshPreviewIfAuto"); }
     void RestoreCurrentDesign() override { Note("RestoreCurrentDesign"); }
     void ImportTheme(const std::string& path) override { Note("ImportTheme " + path); }
+    void SaveCurrentDesign() override { Note("SaveCurrentDesign"); }
+    void ApplyEmptyDesign() override { Note("ApplyEmptyDesign"); }
     void LoadFromCurrentPage() override { Note("LoadFromCurrentPage"); }
     void RevertUnapplied() override { Note("RevertUnapplied"); }
     void FitWindowToControls() override { Note("FitWindowToControls"); }
     void SetSelectedBox(CLayoutBox* box) override;
     CLayoutBox* GetSelectedBox() const override { return m_pBox; }
+    void ResetForNewProject() override { Note("ResetForNewProject"); }
+    void ApplyTargetSize() override { Note("ApplyTargetSize"); }
+    std::recursive_mutex& GetTreeLock() override { return m_treeLock; }
     void SetCurrentBox(CLayoutBox* box) override;
     CLayoutBox* GetCurrentBox() const override { return m_pBox; }
     void ShowCurrentPage() override { Note("ShowCurrentPage"); }
@@ -44,6 +51,7 @@ public:
 
     // The calls taken, in order, for tests and for a person looking on.
     const std::vector<std::string>& GetCalls() const { return m_calls; }
+    void ClearCalls() { m_calls.clear(); }
     bool IsAutoBoxEnabled() const { return m_bAutoBoxEnabled; }
 
 private:
@@ -54,13 +62,14 @@ private:
     CLayoutBox* m_pBox = nullptr;
     bool m_bAutoBoxEnabled = false;
     std::vector<std::string> m_calls;
+    std::recursive_mutex m_treeLock;
 };
 
 // Makes placeholders with the real windows' captions.
 class CPlaceholderToolWindowFactory : public IToolWindowFactory
 {
 public:
-    IPageView* CreatePageView(wxWindow* owner) override;
+    IPageView* CreatePageView(wxWindow* owner, const SPageViewContext& context) override;
     IThemeWindow* CreateThemeWindow(wxWindow* owner) override;
     IColorWindow* CreateColorWindow(wxWindow* owner) override;
     ILayoutTool* CreateLayoutTool(wxWindow* owner) override;

@@ -1,6 +1,5 @@
-// Where the start-up sequence reports its steps. The splash bar shows them
-// once it is built; until then the program runs with CSilentStartUpProgress,
-// which shows nothing.
+// Where the start-up sequence reports its steps: the splash bar
+// (CLightProgressStartUp) in the program, a recorder in tests.
 #pragma once
 
 #include <string>
@@ -13,13 +12,4 @@ public:
     virtual void SetStep(const std::string& text, int percent) = 0;
     virtual void SetPercent(int percent) = 0;
     virtual void End() = 0;
-};
-
-class CSilentStartUpProgress : public IStartUpProgress
-{
-public:
-    void Begin(const std::string&) override { }
-    void SetStep(const std::string&, int) override { }
-    void SetPercent(int) override { }
-    void End() override { }
 };

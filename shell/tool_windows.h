@@ -4,9 +4,13 @@
 // them when the start-up sequence reaches them.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 class CLayoutBox;
+class CPreviewPageWriter;
+class CProject;
+class IQuestionPrompter;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -24,6 +28,10 @@ public:
     // The "Auto" box is enabled only while the Layout panel is current.
     virtual void EnableAutoBox(bool enable) = 0;
     virtual void RecordStartUpViewSize() = 0;
+    // Rewrites the preview file and shows it; the second only while the
+    // "Auto" box is ticked.
+    virtual void RefreshPreview() = 0;
+    virtual void RefreshPreviewIfAuto() = 0;
 };
 
 class IThemeWindow : public IToolWindow
@@ -32,6 +40,10 @@ public:
     // Copies the current page's design into the "Current" entry and applies it.
     virtual void RestoreCurrentDesign() = 0;
     virtual void ImportTheme(const std::string& path) = 0;
+    // Keeps the current page's design as the "Current" entry.
+    virtual void SaveCurrentDesign() = 0;
+    // Applies the empty design to the current page (File > New).
+    virtual void ApplyEmptyDesign() = 0;
 };
 
 class IColorWindow : public IToolWindow
@@ -48,6 +60,13 @@ class ILayoutTool : public IToolWindow
 public:
     virtual void SetSelectedBox(CLayoutBox* box) = 0;
     virtual CLayoutBox* GetSelectedBox() const = 0;
+    // Empties the restore and repeat lists and selects nothing (New, Open).
+    virtual void ResetForNewProject() = 0;
+    // Fits the tree to the current page's size after the project options.
+    virtual void ApplyTargetSize() = 0;
+    // The lock held around every change of the tree; the auto save takes
+    // it while it writes.
+    virtual std::recursive_mutex& GetTreeLock() = 0;
 };
 
 class IElementTool : public IToolWindow
@@ -59,12 +78,22 @@ public:
     virtual void ShowCommonTab() = 0;
 };
 
+// What the Page View is given when it is made: the project and the writer
+// of its preview file, both the main window's.
+struct SPageViewContext
+{
+    CProject* pProject = nullptr;
+    CPreviewPageWriter* pPreviewWriter = nullptr;
+    // Tells the user when the preview cannot be written.
+    IQuestionPrompter* pPrompter = nullptr;
+};
+
 // Makes the tool windows, each owned by the main window.
 class IToolWindowFactory
 {
 public:
     virtual ~IToolWindowFactory() = default;
-    virtual IPageView* CreatePageView(wxWindow* owner) = 0;
+    virtual IPageView* CreatePageView(wxWindow* owner, const SPageViewContext& context) = 0;
     virtual IThemeWindow* CreateThemeWindow(wxWindow* owner) = 0;
     virtual IColorWindow* CreateColorWindow(wxWindow* owner) = 0;
     virtual ILayoutTool* CreateLayoutTool(wxWindow* owner) = 0;

@@ -8,6 +8,7 @@
 #include "tests/model/memory_settings_store.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_project_dialogs.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,11 @@ public:
 class CRecordingToolWindowFactory : public CPlaceholderToolWindowFactory
 {
 public:
-    IPageView* CreatePageView(wxWindow* owner) override
+    IPageView* CreatePageView(wxWindow* owner, const SPageViewContext& context) override
     {
         m_made.push_back("Page View");
-        return CPlaceholderToolWindowFactory::CreatePageView(owner);
+        m_pageViewContext = context;
+        return CPlaceholderToolWindowFactory::CreatePageView(owner, context);
     }
     IThemeWindow* CreateThemeWindow(wxWindow* owner) override
     {
@@ -58,6 +60,7 @@ public:
         return CPlaceholderToolWindowFactory::CreateElementTool(owner);
     }
     std::vector<std::string> m_made;
+    SPageViewContext m_pageViewContext;
 };
 
 class CShellTest : public testing::Test
@@ -72,6 +75,9 @@ protected:
         services.pPrompter = &m_prompter;
         services.pToolWindows = &m_factory;
         services.pStartUpProgress = &m_progress;
+        services.pProjectDialogs = &m_dialogs;
+        if (m_pToolWindows)
+            services.pToolWindows = m_pToolWindows;
         m_pMain = new CDialogMain(services, commandLine);
         m_pMain->Move(60, 40);
         m_pMain->Show();
@@ -100,5 +106,8 @@ protected:
     CScriptedPrompter m_prompter;
     CRecordingToolWindowFactory m_factory;
     CRecordingStartUpProgress m_progress;
+    CScriptedProjectDialogs m_dialogs;
+    // Another factory than the recording placeholders, when set.
+    IToolWindowFactory* m_pToolWindows = nullptr;
     CDialogMain* m_pMain = nullptr;
 };

@@ -74,7 +74,19 @@ std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const std::string path = (folder + "/" + wxString::FromUTF8(name) + ".png").utf8_string();
 
+    // A window whose drawing the X server has not caught up with yet comes
+    // out blank: give it a moment before calling it one flat colour.
+    auto isFlat = [](const wxImage& picture) {
+        const unsigned char* rgb = picture.GetData();
+        const size_t count = static_cast<size_t>(picture.GetWidth()) * picture.GetHeight();
+        for (size_t i = 1; i < count; ++i)
+            if (rgb[3 * i] != rgb[0] || rgb[3 * i + 1] != rgb[1] || rgb[3 * i + 2] != rgb[2])
+                return false;
+        return true;
+    };
     wxImage image = CaptureWindow(window);
+    if (image.IsOk() && isFlat(image))
+        RunEventLoopUntil([&] { return !isFlat(image = CaptureWindow(window)); }, std::chrono::seconds(3));
     if (!image.IsOk()) {
         auto* widget = static_cast<GtkWidget*>(window->GetHandle());
         ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?): shown "

@@ -1,0 +1,99 @@
+// The completion dialog.
+#include "generator/dialogs/dialog_generation_complete.h"
+
+#include "generator/dialogs/generate_dialog_ids.h"
+#include "shell/hover_button.h"
+
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+
+namespace {
+
+const wxPoint kMessagePosition(80, 30);
+
+// wx takes menu ids below 0x8000; the commands' numbers lie above it.
+constexpr int kMenuIdOffset = 30000;
+
+} // namespace
+
+CDialogGenerationComplete::CDialogGenerationComplete(
+    wxWindow* parent, CProject& project, const CGenerateDialogServices& services)
+    : wxDialog(parent, wxID_ANY, "Generation Complete", wxDefaultPosition, wxDefaultSize,
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+    , m_actions(project, services.pOptions, services.pLauncher ? *services.pLauncher : m_ownLauncher,
+          *services.pPrompter)
+{
+    SetBackgroundColour(*wxWHITE);
+    struct CButton
+    {
+        int m_nId;
+        const char* m_pLabel;
+        int m_nBitmap;
+        const char* m_pToolTip;
+    };
+    const CButton kButtons[] = {
+        { wxID_OK, "&OK", kBitmapOk, "OK" },
+        { kIdCompleteOpenFolder, "Open &Folder", kBitmapOpenFolder, "Open website folder" },
+        { kIdCompletePreview, "&Preview", kBitmapPreview, "Preview website" },
+        { kIdCompletePreviewMenu, "&M", kBitmapPreviewMenu, "Preview actions" },
+    };
+    int x = 16;
+    int height = 0;
+    const int top = 80;
+    for (size_t i = 0; i < m_apButtons.size(); ++i) {
+        m_apButtons[i]
+            = new CHoverButton(this, kButtons[i].m_nId, kButtons[i].m_pLabel, wxPoint(x, top), wxDefaultSize);
+        m_apButtons[i]->LoadStateBitmap(kButtons[i].m_nBitmap);
+        m_apButtons[i]->SetToolTipText(kButtons[i].m_pToolTip, true);
+        x += m_apButtons[i]->GetSize().x + (i == 2 ? 0 : 6);
+        height = std::max(height, m_apButtons[i]->GetSize().y);
+    }
+    SetClientSize(std::max(x + 16, 360), top + height + 16);
+
+    m_apButtons[0]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    m_apButtons[1]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_actions.OpenFolder(); });
+    m_apButtons[2]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_actions.Preview(); });
+    m_apButtons[3]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowBrowserMenu(); });
+    for (const CBrowserMenuItem& item : kBrowserMenuItems) {
+        Bind(wxEVT_MENU, [this, command = item.m_nCommand](wxCommandEvent&) { m_actions.OpenWithMenuCommand(command); },
+            item.m_nCommand - kMenuIdOffset);
+    }
+    // Esc closes, as OK does.
+    SetEscapeId(wxID_OK);
+    SetAffirmativeId(wxID_OK);
+    Bind(wxEVT_PAINT, &CDialogGenerationComplete::OnPaint, this);
+    CentreOnParent();
+}
+
+std::unique_ptr<wxMenu> CDialogGenerationComplete::MakeBrowserMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    for (const CBrowserMenuItem& item : m_actions.MenuItems()) {
+        menu->Append(item.m_nCommand - kMenuIdOffset, item.m_pLabel);
+    }
+    return menu;
+}
+
+int CDialogGenerationComplete::MenuIdOffset()
+{
+    return kMenuIdOffset;
+}
+
+void CDialogGenerationComplete::ShowBrowserMenu()
+{
+    const std::unique_ptr<wxMenu> menu = MakeBrowserMenu();
+    const wxRect button = m_apButtons[3]->GetRect();
+    PopupMenu(menu.get(), button.GetLeft(), button.GetBottom() + 1);
+}
+
+void CDialogGenerationComplete::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    wxFont font(wxFontInfo(wxSize(0, 18)).FaceName("Arial").Bold());
+    font.SetNumericWeight(800);
+    dc.SetFont(font);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    dc.DrawText("Generation Complete.", kMessagePosition);
+}

@@ -1,0 +1,280 @@
+// The project commands.
+#include "shell/project_commands.h"
+
+#include "model/files/file_routines.h"
+#include "model/files/message_display.h"
+#include "model/files/question_prompter.h"
+#include "model/formats/file_exists.h"
+#include "model/formats/project_file.h"
+#include "model/options/global_option.h"
+#include "model/project/project.h"
+#include "shell/auto_save_files.h"
+#include "shell/recent_file_list.h"
+
+#include <cctype>
+
+namespace {
+
+bool HasProjectExtension(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".kvp";
+}
+
+} // namespace
+
+CProjectCommands::CProjectCommands(SServices services)
+    : m_services(std::move(services))
+{
+    if (!m_services.fnLocalTime) {
+        m_services.fnLocalTime = [] {
+            const std::time_t now = std::time(nullptr);
+            std::tm local {};
+            localtime_r(&now, &local);
+            return local;
+        };
+    }
+}
+
+void CProjectCommands::SetModified()
+{
+    if (m_bModified)
+        return;
+    m_bModified = true;
+    m_services.pHost->UpdateTitle();
+}
+
+bool CProjectCommands::AskToSaveActiveProject()
+{
+    if (!m_bModified)
+        return true;
+    switch (
+        m_services.pPrompter->Ask("Save active project?", PromptIcon::Question, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        // A save that failed or a Save As that was cancelled leaves the
+        // work unsaved: the command must not go on and drop it.
+        return SaveProject();
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CProjectCommands::NewProject()
+{
+    if (!AskToSaveActiveProject())
+        return;
+    const std::optional<SNewProjectValues> values = m_services.pDialogs->AskNewProject();
+    if (!values)
+        return;
+    m_services.pProject->InitNewProject(
+        values->name, values->folder, values->charset, values->width, values->height);
+    m_services.pHost->RefreshPreview();
+    m_services.pHost->AfterNewProject();
+    m_services.pHost->RepaintPageStrip();
+    m_bModified = true;
+    m_services.pHost->UpdateTitle();
+}
+
+void CProjectCommands::OpenProject()
+{
+    if (!AskToSaveActiveProject())
+        return;
+    const std::optional<std::string> path
+        = m_services.pDialogs->ChooseProjectToOpen(m_services.pOptions->m_strLastProjectPath);
+    if (!path)
+        return;
+    m_services.pOptions->m_strLastProjectPath = *path;
+    OpenProjectFile(*path);
+}
+
+bool CProjectCommands::OpenProjectFile(const std::string& path)
+{
+    CProject& project = *m_services.pProject;
+    if (path == project.GetProjectFilePath())
+        return true;
+    // Read into a project of its own, so a file that fails to read leaves
+    // the active project as it was.
+    CProject read(CProject::WorkFolder::kNone);
+    std::string error;
+    if (!ReadProjectFile(read, path, &error)) {
+        m_services.pPrompter->Tell(
+            error.empty() ? "The project could not be opened." : error, PromptIcon::Error);
+        return false;
+    }
+    project.ReplaceContents(read);
+    project.SetPathFromFileName(path);
+    m_services.pHost->RepaintPageStrip();
+    m_services.pRecentFiles->Add(path);
+    m_bModified = false;
+    m_services.pHost->RefreshPreview();
+    m_services.pHost->AfterProjectOpened();
+    m_services.pHost->UpdateTitle();
+    return true;
+}
+
+bool CProjectCommands::SaveProject()
+{
+    CProject& project = *m_services.pProject;
+    if (project.m_strName != m_services.pOptions->m_strProjectName)
+        return SaveProjectToFile(project.GetProjectFilePath());
+    return SaveProjectAs();
+}
+
+bool CProjectCommands::SaveProjectAs()
+{
+    std::optional<std::string> path = m_services.pDialogs->ChooseSaveAsPath();
+    if (!path || path->empty())
+        return false;
+    // The project is named after its file without ".kvp", and saved again
+    // under that name plus ".kvp": a name typed without it gets it.
+    if (!HasProjectExtension(*path))
+        *path += ".kvp";
+    if (!SaveProjectToFile(*path))
+        return false;
+    m_services.pProject->SetPathFromFileName(*path);
+    m_services.pHost->UpdateTitle();
+    return true;
+}
+
+bool CProjectCommands::SaveProjectToFile(const std::string& path)
+{
+    if (FileExists(path))
+        MakeBackupCopy(path);
+    std::string error;
+    if (!WriteProjectFile(*m_services.pProject, path, &error)) {
+        m_services.pPrompter->Tell(
+            error.empty() ? "Error on saving." : "Error on saving.\n\n" + error, PromptIcon::Error);
+        return false;
+    }
+    m_services.pRecentFiles->Add(path);
+    ShowMessageDialog("Project saved.");
+    if (m_bModified) {
+        m_bModified = false;
+        m_services.pHost->UpdateTitle();
+    }
+    return true;
+}
+
+void CProjectCommands::EditProjectOptions()
+{
+    if (!m_services.pDialogs->EditProjectOptions(*m_services.pProject))
+        return;
+    m_services.pHost->AfterProjectOptions();
+    m_services.pHost->RefreshPreview();
+}
+
+void CProjectCommands::OpenRecentFile(int index)
+{
+    // The entry is taken before the save question: saving puts the saved
+    // project first in the list and moves the others down.
+    CRecentFileList& recent = *m_services.pRecentFiles;
+    if (index < 0 || index >= recent.GetSize())
+        return;
+    const std::string path = recent[index];
+    if (!AskToSaveActiveProject())
+        return;
+    if (OpenProjectFile(path))
+        return;
+    for (int i = 0; i < recent.GetSize(); ++i) {
+        if (recent[i] == path) {
+            recent.Remove(i);
+            break;
+        }
+    }
+}
+
+void CProjectCommands::OpenAutoSavedFile(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_autoSaveNames.size())
+        return;
+    const std::string path = m_services.strAutoSaveFolder + "/" + m_autoSaveNames[static_cast<size_t>(index)];
+    if (!AskToSaveActiveProject())
+        return;
+    if (!OpenProjectFile(path))
+        return;
+    // The next Save asks for a file name instead of writing over the copy.
+    m_services.pProject->m_strName = m_services.pOptions->m_strProjectName;
+    m_services.pHost->UpdateTitle();
+}
+
+void CProjectCommands::SelectPage(int index)
+{
+    CProject& project = *m_services.pProject;
+    project.SetCurrentPage(index >= 0 && index < project.GetPageCount() ? index : 0);
+    m_services.pHost->RefreshAfterDesignChange();
+    m_services.pHost->RepaintPageStrip();
+}
+
+namespace {
+
+bool AskToDeletePage(IQuestionPrompter& prompter, const CProjectPage& page)
+{
+    const std::string text = page.m_strTitle.empty()
+        ? "Delete the " + page.m_strFileName + " ?"
+        : "Delete the " + page.m_strFileName + "(" + page.m_strTitle + ") ?";
+    return prompter.Ask(text, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+}
+
+int PositionOf(CProject& project, const CProjectPage* page)
+{
+    for (int i = 0; i < project.GetPageCount(); ++i)
+        if (project.GetPage(i) == page)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void CProjectCommands::DeletePage(int index)
+{
+    CProject& project = *m_services.pProject;
+    if (index == PositionOf(project, project.m_pCurrentPage)) {
+        DeleteCurrentPage();
+        return;
+    }
+    if (index < 0 || index >= project.GetPageCount())
+        return;
+    if (!AskToDeletePage(*m_services.pPrompter, *project.GetPage(index)))
+        return;
+    project.DeletePage(index);
+    m_services.pHost->RepaintPageStrip();
+}
+
+void CProjectCommands::DeleteCurrentPage()
+{
+    CProject& project = *m_services.pProject;
+    if (!AskToDeletePage(*m_services.pPrompter, *project.m_pCurrentPage))
+        return;
+    const int old = project.SelectNeighbourPage();
+    m_services.pHost->RefreshAfterDesignChange();
+    project.DeletePage(old);
+    m_services.pHost->RepaintPageStrip();
+}
+
+void CProjectCommands::AutoSave()
+{
+    const std::string& folder = m_services.strAutoSaveFolder;
+    if (folder.empty())
+        return;
+    const std::string path
+        = folder + "/" + MakeAutoSaveFileName(m_services.pProject->m_strName, m_services.fnLocalTime());
+    {
+        std::unique_lock<std::recursive_mutex> lock;
+        if (std::recursive_mutex* treeLock = m_services.pHost->GetTreeLock())
+            lock = std::unique_lock<std::recursive_mutex>(*treeLock);
+        // A copy that cannot be written is simply missing.
+        WriteProjectFile(*m_services.pProject, path);
+    }
+    PruneAutoSaveFolder(folder);
+}
+
+void CProjectCommands::RefreshAutoSaveList()
+{
+    m_autoSaveNames = ListAutoSaveNames(m_services.strAutoSaveFolder);
+}

@@ -1,0 +1,216 @@
+// The Page View: the preview file shown by the web view, rewritten and
+// reloaded after an edit; the preview sizes; the close box and Esc.
+#include "generator/generation_settings.h"
+#include "generator/preview_page_writer.h"
+#include "model/project/project.h"
+#include "shell/dialog_page.h"
+#include "shell/program_tool_windows.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/gui/screenshot.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+#include <wx/webview.h>
+
+#include <filesystem>
+
+namespace {
+
+// The colour of a COLORREF (red in the low byte) as the screen shows it.
+wxColour ScreenColour(COLORREF colour)
+{
+    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+wxColour PixelAt(const wxImage& image, const wxPoint& point)
+{
+    if (!image.IsOk() || point.x >= image.GetWidth() || point.y >= image.GetHeight())
+        return wxColour();
+    return wxColour(
+        image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y), image.GetBlue(point.x, point.y));
+}
+
+void PaintRoot(CProject& project, COLORREF colour)
+{
+    CLayoutBox& root = project.m_pCurrentPage->m_root;
+    root.m_background.m_nKind = 1;
+    root.m_background.m_clrColor = colour;
+}
+
+// Counts the documents the view finished loading.
+class CLoadCounter
+{
+public:
+    explicit CLoadCounter(wxWindow* window)
+    {
+        window->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& event) {
+            event.Skip();
+            ++m_nLoads;
+        });
+    }
+    bool WaitFor(int loads)
+    {
+        return RunEventLoopUntil([&] { return m_nLoads >= loads; }, std::chrono::seconds(30));
+    }
+    int m_nLoads = 0;
+};
+
+// A pixel inside the shown page, left of the view's top corner.
+wxPoint PagePoint(CDialogPage& page)
+{
+    return page.GetWebView()->GetPosition() + wxPoint(30, 30);
+}
+
+// The page as the view paints it: WebKit paints in its own process, so a
+// reload shows a little after the load is reported.
+bool WaitForPixel(CDialogPage& page, const wxColour& colour)
+{
+    return RunEventLoopUntil(
+        [&] { return PixelAt(CaptureWindow(&page), PagePoint(page)) == colour; }, std::chrono::seconds(20));
+}
+
+class CPageViewTest : public testing::Test
+{
+protected:
+    CPageViewTest()
+    {
+        PaintRoot(m_project, m_first);
+        m_writer = std::make_unique<CPreviewPageWriter>(&m_project, CGenerationSettings {});
+        m_page = new CDialogPage(nullptr, SPageViewContext { &m_project, m_writer.get(), &m_prompter });
+        m_loads = std::make_unique<CLoadCounter>(m_page);
+        m_page->SetSize(60, 40, 520, 420);
+        m_page->Show();
+    }
+    ~CPageViewTest() override
+    {
+        m_page->Destroy();
+        FlushEvents();
+    }
+
+    tessellon_test::CScratchFolder m_scratch;
+    const COLORREF m_first = 0x2040C0;
+    const COLORREF m_second = 0x30B050;
+    CProject m_project;
+    CScriptedPrompter m_prompter;
+    std::unique_ptr<CPreviewPageWriter> m_writer;
+    CDialogPage* m_page = nullptr;
+    std::unique_ptr<CLoadCounter> m_loads;
+};
+
+TEST_F(CPageViewTest, ShowsThePreviewAndAnEditAfterRefresh)
+{
+    ASSERT_NE(m_page->GetWebView(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(m_writer->m_strPath));
+    ASSERT_TRUE(m_loads->WaitFor(1));
+    EXPECT_TRUE(WaitForPixel(*m_page, ScreenColour(m_first)))
+        << "shown: " << PixelAt(CaptureWindow(m_page), PagePoint(*m_page)).GetAsString(wxC2S_HTML_SYNTAX);
+    SaveWindowScreenshot(m_page, "page_view_first");
+
+    PaintRoot(m_project, m_second);
+    m_page->RefreshPreview();
+    ASSERT_TRUE(m_loads->WaitFor(2));
+    EXPECT_TRUE(WaitForPixel(*m_page, ScreenColour(m_second)))
+        << "shown: " << PixelAt(CaptureWindow(m_page), PagePoint(*m_page)).GetAsString(wxC2S_HTML_SYNTAX);
+    EXPECT_TRUE(m_page->GetWebView()->GetCurrentURL().Lower().EndsWith("/tmp.html"));
+    SaveWindowScreenshot(m_page, "page_view_refreshed");
+}
+
+TEST_F(CPageViewTest, AutoBoxRefreshesOnlyWhenTickedAndFollowsTheProject)
+{
+    ASSERT_TRUE(m_loads->WaitFor(1));
+    auto* autoBox = dynamic_cast<wxCheckBox*>(m_page->FindWindow(kIdPageViewAuto));
+    ASSERT_NE(autoBox, nullptr);
+    EXPECT_TRUE(autoBox->IsChecked());
+
+    autoBox->SetValue(false);
+    wxCommandEvent click(wxEVT_CHECKBOX, kIdPageViewAuto);
+    click.SetEventObject(autoBox);
+    click.SetInt(0);
+    autoBox->ProcessWindowEvent(click);
+    EXPECT_FALSE(m_project.m_nMiscValue);
+
+    const auto written = std::filesystem::last_write_time(m_writer->m_strPath);
+    PaintRoot(m_project, m_second);
+    m_page->RefreshPreviewIfAuto();
+    FlushEvents();
+    EXPECT_EQ(std::filesystem::last_write_time(m_writer->m_strPath), written);
+    EXPECT_EQ(m_loads->m_nLoads, 1);
+}
+
+TEST_F(CPageViewTest, SizeListResizesTheViewAndCustomKeepsTheWindow)
+{
+    ASSERT_TRUE(m_loads->WaitFor(1));
+    m_page->SelectViewSize(0); // 640 x 480
+    ASSERT_TRUE(RunEventLoopUntil([&] {
+        return m_page->GetViewSize() == SViewSize { 640, 480 };
+    })) << m_page->GetViewSize().width
+        << "x" << m_page->GetViewSize().height;
+    auto* width = dynamic_cast<wxTextCtrl*>(m_page->FindWindow(kIdPageViewWidth));
+    auto* height = dynamic_cast<wxTextCtrl*>(m_page->FindWindow(kIdPageViewHeight));
+    EXPECT_EQ(width->GetValue(), "640");
+    EXPECT_EQ(height->GetValue(), "480");
+    // The view paints the page again at its new size.
+    EXPECT_TRUE(WaitForPixel(*m_page, ScreenColour(m_first)));
+    SaveWindowScreenshot(m_page, "page_view_640x480");
+
+    const wxSize before = m_page->GetSize();
+    m_page->SelectViewSize(CPageViewSizeList::kCustomIndex);
+    FlushEvents();
+    EXPECT_EQ(m_page->GetSize(), before);
+    EXPECT_EQ(m_page->GetSizeList().Get(CPageViewSizeList::kCustomIndex), (SViewSize { 640, 480 }));
+
+    width->ChangeValue("500");
+    height->ChangeValue("0");
+    m_page->ApplyCustomSize();
+    ASSERT_TRUE(RunEventLoopUntil([&] {
+        return m_page->GetViewSize() == SViewSize { 500, 0 };
+    })) << m_page->GetViewSize().width
+        << "x" << m_page->GetViewSize().height;
+    EXPECT_EQ(height->GetValue(), "0");
+    EXPECT_EQ(dynamic_cast<wxChoice*>(m_page->FindWindow(kIdPageViewSizeCombo))->GetSelection(),
+        CPageViewSizeList::kCustomIndex);
+}
+
+TEST_F(CPageViewTest, CloseBoxMinimisesAndEscapeDoesNothing)
+{
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    m_page->ProcessWindowEvent(escape);
+    EXPECT_TRUE(m_page->IsShown());
+
+    // The close box is refused (the window is minimised, which only a
+    // window manager shows).
+    EXPECT_FALSE(m_page->Close());
+    FlushEvents();
+    EXPECT_FALSE(m_page->IsBeingDeleted());
+}
+
+using CMainWindowPreviewTest = CShellTest;
+
+TEST_F(CMainWindowPreviewTest, OpenedProjectShowsInThePageView)
+{
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
+    CDialogMain* main = OpenMainWindow();
+    auto* page = dynamic_cast<CDialogPage*>(main->GetPageView()->GetWindow());
+    ASSERT_NE(page, nullptr);
+    CLoadCounter loads(page);
+
+    // A project on disk with a coloured page.
+    main->GetProject().m_strName = "coloured";
+    PaintRoot(main->GetProject(), 0x1090E0);
+    ASSERT_TRUE(main->GetCommands().SaveProjectToFile(m_scratch.Path("coloured.kvp")));
+    PaintRoot(main->GetProject(), 0xFFFFFF);
+    main->GetProject().m_strName = "Untitled";
+    main->GetCommands().RefreshAutoSaveList();
+
+    ASSERT_TRUE(main->OpenProjectFile(m_scratch.Path("coloured.kvp")));
+    EXPECT_EQ(main->GetTitle(), "Tessellon - coloured");
+    EXPECT_TRUE(WaitForPixel(*page, ScreenColour(0x1090E0)))
+        << "shown: " << PixelAt(CaptureWindow(page), PagePoint(*page)).GetAsString(wxC2S_HTML_SYNTAX);
+    SaveWindowScreenshot(page, "main_window_page_view");
+}
+
+} // namespace
