@@ -1,6 +1,6 @@
 // The image generator as the page and layout writers reach it: gradient
 // strips, decoration tiles, box frames, the background pass, and the
-// symbols, bullets and arrows of the element writers.
+// symbols, bullets, arrows and placeholder pictures of the element writers.
 #pragma once
 
 #include "generator/image_builders.h"
@@ -19,6 +19,9 @@ public:
     void PaintBackgrounds(CRenderNode& root, const CProject& project, const CProjectPage& page,
         const std::vector<std::string>& patternPaths) override;
     std::string WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& picture) override;
-    std::string WriteListBulletImage(const CImageOutputContext& context, int32_t mode, COLORREF colour) override;
+    std::string WriteListBulletImage(
+        const CImageOutputContext& context, int32_t mode, COLORREF colour) override;
     std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour) override;
+    std::string WritePlaceholderImage(
+        const CImageOutputContext& context, int32_t width, int32_t height) override;
 };
