@@ -32,6 +32,11 @@ std::string CImageBuilders::WriteMoreArrowImage(const CImageOutputContext&, COLO
     return {};
 }
 
+std::string CImageBuilders::WritePlaceholderImage(const CImageOutputContext&, int32_t, int32_t)
+{
+    return {};
+}
+
 std::string CImageBuilders::WriteBorderLineImage(
     const CImageOutputContext&, CBorderLineStrip, int32_t, int32_t, COLORREF, COLORREF)
 {

@@ -157,6 +157,10 @@ public:
     virtual std::string WriteListBulletImage(
         const CImageOutputContext& context, int32_t mode, COLORREF colour);
     virtual std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour);
+    // The placeholder of a box without its own picture ("tem"): white inside
+    // a black one-pixel border, each side held to 1 to 1800 pixels.
+    virtual std::string WritePlaceholderImage(
+        const CImageOutputContext& context, int32_t width, int32_t height);
     virtual std::string WriteGradientStripImage(const CImageOutputContext& context, CGradientStrip strip,
         int32_t length, COLORREF first, COLORREF second);
     virtual std::string WriteBorderLineImage(const CImageOutputContext& context, CBorderLineStrip strip,

@@ -107,3 +107,9 @@ std::string CSiteImageBuilders::WriteMoreArrowImage(const CImageOutputContext& c
 {
     return ::WriteMoreArrowImage(context, colour);
 }
+
+std::string CSiteImageBuilders::WritePlaceholderImage(
+    const CImageOutputContext& context, int32_t width, int32_t height)
+{
+    return ::WritePlaceholderImage(context, width, height);
+}

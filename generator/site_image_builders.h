@@ -1,7 +1,7 @@
 // The image generator as the page and layout writers reach it: gradient
 // strips, decoration tiles, box frames, the background pass, the text
-// pictures of logos and adverts, and the symbols, bullets and arrows of the
-// element writers.
+// pictures of logos and adverts, and the symbols, bullets, arrows and
+// placeholder pictures of the element writers.
 #pragma once
 
 #include "generator/image_builders.h"
@@ -27,4 +27,6 @@ public:
     std::string WriteListBulletImage(
         const CImageOutputContext& context, int32_t mode, COLORREF colour) override;
     std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour) override;
+    std::string WritePlaceholderImage(
+        const CImageOutputContext& context, int32_t width, int32_t height) override;
 };

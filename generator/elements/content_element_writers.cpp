@@ -96,13 +96,6 @@ std::string PieceStyle(
     return style;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 // The link hover rule of the colourful text and the free style: 1 bold, 2
 // underline, 3 colour, 4 underline and colour.
 std::string LinkHover(int32_t effect, COLORREF colour, const char* boldText, const char* underlineText)
@@ -210,8 +203,7 @@ void CElementCodeGenerator::WriteColorfulTextMarkup()
             text += body;
         }
     }
-    ReplaceAll(text, "  ", " &nbsp;");
-    ReplaceAll(text, "\r\n", "<br>");
+    text = KeepBlanksAndLineBreaks(std::move(text));
     m_strMarkup += Indent(1) + "<p>\r\n" + Indent(2) + text;
     if (!text.empty()) {
         m_strMarkup += "\r\n" + Indent(1);

@@ -14,49 +14,40 @@
 
 using G = CElementCodeGenerator;
 
-// The kinds of the rows left empty are written as their box's div alone
-// until their writers come; the layout and div writers still place and
+// A null writer writes nothing; the layout and div writers still place and
 // style the box itself.
 const std::array<G::CKindWriters, 30> G::s_kindWriters = { {
-    { nullptr, nullptr, false }, // 0 Group
-    { &G::WriteLogoStyle, &G::WriteLogoMarkup, true }, // 1 Logo
-    { &G::WriteMenuStyle, &G::WriteMenuMarkup, true }, // 2 Menu
-    { nullptr, &G::WriteAdvertMarkup, true }, // 3 Advert
-    { &G::WriteQuickLinkStyle, &G::WriteQuickLinkMarkup, true }, // 4 Quick Link
-    { &G::WriteSearchBarStyle, &G::WriteSearchBarMarkup, true }, // 5 Search Bar
-    { &G::WriteTagStyle, &G::WriteTagMarkup, true }, // 6 Tag
-    { &G::WriteCommentLineStyle, &G::WriteCommentLineMarkup, true }, // 7 Comment Line
-    { nullptr, nullptr, true }, // 8 Empty Bar: its div alone
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 9 Small Bold
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 10 Small Shade
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 11 Small Image
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 12 Small Comment
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 13 Small Image Link
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup, true }, // 14 Small Image Comment
-    {}, // 15 Big Text Box
-    {}, // 16 Big Mixed Box
-    {}, // 17 Big Text Box II
-    {}, // 18 Combo Options
-    {}, // 19 Simple Image Link
-    {}, // 20 Big List Box
-    {}, // 21 Big Two Panel
-    { &G::WriteCustomListStyle, &G::WriteCustomListMarkup, true }, // 22 Custom List
-    { &G::WriteFlashFrameStyle, &G::WriteFlashFrameMarkup, true }, // 23 Flash Frame
-    { &G::WriteRichHoverStyle, &G::WriteRichHoverMarkup, true }, // 24 Rich Hover
-    { &G::WriteJavaScriptStyle, &G::WriteJavaScriptMarkup, true }, // 25 Java Script
-    { &G::WriteColorfulTextStyle, &G::WriteColorfulTextMarkup, true }, // 26 Colorful Text
-    { &G::WriteFreeStyleStyle, &G::WriteFreeStyleMarkup, true }, // 27 Free Style
-    { &G::WriteIconListStyle, &G::WriteIconListMarkup, true }, // 28 Icon List
-    { &G::WriteImageStyle, &G::WriteImageMarkup, true }, // 29 Image
+    { nullptr, nullptr }, // 0 Group
+    { &G::WriteLogoStyle, &G::WriteLogoMarkup }, // 1 Logo
+    { &G::WriteMenuStyle, &G::WriteMenuMarkup }, // 2 Menu
+    { nullptr, &G::WriteAdvertMarkup }, // 3 Advert
+    { &G::WriteQuickLinkStyle, &G::WriteQuickLinkMarkup }, // 4 Quick Link
+    { &G::WriteSearchBarStyle, &G::WriteSearchBarMarkup }, // 5 Search Bar
+    { &G::WriteTagStyle, &G::WriteTagMarkup }, // 6 Tag
+    { &G::WriteCommentLineStyle, &G::WriteCommentLineMarkup }, // 7 Comment Line
+    { nullptr, nullptr }, // 8 Empty Bar: its div alone
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 9 Small Bold
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 10 Small Shade
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 11 Small Image
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 12 Small Comment
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 13 Small Image Link
+    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 14 Small Image Comment
+    { &G::WriteBigTextBoxStyle, &G::WriteBigTextBoxMarkup }, // 15 Big Text Box
+    { &G::WriteMixedBoxStyle, &G::WriteMixedBoxMarkup }, // 16 Big Mixed Box
+    { &G::WriteBigTextBox2Style, &G::WriteBigTextBox2Markup }, // 17 Big Text Box II
+    { &G::WriteComboOptionsStyle, &G::WriteComboOptionsMarkup }, // 18 Combo Options
+    { &G::WriteImageLinkStyle, &G::WriteImageLinkMarkup }, // 19 Simple Image Link
+    { &G::WriteBigListBoxStyle, &G::WriteBigListBoxMarkup }, // 20 Big List Box
+    { &G::WriteBigTwoPanelStyle, &G::WriteBigTwoPanelMarkup }, // 21 Big Two Panel
+    { &G::WriteCustomListStyle, &G::WriteCustomListMarkup }, // 22 Custom List
+    { &G::WriteFlashFrameStyle, &G::WriteFlashFrameMarkup }, // 23 Flash Frame
+    { &G::WriteRichHoverStyle, &G::WriteRichHoverMarkup }, // 24 Rich Hover
+    { &G::WriteJavaScriptStyle, &G::WriteJavaScriptMarkup }, // 25 Java Script
+    { &G::WriteColorfulTextStyle, &G::WriteColorfulTextMarkup }, // 26 Colorful Text
+    { &G::WriteFreeStyleStyle, &G::WriteFreeStyleMarkup }, // 27 Free Style
+    { &G::WriteIconListStyle, &G::WriteIconListMarkup }, // 28 Icon List
+    { &G::WriteImageStyle, &G::WriteImageMarkup }, // 29 Image
 } };
-
-bool CElementCodeGenerator::HasKindWriters(int32_t kind)
-{
-    if (kind < 1 || kind >= int32_t(s_kindWriters.size())) {
-        return false;
-    }
-    return s_kindWriters[size_t(kind)].m_bComplete;
-}
 
 CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string referringFolder,
     std::string imageFolder, int32_t depth, bool relativeImageRefs, bool reuseIdenticalImages, bool xhtml,
@@ -77,7 +68,7 @@ CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string refe
 const CElementCodeGenerator::CKindWriters* CElementCodeGenerator::FindWriters() const
 {
     const int32_t kind = m_pBox->m_nType;
-    if (kind < 1 || kind >= int32_t(s_kindWriters.size()) || !s_kindWriters[size_t(kind)].m_bComplete) {
+    if (kind < 1 || kind >= int32_t(s_kindWriters.size())) {
         return nullptr;
     }
     return &s_kindWriters[size_t(kind)];
@@ -114,6 +105,15 @@ const CGenerationSettings& CElementCodeGenerator::Settings() const
 CElementData& CElementCodeGenerator::Data() const
 {
     return m_pBox->m_element;
+}
+
+std::string CElementCodeGenerator::WithCopiedUserImages(std::string text) const
+{
+    std::vector<CUserImageSource> found;
+    if (FindUserHtmlImages(text, found) > 0) {
+        CopyUserHtmlImages(text, found);
+    }
+    return text;
 }
 
 std::string CElementCodeGenerator::Selector() const

@@ -34,15 +34,10 @@ public:
     CElementCodeGenerator(const CElementCodeGenerator&) = delete;
     CElementCodeGenerator& operator=(const CElementCodeGenerator&) = delete;
 
-    // Append the element's rules or markup; groups, kinds outside 1 to 29 and
-    // kinds without writers (HasKindWriters) add nothing.
+    // Append the element's rules or markup; groups, empty bars and kinds
+    // outside 1 to 29 add nothing.
     void WriteStyle();
     void WriteMarkup();
-
-    // True for the kinds whose output is written in full (an empty bar's is
-    // its div alone); false for the others, for groups and for numbers
-    // outside 1 to 29.
-    static bool HasKindWriters(int32_t kind);
 
     std::string GetOutput() const { return m_strStyle; }
     std::string GetMarkup() const { return m_strMarkup; }
@@ -64,9 +59,6 @@ private:
     {
         Writer m_pStyle;
         Writer m_pMarkup;
-        // The kind's output is complete with these writers, also where a
-        // kind has none (the empty bar is its box's div alone).
-        bool m_bComplete;
     };
     // One row per element kind, 0 (Group) to 29; a null writer writes nothing.
     static const std::array<CKindWriters, 30> s_kindWriters;
@@ -99,6 +91,45 @@ private:
     void WriteImageStyle();
     void WriteImageMarkup();
 
+    // Big text box and big text box II (big_text_box_writers.cpp).
+    void WriteBigTextBoxStyle();
+    void WriteBigTextBoxMarkup();
+    void WriteBigTextBox2Style();
+    void WriteBigTextBox2Markup();
+    void WriteBigTextBox2List();
+    void WriteBigTextBox2Table();
+    void WriteBigTextBox2SampleRows();
+    void WriteBigTextBox2TableRows();
+    // Big mixed box (mixed_box_writer.cpp).
+    void WriteMixedBoxStyle();
+    void WriteMixedBoxImageStyle();
+    void WriteMixedBoxTitleStyle();
+    void WriteMixedBoxTextStyle();
+    void WriteMixedBoxMarkup();
+    void WriteMixedBoxImage(bool inSpacer);
+    void WriteMixedBoxTitle(bool inSpacer);
+    void WriteMixedBoxText(bool inSpacer);
+    // The picture's img element; empty when there is no picture.
+    std::string WriteMixedBoxImageTag();
+    // Combo options and simple image link (combo_image_link_writers.cpp).
+    void WriteComboOptionsStyle();
+    void WriteComboOptionsMarkup();
+    void WriteComboOptionsLabel();
+    void WriteComboOptionsSelect();
+    void WriteImageLinkStyle();
+    void WriteImageLinkMarkup();
+    // The img element; empty when there is no picture.
+    std::string WriteImageLinkPicture();
+    // Big list box and big two panel (list_panel_writers.cpp).
+    void WriteBigListBoxStyle();
+    void WriteBigListBoxMarkup();
+    void OpenBigListBoxList();
+    void CloseBigListBoxList();
+    void WriteBigTwoPanelStyle();
+    void WriteBigTwoPanelMarkup();
+    void OpenBigTwoPanelRight();
+    void CloseBigTwoPanelRight();
+
     // Menu (menu_writer.cpp).
     void WriteMenuStyle();
     void WriteMenuMarkup();
@@ -127,6 +158,10 @@ private:
     std::string WriteBoxBodyImage();
     // A stock picture of the program's resource folder, copied.
     std::string CopyResourceImage(const std::string& fileName) const;
+    // The reference of stock picture number (0 to 10, "16x16.jpg" to
+    // "400x300.jpg") copied from the resource folder, and its size; an empty
+    // reference for another number or when nothing was copied.
+    std::string CopyStockBodyPicture(int32_t number, int32_t& width, int32_t& height) const;
     // An img tag of a list symbol, "<img src=\"" and the reference, closed
     // with its alt when asked; empty when the size is 0 or less, the number
     // names no symbol or no picture was written.
@@ -145,6 +180,9 @@ private:
 
     // Helpers of the writers.
     CElementData& Data() const;
+    // A text of the user's HTML with its local pictures copied into the
+    // image folder and their sources pointed at the copies.
+    std::string WithCopiedUserImages(std::string text) const;
     // "#" and the box name: the start of every rule.
     std::string Selector() const;
     // The rule that places a script or movie block (class cssClass) by the

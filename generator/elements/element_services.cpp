@@ -259,3 +259,15 @@ std::string MakeNewWindowAttribute(int32_t newWindowType, const std::string& new
         return " " + newWindowCode;
     }
 }
+
+std::string KeepBlanksAndLineBreaks(std::string text)
+{
+    const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    replaceAll("  ", " &nbsp;");
+    replaceAll("\r\n", "<br>");
+    return text;
+}

@@ -35,3 +35,7 @@ std::string MakeNewWindowAttribute(int32_t newWindowType, const std::string& new
 // "&quot;", "&apos;" and numeric ones ("&#38;", "&#x26;"). Anything else,
 // and a reference without its ";" or to no valid character, stays.
 std::string DecodeCharacterReferences(const std::string& text);
+
+// The text with every two blanks written as " &nbsp;" and every "\r\n" as
+// "<br>", so that a browser keeps the user's blanks and line breaks.
+std::string KeepBlanksAndLineBreaks(std::string text);

@@ -72,13 +72,6 @@ std::string CustomListHover(int32_t effect, COLORREF first, COLORREF second)
     }
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 } // namespace
 
 std::string CElementCodeGenerator::WriteGradientBackground(
@@ -258,8 +251,7 @@ void CElementCodeGenerator::WriteRichHoverMarkup()
     }
     std::string text = data.m_astrText[0];
     EscapeHtmlSpecialChars(text);
-    ReplaceAll(text, "  ", " &nbsp;");
-    ReplaceAll(text, "\r\n", "<br>");
+    text = KeepBlanksAndLineBreaks(std::move(text));
     m_strMarkup += Indent(1) + "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[1]) + "\""
         + (data.m_abFlag[4] ? NewWindowAttribute() : "") + ">" + text + "</a>\r\n";
 }

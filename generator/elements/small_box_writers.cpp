@@ -71,6 +71,17 @@ std::string CElementCodeGenerator::CopyResourceImage(const std::string& fileName
     return CopyStockPicture(GetResourceFolder(), fileName);
 }
 
+std::string CElementCodeGenerator::CopyStockBodyPicture(int32_t number, int32_t& width, int32_t& height) const
+{
+    if (number < 0 || number >= int32_t(kStockPictures.size())) {
+        return {};
+    }
+    const CStockPicture& picture = kStockPictures[size_t(number)];
+    width = picture.m_nWidth;
+    height = picture.m_nHeight;
+    return CopyResourceImage(picture.m_pFile);
+}
+
 std::string CElementCodeGenerator::MakeSymbolImageTag(
     int32_t number, COLORREF colour, int32_t size, bool close)
 {
@@ -341,14 +352,11 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
     const CElementData& data = Data();
     std::string source;
     if (data.m_anValue[11] == 1) {
-        const int32_t stock = data.m_anValue[12];
-        if (stock >= 0 && stock < int32_t(kStockPictures.size())) {
-            const CStockPicture& picture = kStockPictures[size_t(stock)];
-            const std::string reference = CopyResourceImage(picture.m_pFile);
-            if (!reference.empty()) {
-                source = reference + "\" width=\"" + FormatInt(picture.m_nWidth) + "\" height=\""
-                    + FormatInt(picture.m_nHeight);
-            }
+        int32_t width = 0;
+        int32_t height = 0;
+        const std::string reference = CopyStockBodyPicture(data.m_anValue[12], width, height);
+        if (!reference.empty()) {
+            source = reference + "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
         }
     } else {
         source = CopyUserPicture(data.m_astrText[4]);

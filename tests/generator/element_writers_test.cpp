@@ -10,7 +10,7 @@
 #include "model/project/project.h"
 
 #include "tests/generator/box_tree_builder.h"
-#include "tests/generator/null_frame_pass.h"
+#include "tests/generator/element_writer_fixture.h"
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/file_signatures.h"
 #include "tests/support/scratch_folder.h"
@@ -23,124 +23,6 @@
 namespace {
 
 using namespace tessellon_test;
-
-// Records the text pictures asked for and names them like the real writers.
-class CRecordingBuilders : public CImageBuilders
-{
-public:
-    std::string WriteBoxGradient(const CImageOutputContext&, int32_t) override { return {}; }
-    std::string WriteBoxDecoration(const CImageOutputContext&, int32_t) override { return {}; }
-    std::string WriteVerticalGradientImage(
-        int32_t length, const CImageOutputContext&, COLORREF, COLORREF) override
-    {
-        return "images/uds" + std::to_string(length) + ".gif";
-    }
-    std::string WriteHorizontalGradientImage(
-        int32_t length, const CImageOutputContext&, COLORREF, COLORREF) override
-    {
-        return "images/lrs" + std::to_string(length) + ".gif";
-    }
-    std::string WriteGradientStripImage(
-        const CImageOutputContext&, CGradientStrip strip, int32_t length, COLORREF, COLORREF) override
-    {
-        return "images/strip" + std::to_string(int(strip)) + "-" + std::to_string(length) + ".gif";
-    }
-    std::string WriteSymbolImage(const CImageOutputContext&, const CSymbolPicture& picture) override
-    {
-        m_symbol = picture;
-        return "images/sym1.gif";
-    }
-    std::string WriteListBulletImage(const CImageOutputContext&, int32_t mode, COLORREF) override
-    {
-        return "images/li" + std::to_string(mode) + ".gif";
-    }
-    std::string WriteMoreArrowImage(const CImageOutputContext&, COLORREF) override
-    {
-        return "images/mo1.gif";
-    }
-    std::string WriteBorderLineImage(
-        const CImageOutputContext&, CBorderLineStrip, int32_t, int32_t, COLORREF, COLORREF) override
-    {
-        return "images/brl.gif";
-    }
-    std::unique_ptr<CFramePass> BeginFramePass(const std::string&, const std::string&, bool, bool) override
-    {
-        return std::make_unique<CNullFramePass>();
-    }
-    void PaintBackgrounds(
-        CRenderNode&, const CProject&, const CProjectPage&, const std::vector<std::string>&) override
-    {
-    }
-    std::string WriteLogoTextImage(const CImageOutputContext&, const CLogoTextPicture& picture) override
-    {
-        m_logo = picture;
-        return "images/logo1.gif";
-    }
-    std::string WriteAdvertTextImage(const CImageOutputContext&, const CAdvertTextPicture& picture) override
-    {
-        m_advert = picture;
-        return "images/adv1.jpg";
-    }
-
-    CLogoTextPicture m_logo;
-    CAdvertTextPicture m_advert;
-    CSymbolPicture m_symbol;
-};
-
-struct CWritten
-{
-    std::string m_strStyle;
-    std::string m_strMarkup;
-};
-
-// A scratch site folder with its image folder, a user picture and the
-// program's stock pictures.
-class ElementWriterFixture
-{
-public:
-    ElementWriterFixture()
-    {
-        fs::create_directories(m_scratch.Path("site/images"));
-        // The user's picture differs from the stock pictures, so that a copy
-        // of one is never taken for the other.
-        WriteFile(m_scratch.Path("my pictures/photo.gif"), TinyGif() + std::string(1, '\0'));
-        WriteFile(m_scratch.Path("data/Icons/search/zarrb.gif"), TinyGif());
-        WriteFile(m_scratch.Path("data/Icons/search/own button.gif"), TinyGif());
-        WriteFile(m_scratch.Path("data/Icons/home.gif"), TinyGif());
-        for (const char* stock : { "50x50.jpg", "64x64.jpg", "110x72.jpg", "120x80.jpg" }) {
-            WriteFile(m_scratch.Path(std::string("data/resource/") + stock), TinyGif());
-        }
-        // Beside the stock folders, for names that try to leave them.
-        WriteFile(m_scratch.Path("data/secret.gif"), TinyGif());
-        WriteFile(m_scratch.Path("data/Icons/secret.gif"), TinyGif());
-    }
-
-    std::string Picture() const { return m_scratch.Path("my pictures/photo.gif"); }
-
-    // Writes the rules (depth 0) and the markup (depth 1) of the box; the
-    // box keeps what the writers stored in it.
-    CWritten Write(CLayoutBox& box, bool xhtml = false)
-    {
-        CRenderNode node;
-        CRenderNode::Build(box, node, nullptr);
-        CElementCodeGenerator style(&node, m_scratch.Path("site"), m_scratch.Path("site/images"), 0, true,
-            false, xhtml, false, &m_settings);
-        style.WriteStyle();
-        CElementCodeGenerator markup(&node, m_scratch.Path("site"), m_scratch.Path("site/images"), 1, true,
-            false, xhtml, false, &m_settings);
-        markup.WriteMarkup();
-        return { style.GetOutput(), markup.GetMarkup() };
-    }
-
-    CScratchFolder m_scratch;
-    CRecordingBuilders m_builders;
-    CGenerationSettings m_settings;
-};
-
-CLayoutBox Element(ElementType type, const char* name = "el", int width = 200, int height = 40)
-{
-    return WithType(MakeBox(name, width, height), type);
-}
 
 // One golden case: the box, the settings it needs, and the exact texts.
 struct CGoldenCase
@@ -804,19 +686,6 @@ class ElementWriters : public testing::Test, public ElementWriterFixture
 {
 };
 
-TEST_F(ElementWriters, EveryKindOfTheseWritersIsComplete)
-{
-    for (ElementType kind : { ElementType::Logo, ElementType::Advert, ElementType::QuickLink,
-             ElementType::SearchBar, ElementType::Tag, ElementType::CommentLine, ElementType::EmptyBar,
-             ElementType::JavaScript, ElementType::ColorfulText, ElementType::FreeStyle,
-             ElementType::IconList, ElementType::Image, ElementType::CustomList, ElementType::FlashFrame,
-             ElementType::RichHover, ElementType::SmallBold, ElementType::SmallShade, ElementType::SmallImage,
-             ElementType::SmallComment, ElementType::SmallImageLink, ElementType::SmallImageComment }) {
-        EXPECT_TRUE(CElementCodeGenerator::HasKindWriters(int32_t(kind))) << int32_t(kind);
-    }
-    EXPECT_FALSE(CElementCodeGenerator::HasKindWriters(0));
-}
-
 TEST_F(ElementWriters, EmptyBarIsItsDivAlone)
 {
     CLayoutBox box = Element(ElementType::EmptyBar);
@@ -1382,6 +1251,7 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
     FillSiteFixture(project, m_scratch.Path("out"), Picture(), {});
     WriteFile(m_scratch.Path("my pictures/intro.swf"), TinyMovie());
     AddElementPage(project, Picture(), m_scratch.Path("my pictures/intro.swf"));
+    AddMoreElementsPage(project, Picture());
     const std::string before = m_scratch.Path("before.kvp");
     ASSERT_TRUE(WriteProjectFile(project, before));
 
@@ -1397,6 +1267,7 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
     ASSERT_NE(freeStyle, nullptr);
     EXPECT_TRUE(freeStyle->m_element.m_abFlag[1]);
     const std::string page = ReadFile(m_scratch.Path("out/elements.html"));
+    const std::string more = ReadFile(m_scratch.Path("out/more-elements.html"));
 
     CSiteGenerator second(&project, m_settings, nullptr);
     ASSERT_TRUE(second.Generate(false));
@@ -1405,6 +1276,26 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
     EXPECT_EQ(ReadFile(twice), ReadFile(once));
     // The pictures may be copied anew under new names; the rest is the same.
     EXPECT_EQ(WithoutPictureNames(ReadFile(m_scratch.Path("out/elements.html"))), WithoutPictureNames(page));
+    EXPECT_EQ(
+        WithoutPictureNames(ReadFile(m_scratch.Path("out/more-elements.html"))), WithoutPictureNames(more));
+}
+
+// The symbols of a custom list and a small box's body are drawn by the image
+// generator into the image folder, and their img elements refer to the file.
+TEST_F(ElementWriters, SymbolPicturesAreDrawnAndReferredTo)
+{
+    for (CLayoutBox box : { CustomList(0, 17, 0), SmallBox(1, 0, 2, true) }) {
+        const std::string markup = Write(box).m_strMarkup;
+        const size_t at = markup.find("<img src=\"images/sym");
+        ASSERT_NE(at, std::string::npos) << markup;
+        const size_t start = at + 10;
+        const std::string reference = markup.substr(start, markup.find('"', start) - start);
+        const std::string gif = ReadFile(m_scratch.Path("site/" + reference));
+        ASSERT_GE(gif.size(), 10u) << reference;
+        EXPECT_EQ(gif.substr(0, 4), "GIF8");
+        // As wide as the symbol with the spaces of its frame, if it has one.
+        EXPECT_GT(uint8_t(gif[6]) | uint8_t(gif[7]) << 8, 0);
+    }
 }
 
 } // namespace

@@ -209,15 +209,10 @@ TEST_F(PageWriter, XhtmlPagesAreWellFormedXml)
     EXPECT_EQ(body.find("&nbsp;"), std::string::npos);
 }
 
-// A kind without its writers (the big boxes still to come) must add nothing
-// rather than half a markup.
-TEST(ElementCodeGenerator, KindsWithoutWritersAddNothing)
+// Groups, empty bars and numbers outside the kinds add nothing of their own.
+TEST(ElementCodeGenerator, BoxesWithoutElementOutputAddNothing)
 {
-    for (int kind = -1; kind <= 30; ++kind) {
-        if (CElementCodeGenerator::HasKindWriters(kind)) {
-            EXPECT_TRUE(kind >= 1 && kind <= 29) << kind;
-            continue;
-        }
+    for (int kind : { -1, 0, 8, 30 }) {
         CLayoutBox box = MakeBox("e", 10, 10);
         box.m_nType = kind;
         CRenderNode node;

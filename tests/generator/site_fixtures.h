@@ -359,6 +359,194 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     page.m_root.LinkParents(nullptr);
 }
 
+// A table cell behind its 20-character prefix: plain, merged into its left
+// neighbour ('1') or the cell above ('2') or not ('0'), optionally with a
+// text colour (the COLORREF's six digits).
+inline std::string TableCell(const std::string& text, char merge = '0', const COLORREF* colour = nullptr)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string cell = std::string("3") + merge + "0000";
+    cell += colour ? '1' : '0';
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        cell += kHex[colour ? (*colour >> shift) & 15 : 0];
+    }
+    return cell + "0000000" + text;
+}
+
+// A page, "more-elements.html", with the element kinds that the element page
+// lacks: the small boxes bold (with a bulleted list), shade, image, comment
+// and image link, the big text box, two big mixed boxes, two big text boxes
+// II (one with a table of joined cells, one with the sample), combo options,
+// a simple image link, a big list box and a big two panel. With the element
+// page, a project holds every element kind.
+inline void AddMoreElementsPage(CProject& project, const std::string& picture)
+{
+    CProjectPage& page = *project.GetPage(project.AddPage());
+    page.m_strFileName = "more-elements.html";
+    page.m_strTitle = "More elements";
+    page.m_strCharset = project.GetPage(0)->m_strCharset;
+    page.m_rcSpace = RECT { 4, 6, 4, 6 };
+    auto element = [](const char* name, ElementType type, int height) {
+        return WithType(MakeBox(name, 760, height), type);
+    };
+    const std::string image = "<img src=\"" + picture + "\" alt=\"\">";
+
+    // A bulleted list whose bullets stand out from the page.
+    CLayoutBox bullets = element("bullets", ElementType::SmallBold, 70);
+    bullets.m_element.m_abFlag[0] = true;
+    bullets.m_element.m_anValue[4] = 3;
+    bullets.m_element.m_aclrColor[6] = RGB(0xD0, 0x20, 0x60);
+    bullets.m_element.m_vecRows = { "", "", "Home", "index.html", "About", "info/about.html" };
+
+    CLayoutBox shade = element("shade", ElementType::SmallShade, 90);
+    shade.m_element.m_abFlag[0] = true;
+    shade.m_element.m_anValue[1] = 3;
+    shade.m_element.m_anValue[5] = 22;
+    shade.m_element.m_aclrColor[5] = RGB(0x20, 0x50, 0x30);
+    shade.m_element.m_anValue[3] = 1;
+    shade.m_element.m_astrText[1] = "Shade & more";
+    shade.m_element.m_astrText[2] = "more";
+    shade.m_element.m_astrText[3] = "info/about.html";
+    shade.m_element.m_vecRows = { "", "", "A line", "", "A link", "index.html" };
+
+    CLayoutBox smallImage = element("smallimage", ElementType::SmallImage, 90);
+    smallImage.m_element.m_abFlag[0] = true;
+    smallImage.m_element.m_anValue[4] = 7;
+    smallImage.m_element.m_vecRows = { "Heading", picture, "Line", "index.html" };
+
+    CLayoutBox smallComment = element("smallcomment", ElementType::SmallComment, 80);
+    smallComment.m_element.m_anValue[1] = 1;
+    smallComment.m_element.m_anValue[5] = 18;
+    smallComment.m_element.m_anValue[4] = 4;
+
+    CLayoutBox smallLink = element("smalllink", ElementType::SmallImageLink, 90);
+    smallLink.m_element.m_anValue[1] = 2;
+    smallLink.m_element.m_anValue[5] = 18;
+    smallLink.m_element.m_anValue[3] = 2;
+    smallLink.m_element.m_anValue[4] = 8;
+
+    CLayoutBox bigText = element("bigtext", ElementType::BigTextBox, 120);
+    bigText.m_element.m_arcRect[3] = RECT { 6, 4, 6, 0 };
+    bigText.m_element.m_arcRect[0] = RECT { 4, 2, 0, 1 };
+    bigText.m_element.m_arcRect[1] = RECT { 4, 0, 8, 2 };
+    bigText.m_element.m_afValue[0] = 18;
+    bigText.m_element.m_anValue[1] = 1;
+    bigText.m_element.m_anValue[14] = 16;
+    bigText.m_element.m_anValue[15] = 1;
+    bigText.m_element.m_vecRows = { "Rows", "Big Title", "A big title", "Middle Title", "A middle  title",
+        "Contents", "<p>Some <b>text</b> " + image + "</p>" };
+
+    CLayoutBox mixed = element("mixed", ElementType::BigMixedBox, 90);
+    mixed.m_element.m_anValue[0] = 2;
+    mixed.m_element.m_arcRect[0] = RECT { 4, 4, 4, 0 };
+    mixed.m_element.m_anValue[7] = 11;
+    mixed.m_element.m_anValue[11] = 60;
+    mixed.m_element.m_anValue[12] = 40;
+    mixed.m_element.m_anValue[8] = 7;
+    mixed.m_element.m_anValue[9] = 3;
+    mixed.m_element.m_aclrColor[2] = RGB(0xC0, 0x10, 0x10);
+    mixed.m_element.m_astrText[2] = "Fish & \"Chips\"  to\r\ngo";
+    mixed.m_element.m_astrText[4] = "<b>Fresh</b> " + image;
+    mixed.m_element.m_astrText[5] = "index.html?a=1&b=2";
+    CLayoutBox mixedRight = element("mixed2", ElementType::BigMixedBox, 70);
+    mixedRight.m_element.m_anValue[0] = 11;
+    mixedRight.m_element.m_anValue[6] = 10;
+    mixedRight.m_element.m_astrText[3] = picture;
+    mixedRight.m_element.m_astrText[4] = "Under the picture, on the right";
+
+    // A table of four columns whose cells join: one over three columns, one
+    // down three rows; the first column and row cannot join.
+    const COLORREF red = RGB(0xE0, 0x10, 0x10);
+    CLayoutBox table = element("table", ElementType::BigTextBox2, 200);
+    CElementData& cells = table.m_element;
+    cells.m_abFlag[0] = true;
+    cells.m_abFlag[1] = true;
+    cells.m_abFlag[2] = true;
+    cells.m_anValue[0] = 1;
+    cells.m_anValue[13] = 4;
+    cells.m_astrText[4] = "00120000800009000100";
+    cells.m_afValue[0] = 13;
+    cells.m_anValue[2] = 1;
+    cells.m_afValue[1] = 12;
+    cells.m_anValue[7] = 1;
+    cells.m_afValue[2] = 12;
+    cells.m_anValue[9] = 1;
+    cells.m_arcRect[3] = RECT { 4, 2, 4, 1 };
+    cells.m_anValue[10] = 1;
+    cells.m_arcRect[5] = RECT { 2, 2, 2, 2 };
+    cells.m_aclrColor[0] = RGB(0xDD, 0xE8, 0xF4);
+    cells.m_aclrColor[1] = RGB(0x20, 0x30, 0x60);
+    cells.m_aclrColor[2] = RGB(0x10, 0x10, 0x10);
+    cells.m_aclrColor[4] = RGB(0x60, 0x70, 0x80);
+    cells.m_astrText[2] = "Points";
+    cells.m_astrText[3] = "Joined cells";
+    cells.m_vecRows = { "one", "two " + image };
+    cells.m_vecRows2 = { TableCell("r0c0", '2'), TableCell("r0c1"), TableCell("r0c2", '1'),
+        TableCell("r0c3", '1'), TableCell("r1c0", '1'), TableCell("r1c1", '0', &red), TableCell("r1c2"),
+        TableCell("r1c3"), TableCell("r2c0"), TableCell("r2c1"), TableCell("r2c2"), TableCell("r2c3", '2'),
+        TableCell("r3c0"), TableCell("r3c1"), TableCell("r3c2"), TableCell("r3c3", '2') };
+    CLayoutBox sampleTable = element("table2", ElementType::BigTextBox2, 200);
+    sampleTable.m_element.m_afValue[0] = 13;
+    sampleTable.m_element.m_anValue[2] = 1;
+    sampleTable.m_element.m_afValue[1] = 12;
+    sampleTable.m_element.m_anValue[7] = 1;
+    sampleTable.m_element.m_afValue[2] = 12;
+    sampleTable.m_element.m_anValue[9] = 1;
+    sampleTable.m_element.m_aclrColor[0] = RGB(0xF4, 0xE8, 0xDD);
+    sampleTable.m_element.m_aclrColor[2] = RGB(0x30, 0x20, 0x10);
+
+    CLayoutBox combo = element("combo", ElementType::ComboOptions, 30);
+    combo.m_element.m_anValue[0] = 1;
+    combo.m_element.m_arcRect[0] = RECT { 10, 4, 0, 0 };
+    combo.m_element.m_anValue[4] = 160;
+    combo.m_element.m_anValue[5] = 20;
+    combo.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
+    combo.m_element.m_astrText[0] = "Go to";
+    combo.m_element.m_arcRect[1] = RECT { 6, 2, 0, 0 };
+    combo.m_element.m_anValue[7] = 1;
+    combo.m_element.m_vecRows = { "Home", "index.html", "", "About", "info/about.html?a=1&b=2", "O" };
+
+    CLayoutBox imageLink = element("imagelink", ElementType::SimpleImageLink, 60);
+    imageLink.m_element.m_abFlag[0] = true;
+    imageLink.m_element.m_abFlag[1] = true;
+    imageLink.m_element.m_abFlag[2] = true;
+    imageLink.m_element.m_abFlag[3] = true;
+    imageLink.m_element.m_anValue[0] = 1;
+    imageLink.m_element.m_astrText[0] = picture;
+    imageLink.m_element.m_arcRect[0] = RECT { 6, 4, 20, 20 };
+    imageLink.m_element.m_anValue[3] = 1;
+    imageLink.m_element.m_anValue[4] = 1;
+    imageLink.m_element.m_anValue[5] = 1;
+    imageLink.m_element.m_astrText[3] = "A  caption";
+    imageLink.m_element.m_anValue[7] = 12;
+    imageLink.m_element.m_astrText[1] = "info/about.html";
+    imageLink.m_element.m_astrText[2] = "About \"us\"";
+
+    CLayoutBox bigList = element("biglist", ElementType::BigListBox, 150);
+    bigList.m_element.m_arcRect[5] = RECT { 4, 2, 4, 2 };
+    bigList.m_element.m_arcRect[0].top = 4;
+    bigList.m_element.m_arcRect[1] = RECT { 0, 6, 0, 2 };
+    bigList.m_element.m_arcRect[4] = RECT { 18, 1, 0, 1 };
+    bigList.m_element.m_abFlag[0] = true;
+    bigList.m_element.m_aclrColor[4] = RGB(0xDD, 0xEE, 0xFF);
+    bigList.m_element.m_anValue[9] = 1;
+    bigList.m_element.m_vecRows = { "Title", "Lists", "List", "first", "Description", "Between", "List",
+        "second " + image, "List", "third" };
+
+    CLayoutBox twoPanel = element("twopanel", ElementType::BigTwoPanel, 150);
+    twoPanel.m_element.m_anValue[6] = 200;
+    twoPanel.m_element.m_anValue[13] = 1;
+    twoPanel.m_element.m_anValue[14] = 1;
+    twoPanel.m_element.m_arcRect[4] = RECT { 0, 3, 0, 3 };
+    twoPanel.m_element.m_vecRows = { "Title", "Two panels", "Left", "On the left " + image, "Separator", "",
+        "Right Title", "On the right", "Right Contents", "Its text", "Separator", "", "Left", "Again" };
+
+    page.m_root = MakeBox("sitemain", 760, 1490, true,
+        { bullets, shade, smallImage, smallComment, smallLink, bigText, mixed, mixedRight, table, sampleTable,
+            combo, imageLink, bigList, twoPanel });
+    page.m_root.LinkParents(nullptr);
+}
+
 inline std::string JsonString(const std::string& text)
 {
     std::string json = "\"";
@@ -411,16 +599,38 @@ inline std::string FrameJson(const CBorderStyle& border)
         + ",\"colours\":[" + colours + "],\"corners\":" + rect(border.m_rcCornerType) + "}";
 }
 
+// What the oracle checks of an element's contents: the cells of a table
+// with its column count, and the colour of a small box's list bullets.
+inline std::string ElementJson(const CLayoutBox& box)
+{
+    const CElementData& data = box.m_element;
+    if (box.m_nType == int32_t(ElementType::BigTextBox2) && data.m_abFlag[0]) {
+        std::string cells;
+        for (const std::string& cell : data.m_vecRows2) {
+            cells += (cells.empty() ? "" : ",") + JsonString(cell);
+        }
+        return ",\"table\":{\"columns\":" + std::to_string(data.m_anValue[13]) + ",\"cells\":[" + cells
+            + "]}";
+    }
+    const bool smallBox = box.m_nType >= int32_t(ElementType::SmallBold)
+        && box.m_nType <= int32_t(ElementType::SmallImageComment);
+    if (smallBox && data.m_anValue[4] == 3) {
+        return ",\"bullet\":" + ColourJson(data.m_aclrColor[6]);
+    }
+    return {};
+}
+
 inline std::string BoxTreeJson(const CLayoutBox& box)
 {
     std::string json = "{\"name\":" + JsonString(box.m_strName) + ",\"width\":" + std::to_string(box.m_nWidth)
         + ",\"height\":" + std::to_string(box.m_nHeight) + ",\"vertical\":"
         + (box.m_bVertical ? "true" : "false") + ",\"flexible\":" + (box.m_bFlexibleHeight ? "true" : "false")
-        + ",\"element\":" + (box.m_nType != 0 ? "true" : "false") + ",\"bottomSpace\":"
-        + std::to_string(box.m_nBottomSpace) + ",\"space\":[" + std::to_string(box.m_rcSpace.left) + ","
-        + std::to_string(box.m_rcSpace.top) + "," + std::to_string(box.m_rcSpace.right) + ","
-        + std::to_string(box.m_rcSpace.bottom) + "],\"background\":" + BackgroundJson(box.m_background)
-        + ",\"frame\":" + FrameJson(box.m_border) + ",\"children\":[";
+        + ",\"element\":" + (box.m_nType != 0 ? "true" : "false")
+        + ",\"bottomSpace\":" + std::to_string(box.m_nBottomSpace) + ",\"space\":["
+        + std::to_string(box.m_rcSpace.left) + "," + std::to_string(box.m_rcSpace.top) + ","
+        + std::to_string(box.m_rcSpace.right) + "," + std::to_string(box.m_rcSpace.bottom)
+        + "],\"background\":" + BackgroundJson(box.m_background) + ",\"frame\":" + FrameJson(box.m_border)
+        + ",\"kind\":" + std::to_string(box.m_nType) + ElementJson(box) + ",\"children\":[";
     for (size_t i = 0; i < box.m_vecChildren.size(); ++i) {
         json += (i ? "," : "") + BoxTreeJson(box.m_vecChildren[i]);
     }

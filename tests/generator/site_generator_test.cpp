@@ -5,6 +5,7 @@
 #include "model/progress_base.h"
 
 #include "tests/generator/site_fixtures.h"
+#include "tests/support/file_signatures.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -461,6 +462,36 @@ TEST_F(SiteGeneration, AdditionalFilesInTheOutputFolderAndLinksAtTargetsAreHandl
     EXPECT_EQ(Read("readme.txt"), "extra");
     EXPECT_EQ(Read("docs/readme.txt"), "extra");
     EXPECT_EQ(ReadFile(m_scratch.Path("elsewhere/victim.txt")), "victim");
+}
+
+// The preview writes the pages of every element kind with the writers of
+// the site: each picture they show is in the working folder.
+TEST_F(SiteGeneration, PreviewShowsEveryElementKind)
+{
+    Fill();
+    const std::string movie = m_scratch.Path("my pictures/intro.swf");
+    WriteFile(movie, TinyMovie());
+    AddElementPage(*m_pProject, m_strPicture, movie);
+    AddMoreElementsPage(*m_pProject, m_strPicture);
+    std::string markup;
+    for (size_t index : { 2, 3 }) {
+        m_pProject->m_pCurrentPage = m_pProject->GetPage(index);
+        CPreviewPageWriter preview(m_pProject.get(), CGenerationSettings {});
+        ASSERT_EQ(preview.m_strError, "");
+        const std::string page = ReadFile(preview.m_strPath);
+        static const std::regex picture(R"re(src="([^"]*)"|url\("([^"]*)"\))re");
+        for (std::sregex_iterator it(page.begin(), page.end(), picture), end; it != end; ++it) {
+            const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+            EXPECT_TRUE(fs::is_regular_file(m_pProject->m_strWorkFolder + "/" + target)) << target;
+        }
+        markup += page;
+    }
+    for (const char* part :
+        { "<div class=\"box\">", "<div class=\"imag\"><a href=", "<th colspan=\"4\">", "<td colspan=\"3\"",
+            "<td rowspan=\"3\"", "<select name=\"url\"", "<div class=\"alink\">", "<div class=\"lst\">",
+            "<div class=\"rightw\">", "<div class=\"fsh\">", "<div class=\"frms\">" }) {
+        EXPECT_NE(markup.find(part), std::string::npos) << part;
+    }
 }
 
 TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)

@@ -18,7 +18,7 @@ struct CVariant
 {
     const char* m_pName;
     CSiteFixtureOptions m_options;
-    // With a page of the simple element kinds.
+    // With the pages of every element kind: a reference project.
     bool m_bElements = false;
 };
 
@@ -72,6 +72,7 @@ int main(int argc, char** argv)
         FillSiteFixture(project, (folder / variant.m_pName / "out").string(), picture, options);
         if (variant.m_bElements) {
             AddElementPage(project, picture, movie);
+            AddMoreElementsPage(project, picture);
         }
         std::string error;
         if (!WriteProjectFile(project, (folder / (std::string(variant.m_pName) + ".kvp")).string(), &error)) {

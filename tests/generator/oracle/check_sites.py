@@ -9,12 +9,15 @@ src, href and url() resolves from its own file to a file of the site (never
 to a file outside the site's folder); and headless Chromium places every box
 where the box tree's sizes and spaces say, with no console error, runs the
 page's scripts (a box named "script" holds a script that marks it), decodes
-every picture the page shows, and, in a screenshot, shows each generated
-gradient's end colours at its box's edges and each decoration tile from its
-box's corner.
+every picture the page shows, lays out a table's joined cells over the
+columns and rows they span, and, in a screenshot, shows each generated
+gradient's end colours at its box's edges, each decoration tile from its
+box's corner, and each list bullet in its colour. One fixture project, the
+reference, holds every element kind.
 """
 
 import argparse
+import concurrent.futures
 import html
 import json
 import os
@@ -22,6 +25,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import urllib.parse
 import zlib
 
@@ -104,6 +108,16 @@ def rule_target(prelude):
     return (tokens[0].value, tokens[1].type == "whitespace")
 
 
+def error_tokens(tokens):
+    """The parse errors (bad strings and urls, unmatched closing brackets)
+    among the tokens, also inside blocks and functions."""
+    for token in tokens or []:
+        if token.type == "error":
+            yield token
+        yield from error_tokens(getattr(token, "content", None))
+        yield from error_tokens(getattr(token, "arguments", None))
+
+
 def check_css(where, css_text, base_folder, selectors, site_folder):
     rules = tinycss2.parse_stylesheet(css_text, skip_comments=True, skip_whitespace=True)
     for rule in rules:
@@ -112,11 +126,16 @@ def check_css(where, css_text, base_folder, selectors, site_folder):
             continue
         if rule.type != "qualified-rule":
             continue
+        for token in error_tokens(rule.prelude):
+            fail(where, f"error token {token.message} in {tinycss2.serialize(rule.prelude)}")
         selectors.append(rule_target(rule.prelude))
         for declaration in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
             if declaration.type == "error":
                 fail(where, f"declaration error {declaration.message} in {tinycss2.serialize(rule.prelude)}")
                 continue
+            for token in error_tokens(declaration.value):
+                fail(where, f"error token {token.message} in {declaration.name} of "
+                            f"{tinycss2.serialize(rule.prelude)}")
             for token in declaration.value:
                 reference = None
                 if token.type == "url":
@@ -131,6 +150,12 @@ def check_css(where, css_text, base_folder, selectors, site_folder):
 
 CHROMIUM = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
             "--disable-dev-shm-usage", "--disable-extensions", "--no-first-run", "--window-size=1200,1000"]
+
+
+def run_chromium(arguments, **options):
+    """Chromium with a profile of its own, so that several run at once."""
+    with tempfile.TemporaryDirectory(prefix="chromium-profile-") as profile:
+        return subprocess.run(CHROMIUM + ["--user-data-dir=" + profile] + arguments, **options)
 
 
 def measure(page_path):
@@ -151,6 +176,13 @@ def measure(page_path):
               b'var m=document.getElementById(l.id.replace(/sub([0-9]+)$/,"main$1"));if(!m)return;'
               b'var c=getComputedStyle(m).color;m.dispatchEvent(new MouseEvent("mouseover",{bubbles:true}));'
               b's[l.id]=[getComputedStyle(l).display,c,getComputedStyle(m).color];});r["__submenus"]=s;'
+              # Table cells by their text, and list bullets with the box they
+              # stand in.
+              b'var t={};document.querySelectorAll("td,th").forEach(function(e){var b=e.getBoundingClientRect();'
+              b't[e.textContent.trim()]=[b.left,b.top,b.width,b.height];});r["__cells"]=t;'
+              b'var u=[];document.querySelectorAll("img").forEach(function(e){'
+              b'if(/(^|\\/)li[0-9]*\\.gif$/.test(e.getAttribute("src")||"")){var b=e.getBoundingClientRect();'
+              b'var d=e.closest("div[id]");u.push([d?d.id:"",b.left,b.top,b.width,b.height]);}});r["__bullets"]=u;'
               b'var urls=new Set();document.querySelectorAll("*").forEach(function(e){'
               b'var m=getComputedStyle(e).backgroundImage.match(/url\\("([^"]*)"\\)/g)||[];'
               b'm.forEach(function(u){urls.add(u.slice(5,-2));});if(e.tagName=="IMG"){urls.add(e.src);}});'
@@ -161,9 +193,8 @@ def measure(page_path):
     with open(probe, "wb") as out:
         out.write(text.replace(b"</body>", script + b"</body>"))
     try:
-        result = subprocess.run(
-            CHROMIUM + ["--enable-logging=stderr", "--v=0", "--virtual-time-budget=3000", "--dump-dom",
-                        "file://" + probe],
+        result = run_chromium(
+            ["--enable-logging=stderr", "--v=0", "--virtual-time-budget=3000", "--dump-dom", "file://" + probe],
             capture_output=True, timeout=120, check=False)
     finally:
         os.remove(probe)
@@ -182,9 +213,9 @@ def screenshot(page_path, png_path):
     """The page as Chromium paints it, as rows of (red, green, blue)."""
     # The virtual time budget lets every picture load before the capture,
     # also on a busy machine.
-    subprocess.run(CHROMIUM + ["--hide-scrollbars", "--force-device-scale-factor=1", "--virtual-time-budget=3000",
-                               "--screenshot=" + png_path, "file://" + page_path],
-                   capture_output=True, timeout=120, check=False)
+    run_chromium(["--hide-scrollbars", "--force-device-scale-factor=1", "--virtual-time-budget=3000",
+                  "--screenshot=" + png_path, "file://" + page_path],
+                 capture_output=True, timeout=120, check=False)
     with open(png_path, "rb") as source:
         data = source.read()
     os.remove(png_path)
@@ -330,6 +361,101 @@ def check_painted_backgrounds(where, page_path, measured, root):
                 check(box["name"], left, top, corner)
 
 
+def element_boxes(box, key, out):
+    """The boxes of the tree whose element carries the key."""
+    if key in box:
+        out.append(box)
+    for child in box["children"]:
+        element_boxes(child, key, out)
+    return out
+
+
+def joined_cells(columns, cells):
+    """The cells a table shows, as {(row, column): (text, rows, columns)}.
+    A cell marked "1" in its second character belongs to the cell its left
+    neighbour belongs to, one marked "2" to that of the cell above; the first
+    column and row belong to themselves. A shown cell covers the rows and
+    columns of the cells that belong to it."""
+    rows = len(cells) // columns if columns > 0 else 0
+
+    def owner(r, c):
+        cell = cells[r * columns + c]
+        if len(cell) >= 20 and cell[1] == "1" and c >= 1:
+            return owner(r, c - 1)
+        if len(cell) >= 20 and cell[1] == "2" and r >= 1:
+            return owner(r - 1, c)
+        return (r, c)
+
+    areas = {}
+    for r in range(rows):
+        for c in range(columns):
+            areas.setdefault(owner(r, c), []).append((r, c))
+    shown = {}
+    for (r, c), area in areas.items():
+        spanned_rows = {a for a, _ in area}
+        spanned_columns = {b for _, b in area}
+        shown[(r, c)] = (cells[r * columns + c][20:], len(spanned_rows), len(spanned_columns))
+    return shown
+
+
+def check_tables(where, measured, root):
+    """Chromium lays every shown cell over the columns and rows it spans:
+    its edges meet those of the single cells of its first and last column
+    and row; joined cells are not shown."""
+    laid = measured.get("__cells", {})
+    for box in element_boxes(root, "table", []):
+        columns, cells = box["table"]["columns"], box["table"]["cells"]
+        shown = joined_cells(columns, cells)
+        lefts, rights, tops, bottoms = {}, {}, {}, {}
+        for (r, c), (text, rows, cols) in shown.items():
+            if text not in laid:
+                fail(where, f"#{box['name']} shows no cell {text!r}")
+                continue
+            left, top, width, height = laid[text]
+            if cols == 1:
+                lefts[c], rights[c] = left, left + width
+            if rows == 1:
+                tops[r], bottoms[r] = top, top + height
+        for (r, c), (text, rows, cols) in shown.items():
+            if text not in laid:
+                continue
+            left, top, width, height = laid[text]
+            expected = (lefts.get(c), tops.get(r), rights.get(c + cols - 1), bottoms.get(r + rows - 1))
+            got = (left, top, left + width, top + height)
+            if any(e is None or abs(a - e) > 0.5 for a, e in zip(got, expected)):
+                fail(where, f"#{box['name']} cell {text!r} ({rows} x {cols}) at {got}, expected {expected}")
+        shown_texts = {text for text, _, _ in shown.values()}
+        for cell in cells:
+            if len(cell) > 20 and cell[20:] not in shown_texts and cell[20:] in laid:
+                fail(where, f"#{box['name']} shows the joined cell {cell[20:]!r}")
+
+
+def check_bullets(where, page_path, measured, root):
+    """Every bulleted list shows its bullet picture in the list's colour."""
+    boxes = {box["name"]: tuple(box["bullet"]) for box in element_boxes(root, "bullet", [])}
+    if not boxes:
+        return
+    bullets = [b for b in measured.get("__bullets", []) if b[0] in boxes]
+    for name in boxes:
+        if not any(b[0] == name for b in bullets):
+            fail(where, f"#{name} shows no bullet picture")
+    if not bullets:
+        return
+    pixels = screenshot(page_path, page_path + ".bullets.png")
+    for name, left, top, width, height in bullets:
+        x, y = int(left + width // 2), int(top + height // 2)
+        got = pixels[y][x]
+        if width <= 0 or any(abs(a - b) > 8 for a, b in zip(got, boxes[name])):
+            fail(where, f"#{name} bullet shows {got} at ({x}, {y}), expected {boxes[name]}")
+
+
+def kinds_of(box, kinds):
+    kinds.add(box.get("kind", 0))
+    for child in box["children"]:
+        kinds_of(child, kinds)
+    return kinds
+
+
 def custom_backgrounds(custom_styles):
     """The background colour each "#name" rule of a page's custom styles
     gives its box, as Chromium reports a computed colour."""
@@ -447,6 +573,8 @@ def check_site(name, site, out_folder, use_browser):
                 if before == after:
                     fail(where, f"the item of #{submenu} keeps its colour {before} under the pointer")
             check_painted_backgrounds(where, path, measured, page["root"])
+            check_tables(where, measured, page["root"])
+            check_bullets(where, path, measured, page["root"])
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
             for box, rect in expected.items():
@@ -473,18 +601,32 @@ def main():
     use_browser = shutil.which("chromium") is not None
     if not use_browser:
         fail("setup", "chromium is not installed (tools/deps.sh installs it)")
-    for entry in sorted(os.listdir(options.work)):
-        if not entry.endswith(".kvp"):
-            continue
+    every_kind = set(range(1, 30))
+
+    def generate_and_check(entry):
+        """Generates one fixture project's site and checks it; returns the
+        element kinds it holds."""
         name = entry[:-4]
         out_folder = os.path.join(options.work, name, "out site")
         result = subprocess.run([options.generate, os.path.join(options.work, entry), out_folder],
                                 capture_output=True, text=True, check=False)
         if result.returncode != 0:
             fail(name, f"generation failed: {result.stderr}")
-            continue
+            return set()
         with open(os.path.join(options.work, name + ".json"), encoding="utf-8") as tree:
-            check_site(name, json.load(tree), out_folder, use_browser)
+            site = json.load(tree)
+        kinds = set()
+        for page in site["pages"]:
+            kinds_of(page["root"], kinds)
+        check_site(name, site, out_folder, use_browser)
+        return kinds
+
+    # The sites are checked two at a time: most of the time goes to Chromium.
+    entries = [entry for entry in sorted(os.listdir(options.work)) if entry.endswith(".kvp")]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        held = list(pool.map(generate_and_check, entries))
+    if not any(every_kind <= kinds for kinds in held):
+        fail("fixtures", "no project holds every element kind")
 
     for failure in FAILURES:
         print(failure)

@@ -1,0 +1,274 @@
+// The big mixed box: a picture with a title and a text beside or above it,
+// in one of fourteen arrangements, optionally inside a spacer division, with
+// any of the three parts linked to one target.
+#include "generator/elements/element_code_generator.h"
+
+#include "generator/generation_settings.h"
+#include "model/box/layout_box.h"
+#include "model/text/css_text.h"
+#include "model/text/html_escape.h"
+
+#include <array>
+
+namespace {
+
+enum class MixedPart
+{
+    Picture,
+    Title,
+    Text,
+};
+
+// The parts of an arrangement in writing order; none for an unknown one.
+struct CPartOrder
+{
+    size_t m_nCount = 0;
+    std::array<MixedPart, 3> m_aParts {};
+};
+
+CPartOrder PartsOfLayout(int32_t layout)
+{
+    using P = MixedPart;
+    switch (layout) {
+    case 0:
+    case 4:
+    case 8:
+    case 11:
+        return { 2, { P::Picture, P::Text } };
+    case 1:
+    case 5:
+        return { 2, { P::Picture, P::Title } };
+    case 2:
+    case 6:
+    case 9:
+    case 12:
+        return { 3, { P::Title, P::Picture, P::Text } };
+    case 3:
+    case 7:
+    case 10:
+    case 13:
+        return { 3, { P::Picture, P::Title, P::Text } };
+    default:
+        return {};
+    }
+}
+
+// Which parts the link parts value links.
+bool TitleLinked(int32_t linkParts)
+{
+    return linkParts == 1 || linkParts == 4 || linkParts == 6 || linkParts == 7;
+}
+
+bool PictureLinked(int32_t linkParts)
+{
+    return linkParts == 2 || linkParts == 4 || linkParts == 5 || linkParts == 7;
+}
+
+bool TextLinked(int32_t linkParts)
+{
+    return linkParts == 3 || linkParts == 5 || linkParts == 6 || linkParts == 7;
+}
+
+std::string HoverEffect(int32_t effect, COLORREF colour)
+{
+    switch (effect) {
+    case 1:
+        return "font-weight:bold";
+    case 2:
+        return "text-decoration:underline";
+    case 3:
+        return "color:" + FormatCssColor(colour);
+    default:
+        return {};
+    }
+}
+
+// The offset and padding of the title or text: beside a picture at the left
+// the part moves from the left, otherwise from the right.
+std::string OffsetAndPadding(int32_t layout, const RECT& space)
+{
+    if (layout < 4) {
+        return " left:" + FormatCssPixels(space.left) + "; "
+            + MakeCssPadding(0, space.top, space.right, space.bottom);
+    }
+    return " right:" + FormatCssPixels(space.right) + "; "
+        + MakeCssPadding(space.left, space.top, 0, space.bottom);
+}
+
+bool HasSpacer(const RECT& spacer)
+{
+    return spacer.left > 0 || spacer.top > 0 || spacer.right > 0;
+}
+
+} // namespace
+
+void CElementCodeGenerator::WriteMixedBoxStyle()
+{
+    const CElementData& data = Data();
+    if (HasSpacer(data.m_arcRect[0])) {
+        m_strStyle += Selector() + " .spc{" + MakeCssPaddingFromRect(data.m_arcRect[0]) + "}\r\n";
+    }
+    const CPartOrder order = PartsOfLayout(data.m_anValue[0]);
+    for (size_t i = 0; i < order.m_nCount; ++i) {
+        switch (order.m_aParts[i]) {
+        case MixedPart::Picture:
+            WriteMixedBoxImageStyle();
+            break;
+        case MixedPart::Title:
+            WriteMixedBoxTitleStyle();
+            break;
+        case MixedPart::Text:
+            WriteMixedBoxTextStyle();
+            break;
+        }
+    }
+}
+
+void CElementCodeGenerator::WriteMixedBoxImageStyle()
+{
+    const CElementData& data = Data();
+    const int32_t layout = data.m_anValue[0];
+    const char* place = layout < 4 ? "float:left; "
+        : layout < 8               ? "float:right; "
+        : layout < 11              ? "float:none; text-align:left;"
+                                   : "float:none; text-align:right;";
+    const std::string name = Selector();
+    m_strStyle += name + " .imag {position:relative; " + place + "margin:0;"
+        + MakeCssPaddingFromRect(data.m_arcRect[2]) + "}\r\n";
+    m_strStyle += name + " .imag img {border:0;}\r\n";
+}
+
+void CElementCodeGenerator::WriteMixedBoxTitleStyle()
+{
+    const CElementData& data = Data();
+    const std::string name = Selector();
+    const RECT& space = data.m_arcRect[1];
+    const int32_t align = data.m_anValue[3];
+    std::string rule = name + " .ttl {position:relative;" + MakeCssFontFamily(data.m_astrText[0])
+        + MakeCssFontSize(data.m_afValue[0], data.m_anValue[1]) + MakeCssFontWeight(data.m_anValue[2])
+        + MakeCssTextAlign(align) + MakeCssColor(data.m_aclrColor[0]);
+    // A centred title keeps only its top and bottom padding.
+    rule += align == 3 ? MakeCssPadding(0, space.top, 0, space.bottom)
+                       : OffsetAndPadding(data.m_anValue[0], space);
+    m_strStyle += rule + "}\r\n";
+    if (TitleLinked(data.m_anValue[8])) {
+        m_strStyle += name + " .ttl a {text-decoration:none; " + MakeCssColor(data.m_aclrColor[0]) + "}\r\n";
+        if (data.m_anValue[9] > 0) {
+            m_strStyle
+                += name + " .ttl a:hover {" + HoverEffect(data.m_anValue[9], data.m_aclrColor[2]) + "}\r\n";
+        }
+    }
+}
+
+void CElementCodeGenerator::WriteMixedBoxTextStyle()
+{
+    const CElementData& data = Data();
+    const std::string name = Selector();
+    const int32_t layout = data.m_anValue[0];
+    const int32_t align = data.m_anValue[10];
+    std::string rule = name + " .txt {position:relative;" + MakeCssFontFamily(data.m_astrText[1])
+        + MakeCssFontSize(data.m_afValue[1], data.m_anValue[4]) + MakeCssFontWeight(data.m_anValue[5]);
+    if (align != 0) {
+        rule += MakeCssTextAlign(align);
+    } else if ((layout >= 4 && layout <= 7) || (layout >= 11 && layout <= 13)) {
+        // Beside or under a picture at the right, the text keeps to the right.
+        rule += " text-align:right;";
+    }
+    rule += MakeCssColor(data.m_aclrColor[1]) + OffsetAndPadding(layout, data.m_arcRect[3]);
+    m_strStyle += rule + "}\r\n";
+    if (TextLinked(data.m_anValue[8])) {
+        m_strStyle += name + " .txt a {text-decoration:none; " + MakeCssColor(data.m_aclrColor[1]) + "}\r\n";
+        if (data.m_anValue[9] > 0) {
+            m_strStyle
+                += name + " .txt a:hover {" + HoverEffect(data.m_anValue[9], data.m_aclrColor[2]) + "}\r\n";
+        }
+    }
+}
+
+void CElementCodeGenerator::WriteMixedBoxMarkup()
+{
+    const CElementData& data = Data();
+    const bool spacer = HasSpacer(data.m_arcRect[0]);
+    if (spacer) {
+        m_strMarkup += Indent(1) + "<div class=\"spc\">\r\n";
+    }
+    const CPartOrder order = PartsOfLayout(data.m_anValue[0]);
+    for (size_t i = 0; i < order.m_nCount; ++i) {
+        switch (order.m_aParts[i]) {
+        case MixedPart::Picture:
+            WriteMixedBoxImage(spacer);
+            break;
+        case MixedPart::Title:
+            WriteMixedBoxTitle(spacer);
+            break;
+        case MixedPart::Text:
+            WriteMixedBoxText(spacer);
+            break;
+        }
+    }
+    if (spacer) {
+        m_strMarkup += Indent(1) + "</div>\r\n";
+    }
+}
+
+void CElementCodeGenerator::WriteMixedBoxImage(bool inSpacer)
+{
+    const CElementData& data = Data();
+    const std::string image = WriteMixedBoxImageTag();
+    m_strMarkup += Indent(inSpacer ? 2 : 1) + "<div class=\"imag\">";
+    // Without a picture the link would be empty: neither is written.
+    if (!image.empty()) {
+        m_strMarkup += PictureLinked(data.m_anValue[8])
+            ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[5]) + "\">" + image + "</a>"
+            : image;
+    }
+    m_strMarkup += "</div>\r\n";
+}
+
+void CElementCodeGenerator::WriteMixedBoxTitle(bool inSpacer)
+{
+    const CElementData& data = Data();
+    std::string title = data.m_astrText[2];
+    EscapeHtmlSpecialChars(title);
+    title = KeepBlanksAndLineBreaks(std::move(title));
+    m_strMarkup += Indent(inSpacer ? 2 : 1) + "<div class=\"ttl\">"
+        + (TitleLinked(data.m_anValue[8])
+                ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[5]) + "\">" + title + "</a>"
+                : title)
+        + "</div>\r\n";
+}
+
+void CElementCodeGenerator::WriteMixedBoxText(bool inSpacer)
+{
+    const CElementData& data = Data();
+    const std::string text = WithCopiedUserImages(data.m_astrText[4]);
+    m_strMarkup += Indent(inSpacer ? 2 : 1) + "<div class=\"txt\">"
+        + (TextLinked(data.m_anValue[8])
+                ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[5]) + "\">" + text + "</a>"
+                : text)
+        + "</div>\r\n";
+}
+
+std::string CElementCodeGenerator::WriteMixedBoxImageTag()
+{
+    const CElementData& data = Data();
+    std::string source;
+    if (data.m_anValue[6] != 0) {
+        source = CopyUserPicture(data.m_astrText[3]);
+    } else if (data.m_anValue[7] == 11) {
+        source = Settings().ImageBuilders().WritePlaceholderImage(
+            MakeImageContext(), data.m_anValue[11], data.m_anValue[12]);
+    } else {
+        int32_t width = 0;
+        int32_t height = 0;
+        const std::string reference = CopyStockBodyPicture(data.m_anValue[7], width, height);
+        if (!reference.empty()) {
+            source = reference + "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
+        }
+    }
+    // No picture, and no empty src that would fetch the page itself.
+    if (source.empty()) {
+        return {};
+    }
+    return "<img src=\"" + source + (m_bXhtml ? "\" alt=\"\"/>" : "\" alt=\"\">");
+}
