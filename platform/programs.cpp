@@ -39,16 +39,23 @@ std::vector<std::string> MakeBrowserCommand(const std::string& strProgram, const
     return { strProgram, strTarget };
 }
 
-bool StartBrowser(const std::string& strProgram, const std::string& strTarget)
+bool StartProgram(const std::vector<std::string>& command)
 {
-    if (strProgram.empty()) {
+    if (command.empty() || command.front().empty()) {
         return false;
     }
-    const std::vector<std::string> command = MakeBrowserCommand(strProgram, strTarget);
     std::vector<const char*> argv;
     for (const std::string& argument : command) {
         argv.push_back(argument.c_str());
     }
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+}
+
+bool StartBrowser(const std::string& strProgram, const std::string& strTarget)
+{
+    if (strProgram.empty()) {
+        return false;
+    }
+    return StartProgram(MakeBrowserCommand(strProgram, strTarget));
 }

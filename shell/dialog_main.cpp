@@ -14,6 +14,7 @@
 #include "shell/placeholder_tool_windows.h"
 #include "shell/start_up_progress.h"
 #include "shell/tool_windows.h"
+#include "shell/update_check.h"
 #include "shell/window_placement.h"
 #include "shell/window_visibility.h"
 
@@ -126,10 +127,12 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     Bind(wxEVT_SIZE, &CDialogMain::OnSize, this);
     Bind(wxEVT_TIMER, &CDialogMain::OnTimer, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDialogMain::OnClose, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowGlobalOptions(); }, kCmdOptionGlobal);
 }
 
 CDialogMain::~CDialogMain()
 {
+    StopUpdateCheck();
     m_autoSaveTimer.Stop();
     m_openTimer.Stop();
     m_colorPanelTimer.Stop();
@@ -229,6 +232,7 @@ void CDialogMain::RunStartUpSequence()
     progress.SetPercent(100);
     progress.End();
 
+    StartUpdateCheckIfDue();
     ArmAutoSaveTimer();
     if (!m_bCommandLineHandled)
         m_openTimer.StartOnce(500);
@@ -413,6 +417,7 @@ void CDialogMain::OnClose(wxCloseEvent& event)
     if (IsMaximized())
         Maximize(false);
     StoreWindowPlacements();
+    StopUpdateCheck();
     event.Skip();
 }
 

@@ -15,11 +15,15 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 class CGlobalOption;
 class CHoverButton;
+class CUpdateCheckWorker;
+struct CUpdateCheckOutcome;
+struct CUpdateCheckServices;
 class IColorWindow;
 class IElementTool;
 class IPageView;
@@ -42,6 +46,8 @@ struct CMainWindowServices
     IToolWindowFactory* pToolWindows = nullptr;
     IStartUpProgress* pStartUpProgress = nullptr;
     const IProgramFinder* pProgramFinder = nullptr;
+    // Opens a web page (the update download page); null: the desktop's browser.
+    std::function<bool(const std::string& url)> fnOpenUrl;
 };
 
 enum class EPanel
@@ -109,6 +115,13 @@ public:
     int GetAutoSaveTimerPeriod() const { return m_autoSaveTimer.GetInterval(); }
     bool IsColorPanelTimerPending() const { return m_colorPanelTimer.IsRunning(); }
 
+    // Option (Global)...: the global option window for the active project.
+    void ShowGlobalOptions();
+    // The start-up update check runs from the start-up sequence until its
+    // outcome has been handled on this thread.
+    bool IsUpdateCheckPending() const { return m_bUpdateCheckPending; }
+    CUpdateCheckServices MakeUpdateCheckServices();
+
 private:
     void CreateControls();
     void RunStartUpSequence();
@@ -122,6 +135,9 @@ private:
     void OnClose(wxCloseEvent& event);
     void SnapToMainAndPageView(wxTopLevelWindow* window);
     wxTopLevelWindow* PageViewWindow() const;
+    void StartUpdateCheckIfDue();
+    void StopUpdateCheck();
+    void OnStartUpUpdateChecked(const CUpdateCheckOutcome& outcome);
 
     CMainWindowServices m_services;
     std::unique_ptr<IQuestionPrompter> m_pOwnPrompter;
@@ -153,4 +169,7 @@ private:
     wxTimer m_autoSaveTimer;
     wxTimer m_openTimer;
     wxTimer m_colorPanelTimer;
+
+    std::unique_ptr<CUpdateCheckWorker> m_pUpdateCheck;
+    bool m_bUpdateCheckPending = false;
 };

@@ -16,5 +16,11 @@ enum EMainWindowId : int
     kIdPageStrip = 151,
 };
 
+// Commands of the menu panel.
+enum EMainWindowCommand : int
+{
+    kCmdOptionGlobal = 32774,
+};
+
 // Our ids stay below wx's own range.
 static_assert(static_cast<int>(kIdPanelFrame) < static_cast<int>(wxID_LOWEST));
