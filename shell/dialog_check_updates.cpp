@@ -67,7 +67,6 @@ CDialogCheckUpdates::CDialogCheckUpdates(wxWindow* parent, CUpdateCheckServices 
     m_btnOK->LoadStateBitmap(224);
     m_btnOK->SetToolTipText("OK", true);
     SetClientSize(ConvertDialogToPixels(kClientSize));
-    SetEscapeId(wxID_CANCEL);
 
     m_btnOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (m_btnOK->IsEnabled())
@@ -75,6 +74,13 @@ CDialogCheckUpdates::CDialogCheckUpdates(wxWindow* parent, CUpdateCheckServices 
     });
     Bind(wxEVT_CLOSE_WINDOW, &CDialogCheckUpdates::OnClose, this);
     Bind(wxEVT_BUTTON, &CDialogCheckUpdates::OnCancel, this, wxID_CANCEL);
+    // Esc closes the dialog as its close box does, the check still running or not.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            Close();
+        else
+            event.Skip();
+    });
     ShowDisplay();
     CentreOnParent();
 

@@ -4,6 +4,7 @@
 #include "model/text/help_popup.h"
 #include "shell/help_popup_window.h"
 #include "shell/hover_button.h"
+#include "shell/modal_dialog_keys.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -36,7 +37,7 @@ struct SPageButton
 const SPageButton kPageButtons[kOptionPageCount] = {
     { kIdPageCommon, "Common", 239, "Common options." },
     { kIdPagePreview, "Preview", 238, "Set the preview program after generation." },
-    { kIdPageUpdates, "Auto Save\n&& Updates", 237, "Options for auto save and updates." },
+    { kIdPageUpdates, "Auto Save\n& Updates", 237, "Options for auto save and updates." },
     { kIdPageSource, "Source", 240, "Set the source viewer." },
     { kIdPageCodes, "Generated\nCodes", 286, "Options for the generated codes." },
 };
@@ -148,9 +149,11 @@ void COptionPage::SetChoices(int id, const std::vector<std::string>& choices, in
 
 wxStaticBoxSizer* COptionPage::AddGroup(wxSizer* parent, int id, const char* caption)
 {
-    auto* box = new wxStaticBox(this, id, caption);
-    box->SetForegroundColour(kCaptionColour);
-    box->SetBackgroundColour(*wxWHITE);
+    // The caption is coloured on its own: a colour given to the box would
+    // pass on to every control inside it.
+    auto* label = new wxStaticText(this, wxID_ANY, caption);
+    label->SetForegroundColour(kCaptionColour);
+    auto* box = new wxStaticBox(this, id, label);
     auto* group = new wxStaticBoxSizer(box, wxVERTICAL);
     parent->Add(group, 0, wxEXPAND | wxALL, 5);
     return group;
@@ -206,7 +209,10 @@ CHoverButton* COptionPage::MakeButton(
 
 void COptionPage::AddNote(wxStaticBoxSizer* group, const char* text, int indent)
 {
-    group->Add(new wxStaticText(Box(group), wxID_ANY, text), 0, wxLEFT | wxRIGHT | wxBOTTOM, 4 + indent);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddSpacer(indent);
+    row->Add(new wxStaticText(Box(group), wxID_ANY, text));
+    group->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
 }
 
 void COptionPage::Finish(wxSizer* sizer)
@@ -234,7 +240,7 @@ CDialogOptionCommon::CDialogOptionCommon(wxWindow* parent, COptionWindowServices
     addRow(kIdImageSuffix, "Default suffix for image folder ");
     addRow(kIdCssFileName, "Default CSS style filename");
     grid->Add(new wxStaticText(Box(group), wxID_ANY, "Default Charset"), 0, wxALIGN_CENTER_VERTICAL);
-    auto* charset = new wxChoice(Box(group), kIdCharset, wxDefaultPosition, wxSize(FromDIP(200), -1));
+    auto* charset = new wxChoice(Box(group), kIdCharset, wxDefaultPosition, wxSize(FromDIP(260), -1));
     grid->Add(charset);
     group->Add(grid, 0, wxALL, 4);
     Finish(sizer);
@@ -408,6 +414,7 @@ CDialogOptionNew::CDialogOptionNew(wxWindow* parent, CGlobalOption& options, COp
     m_btnCancel->SetToolTipText("Cancel", true);
     m_btnOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     m_btnCancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+    EndModalOnEscapeAndClose(this);
 
     auto* common = new CDialogOptionCommon(this, m_services);
     m_pages = { common, new CDialogOptionPreview(this, m_services), new CDialogOptionUpdates(this, m_services),
@@ -417,6 +424,9 @@ CDialogOptionNew::CDialogOptionNew(wxWindow* parent, CGlobalOption& options, COp
         page->Move(FromDIP(kPageOrigin));
         page->Hide();
         page->Load(m_options);
+        // The captions the options gave may be longer than the first ones.
+        page->GetSizer()->SetSizeHints(page);
+        page->Layout();
         width = std::max(width, page->GetSize().x);
     }
     m_nPagesWidth = width;

@@ -5,6 +5,7 @@
 #include "platform/programs.h"
 #include "shell/code_wnd.h"
 #include "shell/hover_button.h"
+#include "shell/modal_dialog_keys.h"
 #include "shell/option_pages.h"
 #include "shell/source_view_options.h"
 
@@ -92,6 +93,7 @@ CDialogViewSource::CDialogViewSource(wxWindow* parent, CGlobalOption& options, I
     m_btnCopyAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyAll(); });
     m_btnOption->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOptionDialog(); });
     m_btnExit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    EndModalOnEscapeAndClose(this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         LayOut();
@@ -178,9 +180,7 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     auto* grid = new wxFlexGridSizer(4, wxSize(8, 6));
     const auto optionColours = SourceColours(m_options);
     for (const SColourRow& row : kColourRows) {
-        wxString label(row.label);
-        label.Replace("&&", "&");
-        grid->Add(new wxStaticText(colours->GetStaticBox(), wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxStaticText(colours->GetStaticBox(), wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(new wxColourPickerCtrl(
             colours->GetStaticBox(), row.id, ToColour(*optionColours[static_cast<size_t>(row.colour)])));
     }
@@ -191,12 +191,17 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     families.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
     m_fontName = new wxComboBox(font->GetStaticBox(), kIdFontName, wxString(), wxDefaultPosition,
         wxSize(FromDIP(220), -1), families, wxCB_READONLY);
-    const wxString wanted = wxString::FromUTF8(m_options.m_strSourceFontName).Lower();
+    const wxString wanted = wxString::FromUTF8(m_options.m_strSourceFontName);
     for (size_t i = 0; i < families.size(); ++i)
-        if (!wanted.empty() && families[i].Lower().StartsWith(wanted)) {
+        if (!wanted.empty() && families[i].Lower().StartsWith(wanted.Lower())) {
             m_fontName->SetSelection(static_cast<int>(i));
             break;
         }
+    // A face this computer lacks (fontconfig shows a stand-in) stays the choice.
+    if (m_fontName->GetSelection() == wxNOT_FOUND && !wanted.empty()) {
+        m_fontName->Insert(wanted, 0);
+        m_fontName->SetSelection(0);
+    }
     wxArrayString sizes;
     for (const char* size : kFontSizes)
         sizes.Add(size);
@@ -236,6 +241,7 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
         EndModal(wxID_OK);
     });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+    EndModalOnEscapeAndClose(this);
     CentreOnParent();
 }
 
