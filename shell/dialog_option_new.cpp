@@ -2,14 +2,14 @@
 
 #include "model/options/global_option.h"
 #include "model/text/help_popup.h"
+#include "shell/file_dialogs.h"
+#include "shell/folder_picker_dialog.h"
 #include "shell/help_popup_window.h"
 #include "shell/hover_button.h"
 #include "shell/modal_dialog_keys.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dirdlg.h>
-#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -42,17 +42,14 @@ const SPageButton kPageButtons[kOptionPageCount] = {
     { kIdPageCodes, "Generated\nCodes", 286, "Options for the generated codes." },
 };
 
-std::string DefaultBrowseFolder(wxWindow* parent, const std::string& start)
+std::string DefaultBrowseFolder(wxWindow*, const std::string& start)
 {
-    wxDirDialog dialog(parent, "Choose a folder", wxString::FromUTF8(start), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : start;
+    return BrowseForFolder(start);
 }
 
-std::string DefaultBrowseProgram(wxWindow* parent)
+std::string DefaultBrowseProgram(wxWindow*)
 {
-    wxFileDialog dialog(parent, "Choose a program", wxString(), wxString(), "All files (*)|*",
-        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    return BrowseForExecutableFile();
 }
 
 } // namespace

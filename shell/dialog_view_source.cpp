@@ -4,6 +4,7 @@
 #include "model/options/global_option.h"
 #include "platform/programs.h"
 #include "shell/code_wnd.h"
+#include "shell/dialog_controls.h"
 #include "shell/hover_button.h"
 #include "shell/modal_dialog_keys.h"
 #include "shell/option_pages.h"
@@ -13,7 +14,6 @@
 #include <wx/clipbrd.h>
 #include <wx/clrpicker.h>
 #include <wx/combobox.h>
-#include <wx/fontenum.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -187,7 +187,9 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     colours->Add(grid, 0, wxALL, 4);
 
     wxStaticBoxSizer* font = group(kIdFontGroup, "Font");
-    wxArrayString families = wxFontEnumerator::GetFacenames();
+    wxArrayString families;
+    for (const std::string& name : GetInstalledFontNames())
+        families.Add(wxString::FromUTF8(name));
     families.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
     m_fontName = new wxComboBox(font->GetStaticBox(), kIdFontName, wxString(), wxDefaultPosition,
         wxSize(FromDIP(220), -1), families, wxCB_READONLY);
