@@ -39,12 +39,9 @@ std::vector<std::string> MakeBrowserCommand(const std::string& strProgram, const
     return { strProgram, strTarget };
 }
 
-bool StartBrowser(const std::string& strProgram, const std::string& strTarget)
+bool StartProgram(const std::vector<std::string>& command)
 {
-    if (strProgram.empty()) {
-        return false;
-    }
-    return CProgramLauncher().Start(MakeBrowserCommand(strProgram, strTarget));
+    return CProgramLauncher().Start(command);
 }
 
 std::vector<std::string> MakeOpenFolderCommand(const std::string& strFolder)
@@ -63,4 +60,12 @@ bool CProgramLauncher::Start(const std::vector<std::string>& command)
     }
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+}
+
+bool StartBrowser(const std::string& strProgram, const std::string& strTarget)
+{
+    if (strProgram.empty()) {
+        return false;
+    }
+    return StartProgram(MakeBrowserCommand(strProgram, strTarget));
 }

@@ -18,6 +18,11 @@ public:
 // other entry as the program itself.
 std::vector<std::string> MakeBrowserCommand(const std::string& strProgram, const std::string& strTarget);
 
+// Starts the program (argv[0], found on PATH when it names no folder) with
+// these arguments without waiting for it; no shell is involved. False when
+// it could not be started.
+bool StartProgram(const std::vector<std::string>& argv);
+
 // Starts the browser on the target without waiting for it; no shell is involved.
 bool StartBrowser(const std::string& strProgram, const std::string& strTarget);
 

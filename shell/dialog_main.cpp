@@ -21,6 +21,7 @@
 #include "shell/recent_file_list.h"
 #include "shell/start_up_progress.h"
 #include "shell/tool_windows.h"
+#include "shell/update_check.h"
 #include "shell/window_placement.h"
 #include "shell/window_visibility.h"
 
@@ -155,6 +156,7 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
 
 CDialogMain::~CDialogMain()
 {
+    StopUpdateCheck();
     m_autoSaveTimer.Stop();
     // One more copy, whatever the answer to the save question was; then the
     // tool windows go while the project and the preview writer they point
@@ -263,6 +265,7 @@ void CDialogMain::RunStartUpSequence()
     progress.SetPercent(100);
     progress.End();
 
+    StartUpdateCheckIfDue();
     ArmAutoSaveTimer();
     if (!m_bCommandLineHandled)
         m_openTimer.StartOnce(500);
@@ -438,6 +441,7 @@ void CDialogMain::OnClose(wxCloseEvent& event)
     if (IsMaximized())
         Maximize(false);
     StoreWindowPlacements();
+    StopUpdateCheck();
     event.Skip();
 }
 

@@ -25,6 +25,9 @@ class CGlobalOption;
 class CHoverButton;
 class CPreviewPageWriter;
 class CRecentFileList;
+class CUpdateCheckWorker;
+struct CUpdateCheckOutcome;
+struct CUpdateCheckServices;
 class IColorWindow;
 class IElementTool;
 class IPageView;
@@ -51,6 +54,8 @@ struct CMainWindowServices
     IProjectDialogs* pProjectDialogs = nullptr;
     // The local time that names the auto-saved copies.
     std::function<std::tm()> fnLocalTime;
+    // Opens a web page (the update download page); null: the desktop's browser.
+    std::function<bool(const std::string& url)> fnOpenUrl;
 };
 
 enum class EPanel
@@ -126,6 +131,13 @@ public:
     int GetAutoSaveTimerPeriod() const { return m_autoSaveTimer.GetInterval(); }
     bool IsColorPanelTimerPending() const { return m_colorPanelTimer.IsRunning(); }
 
+    // Option (Global)...: the global option window for the active project.
+    void ShowGlobalOptions();
+    // The start-up update check runs from the start-up sequence until its
+    // outcome has been handled on this thread.
+    bool IsUpdateCheckPending() const { return m_bUpdateCheckPending; }
+    CUpdateCheckServices MakeUpdateCheckServices();
+
 private:
     friend class CMainWindowCommandHost;
 
@@ -144,6 +156,9 @@ private:
     void ShowCommandMenu();
     void SnapToMainAndPageView(wxTopLevelWindow* window);
     wxTopLevelWindow* PageViewWindow() const;
+    void StartUpdateCheckIfDue();
+    void StopUpdateCheck();
+    void OnStartUpUpdateChecked(const CUpdateCheckOutcome& outcome);
 
     CMainWindowServices m_services;
     std::unique_ptr<IQuestionPrompter> m_pOwnPrompter;
@@ -180,4 +195,7 @@ private:
     wxTimer m_autoSaveTimer;
     wxTimer m_openTimer;
     wxTimer m_colorPanelTimer;
+
+    std::unique_ptr<CUpdateCheckWorker> m_pUpdateCheck;
+    bool m_bUpdateCheckPending = false;
 };

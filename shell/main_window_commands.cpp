@@ -104,6 +104,9 @@ bool CDialogMain::RunCommand(int id)
     case kCmdProjectOptions:
         commands.EditProjectOptions();
         return true;
+    case kCmdGlobalOptions:
+        ShowGlobalOptions();
+        return true;
     case kCmdAbout: {
         CAboutDlg about(this);
         about.ShowModal();
@@ -141,6 +144,7 @@ void CDialogMain::ShowCommandMenu()
     menu.Append(kCmdOpen, "&Open...");
     menu.Append(kCmdSaveAs, "Save &As...");
     menu.AppendSeparator();
+    menu.Append(kCmdGlobalOptions, "Option (&Global)...");
     menu.Append(kCmdProjectOptions, "Option (Active Proje&ct)...");
     auto* recent = new wxMenu;
     const CRecentFileList& recentFiles = *m_pRecentFiles;

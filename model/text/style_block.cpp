@@ -1,6 +1,9 @@
 #include "model/text/style_block.h"
 
+#include "model/files/file_routines.h"
+
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -54,4 +57,16 @@ std::string FormatStyleBlock(const std::string& html, bool expand)
         ReplaceAll(middle, from, to);
     }
     return html.substr(0, middleStart) + middle + html.substr(suffixStart);
+}
+
+bool CopyFileFormattingStyleBlock(const std::string& sourcePath, const std::string& destinationPath, bool expand)
+{
+    std::string page;
+    if (ReadTextFile(sourcePath, page) && WriteTextFile(FormatStyleBlock(page, expand), destinationPath)) {
+        return true;
+    }
+    // A copy from an earlier page must not be shown in this one's place.
+    std::error_code error;
+    std::filesystem::remove(destinationPath, error);
+    return false;
 }

@@ -8,3 +8,8 @@
 // of their own and each declaration is indented by four blanks. The rest of
 // the page, and the whole page without expand, stays as it is.
 std::string FormatStyleBlock(const std::string& html, bool expand);
+
+// Reads the page at sourcePath, reformats its style block and writes the
+// result to destinationPath. False, leaving no stale copy behind, when the
+// page cannot be read or the copy cannot be written.
+bool CopyFileFormattingStyleBlock(const std::string& sourcePath, const std::string& destinationPath, bool expand);

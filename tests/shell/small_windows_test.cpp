@@ -46,7 +46,7 @@ TEST(ProgressDialogTest, CancelIsNotedAndTheWindowStays)
     EXPECT_EQ(dialog->GetBarPosition(), 40);
     SaveWindowScreenshot(dialog, "progress_dialog");
 
-    auto* cancel = wxDynamicCast(dialog->FindWindow(wxID_CANCEL), wxButton);
+    auto* cancel = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_CANCEL));
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(cancel->IsShown());
     wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
