@@ -264,7 +264,7 @@ CHTMLEditor::CHTMLEditor(wxWindow* parent, int id, const wxPoint& pos, const wxS
     m_fontToolbar = wxFont(wxFontInfo(9).FaceName("Arial"));
 
     m_pSource = new wxTextCtrl(this, kIdSourceEdit, wxEmptyString, wxPoint(178, 0), wxSize(300, 20),
-        wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB);
+        wxTE_MULTILINE | wxTE_PROCESS_ENTER);
     m_pSource->Hide();
     m_pHScroll = new wxScrollBar(this, kIdHScrollBar, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_pVScroll = new wxScrollBar(this, kIdVScrollBar, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
@@ -283,9 +283,9 @@ CHTMLEditor::CHTMLEditor(wxWindow* parent, int id, const wxPoint& pos, const wxS
     Bind(wxEVT_TIMER, &CHTMLEditor::OnBlink, this, m_blink.GetId());
     Bind(wxEVT_CREATE, &CHTMLEditor::OnCreated, this);
     for (wxScrollBar* bar : { m_pHScroll, m_pVScroll }) {
-        for (const wxEventTypeTag<wxScrollEvent>& type : { wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP,
-                 wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                 wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED }) {
+        for (const wxEventTypeTag<wxScrollEvent>& type : { wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
+                 wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+                 wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED }) {
             bar->Bind(type, &CHTMLEditor::OnScroll, this);
         }
     }
@@ -430,7 +430,8 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
     // The toolbar.
     const wxBitmap& picture = m_core.IsWideToolbar() ? m_bmpToolbarWide : m_bmpToolbar;
     if (picture.IsOk()) {
-        const CToolbarPicture plan = PlanToolbar(m_core.ToolbarState(), picture.GetWidth(), picture.GetHeight());
+        const CToolbarPicture plan
+            = PlanToolbar(m_core.ToolbarState(), picture.GetWidth(), picture.GetHeight());
         wxMemoryDC source;
         source.SelectObjectAsSource(picture);
         for (const CToolbarPart& part : plan.parts) {
@@ -482,7 +483,8 @@ void CHTMLEditor::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     PaintTo(dc, HasFocus() && m_bBlinkOn);
     SyncScrollBars();
-    SetHtmlEditorInputCursor(this, m_core.CaretPoint().x, m_core.CaretPoint().y, CHtmlEditorCore::kCaretHeight);
+    SetHtmlEditorInputCursor(
+        this, m_core.CaretPoint().x, m_core.CaretPoint().y, CHtmlEditorCore::kCaretHeight);
 }
 
 void CHTMLEditor::SyncScrollBars()

@@ -13,17 +13,19 @@
 
 namespace {
 
-const char kImageFilter[] = "All Supported Files (*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG)|"
-                            "*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png|"
-                            "JPEG (*.JPG;*.JPEG;*.JPE;*.JFIF;)|*.JPG;*.JPEG;*.JPE;*.JFIF;*.jpg;*.jpeg;*.jpe;*.jfif|"
-                            "GIF (*.GIF)|*.GIF;*.gif|PNG Files (*.PNG)|*.PNG;*.png";
+const char kImageFilter[]
+    = "All Supported Files (*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG)|"
+      "*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png|"
+      "JPEG (*.JPG;*.JPEG;*.JPE;*.JFIF;)|*.JPG;*.JPEG;*.JPE;*.JFIF;*.jpg;*.jpeg;*.jpe;*.jfif|"
+      "GIF (*.GIF)|*.GIF;*.gif|PNG Files (*.PNG)|*.PNG;*.png";
 
 // OK and Cancel as hover buttons on the standard ids, right-aligned.
 wxSizer* OkCancelRow(wxDialog* dialog)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
-    const struct {
+    const struct
+    {
         int id;
         int bitmap;
         const char* text;
@@ -57,7 +59,7 @@ std::string Text(const wxTextCtrl* edit)
 
 CDialogEditContents::CDialogEditContents(wxWindow* parent, const std::string& text)
     : wxDialog(parent, kIdDialogEditContents, "Edit Dialog", wxDefaultPosition, wxDefaultSize,
-          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
     , m_strText(text)
 {
     SetBackgroundColour(*wxWHITE);
@@ -83,11 +85,14 @@ CDialogGetImageFile::CDialogGetImageFile(wxWindow* parent)
     SetBackgroundColour(*wxWHITE);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Select an image");
     wxWindow* box = group->GetStaticBox();
-    m_pLocalFile = new wxRadioButton(box, kIdLocalFile, "Local file", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_pLocalPath = new wxTextCtrl(box, kIdLocalPath, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
+    m_pLocalFile
+        = new wxRadioButton(box, kIdLocalFile, "Local file", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_pLocalPath
+        = new wxTextCtrl(box, kIdLocalPath, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
     m_pBrowse = new wxButton(box, kIdBrowseImage, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_pWebLink = new wxRadioButton(box, kIdImageWebLink, "Web Link");
-    m_pWebAddress = new wxTextCtrl(box, kIdImageWebAddress, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
+    m_pWebAddress
+        = new wxTextCtrl(box, kIdImageWebAddress, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
     grid->AddGrowableCol(1);
     grid->Add(m_pLocalFile, 0, wxALIGN_CENTRE_VERTICAL);
@@ -98,7 +103,8 @@ CDialogGetImageFile::CDialogGetImageFile(wxWindow* parent)
     grid->AddSpacer(0);
     group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
     auto* note = new wxStaticText(box, wxID_ANY,
-        "The image will be displayed [IMG] in edit mode. \nThe local path will be changed to output image path "
+        "The image will be displayed [IMG] in edit mode. \nThe local path will be changed to output image "
+        "path "
         "automatically.\nPlease rename non English file name to English file name before insert an image.");
     group->Add(note, 0, wxALL, FromDIP(6));
     FinishDialog(this, group);
@@ -153,7 +159,8 @@ CDialogGetLink::CDialogGetLink(wxWindow* parent)
         grid->Add(note, 0, wxBOTTOM, FromDIP(6));
     };
 
-    m_apTypes[0] = new wxRadioButton(this, kIdLinkWeb, "Web Link", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_apTypes[0]
+        = new wxRadioButton(this, kIdLinkWeb, "Web Link", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pWeb = edit(kIdLinkWebAddress);
     grid->Add(m_apTypes[0], 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(label("http://"), 0, wxALIGN_CENTRE_VERTICAL | wxALIGN_RIGHT);

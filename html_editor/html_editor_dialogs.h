@@ -27,7 +27,6 @@ public:
     bool TransferDataFromWindow() override;
 
 private:
-
     std::string m_strText;
     wxTextCtrl* m_pEdit = nullptr;
 };
@@ -79,7 +78,6 @@ public:
     bool TransferDataFromWindow() override;
 
 private:
-
     CLinkDialogResult m_result;
     LinkType m_type = LinkType::Web;
     wxRadioButton* m_apTypes[3] {};

@@ -120,7 +120,8 @@ void CFontSelect::DrawEntries(wxDC& dc)
         } else {
             dc.SetTextForeground(*wxBLACK);
         }
-        dc.DrawText(wxString::FromUTF8(FontSizeEntryText(kFontSizeEntries[i])), centre - entry.width / 2, entry.y);
+        dc.DrawText(
+            wxString::FromUTF8(FontSizeEntryText(kFontSizeEntries[i])), centre - entry.width / 2, entry.y);
     }
 }
 

@@ -9,7 +9,14 @@
 
 // The schemes offered under "ETC.", in order; the first adds nothing.
 inline constexpr std::array<const char*, 8> kLinkSchemes {
-    "(empty)", "file://", "ftp://", "gopher://", "https://", "news:", "telnet:", "wais:",
+    "(empty)",
+    "file://",
+    "ftp://",
+    "gopher://",
+    "https://",
+    "news:",
+    "telnet:",
+    "wais:",
 };
 
 enum class LinkType

@@ -117,7 +117,8 @@ TEST_P(LinkDialogTest, BuildsTheLink)
 const CLinkCase kLinkCases[] = {
     { "WebWithoutDisplayShowsTheAddress", { LinkType::Web, "example.org/a", "", 0, "", "" },
         { "http://example.org/a", "example.org/a" } },
-    { "WebWithDisplay", { LinkType::Web, "example.org", "", 0, "", "Home" }, { "http://example.org", "Home" } },
+    { "WebWithDisplay", { LinkType::Web, "example.org", "", 0, "", "Home" },
+        { "http://example.org", "Home" } },
     { "WebWithItsSchemeIsNotDoubled", { LinkType::Web, "http://example.org", "", 0, "", "" },
         { "http://example.org", "http://example.org" } },
     { "WebWithAnotherSchemeIsTakenAsTyped", { LinkType::Web, "https://example.org", "", 0, "", "" },

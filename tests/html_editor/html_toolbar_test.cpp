@@ -117,8 +117,7 @@ TEST(ToolbarPictureTest, StandardDesignViewShowsTheUpperRowAndThePressedFormats)
     state.shownFontSize = 14;
     state.penColour = 0x123456;
     state.penBgColour = 0x654321;
-    const CToolbarPicture picture
-        = PlanToolbar(state, kStandardToolbarBitmapWidth, kToolbarBitmapHeight);
+    const CToolbarPicture picture = PlanToolbar(state, kStandardToolbarBitmapWidth, kToolbarBitmapHeight);
     const std::vector<CToolbarPart> parts {
         { 0, 0, 348, 27, 0, 0 },
         { 88, 27, 50, 27, 72, 0 },
@@ -164,8 +163,7 @@ TEST(ToolbarPictureTest, StandardSourceViewPartIsCutToThePicture)
 {
     CToolbarState state;
     state.sourceMode = true;
-    const CToolbarPicture picture
-        = PlanToolbar(state, kStandardToolbarBitmapWidth, kToolbarBitmapHeight);
+    const CToolbarPicture picture = PlanToolbar(state, kStandardToolbarBitmapWidth, kToolbarBitmapHeight);
     const std::vector<CToolbarPart> parts { { 0, 27, 84, 27, 0, 0 }, { 210, 27, 239, 27, 300, 0 } };
     EXPECT_EQ(picture.parts, parts);
     EXPECT_TRUE(picture.bars.empty());
