@@ -3,14 +3,14 @@
 #include "html_editor/html_editor_dialogs.h"
 #include "html_editor/html_editor_input_method.h"
 #include "html_editor/html_editor_popups.h"
+#include "shell/colour_conversion.h"
+#include "shell/memory_dc.h"
 #include "shell/message_box_prompter.h"
-#include "shell/resource_bitmaps.h"
 
 #include <wx/caret.h>
 #include <wx/clipbrd.h>
 #include <wx/colordlg.h>
 #include <wx/dataobj.h>
-#include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/scrolbar.h>
@@ -106,7 +106,7 @@ ScrollCode ScrollCodeFromWx(wxEventType type)
 void FillRect(wxDC& dc, int x, int y, int width, int height, COLORREF colour)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(ColourFromColorref(colour)));
+    dc.SetBrush(wxBrush(ToWxColour(colour)));
     dc.DrawRectangle(x, y, width, height);
 }
 
@@ -259,8 +259,8 @@ CHTMLEditor::CHTMLEditor(wxWindow* parent, int id, const wxPoint& pos, const wxS
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, pos, size, wxWANTS_CHARS | wxBORDER_SIMPLE | wxCLIP_CHILDREN);
-    m_bmpToolbar = LoadResourceBitmap(kBitmapToolbar).GetBitmap(wxDefaultSize);
-    m_bmpToolbarWide = LoadResourceBitmap(kBitmapToolbarWide).GetBitmap(wxDefaultSize);
+    m_bmpToolbar.LoadFromResource(kBitmapToolbar);
+    m_bmpToolbarWide.LoadFromResource(kBitmapToolbarWide);
     m_fontToolbar = wxFont(wxFontInfo(9).FaceName("Arial"));
 
     m_pSource = new wxTextCtrl(this, kIdSourceEdit, wxEmptyString, wxPoint(178, 0), wxSize(300, 20),
@@ -423,21 +423,18 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
     FillRect(dc, w - CHtmlEditorCore::kScrollBarSize, h - CHtmlEditorCore::kScrollBarSize,
         CHtmlEditorCore::kScrollBarSize, CHtmlEditorCore::kScrollBarSize, 0xFFFFFF);
     FillRect(dc, 0, 0, w, band, kToolbarBandColour);
-    dc.SetPen(wxPen(ColourFromColorref(kToolbarLineColour)));
+    dc.SetPen(wxPen(ToWxColour(kToolbarLineColour)));
     dc.DrawLine(0, band, w, band);
     dc.DrawLine(m_core.ContentWidth(), band, m_core.ContentWidth(), h);
 
     // The toolbar.
-    const wxBitmap& picture = m_core.IsWideToolbar() ? m_bmpToolbarWide : m_bmpToolbar;
-    if (picture.IsOk()) {
+    CFileBitmap& picture = m_core.IsWideToolbar() ? m_bmpToolbarWide : m_bmpToolbar;
+    if (picture.IsLoaded()) {
         const CToolbarPicture plan
             = PlanToolbar(m_core.ToolbarState(), picture.GetWidth(), picture.GetHeight());
-        wxMemoryDC source;
-        source.SelectObjectAsSource(picture);
         for (const CToolbarPart& part : plan.parts) {
-            dc.Blit(part.x, part.y, part.width, part.height, &source, part.srcX, part.srcY);
+            picture.DrawPart(dc, part.x, part.y, part.srcX, part.srcY, part.width, part.height);
         }
-        source.SelectObject(wxNullBitmap);
         if (!plan.sizeText.empty()) {
             dc.SetFont(m_fontToolbar);
             dc.SetTextForeground(*wxWHITE);
@@ -464,7 +461,7 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
             continue;
         }
         dc.SetFont(m_measurer.FontFor(item.font));
-        dc.SetTextForeground(ColourFromColorref(item.colour));
+        dc.SetTextForeground(ToWxColour(item.colour));
         const std::string_view text = item.text == "\n" || item.text == "\r" || item.text == "\t"
             ? std::string_view(" ")
             : std::string_view(item.text);
@@ -480,8 +477,11 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
 
 void CHTMLEditor::OnPaint(wxPaintEvent&)
 {
-    wxAutoBufferedPaintDC dc(this);
-    PaintTo(dc, HasFocus() && m_bBlinkOn);
+    wxPaintDC target(this);
+    {
+        CMemoryDC dc(target, 0xFFFFFF);
+        PaintTo(dc, HasFocus() && m_bBlinkOn);
+    }
     SyncScrollBars();
     SetHtmlEditorInputCursor(
         this, m_core.CaretPoint().x, m_core.CaretPoint().y, CHtmlEditorCore::kCaretHeight);

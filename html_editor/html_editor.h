@@ -8,6 +8,7 @@
 #include "html_editor/core/html_editor_core.h"
 #include "html_editor/core/wheel_accumulator.h"
 #include "html_editor/html_editor_ids.h"
+#include "shell/file_bitmap.h"
 
 #include <wx/bitmap.h>
 #include <wx/event.h>
@@ -29,11 +30,6 @@ class CHTMLToolMore;
 // editor loses the focus and when the source view's update button is
 // pressed. The event's id is the editor's.
 wxDECLARE_EVENT(EVT_HTMLEDITOR_CONTENT_CHANGED, wxCommandEvent);
-
-inline wxColour ColourFromColorref(COLORREF colour)
-{
-    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 // Measures the editor's "Arial" fonts with a device context.
 class CDcTextMeasurer : public ITextMeasurer
@@ -121,8 +117,8 @@ private:
     std::unique_ptr<CServices> m_services;
     CHtmlEditorCore m_core;
     CWheelAccumulator m_wheel;
-    wxBitmap m_bmpToolbar;
-    wxBitmap m_bmpToolbarWide;
+    CFileBitmap m_bmpToolbar;
+    CFileBitmap m_bmpToolbarWide;
     wxFont m_fontToolbar;
     wxTextCtrl* m_pSource = nullptr;
     wxScrollBar* m_pHScroll = nullptr;

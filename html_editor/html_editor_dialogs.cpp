@@ -1,10 +1,10 @@
 #include "html_editor/html_editor_dialogs.h"
 
+#include "shell/file_dialogs.h"
 #include "shell/hover_button.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -12,12 +12,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-const char kImageFilter[]
-    = "All Supported Files (*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG)|"
-      "*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png|"
-      "JPEG (*.JPG;*.JPEG;*.JPE;*.JFIF;)|*.JPG;*.JPEG;*.JPE;*.JFIF;*.jpg;*.jpeg;*.jpe;*.jfif|"
-      "GIF (*.GIF)|*.GIF;*.gif|PNG Files (*.PNG)|*.PNG;*.png";
 
 // OK and Cancel as hover buttons on the standard ids, right-aligned.
 wxSizer* OkCancelRow(wxDialog* dialog)
@@ -126,10 +120,9 @@ void CDialogGetImageFile::ChooseSource(bool localFile)
 
 void CDialogGetImageFile::OnBrowse()
 {
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, kImageFilter,
-        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK) {
-        m_pLocalPath->ChangeValue(dialog.GetPath());
+    const std::string path = BrowseForImageFile();
+    if (!path.empty()) {
+        m_pLocalPath->ChangeValue(wxString::FromUTF8(path));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "html_editor/html_editor_popups.h"
 
 #include "html_editor/html_editor.h"
+#include "shell/memory_dc.h"
 
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 
@@ -64,9 +64,9 @@ void CHtmlEditorPopup::DrawHighlight(wxDC& dc, int right, const CPopupBox& entry
 
 void CHtmlEditorPopup::OnPaint(wxPaintEvent&)
 {
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
+    wxPaintDC target(this);
+    CMemoryDC buffer(target, 0xFFFFFF);
+    wxDC& dc = buffer;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     DrawEntries(dc);
 }
