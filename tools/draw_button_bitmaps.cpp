@@ -1,6 +1,8 @@
 // Draws the program's button and panel bitmaps into resources/: each button
 // bitmap holds three frames side by side (normal, pressed, hover), at single
-// and at double scale ("<id>.png", "<id>@2x.png"). Run it under a display
+// and at double scale ("<id>.png", "<id>@2x.png"); the HTML editor's two
+// toolbar pictures hold a row of normal looks above a row of pressed and
+// alternate looks, copied by the pixel. Run it under a display
 // (xvfb-run) after changing a design:
 //   build/shell/draw_button_bitmaps resources
 #include <wx/graphics.h>
@@ -195,6 +197,231 @@ bool DrawGenerateBanner(int scale, const wxString& folder)
             72 * scale);
     }
     return image.SaveFile(wxString::Format("%s/163%s.png", folder, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
+
+// --- The HTML editor's toolbars (129 standard, 320 wide) ---
+
+const wxColour kBand(255, 255, 195); // the band's pale yellow
+const wxColour kInk(40, 48, 64);
+const wxColour kPressedFill(58, 104, 178);
+
+enum class EToolIcon
+{
+    Code,
+    SizeBox,
+    Bold,
+    Italic,
+    Underline,
+    TextColour,
+    BackgroundColour,
+    Arrow,
+    AlignLeft,
+    AlignCentre,
+    AlignRight,
+    More,
+    Label,
+    Button,
+};
+
+// One look in a toolbar picture: its row (0 normal, 1 pressed), x and width.
+struct SToolLook
+{
+    int row;
+    int x;
+    int width;
+    EToolIcon icon;
+    const char* text;
+};
+
+void DrawToolFrame(wxGraphicsContext& gc, const SToolLook& look, bool filled)
+{
+    const double y = look.row * 27;
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(look.row ? wxColour(38, 72, 132) : wxColour(196, 186, 120))));
+    if (filled)
+        gc.SetBrush(gc.CreateLinearGradientBrush(0, y + 2, 0, y + 25, look.row ? kPressedFill : wxColour(255, 255, 240),
+            look.row ? wxColour(86, 134, 204) : wxColour(238, 232, 180)));
+    else
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    gc.DrawRoundedRectangle(look.x + 0.5, y + 2.5, look.width - 1, 22, 3);
+}
+
+void DrawGlyph(wxGraphicsContext& gc, const SToolLook& look, const wxString& text, const wxFont& font,
+    double centreY)
+{
+    gc.SetFont(font, look.row ? *wxWHITE : kInk);
+    double tw = 0, th = 0;
+    gc.GetTextExtent(text, &tw, &th);
+    gc.DrawText(text, look.x + (look.width - tw) / 2, look.row * 27 + centreY - th / 2);
+}
+
+void DrawToolLook(wxGraphicsContext& gc, const SToolLook& look)
+{
+    const double y = look.row * 27;
+    const wxColour ink = look.row ? *wxWHITE : kInk;
+    const wxFont plain(wxFontInfo(8).FaceName("DejaVu Sans"));
+    const wxFont strong(wxFontInfo(10).FaceName("DejaVu Serif").Bold());
+    switch (look.icon) {
+    case EToolIcon::Label: {
+        // The name of the view shown, in ink on the band in both rows.
+        gc.SetFont(wxFont(wxFontInfo(8).FaceName("DejaVu Sans").Bold()), kInk);
+        double tw = 0, th = 0;
+        gc.GetTextExtent(look.text, &tw, &th);
+        gc.DrawText(look.text, look.x + (look.width - tw) / 2, y + 13.5 - th / 2);
+        return;
+    }
+    case EToolIcon::Button:
+    case EToolIcon::Code:
+        DrawToolFrame(gc, look, true);
+        DrawGlyph(gc, look, look.text, look.icon == EToolIcon::Code ? wxFont(wxFontInfo(8).FaceName("DejaVu Sans Mono").Bold()) : plain, 13.5);
+        return;
+    case EToolIcon::SizeBox: {
+        // A field with a drop arrow; the pressed look leaves the field dark
+        // for the size written over it in white.
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(look.row ? wxColour(38, 72, 132) : wxColour(150, 163, 184))));
+        gc.SetBrush(wxBrush(look.row ? kPressedFill : *wxWHITE));
+        gc.DrawRectangle(look.x + 0.5, y + 3.5, look.width - 2, 20);
+        if (!look.row) {
+            gc.SetFont(plain, wxColour(120, 120, 120));
+            gc.DrawText("size", look.x + 5, y + 7);
+        }
+        wxGraphicsPath arrow = gc.CreatePath();
+        const double ax = look.x + look.width - 11;
+        arrow.MoveToPoint(ax, y + 11);
+        arrow.AddLineToPoint(ax + 7, y + 11);
+        arrow.AddLineToPoint(ax + 3.5, y + 15);
+        arrow.CloseSubpath();
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(ink));
+        gc.FillPath(arrow);
+        return;
+    }
+    case EToolIcon::Bold:
+    case EToolIcon::Italic:
+    case EToolIcon::Underline: {
+        DrawToolFrame(gc, look, look.row == 1);
+        wxFont font = strong;
+        if (look.icon == EToolIcon::Italic)
+            font = wxFont(wxFontInfo(10).FaceName("DejaVu Serif").Italic());
+        if (look.icon == EToolIcon::Underline)
+            font = wxFont(wxFontInfo(10).FaceName("DejaVu Serif").Underlined());
+        DrawGlyph(gc, look, look.text, font, 13.5);
+        return;
+    }
+    case EToolIcon::TextColour:
+    case EToolIcon::BackgroundColour: {
+        // The letter above the bar that shows the colour to apply.
+        if (look.icon == EToolIcon::BackgroundColour) {
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(wxBrush(wxColour(210, 210, 210)));
+            gc.DrawRectangle(look.x + 4, y + 5, look.width - 8, 11);
+        }
+        gc.SetFont(wxFont(wxFontInfo(9).FaceName("DejaVu Sans").Bold()), kInk);
+        double tw = 0, th = 0;
+        gc.GetTextExtent("A", &tw, &th);
+        gc.DrawText("A", look.x + (look.width - tw) / 2, y + 3);
+        return;
+    }
+    case EToolIcon::Arrow: {
+        wxGraphicsPath arrow = gc.CreatePath();
+        const double cx = look.x + look.width / 2.0;
+        arrow.MoveToPoint(cx - 3, y + 12);
+        arrow.AddLineToPoint(cx + 3, y + 12);
+        arrow.AddLineToPoint(cx, y + 16);
+        arrow.CloseSubpath();
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(kInk));
+        gc.FillPath(arrow);
+        return;
+    }
+    case EToolIcon::AlignLeft:
+    case EToolIcon::AlignCentre:
+    case EToolIcon::AlignRight: {
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(kInk, 1.5)));
+        const double left = look.x + 4, full = look.width - 8;
+        for (int i = 0; i < 4; ++i) {
+            const double w = i % 2 ? full * 0.6 : full;
+            double x = left;
+            if (look.icon == EToolIcon::AlignCentre)
+                x = left + (full - w) / 2;
+            else if (look.icon == EToolIcon::AlignRight)
+                x = left + full - w;
+            gc.StrokeLine(x, y + 8.5 + i * 3.5, x + w, y + 8.5 + i * 3.5);
+        }
+        return;
+    }
+    case EToolIcon::More: {
+        DrawToolFrame(gc, look, false);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(kInk));
+        const double cx = look.x + look.width / 2.0;
+        for (int i = -1; i <= 1; ++i)
+            gc.DrawEllipse(cx + i * 4 - 1.25, y + 12.25, 2.5, 2.5);
+        return;
+    }
+    }
+}
+
+// Both toolbars: the looks of each row at the places the editor copies and
+// clicks them.
+const SToolLook kStandardToolbar[] = {
+    { 0, 0, 26, EToolIcon::Code, "</>" },
+    { 0, 28, 42, EToolIcon::Label, "Design" },
+    { 0, 72, 50, EToolIcon::SizeBox, "" },
+    { 0, 126, 21, EToolIcon::Bold, "B" },
+    { 0, 148, 21, EToolIcon::Italic, "I" },
+    { 0, 170, 21, EToolIcon::Underline, "U" },
+    { 0, 194, 21, EToolIcon::TextColour, "" },
+    { 0, 215, 10, EToolIcon::Arrow, "" },
+    { 0, 226, 21, EToolIcon::BackgroundColour, "" },
+    { 0, 247, 10, EToolIcon::Arrow, "" },
+    { 0, 259, 21, EToolIcon::AlignLeft, "" },
+    { 0, 281, 21, EToolIcon::AlignCentre, "" },
+    { 0, 303, 21, EToolIcon::AlignRight, "" },
+    { 0, 329, 16, EToolIcon::More, "" },
+    { 1, 0, 41, EToolIcon::Label, "Source" },
+    { 1, 42, 40, EToolIcon::Button, "Design" },
+    { 1, 88, 50, EToolIcon::SizeBox, "" },
+    { 1, 142, 21, EToolIcon::Bold, "B" },
+    { 1, 164, 21, EToolIcon::Italic, "I" },
+    { 1, 186, 21, EToolIcon::Underline, "U" },
+    { 1, 210, 48, EToolIcon::Button, "Update" },
+};
+
+const SToolLook kWideToolbar[] = {
+    { 0, 0, 44, EToolIcon::Code, "</>" },
+    { 0, 46, 44, EToolIcon::Label, "Design" },
+    { 0, 95, 52, EToolIcon::SizeBox, "" },
+    { 0, 153, 29, EToolIcon::Bold, "B" },
+    { 0, 184, 29, EToolIcon::Italic, "I" },
+    { 0, 214, 29, EToolIcon::Underline, "U" },
+    { 0, 249, 29, EToolIcon::TextColour, "" },
+    { 0, 279, 16, EToolIcon::Arrow, "" },
+    { 0, 296, 29, EToolIcon::BackgroundColour, "" },
+    { 0, 326, 15, EToolIcon::Arrow, "" },
+    { 0, 347, 22, EToolIcon::AlignLeft, "" },
+    { 0, 371, 21, EToolIcon::AlignCentre, "" },
+    { 0, 394, 22, EToolIcon::AlignRight, "" },
+    { 0, 419, 22, EToolIcon::More, "" },
+    { 1, 0, 43, EToolIcon::Label, "Source" },
+    { 1, 44, 43, EToolIcon::Button, "Design" },
+    { 1, 96, 52, EToolIcon::SizeBox, "" },
+    { 1, 153, 29, EToolIcon::Bold, "B" },
+    { 1, 184, 29, EToolIcon::Italic, "I" },
+    { 1, 214, 29, EToolIcon::Underline, "U" },
+    { 1, 300, 48, EToolIcon::Button, "Update" },
+};
+
+template <size_t N>
+bool DrawToolbar(int id, int width, const SToolLook (&looks)[N], const wxString& folder)
+{
+    wxImage image(width, 54);
+    image.SetRGB(wxRect(0, 0, width, 54), kBand.Red(), kBand.Green(), kBand.Blue());
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        for (const SToolLook& look : looks)
+            DrawToolLook(*gc, look);
+    }
+    return image.SaveFile(wxString::Format("%s/%d.png", folder, id), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace
@@ -221,6 +448,8 @@ int main(int argc, char** argv)
         ok = DrawGenerateTabs(scale, folder) && ok;
         ok = DrawGenerateBanner(scale, folder) && ok;
     }
+    ok = DrawToolbar(129, 449, kStandardToolbar, folder) && ok;
+    ok = DrawToolbar(320, 442, kWideToolbar, folder) && ok;
     wxEntryCleanup();
     return ok ? 0 : 1;
 }

@@ -482,7 +482,7 @@ void CHtmlEditorCore::OnClearFormat()
         return;
     }
     if (m_services.Prompter().Ask(
-            "Do you really want to delete all format?\r\n( bold, underline, color and ETC. )",
+            "Do you really want to delete all format?\n( bold, underline, color and ETC. )",
             PromptIcon::Question, PromptButtons::YesNo)
         != PromptAnswer::Yes) {
         return;

@@ -328,6 +328,12 @@ HtmlToolbarButton CHtmlEditorCore::ToolbarButtonAt(int32_t x) const
     return HtmlToolbarButton::None;
 }
 
+CToolbarState CHtmlEditorCore::ToolbarState() const
+{
+    return { m_bWideToolbar, m_bSourceMode, m_nShownFontSize, m_bBold, m_bItalic, m_bUnderline, m_crPenColor,
+        m_crPenBgColor };
+}
+
 HtmlToolbarButton CHtmlEditorCore::ClickToolbar(int32_t x)
 {
     const HtmlToolbarButton button = ToolbarButtonAt(x);

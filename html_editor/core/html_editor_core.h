@@ -7,6 +7,7 @@
 #include "html_editor/core/html_editor_services.h"
 #include "html_editor/core/html_layout.h"
 #include "html_editor/core/html_token.h"
+#include "html_editor/core/html_toolbar.h"
 #include "html_editor/core/text_measurer.h"
 
 #include <cstdint>
@@ -129,6 +130,8 @@ public:
     // Runs the button at x (a press or double-click on the band) and returns
     // it, so that the window can open the pop-ups and tell its parent.
     HtmlToolbarButton ClickToolbar(int32_t x);
+    // What the band shows now.
+    CToolbarState ToolbarState() const;
 
     // --- Commands ---
     void OnBold();

@@ -347,7 +347,7 @@ TEST(CommandDialogTest, ClearFormatAsksFirst)
     fixture.editor.OnClearFormat();
     ASSERT_EQ(fixture.services.prompter.Asked().size(), 1u);
     EXPECT_EQ(fixture.services.prompter.Asked()[0].text,
-        "Do you really want to delete all format?\r\n( bold, underline, color and ETC. )");
+        "Do you really want to delete all format?\n( bold, underline, color and ETC. )");
     EXPECT_EQ(fixture.services.prompter.Asked()[0].buttons, PromptButtons::YesNo);
 }
 
