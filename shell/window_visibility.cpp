@@ -11,11 +11,18 @@ void ShowTopLevelWindow(wxTopLevelWindow* window, bool show)
     auto* widget = static_cast<GtkWidget*>(window->GetHandle());
     if (show && window->IsShown() && widget && !gtk_widget_get_visible(widget)) {
         const wxRect rect = window->GetRect();
+        // The size GTK is asked to give the window, a size set just before
+        // included (wx's record of it is no guide while GTK lags behind).
+        int width = 0;
+        int height = 0;
+        gtk_window_get_size(GTK_WINDOW(widget), &width, &height);
         window->Hide();
         window->Show();
-        // GTK places a window that it maps again by itself; wx still holds
-        // the old position and would not move it there.
+        // GTK places and sizes a window that it maps again by itself; wx
+        // still holds the old rectangle and would not set it again.
         gtk_window_move(GTK_WINDOW(widget), rect.x, rect.y);
+        if (width > 0 && height > 0)
+            gtk_window_resize(GTK_WINDOW(widget), width, height);
         return;
     }
     window->Show(show);

@@ -7,6 +7,7 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
+#include <gtk/gtk.h>
 #include <wx/display.h>
 
 #include <climits>
@@ -14,6 +15,27 @@
 namespace {
 
 using CMainWindowTest = CShellTest;
+
+// Whether the window system shows the window at the rectangle: wx's own
+// record of it and the X window's frame both agree.
+bool IsPlacedAt(wxTopLevelWindow* window, const wxRect& rect)
+{
+    if (window->GetRect() != rect)
+        return false;
+    GdkWindow* gdk = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
+    if (!gdk || !gdk_window_is_visible(gdk))
+        return true; // a hidden window has no frame; wx's record is what gets stored
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    return frame.x == rect.x && frame.y == rect.y && frame.width == rect.width && frame.height == rect.height;
+}
+
+// Runs the event loop until the window is where it was put (the window
+// system handles moves and sizes in its own time).
+bool WaitUntilPlaced(wxTopLevelWindow* window, const wxRect& rect)
+{
+    return RunEventLoopUntil([&] { return IsPlacedAt(window, rect); });
+}
 
 TEST_F(CMainWindowTest, StartUpBuildsEveryWindowInOrderAndShowsTheLayoutPanel)
 {
@@ -120,17 +142,24 @@ TEST_F(CMainWindowTest, WindowStatesSurviveARestart)
     CDialogMain* main = OpenMainWindow();
     main->ShowThemePanel();
     FlushEvents();
-    main->GetThemeWindow()->GetWindow()->SetSize(300, 250, 640, 480);
-    main->GetLayoutTool()->GetWindow()->SetSize(320, 260, 600, 450);
-    FlushEvents();
+    const wxRect themeRect(300, 250, 640, 480);
+    const wxRect layoutRect(320, 260, 600, 450);
+    main->GetThemeWindow()->GetWindow()->SetSize(themeRect);
+    main->GetLayoutTool()->GetWindow()->SetSize(layoutRect);
+    // The window system moves and sizes windows when it gets to it; the
+    // states are stored once both windows are where they were put.
+    ASSERT_TRUE(WaitUntilPlaced(main->GetThemeWindow()->GetWindow(), themeRect));
+    ASSERT_TRUE(WaitUntilPlaced(main->GetLayoutTool()->GetWindow(), layoutRect));
     CloseMainWindow();
 
     main = OpenMainWindow();
-    EXPECT_EQ(main->GetThemeWindow()->GetWindow()->GetRect(), wxRect(300, 250, 640, 480));
-    EXPECT_EQ(main->GetLayoutTool()->GetWindow()->GetRect(), wxRect(320, 260, 600, 450));
     // The states are stored as they were at closing; the start-up then
     // shows the Layout panel again.
     EXPECT_EQ(main->GetCurrentPanel(), EPanel::Layout);
+    EXPECT_TRUE(WaitUntilPlaced(main->GetLayoutTool()->GetWindow(), layoutRect))
+        << "Layout Tool at " << main->GetLayoutTool()->GetWindow()->GetRect().x << ","
+        << main->GetLayoutTool()->GetWindow()->GetRect().y;
+    EXPECT_EQ(main->GetThemeWindow()->GetWindow()->GetRect(), themeRect);
     SaveWindowScreenshot(main->GetLayoutTool()->GetWindow(), "main_window_restored_layout_tool_placeholder");
 }
 
