@@ -88,3 +88,40 @@ RECT CDialogGetLTRB::GetValue() const
     return RECT { ReadNumber(m_apEdits[0]), ReadNumber(m_apEdits[1]), ReadNumber(m_apEdits[2]),
         ReadNumber(m_apEdits[3]) };
 }
+
+CDialogGet2String::CDialogGet2String(wxWindow* parent, const std::string& heading,
+    const std::string& firstLabel, const std::string& secondLabel, const std::string& first,
+    const std::string& second)
+    : wxDialog(parent, wxID_ANY, "Input")
+{
+    SetBackgroundColour(*wxWHITE);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8(heading));
+    wxWindow* box = group->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
+    grid->AddGrowableCol(1);
+    m_pFirst = new wxTextCtrl(
+        box, wxID_ANY, wxString::FromUTF8(first), wxDefaultPosition, FromDIP(wxSize(220, -1)));
+    m_pSecond = new wxTextCtrl(
+        box, wxID_ANY, wxString::FromUTF8(second), wxDefaultPosition, FromDIP(wxSize(220, -1)));
+    grid->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8(firstLabel)), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(m_pFirst, 1, wxEXPAND);
+    grid->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8(secondLabel)), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(m_pSecond, 1, wxEXPAND);
+    group->Add(grid, 1, wxEXPAND | wxALL, FromDIP(6));
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(group, 1, wxEXPAND | wxALL, FromDIP(10));
+    top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    SetSizerAndFit(top);
+    m_pFirst->SetFocus();
+    m_pFirst->SelectAll();
+}
+
+std::string CDialogGet2String::GetFirst() const
+{
+    return m_pFirst->GetValue().utf8_string();
+}
+
+std::string CDialogGet2String::GetSecond() const
+{
+    return m_pSecond->GetValue().utf8_string();
+}

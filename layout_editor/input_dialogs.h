@@ -50,3 +50,19 @@ public:
 private:
     wxTextCtrl* m_apEdits[4] {};
 };
+
+// Two texts under a heading, each with its label ("Display Name" and
+// "Default div tag name" for a template, for example).
+class CDialogGet2String : public wxDialog
+{
+public:
+    CDialogGet2String(wxWindow* parent, const std::string& heading, const std::string& firstLabel,
+        const std::string& secondLabel, const std::string& first, const std::string& second);
+
+    std::string GetFirst() const;
+    std::string GetSecond() const;
+
+private:
+    wxTextCtrl* m_pFirst = nullptr;
+    wxTextCtrl* m_pSecond = nullptr;
+};

@@ -2,13 +2,20 @@
 
 #include "layout_editor/core/layout_tool_ids.h"
 #include "layout_editor/input_dialogs.h"
+#include "layout_editor/layout_option_dialog.h"
+#include "layout_editor/multi_layout_list.h"
+#include "layout_editor/small_layout_dialogs.h"
 #include "model/options/global_option.h"
+#include "model/text/help_popup.h"
 
-#include <wx/button.h>
+#include "shell/hover_button.h"
+#include "shell/main_window_messages.h"
+#include "shell/resource_bitmaps.h"
+
 #include <wx/dcbuffer.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/tglbtn.h>
 
 namespace lid = layout_tool_id;
 
@@ -17,46 +24,70 @@ namespace {
 struct ButtonSpec
 {
     int id;
+    int bitmap;
     const char* caption;
     const char* tooltip;
     bool toggle;
 };
 
-// The buttons of the window, with the captions and tooltips they always had.
+// The buttons of the window with their bitmaps, and the captions and
+// tooltips they always had (the caption shows only when a bitmap is missing).
 const ButtonSpec kButtons[] = {
-    { lid::kClearAll, "Clear All", "Clear all layouts", false },
-    { lid::kRestore, "Restore", "Restore last action", false },
-    { lid::kRestoreMenu, "...", "Restore actions", false },
-    { lid::kRepeat, "Repeat", "Repeat append the last layout", false },
-    { lid::kRepeatMenu, "...", "Repeat append", false },
-    { lid::kShowName, "Name", "Show / Hide name", true },
-    { lid::kShowSize, "Size", "Show / Hide size", true },
-    { lid::kShowDepth, "Depth", "Show / Hide depth", true },
-    { lid::kToolRow, "Tool", "Show / Hide the tool row", true },
-    { lid::kInsertTop, "<-\nTop", "Insert the layout to top position.", false },
-    { lid::kInsertBottom, "<-\nBottom", "Insert the layout to bottom position.", false },
-    { lid::kInsertLeft, "<-\nLeft", "Insert the layout to left position.", false },
-    { lid::kInsertRight, "<-\nRight", "Insert the layout to right position.", false },
-    { lid::kCopyToList, "->\nCopy", "Copy the layout to layout list.", false },
-    { lid::kDelete, "X\nDelete", "Delete the layout.", false },
-    { lid::kDeleteTopRow, "X", "Delete the selected layout", false },
-    { lid::kMoveUp, "^", "Move up the selected layout if possible", false },
-    { lid::kMoveDown, "`", "Move down the selected layout if possible", false },
-    { lid::kMoveLeft, "<", "Move left the selected layout if possible", false },
-    { lid::kMoveRight, ">", "Move right the selected layout if possible", false },
-    { lid::kWrap, "-><-", "Wrap up a group to the selected layout", false },
-    { lid::kPeel, "<-->", "Peel off a group to the selected layout", false },
-    { lid::kAddSpaces, "ADD", "Append spaces to whole layout", false },
-    { lid::kRemoveSpaces, "REMOVE", "Remove spaces to whole layout", false },
-    { lid::kWorkSpaceIn, "<- Work\nSPACE", "Append 100 space pixels to bottom. Right button for custom.",
+    { lid::kClearAll, 196, "Clear All", "Clear all layouts", false },
+    { lid::kRestore, 198, "Restore", "Restore last action", false },
+    { lid::kRestoreMenu, 265, "...", "Restore actions", false },
+    { lid::kRepeat, 282, "Repeat", "Repeat append the last layout", false },
+    { lid::kRepeatMenu, 265, "...", "Repeat append", false },
+    { lid::kShowName, 200, "Name", "Show / Hide name", true },
+    { lid::kShowSize, 201, "Size", "Show / Hide size", true },
+    { lid::kShowDepth, 204, "Depth", "Show / Hide depth", true },
+    { lid::kOption, 203, "Option", "Option", false },
+    { lid::kHelp, 205, "?", "Help", false },
+    { lid::kToolRow, 259, "Tool", "Show / Hide the tool row", true },
+    { lid::kInsertTop, 250, "<-\nTop", "Insert the layout to top position.", false },
+    { lid::kInsertBottom, 255, "<-\nBottom", "Insert the layout to bottom position.", false },
+    { lid::kInsertLeft, 256, "<-\nLeft", "Insert the layout to left position.", false },
+    { lid::kInsertRight, 254, "<-\nRight", "Insert the layout to right position.", false },
+    { lid::kCopyToList, 253, "->\nCopy", "Copy the layout to layout list.", false },
+    { lid::kDelete, 252, "X\nDelete", "Delete the layout.", false },
+    { lid::kDeleteTopRow, 242, "X", "Delete the selected layout", false },
+    { lid::kMoveUp, 244, "^", "Move up the selected layout if possible", false },
+    { lid::kMoveDown, 248, "`", "Move down the selected layout if possible", false },
+    { lid::kMoveLeft, 247, "<", "Move left the selected layout if possible", false },
+    { lid::kMoveRight, 245, ">", "Move right the selected layout if possible", false },
+    { lid::kWrap, 243, "-><-", "Wrap up a group to the selected layout", false },
+    { lid::kPeel, 246, "<-->", "Peel off a group to the selected layout", false },
+    { lid::kAddSpaces, 284, "ADD", "Append spaces to whole layout", false },
+    { lid::kRemoveSpaces, 283, "REMOVE", "Remove spaces to whole layout", false },
+    { lid::kRotate, 321, "Rotate", "Rotate layout position", false },
+    { lid::kWorkSpaceIn, 328, "<- Work\nSPACE", "Append 100 space pixels to bottom. Right button for custom.",
         false },
-    { lid::kWorkSpaceOut, "Work->\nSpace", "Remove 100 space pixels from bottom. Right button for custom.",
-        false },
+    { lid::kWorkSpaceOut, 327, "Work->\nSpace",
+        "Remove 100 space pixels from bottom. Right button for custom.", false },
+    { lid::kImport, 262, "Import", "Import a layout.", false },
+    { lid::kExport, 261, "Export", "Export a layout.", false },
 };
 
 // The buttons of the header strip, left to right.
 const int kHeaderRow[] = { lid::kClearAll, lid::kRestore, lid::kRestoreMenu, lid::kRepeat, lid::kRepeatMenu,
-    lid::kShowName, lid::kShowSize, lid::kShowDepth };
+    lid::kShowName, lid::kShowSize, lid::kShowDepth, lid::kOption, lid::kHelp };
+
+// The work-space buttons take a right click as a request for a custom size.
+class CWorkSpaceButton : public CHoverButton
+{
+public:
+    CWorkSpaceButton(wxWindow* parent, int id, const wxString& label, std::function<void()> onRightClick)
+        : CHoverButton(parent, id, label, wxDefaultPosition, wxDefaultSize)
+        , m_fnRightClick(std::move(onRightClick))
+    {
+    }
+
+protected:
+    void OnRightClick() override { m_fnRightClick(); }
+
+private:
+    std::function<void()> m_fnRightClick;
+};
 
 struct MenuItem
 {
@@ -173,10 +204,13 @@ CDialogLayoutTool::CDialogLayoutTool(
     , m_services(std::move(services))
     , m_fonts(CLayoutFonts::Default())
 {
+    if (m_services.m_pOwnTemplates) {
+        m_services.m_pTemplates = m_services.m_pOwnTemplates.get();
+    }
     CLayoutToolServices core;
     core.m_pProject = m_services.m_pProject;
     core.m_pTemplates = m_services.m_pTemplates;
-    core.m_pSelection = m_services.m_pSelection ? m_services.m_pSelection : &m_noTemplates;
+    core.m_pSelection = m_services.m_pSelection ? m_services.m_pSelection : this;
     core.m_pDrawStyle = m_services.m_pDrawStyle;
     core.m_pListener = this;
     core.m_pPrompter = this;
@@ -193,34 +227,41 @@ void CDialogLayoutTool::CreateControls()
 {
     m_pClient = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_pClient->SetBackgroundColour(*wxWHITE);
     for (const ButtonSpec& spec : kButtons) {
-        wxWindow* control;
-        if (spec.toggle) {
-            auto* toggle = new wxToggleButton(
-                m_pClient, spec.id, spec.caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-            toggle->Bind(wxEVT_TOGGLEBUTTON, [this, id = spec.id](wxCommandEvent&) { OnButton(id); });
-            control = toggle;
+        CHoverButton* button;
+        if (spec.id == lid::kWorkSpaceIn || spec.id == lid::kWorkSpaceOut) {
+            const bool add = spec.id == lid::kWorkSpaceIn;
+            button = new CWorkSpaceButton(
+                m_pClient, spec.id, spec.caption, [this, add] { m_pCore->AskWorkSpace(add); });
         } else {
-            // Exact fit: the theme's padding would hide the short captions
-            // of the 31-pixel buttons.
-            auto* button = new wxButton(
-                m_pClient, spec.id, spec.caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-            button->Bind(wxEVT_BUTTON, [this, id = spec.id](wxCommandEvent&) { OnButton(id); });
-            control = button;
+            button = new CHoverButton(m_pClient, spec.id, spec.caption, wxDefaultPosition, wxDefaultSize);
         }
-        control->SetToolTip(spec.tooltip);
-        m_controls[spec.id] = control;
+        button->LoadStateBitmap(spec.bitmap);
+        button->SetToggleMode(spec.toggle);
+        button->SetToolTipText(spec.tooltip, true);
+        button->Bind(wxEVT_BUTTON, [this, id = spec.id](wxCommandEvent&) { OnButton(id); });
+        m_controls[spec.id] = button;
     }
-    if (CLayoutDrawStyle* style = m_services.m_pDrawStyle) {
-        static_cast<wxToggleButton*>(m_controls[lid::kShowName])->SetValue(style->m_bShowName);
-        static_cast<wxToggleButton*>(m_controls[lid::kShowSize])->SetValue(style->m_bShowSize);
-        static_cast<wxToggleButton*>(m_controls[lid::kShowDepth])->SetValue(style->m_bShowDepth);
+    SyncToggles();
+
+    m_bmpHeader = LoadResourceBitmap(195);
+    m_bmpLayoutLabel = LoadResourceBitmap(258);
+    m_bmpListLabel = LoadResourceBitmap(257);
+    const wxBitmap dragBitmap = LoadResourceBitmap(133).GetBitmap(wxDefaultSize);
+    if (dragBitmap.IsOk()) {
+        wxImage image = dragBitmap.ConvertToImage();
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, 1);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, 1);
+        m_dragCursor = wxCursor(image);
+    } else {
+        m_dragCursor = wxCursor(wxCURSOR_HAND);
     }
-    static_cast<wxToggleButton*>(m_controls[lid::kToolRow])->SetValue(m_pCore->Settings().m_bShowTopRow);
-    m_controls[lid::kWorkSpaceIn]->Bind(
-        wxEVT_RIGHT_UP, [this](wxMouseEvent&) { m_pCore->AskWorkSpace(true); });
-    m_controls[lid::kWorkSpaceOut]->Bind(
-        wxEVT_RIGHT_UP, [this](wxMouseEvent&) { m_pCore->AskWorkSpace(false); });
+
+    if (m_services.m_pTemplates && !m_services.m_pSelection) {
+        const int mode = m_services.m_pOptions ? m_services.m_pOptions->m_nLayoutListMode : kLayoutListNames;
+        m_pList = new CMultiLayoutList(m_pClient, *this, *m_services.m_pTemplates, mode);
+    }
 
     m_pClient->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
     m_pClient->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -235,6 +276,12 @@ void CDialogLayoutTool::CreateControls()
     m_pClient->Bind(
         wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_pCore->HandleKey(kKeyEscape, {}); });
     Bind(wxEVT_CHAR_HOOK, &CDialogLayoutTool::OnCharHook, this);
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        if (GetParent()) {
+            SendMainWindowMessage(GetParent(), kUwmSnapLayoutWindow);
+        }
+    });
 }
 
 void CDialogLayoutTool::ArrangeControls()
@@ -253,9 +300,13 @@ void CDialogLayoutTool::ArrangeControls()
     }
     int x = 8;
     for (int id : kHeaderRow) {
-        const int width = id == lid::kRestoreMenu || id == lid::kRepeatMenu ? 24 : 64;
+        const bool narrow = id == lid::kRestoreMenu || id == lid::kRepeatMenu || id == lid::kHelp;
+        const int width = id == lid::kHelp ? 30 : narrow ? 24 : 64;
         m_controls[id]->SetSize(x, 14, width, 30);
-        x += width + (id == lid::kRestoreMenu || id == lid::kRepeatMenu ? 14 : 4);
+        x += width + (narrow || id == lid::kShowDepth ? 14 : 4);
+    }
+    if (m_pList) {
+        m_pList->SetSize(ToWxRect(m_arrangement.m_rcListPane));
     }
     m_pCore->SetLayoutView(m_arrangement.m_rcLayoutView);
     m_pClient->Refresh(false);
@@ -267,20 +318,31 @@ void CDialogLayoutTool::OnPaint()
     const wxSize size = m_pClient->GetClientSize();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetPen(wxPen(ToWxColour(0xC8F0C8)));
-    dc.DrawLine(0, 55, size.x, 55);
+    const wxBitmap header = m_bmpHeader.GetBitmapFor(m_pClient);
+    if (header.IsOk()) {
+        for (int x = 0; x < size.x; x += header.GetLogicalWidth()) {
+            dc.DrawBitmap(header, x, 0);
+        }
+    } else {
+        dc.SetPen(wxPen(ToWxColour(0xC8F0C8)));
+        dc.DrawLine(0, 55, size.x, 55);
+    }
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.SetPen(wxPen(ToWxColour(0x96C896)));
     for (const RECT& panel :
         { m_arrangement.m_rcLayoutPanel, m_arrangement.m_rcButtonPanel, m_arrangement.m_rcListPanel }) {
         dc.DrawRectangle(ToWxRect(panel));
     }
-    dc.SetFont(m_fonts.m_name);
-    dc.SetTextForeground(ToWxColour(RGB(0, 100, 0)));
-    dc.SetTextBackground(*wxWHITE);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-    dc.DrawText(" Layout ", m_arrangement.m_rcLayoutPanel.left + 5, m_arrangement.m_rcLayoutPanel.top - 8);
-    dc.DrawText(" Layout List ", m_arrangement.m_rcListPanel.left + 5, m_arrangement.m_rcListPanel.top - 8);
+    const std::pair<const wxBitmapBundle*, const RECT*> captions[] = {
+        { &m_bmpLayoutLabel, &m_arrangement.m_rcLayoutPanel },
+        { &m_bmpListLabel, &m_arrangement.m_rcListPanel },
+    };
+    for (const auto& [bundle, panel] : captions) {
+        const wxBitmap caption = bundle->GetBitmapFor(m_pClient);
+        if (caption.IsOk()) {
+            dc.DrawBitmap(caption, panel->left + 5, panel->top - caption.GetLogicalHeight() / 2, true);
+        }
+    }
     const RECT& view = m_arrangement.m_rcLayoutView;
     if (m_pCore->Settings().m_bShowTopRow) {
         dc.SetPen(wxPen(ToWxColour(0xFF0000)));
@@ -330,7 +392,39 @@ void CDialogLayoutTool::OnButton(int id)
         ShowHistoryMenu(id == lid::kRestoreMenu);
         return;
     }
+    if (id == lid::kHelp) {
+        const wxRect frame = GetScreenRect();
+        ShowHelpBitmapRightAligned("helplayout.bmp", frame.GetRight() + 10, frame.GetBottom() - 10);
+        return;
+    }
     m_pCore->ExecuteCommand(id, wxGetKeyState(WXK_SHIFT));
+    if (id == lid::kShowName || id == lid::kShowSize || id == lid::kShowDepth || id == lid::kToolRow
+        || id == lid::kOption) {
+        SyncToggles();
+    }
+}
+
+void CDialogLayoutTool::SyncToggles()
+{
+    auto setPressed
+        = [this](int id, bool pressed) { static_cast<CHoverButton*>(m_controls[id])->SetPressed(pressed); };
+    if (CLayoutDrawStyle* style = m_services.m_pDrawStyle) {
+        setPressed(lid::kShowName, style->m_bShowName);
+        setPressed(lid::kShowSize, style->m_bShowSize);
+        setPressed(lid::kShowDepth, style->m_bShowDepth);
+    }
+    setPressed(lid::kToolRow, m_pCore->Settings().m_bShowTopRow);
+    StoreSettings();
+}
+
+void CDialogLayoutTool::StoreSettings()
+{
+    if (CGlobalOption* options = m_services.m_pOptions) {
+        options->m_bShowLayoutTopMenu = m_pCore->Settings().m_bShowTopRow;
+        options->m_nLayoutListRightX = m_pCore->Settings().m_nListWidth;
+        options->m_nWebsiteDefaultWidth = m_pCore->Settings().m_nDefaultWidth;
+        options->m_nWebsiteDefaultHeight = m_pCore->Settings().m_nDefaultHeight;
+    }
 }
 
 void CDialogLayoutTool::ShowHistoryMenu(bool restore)
@@ -394,8 +488,8 @@ void CDialogLayoutTool::SetCursor(LayoutCursor cursor)
     case LayoutCursor::Arrow:
         break;
     case LayoutCursor::Drag:
-        stock = wxCURSOR_HAND;
-        break;
+        m_pClient->SetCursor(m_dragCursor);
+        return;
     case LayoutCursor::SizeBoth:
         stock = wxCURSOR_SIZENWSE;
         break;
@@ -434,7 +528,53 @@ void CDialogLayoutTool::ShowBoxMenu(const CBoxMenuRequest& request)
     m_pClient->PopupMenu(&menu, request.m_at.x, request.m_at.y);
 }
 
-void CDialogLayoutTool::TemplateListChanged() { }
+void CDialogLayoutTool::TemplateListChanged()
+{
+    if (m_pList) {
+        m_pList->FillTemplateList();
+        m_pList->SelectLastTemplate();
+    }
+}
+
+void CDialogLayoutTool::RefillTemplateList()
+{
+    if (m_pList) {
+        m_pList->FillTemplateList();
+    }
+}
+
+int CDialogLayoutTool::GetSelectedTemplate() const
+{
+    return m_pList ? m_pList->GetSelectedTemplate() : -1;
+}
+
+void CDialogLayoutTool::SelectTemplate(int index)
+{
+    if (m_pList) {
+        m_pList->SelectTemplate(index);
+    }
+}
+
+void CDialogLayoutTool::DragListWidth(int x)
+{
+    const wxSize size = m_pClient->GetClientSize();
+    const std::optional<int32_t> width
+        = ListWidthFromGrip(RECT { 0, 0, size.x, size.y }, x, m_pCore->Settings().m_nListWidth);
+    if (!width) {
+        return;
+    }
+    m_pCore->Settings().m_nListWidth = *width;
+    SetMinClientSize(wxSize(*width + 270, 560));
+    StoreSettings();
+    ArrangeControls();
+}
+
+void CDialogLayoutTool::ListModeChanged(int mode)
+{
+    if (m_services.m_pOptions) {
+        m_services.m_pOptions->m_nLayoutListMode = mode;
+    }
+}
 
 void CDialogLayoutTool::ToolRowChanged()
 {
@@ -470,7 +610,79 @@ std::optional<RECT> CDialogLayoutTool::AskCustomSpace()
 
 std::optional<int> CDialogLayoutTool::AskRotation()
 {
-    // The "Rotate whole layouts" dialog comes with the tool's small dialogs;
-    // until then the window has no Rotate button.
-    return std::nullopt;
+    CDialogLayoutRotate dialog(this);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return dialog.m_nRotateType;
+}
+
+std::optional<CChangeTypeChoice> CDialogLayoutTool::AskChangeType(const std::string& currentType)
+{
+    if (!m_services.m_pTemplates) {
+        return std::nullopt;
+    }
+    CDialogChangeType dialog(this, *m_services.m_pTemplates, currentType, *this);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return CChangeTypeChoice { dialog.m_nChosen, dialog.m_bChangeName };
+}
+
+namespace {
+
+const char* const kLayoutFileFilter = "Tessellon Layout File(*.ly3)|*.ly3;*.LY3";
+
+} // namespace
+
+std::optional<std::string> CDialogLayoutTool::AskLayoutFileToOpen()
+{
+    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString, "*.ly3", kLayoutFileFilter,
+        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return dialog.GetPath().utf8_string();
+}
+
+std::optional<std::string> CDialogLayoutTool::AskLayoutFileToSave()
+{
+    wxFileDialog dialog(
+        this, "Save as", wxEmptyString, wxEmptyString, kLayoutFileFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    wxString path = dialog.GetPath();
+    if (!path.Lower().EndsWith(".ly3")) {
+        path += ".ly3";
+    }
+    return path.utf8_string();
+}
+
+std::optional<std::pair<std::string, std::string>> CDialogLayoutTool::AskTwoTexts(const std::string& heading,
+    const std::string& firstLabel, const std::string& secondLabel, const std::string& first,
+    const std::string& second)
+{
+    CDialogGet2String dialog(this, heading, firstLabel, secondLabel, first, second);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return std::make_pair(dialog.GetFirst(), dialog.GetSecond());
+}
+
+std::optional<CTargetSize> CDialogLayoutTool::AskLayoutOptions(CTargetSize current)
+{
+    if (!m_services.m_pOptions || !m_services.m_pDrawStyle) {
+        return std::nullopt;
+    }
+    CDialogLayoutOption dialog(
+        this, current.m_nWidth, current.m_nHeight, *m_services.m_pOptions, *m_services.m_pDrawStyle, *this);
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    // The insertion switch is written as soon as it is ticked, OK or not.
+    m_pCore->Settings().m_bMinimizeGroupLayout = m_services.m_pOptions->m_bMinimizeGroupLayout;
+    if (!ok) {
+        return std::nullopt;
+    }
+    m_pCore->Settings().m_colours = CLayoutViewColours::FromOptions(*m_services.m_pOptions);
+    return CTargetSize { dialog.m_nWidth, dialog.m_nHeight };
 }

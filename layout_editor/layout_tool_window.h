@@ -7,28 +7,31 @@
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/core/layout_tool_controller.h"
 #include "layout_editor/wx_layout_canvas.h"
+#include "model/formats/layout_template_library.h"
+#include "shell/tool_windows.h"
 
+#include <wx/bmpbndl.h>
+#include <wx/cursor.h>
 #include <wx/frame.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 
+class CGlobalOption;
 class wxPanel;
 class wxMouseEvent;
 class wxKeyEvent;
 
-// The template list pane is not there yet: no template is ever selected.
-class CNoTemplateList : public ILayoutTemplateSelection
-{
-public:
-    int GetSelectedTemplate() const override { return -1; }
-};
-
 struct CLayoutToolWindowServices
 {
     CProject* m_pProject = nullptr;
+    // The options the tool keeps its switches, sizes and colours in; may be
+    // null (tests), the settings given at construction then stay as they are.
+    CGlobalOption* m_pOptions = nullptr;
     CLayoutTemplateLibrary* m_pTemplates = nullptr;
+    // The tool's own library, when it keeps one (m_pTemplates then points to it).
+    std::unique_ptr<CLayoutTemplateLibrary> m_pOwnTemplates;
     ILayoutTemplateSelection* m_pSelection = nullptr;
     CLayoutDrawStyle* m_pDrawStyle = nullptr;
     // Message boxes; the window adds its input dialogs.
@@ -40,11 +43,22 @@ struct CLayoutToolWindowServices
     std::function<void()> m_fnShowElementCommonTab;
 };
 
-class CDialogLayoutTool : public wxFrame, private ILayoutToolListener, private ILayoutToolPrompter
+class CMultiLayoutList;
+
+class CDialogLayoutTool : public wxFrame,
+                          public ILayoutTool,
+                          private ILayoutTemplateSelection,
+                          private ILayoutToolListener,
+                          private ILayoutToolPrompter
 {
 public:
     CDialogLayoutTool(wxWindow* parent, CLayoutToolWindowServices services, CLayoutToolSettings settings);
     ~CDialogLayoutTool() override;
+
+    // ILayoutTool
+    wxTopLevelWindow* GetWindow() override { return this; }
+    void SetSelectedBox(CLayoutBox* box) override { m_pCore->SetSelectedBox(box); }
+    CLayoutBox* GetSelectedBox() const override { return m_pCore->GetSelectedBox(); }
 
     CLayoutToolController& Core() { return *m_pCore; }
     // The client area that shows the view and holds the buttons.
@@ -53,12 +67,23 @@ public:
 
     void ArrangeControls();
 
+    // For the template list pane.
+    CMultiLayoutList* TemplateList() const { return m_pList; }
+    const wxCursor& DragCursor() const { return m_dragCursor; }
+    // The pane's grip was dragged to x (client coordinates).
+    void DragListWidth(int x);
+    void ListModeChanged(int mode);
+
 private:
     void CreateControls();
     void OnPaint();
     void OnMouse(wxMouseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnButton(int id);
+
+    // ILayoutTemplateSelection: the list pane's, when there is one.
+    int GetSelectedTemplate() const override;
+    void SelectTemplate(int index) override;
 
     // ILayoutToolListener
     void RepaintView() override;
@@ -69,6 +94,7 @@ private:
     void SetCursor(LayoutCursor cursor) override;
     void ShowBoxMenu(const CBoxMenuRequest& request) override;
     void TemplateListChanged() override;
+    void RefillTemplateList() override;
     void ToolRowChanged() override;
 
     // ILayoutToolPrompter
@@ -76,17 +102,31 @@ private:
     std::optional<std::string> AskText(const std::string& caption, const std::string& initial) override;
     std::optional<RECT> AskCustomSpace() override;
     std::optional<int> AskRotation() override;
+    std::optional<CChangeTypeChoice> AskChangeType(const std::string& currentType) override;
+    std::optional<std::string> AskLayoutFileToOpen() override;
+    std::optional<std::string> AskLayoutFileToSave() override;
+    std::optional<std::pair<std::string, std::string>> AskTwoTexts(const std::string& heading,
+        const std::string& firstLabel, const std::string& secondLabel, const std::string& first,
+        const std::string& second) override;
+    std::optional<CTargetSize> AskLayoutOptions(CTargetSize current) override;
 
     void ShowHistoryMenu(bool restore);
+    // The toggles show the switches; the switches go back into the options.
+    void SyncToggles();
+    void StoreSettings();
 
     CLayoutToolWindowServices m_services;
     CSteadyLayoutClock m_steadyClock;
-    CNoTemplateList m_noTemplates;
     std::unique_ptr<CLayoutToolController> m_pCore;
     wxPanel* m_pClient = nullptr;
+    CMultiLayoutList* m_pList = nullptr;
     std::map<int, wxWindow*> m_controls;
     CLayoutToolArrangement m_arrangement;
     CLayoutFonts m_fonts;
+    wxBitmapBundle m_bmpHeader;
+    wxBitmapBundle m_bmpLayoutLabel;
+    wxBitmapBundle m_bmpListLabel;
+    wxCursor m_dragCursor;
 };
 
 // The tool's key code for a wx key event (0 for keys the tool ignores).

@@ -120,6 +120,8 @@ public:
     CProject& GetProject() { return *m_pProject; }
     CGlobalOption& GetOptions() { return *m_pOption; }
     const CLayoutDrawStyle& GetDrawStyle() const { return m_drawStyle; }
+    CLayoutDrawStyle& GetDrawStyle() { return m_drawStyle; }
+    IQuestionPrompter& GetPrompter() const { return *m_services.pPrompter; }
     const CLayoutDrawFonts& GetDrawFonts() const { return m_drawFonts; }
     IPageView* GetPageView() const { return m_pPageView; }
     IThemeWindow* GetThemeWindow() const { return m_pThemeWindow; }

@@ -8,9 +8,25 @@
 #include "shell/dialog_main.h"
 #include "shell/help_popup_window.h"
 #include "shell/status_toast.h"
+#include "shell/tool_windows.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
+
+namespace {
+
+CMainApp::ToolWindowFactoryMaker& ToolWindowMaker()
+{
+    static CMainApp::ToolWindowFactoryMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void CMainApp::SetToolWindowFactoryMaker(ToolWindowFactoryMaker maker)
+{
+    ToolWindowMaker() = std::move(maker);
+}
 
 CMainApp::CMainApp()
     : m_strHelpFile(GetHelpFolder() + "/index.html")
@@ -35,7 +51,11 @@ bool CMainApp::OnInit()
     commandLine = MakeCommandLinePathAbsolute(commandLine, wxGetCwd().utf8_string());
 
     m_pSettings = OpenSettingsStore();
-    auto* mainWindow = new CDialogMain(CMainWindowServices { m_pSettings.get() }, commandLine);
+    if (ToolWindowMaker())
+        m_pToolWindows = ToolWindowMaker()();
+    CMainWindowServices services { m_pSettings.get() };
+    services.pToolWindows = m_pToolWindows.get();
+    auto* mainWindow = new CDialogMain(services, commandLine);
     SetTopWindow(mainWindow);
     m_pToasts = std::make_unique<CToastMessageDisplay>(mainWindow);
     SetMessageDisplay(m_pToasts.get());

@@ -10,6 +10,7 @@
 #include <wx/init.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,6 +48,44 @@ const SButtonBitmap kButtons[] = {
     { 302, "Browsers", 92, 32 },
 };
 
+// The Layout Tool's buttons, at the sizes the tool places them; a line
+// break splits a caption into lines.
+const SButtonBitmap kLayoutToolButtons[] = {
+    { 196, "Clear All", 64, 30 },
+    { 198, "Restore", 64, 30 },
+    { 265, "...", 24, 30 },
+    { 282, "Repeat", 64, 30 },
+    { 200, "Name", 64, 30 },
+    { 201, "Size", 64, 30 },
+    { 204, "Depth", 64, 30 },
+    { 203, "Option", 64, 30 },
+    { 205, "?", 30, 30 },
+    { 259, "Tool", 50, 30 },
+    { 250, "\u2190\nTop", 50, 40 },
+    { 255, "\u2190\nBottom", 50, 40 },
+    { 256, "\u2190\nLeft", 50, 40 },
+    { 254, "\u2190\nRight", 50, 40 },
+    { 253, "\u2192\nCopy", 50, 40 },
+    { 252, "\u2715\nDelete", 50, 40 },
+    { 242, "\u2715", 31, 31 },
+    { 244, "\u25B2", 31, 31 },
+    { 248, "\u25BC", 31, 31 },
+    { 247, "\u25C0", 31, 31 },
+    { 245, "\u25B6", 31, 31 },
+    { 243, "\u2192\u2190", 31, 31 },
+    { 246, "\u2190\u2192", 31, 31 },
+    { 284, "ADD", 31, 31 },
+    { 283, "RE-\nMOVE", 31, 31 },
+    { 321, "\u21BB", 31, 31 },
+    { 328, "\u2190 Work\nSPACE", 50, 50 },
+    { 327, "Work \u2192\nSpace", 50, 50 },
+    { 262, "Import", 69, 21 },
+    { 261, "Export", 69, 21 },
+    { 370, "Reset", 76, 28 },
+    { 371, "All", 50, 24 },
+    { 372, "None", 50, 24 },
+};
+
 struct SFrameLook
 {
     wxColour top;
@@ -72,21 +111,54 @@ wxImage TransparentImage(int width, int height)
     return image;
 }
 
+// The caption's lines centred in the frame; a line too wide for the frame
+// is drawn in a smaller type, then squeezed sideways, never cut off.
+void DrawCaption(wxGraphicsContext& gc, const wxString& caption, const wxColour& colour, double x, double w,
+    double h, double scale)
+{
+    const wxArrayString lines = wxSplit(caption, '\n', 0);
+    const double room = w - 6 * scale;
+    double points = lines.size() > 1 || w < 40 * scale ? 8 : 9;
+    auto widest = [&](double size) {
+        gc.SetFont(wxFont(wxFontInfo(size * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Bold()),
+            colour);
+        double most = 0;
+        for (const wxString& line : lines) {
+            double tw = 0, th = 0;
+            gc.GetTextExtent(line, &tw, &th);
+            most = std::max(most, tw);
+        }
+        return most;
+    };
+    while (points > 6 && widest(points) > room)
+        points -= 0.5;
+    const double squeeze = std::min(1.0, room / std::max(1.0, widest(points)));
+    double lineHeight = 0, unused = 0;
+    gc.GetTextExtent("Ag", &unused, &lineHeight);
+    double y = (h - lineHeight * lines.size()) / 2;
+    for (const wxString& line : lines) {
+        double tw = 0, th = 0;
+        gc.GetTextExtent(line, &tw, &th);
+        gc.PushState();
+        gc.Translate(x + (w - tw * squeeze) / 2, y);
+        gc.Scale(squeeze, 1);
+        gc.DrawText(line, 0, 0);
+        gc.PopState();
+        y += lineHeight;
+    }
+}
+
 void DrawFrame(
     wxGraphicsContext& gc, const SButtonBitmap& button, const SFrameLook& look, double x, double scale)
 {
     const double w = button.width * scale;
     const double h = button.height * scale;
     const double inset = 1.5 * scale;
-    const double radius = 5 * scale;
+    const double radius = std::min(5.0, std::min(button.width, button.height) / 5.0) * scale;
     gc.SetBrush(gc.CreateLinearGradientBrush(0, inset, 0, h - inset, look.top, look.bottom));
     gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(look.border, scale)));
     gc.DrawRoundedRectangle(x + inset, inset, w - 2 * inset, h - 2 * inset, radius);
-    wxFont font(wxFontInfo(9 * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Bold());
-    gc.SetFont(font, look.text);
-    double tw = 0, th = 0;
-    gc.GetTextExtent(button.label, &tw, &th);
-    gc.DrawText(button.label, x + (w - tw) / 2, (h - th) / 2);
+    DrawCaption(gc, wxString::FromUTF8(button.label), look.text, x, w, h, scale);
 }
 
 bool DrawButton(const SButtonBitmap& button, int scale, const wxString& folder)
@@ -197,6 +269,7 @@ bool DrawGenerateBanner(int scale, const wxString& folder)
             72 * scale);
     }
     return image.SaveFile(wxString::Format("%s/163%s.png", folder, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
+}
 
 // --- The HTML editor's toolbars (129 standard, 320 wide) ---
 
@@ -424,6 +497,230 @@ bool DrawToolbar(int id, int width, const SToolLook (&looks)[N], const wxString&
     return image.SaveFile(wxString::Format("%s/%d.png", folder, id), wxBITMAP_TYPE_PNG);
 }
 
+bool SavePicture(const wxImage& image, int id, int scale, const wxString& folder)
+{
+    return image.SaveFile(
+        wxString::Format("%s/%d%s.png", folder, id, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
+}
+
+// A caption plate of the Layout Tool's panels: the text on a soft green tab.
+bool DrawPanelCaption(int id, const char* text, int width, int scale, const wxString& folder)
+{
+    const int w = width * scale, h = 17 * scale;
+    wxImage image = TransparentImage(w, h);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetBrush(
+            gc->CreateLinearGradientBrush(0, 0, 0, h, wxColour(246, 252, 246), wxColour(214, 238, 214)));
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(150, 200, 150), scale)));
+        gc->DrawRoundedRectangle(scale * 0.5, scale * 0.5, w - scale, h - scale, 4 * scale);
+        gc->SetFont(wxFont(wxFontInfo(8 * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Bold()),
+            wxColour(0, 100, 0));
+        double tw = 0, th = 0;
+        gc->GetTextExtent(text, &tw, &th);
+        gc->DrawText(text, (w - tw) / 2, (h - th) / 2);
+    }
+    return SavePicture(image, id, scale, folder);
+}
+
+// The Layout Tool's header strip (195, tiled across the window), its panel
+// captions (258, 257), the list pane's width grip (333, 334 while dragged)
+// and view-mode strip (335), and the drag cursor (133; its hot spot is the
+// arrow's tip at (1, 1)).
+bool DrawLayoutToolPanels(int scale, const wxString& folder)
+{
+    bool ok = true;
+    {
+        const int w = 8 * scale, h = 56 * scale;
+        wxImage image(w, h);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetBrush(
+            gc->CreateLinearGradientBrush(0, 0, 0, h, wxColour(255, 255, 255), wxColour(232, 244, 232)));
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->DrawRectangle(0, 0, w, h);
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(200, 240, 200), scale)));
+        gc->StrokeLine(0, h - scale * 0.5, w, h - scale * 0.5);
+        gc.reset();
+        ok = SavePicture(image, 195, scale, folder) && ok;
+    }
+    ok = DrawPanelCaption(258, "Layout", 64, scale, folder) && ok;
+    ok = DrawPanelCaption(257, "Layout List", 92, scale, folder) && ok;
+    for (int id : { 333, 334 }) {
+        const int w = 36 * scale, h = 22 * scale;
+        wxImage image = TransparentImage(w, h);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            const SFrameLook& look = kLooks[id == 334 ? 1 : 0];
+            gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, h, look.top, look.bottom));
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(look.border, scale)));
+            gc->DrawRoundedRectangle(scale, scale, w - 2 * scale, h - 2 * scale, 4 * scale);
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(look.text, 1.5 * scale)));
+            const double cy = h / 2.0;
+            gc->StrokeLine(7 * scale, cy, 29 * scale, cy);
+            for (double tip : { 7.0, 29.0 }) {
+                const double back = tip < 18 ? tip + 5 : tip - 5;
+                gc->StrokeLine(tip * scale, cy, back * scale, cy - 4 * scale);
+                gc->StrokeLine(tip * scale, cy, back * scale, cy + 4 * scale);
+            }
+        }
+        ok = SavePicture(image, id, scale, folder) && ok;
+    }
+    {
+        // Three 24-pixel buttons at 0, 29 and 57: pictures, coloured boxes, a list.
+        const int w = 81 * scale, h = 24 * scale;
+        wxImage image = TransparentImage(w, h);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            const SFrameLook& look = kLooks[0];
+            for (int left : { 0, 29, 57 }) {
+                const double x = left * scale;
+                gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, h, look.top, look.bottom));
+                gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(look.border, scale)));
+                gc->DrawRoundedRectangle(x + scale, scale, 22 * scale, 22 * scale, 3 * scale);
+            }
+            gc->SetPen(*wxTRANSPARENT_PEN);
+            gc->SetBrush(wxBrush(wxColour(120, 150, 200)));
+            gc->DrawRectangle(5 * scale, 5 * scale, 14 * scale, 10 * scale);
+            gc->SetBrush(wxBrush(wxColour(90, 90, 90)));
+            gc->DrawRectangle(6 * scale, 17 * scale, 12 * scale, 2 * scale);
+            const wxColour boxes[] = { wxColour(230, 120, 90), wxColour(120, 190, 120),
+                wxColour(110, 150, 220), wxColour(230, 200, 90) };
+            for (int i = 0; i < 4; ++i) {
+                gc->SetBrush(wxBrush(boxes[i]));
+                gc->DrawRoundedRectangle(
+                    (33 + (i % 2) * 8) * scale, (5 + (i / 2) * 8) * scale, 7 * scale, 7 * scale, 1.5 * scale);
+            }
+            gc->SetBrush(wxBrush(wxColour(70, 70, 70)));
+            for (int row = 0; row < 4; ++row)
+                gc->DrawRectangle(62 * scale, (6 + row * 4) * scale, 14 * scale, 2 * scale);
+        }
+        ok = SavePicture(image, 335, scale, folder) && ok;
+    }
+    {
+        const int w = 32 * scale, h = 32 * scale;
+        wxImage image = TransparentImage(w, h);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            gc->SetAntialiasMode(wxANTIALIAS_NONE);
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(*wxBLACK, scale)));
+            gc->SetBrush(*wxWHITE_BRUSH);
+            wxGraphicsPath arrow = gc->CreatePath();
+            const double points[][2]
+                = { { 1, 1 }, { 1, 17 }, { 5, 13 }, { 8, 20 }, { 10, 19 }, { 7, 12 }, { 12, 12 } };
+            arrow.MoveToPoint(points[0][0] * scale, points[0][1] * scale);
+            for (const auto& point : points)
+                arrow.AddLineToPoint(point[0] * scale, point[1] * scale);
+            arrow.CloseSubpath();
+            gc->DrawPath(arrow);
+            // The dragged layout: a box with a dotted outline.
+            gc->SetBrush(wxBrush(wxColour(200, 200, 255)));
+            gc->SetPen(
+                gc->CreatePen(wxGraphicsPenInfo(wxColour(0, 0, 160), scale).Style(wxPENSTYLE_SHORT_DASH)));
+            gc->DrawRectangle(13 * scale, 16 * scale, 16 * scale, 12 * scale);
+        }
+        ok = SavePicture(image, 133, scale, folder) && ok;
+    }
+    return ok;
+}
+
+// The pictures of "Rotate whole layouts": a page of three boxes before
+// (grey) and after (coloured) each turn: 325 flip vertical, 322 flip
+// horizontal, 323 rotate left, 324 rotate right.
+bool DrawRotatePicture(int id, int scale, const wxString& folder)
+{
+    const int size = 64 * scale;
+    wxImage image = TransparentImage(size, size);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        const double s = scale;
+        // A header across the top, a narrow column left and content right.
+        struct Box
+        {
+            double x, y, w, h;
+        };
+        const Box page[] = { { 0, 0, 24, 6 }, { 0, 6, 8, 18 }, { 8, 6, 16, 18 } };
+        auto turned = [id](const Box& b) -> Box {
+            switch (id) {
+            case 325:
+                return { b.x, 24 - b.y - b.h, b.w, b.h };
+            case 322:
+                return { 24 - b.x - b.w, b.y, b.w, b.h };
+            case 323:
+                return { b.y, 24 - b.x - b.w, b.h, b.w };
+            default:
+                return { 24 - b.y - b.h, b.x, b.h, b.w };
+            }
+        };
+        const wxColour colours[]
+            = { wxColour(230, 120, 90), wxColour(120, 180, 120), wxColour(110, 150, 220) };
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(90, 90, 90), s)));
+        for (int i = 0; i < 3; ++i) {
+            gc->SetBrush(wxBrush(wxColour(225, 225, 225)));
+            gc->DrawRectangle((4 + page[i].x) * s, (4 + page[i].y) * s, page[i].w * s, page[i].h * s);
+            const Box t = turned(page[i]);
+            gc->SetBrush(wxBrush(colours[i]));
+            gc->DrawRectangle((36 + t.x) * s, (36 + t.y) * s, t.w * s, t.h * s);
+        }
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(40, 48, 64), 2 * s)));
+        gc->StrokeLine(28 * s, 30 * s, 36 * s, 38 * s);
+        gc->StrokeLine(36 * s, 38 * s, 36 * s, 32 * s);
+        gc->StrokeLine(36 * s, 38 * s, 30 * s, 38 * s);
+    }
+    return SavePicture(image, id, scale, folder);
+}
+
+// "Select a page to clone": its background (357), the scroll thumb (358),
+// the first row offering a new empty page (359) and a page row (360).
+bool DrawAddPagePictures(int scale, const wxString& folder)
+{
+    bool ok = true;
+    const double s = scale;
+    {
+        wxImage image(210 * scale, 400 * scale);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetBrush(
+            gc->CreateLinearGradientBrush(0, 0, 0, 400 * s, wxColour(52, 70, 110), wxColour(26, 36, 64)));
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(20, 28, 50), s)));
+        gc->DrawRectangle(0, 0, 210 * s, 400 * s);
+        // The scroll strip.
+        gc->SetBrush(wxBrush(wxColour(36, 48, 80)));
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(80, 100, 150), s)));
+        gc->DrawRoundedRectangle(179 * s, 3 * s, 18 * s, 344 * s, 4 * s);
+        gc.reset();
+        ok = SavePicture(image, 357, scale, folder) && ok;
+    }
+    {
+        wxImage image = TransparentImage(16 * scale, 24 * scale);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetBrush(
+            gc->CreateLinearGradientBrush(0, 0, 16 * s, 0, wxColour(200, 214, 240), wxColour(130, 156, 210)));
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(230, 236, 250), s)));
+        gc->DrawRoundedRectangle(1 * s, 1 * s, 14 * s, 22 * s, 4 * s);
+        gc.reset();
+        ok = SavePicture(image, 358, scale, folder) && ok;
+    }
+    for (int id : { 359, 360 }) {
+        wxImage image = TransparentImage(148 * scale, 50 * scale);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        const bool fresh = id == 359;
+        gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, 50 * s,
+            fresh ? wxColour(90, 160, 100) : wxColour(76, 98, 150),
+            fresh ? wxColour(46, 110, 60) : wxColour(44, 60, 100)));
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(140, 170, 220), s)));
+        gc->DrawRoundedRectangle(1 * s, 1 * s, 146 * s, 48 * s, 6 * s);
+        if (fresh) {
+            gc->SetFont(wxFont(wxFontInfo(10 * s).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Bold()),
+                *wxWHITE);
+            double tw = 0, th = 0;
+            gc->GetTextExtent("+ New empty page", &tw, &th);
+            gc->DrawText("+ New empty page", (148 * s - tw) / 2, (50 * s - th) / 2);
+        }
+        gc.reset();
+        ok = SavePicture(image, id, scale, folder) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -443,10 +740,17 @@ int main(int argc, char** argv)
     for (const SButtonBitmap& button : kButtons)
         for (int scale : { 1, 2 })
             ok = DrawButton(button, scale, folder) && ok;
+    for (const SButtonBitmap& button : kLayoutToolButtons)
+        for (int scale : { 1, 2 })
+            ok = DrawButton(button, scale, folder) && ok;
     for (int scale : { 1, 2 }) {
         ok = DrawToastBackground(scale, folder) && ok;
         ok = DrawGenerateTabs(scale, folder) && ok;
         ok = DrawGenerateBanner(scale, folder) && ok;
+        ok = DrawLayoutToolPanels(scale, folder) && ok;
+        for (int id : { 322, 323, 324, 325 })
+            ok = DrawRotatePicture(id, scale, folder) && ok;
+        ok = DrawAddPagePictures(scale, folder) && ok;
     }
     ok = DrawToolbar(129, 449, kStandardToolbar, folder) && ok;
     ok = DrawToolbar(320, 442, kWideToolbar, folder) && ok;

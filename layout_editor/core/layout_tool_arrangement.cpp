@@ -104,3 +104,16 @@ CLayoutToolArrangement ArrangeControls(const RECT& clientArea, int32_t listWidth
     }
     return result;
 }
+
+std::optional<int32_t> ListWidthFromGrip(const RECT& client, int32_t x, int32_t currentWidth)
+{
+    const int32_t clientWidth = client.right - client.left;
+    int32_t width = client.right - x + 103;
+    if (clientWidth < width + 270) {
+        width = clientWidth - 270;
+    }
+    if (width <= 160 || width == currentWidth) {
+        return std::nullopt;
+    }
+    return width;
+}

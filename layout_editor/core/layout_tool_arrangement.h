@@ -4,6 +4,7 @@
 
 #include "model/types.h"
 
+#include <optional>
 #include <vector>
 
 struct CControlPlacement
@@ -35,3 +36,8 @@ RECT GetLayoutViewRect(const RECT& layoutPanel, bool toolRowShown);
 // The ten buttons of the tool row, 31 pixels square above the view; hidden
 // with the row, and the last four only where the panel is wide enough.
 std::vector<CControlPlacement> UpdateTopToolRow(const RECT& layoutPanel, bool toolRowShown);
+
+// The list panel's width while its grip is dragged to x (client
+// coordinates): client.right - x + 103, leaving the layout at least 270
+// pixels; nothing when that is 160 or less or no change.
+std::optional<int32_t> ListWidthFromGrip(const RECT& client, int32_t x, int32_t currentWidth);

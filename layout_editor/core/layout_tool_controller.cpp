@@ -419,6 +419,7 @@ bool CLayoutToolController::HandleKey(int key, CLayoutModifiers modifiers)
         { 'P', id::kPeelMenu },
         { 'U', id::kSelectUpperGroup },
         { 'M', id::kUpperGroupMenu },
+        { 'T', id::kChangeType },
         { 'Z', id::kRestore },
     };
     for (const CtrlKey& entry : kCtrlKeys) {
@@ -568,6 +569,25 @@ bool CLayoutToolController::ExecuteCommand(int command, bool shift)
         return true;
     case id::kWorkSpaceIn:
         AddWorkSpace(100);
+        return true;
+    case id::kChangeType:
+        ChangeType();
+        return true;
+    case id::kImport:
+        ImportTemplate();
+        return true;
+    case id::kExport:
+    case id::kExportMenu:
+        ExportTemplate();
+        return true;
+    case id::kRenameTemplate:
+        RenameTemplate();
+        return true;
+    case id::kDeleteTemplate:
+        DeleteTemplate();
+        return true;
+    case id::kOption:
+        LayoutOptions();
         return true;
     case id::kWorkSpaceOut:
         RemoveWorkSpace(100);

@@ -205,6 +205,14 @@ private:
     void Rotate();
     std::vector<CSpacesPictureRecord> TakeSpacesPicture() const;
 
+    // Template commands (layout_tool_template_commands.cpp).
+    void ChangeType();
+    void ImportTemplate();
+    void ExportTemplate();
+    void RenameTemplate();
+    void DeleteTemplate();
+    void LayoutOptions();
+
     CLayoutToolServices m_services;
     CLayoutToolSettings m_settings;
     RECT m_rcView {};

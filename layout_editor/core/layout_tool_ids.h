@@ -74,6 +74,11 @@ enum : int
     kCloneBefore = 32936,
     kCloneAfter = 32937,
 
+    // The template list's context menu.
+    kDeleteTemplate = 32782,
+    kRenameTemplate = 32783,
+    kExportMenu = 32818,
+
     // Restore and repeat menus: one id per entry.
     kRestoreEntryFirst = 32860,
     kRestoreEntryLast = 32879,

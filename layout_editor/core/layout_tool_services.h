@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct CLayoutPoint
 {
@@ -39,6 +40,22 @@ public:
     virtual ~ILayoutTemplateSelection() = default;
     // The selected template's index in the library, or -1.
     virtual int GetSelectedTemplate() const = 0;
+    // Selects the template's entry; -1 selects none.
+    virtual void SelectTemplate(int index) = 0;
+};
+
+// What the "Change Type" dialog gave.
+struct CChangeTypeChoice
+{
+    int m_nTemplate = -1;
+    // The boxes of the new subtree get names not used in the page.
+    bool m_bChangeName = true;
+};
+
+struct CTargetSize
+{
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
 };
 
 // Messages and questions, and the tool's small input dialogs.
@@ -52,6 +69,19 @@ public:
     // "Rotate whole layouts": 0 flip vertical, 1 flip horizontal, 2 rotate
     // left, 3 rotate right.
     virtual std::optional<int> AskRotation() = 0;
+    // "Change Type" for the box of that display name.
+    virtual std::optional<CChangeTypeChoice> AskChangeType(const std::string& currentType) = 0;
+    // A layout file to import, or the one to export to.
+    virtual std::optional<std::string> AskLayoutFileToOpen() = 0;
+    virtual std::optional<std::string> AskLayoutFileToSave() = 0;
+    // Two lines of text under a heading.
+    virtual std::optional<std::pair<std::string, std::string>> AskTwoTexts(const std::string& heading,
+        const std::string& firstLabel, const std::string& secondLabel, const std::string& first,
+        const std::string& second)
+        = 0;
+    // The option dialog for the page's target size; it keeps the drawing
+    // colours and the insertion rules itself. The size chosen on OK.
+    virtual std::optional<CTargetSize> AskLayoutOptions(CTargetSize current) = 0;
 };
 
 enum class LayoutCursor
@@ -93,6 +123,9 @@ public:
     virtual void ShowBoxMenu(const CBoxMenuRequest& request) = 0;
     // A template was added: refill the list and select the last entry.
     virtual void TemplateListChanged() = 0;
+    // A template was renamed or removed: refill the list, keeping its scroll
+    // position (the tool selects an entry afterwards).
+    virtual void RefillTemplateList() = 0;
     // The tool row was switched on or off: arrange the controls again.
     virtual void ToolRowChanged() = 0;
 };

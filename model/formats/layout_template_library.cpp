@@ -226,6 +226,17 @@ void CLayoutTemplateLibrary::SetTemplateTagName(int index, const std::string& te
     m_bCustomTemplatesChanged = true;
 }
 
+bool CLayoutTemplateLibrary::RemoveTemplate(int index)
+{
+    if (index < m_nBuiltInCount || index < 0 || size_t(index) >= m_vecTemplates.size()) {
+        return false;
+    }
+    m_vecTemplates.erase(m_vecTemplates.begin() + index);
+    RelinkParents();
+    m_bCustomTemplatesChanged = true;
+    return true;
+}
+
 CLayoutBox* CLayoutTemplateLibrary::GetTemplate(int index)
 {
     m_workBox = TemplateAt(index);

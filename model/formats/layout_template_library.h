@@ -62,6 +62,9 @@ public:
     bool AddTemplate(const std::string& displayName, const CLayoutBox& box);
     void SetTemplateDisplayName(int index, const std::string& text);
     void SetTemplateTagName(int index, const std::string& text);
+    // Removes a custom template (false for a built-in one or a bad index)
+    // and relinks the parents of all templates.
+    bool RemoveTemplate(int index);
 
     // The template copied into the work box; the work box is returned.
     CLayoutBox* GetTemplate(int index);

@@ -32,7 +32,7 @@ protected:
         services.m_pClock = &m_clock;
         CLayoutToolSettings settings;
         settings.m_bShowTopRow = true;
-        m_window = new CDialogLayoutTool(nullptr, services, settings);
+        m_window = new CDialogLayoutTool(nullptr, std::move(services), settings);
         m_window->Move(20, 20);
         m_window->Show();
         m_window->Raise();

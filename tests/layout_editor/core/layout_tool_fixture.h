@@ -48,6 +48,25 @@ public:
     }
     std::optional<RECT> AskCustomSpace() override { return Next(m_spaces); }
     std::optional<int> AskRotation() override { return Next(m_rotations); }
+    std::optional<CChangeTypeChoice> AskChangeType(const std::string& currentType) override
+    {
+        m_changeTypeCurrent.push_back(currentType);
+        return Next(m_changeTypes);
+    }
+    std::optional<std::string> AskLayoutFileToOpen() override { return Next(m_openFiles); }
+    std::optional<std::string> AskLayoutFileToSave() override { return Next(m_saveFiles); }
+    std::optional<std::pair<std::string, std::string>> AskTwoTexts(const std::string& heading,
+        const std::string& firstLabel, const std::string& secondLabel, const std::string& first,
+        const std::string& second) override
+    {
+        m_twoTextRequests.push_back({ heading, firstLabel, secondLabel, first, second });
+        return Next(m_twoTexts);
+    }
+    std::optional<CTargetSize> AskLayoutOptions(CTargetSize current) override
+    {
+        m_optionRequests.push_back(current);
+        return Next(m_options);
+    }
 
     // The texts of every message and question, in order.
     std::vector<std::string> Messages() const
@@ -63,6 +82,14 @@ public:
     std::deque<std::optional<std::string>> m_texts;
     std::deque<std::optional<RECT>> m_spaces;
     std::deque<std::optional<int>> m_rotations;
+    std::deque<std::optional<CChangeTypeChoice>> m_changeTypes;
+    std::vector<std::string> m_changeTypeCurrent;
+    std::deque<std::optional<std::string>> m_openFiles;
+    std::deque<std::optional<std::string>> m_saveFiles;
+    std::deque<std::optional<std::pair<std::string, std::string>>> m_twoTexts;
+    std::vector<std::vector<std::string>> m_twoTextRequests;
+    std::deque<std::optional<CTargetSize>> m_options;
+    std::vector<CTargetSize> m_optionRequests;
     std::vector<std::string> m_textCaptions;
     std::vector<std::string> m_textInitials;
 
@@ -95,6 +122,7 @@ public:
         }
     }
     void TemplateListChanged() override { ++m_nTemplateListChanges; }
+    void RefillTemplateList() override { ++m_nTemplateListRefills; }
     void ToolRowChanged() override { ++m_nToolRowChanges; }
 
     int m_nRepaints = 0;
@@ -103,6 +131,7 @@ public:
     int m_nModified = 0;
     int m_nCommonTab = 0;
     int m_nTemplateListChanges = 0;
+    int m_nTemplateListRefills = 0;
     int m_nToolRowChanges = 0;
     LayoutCursor m_cursor = LayoutCursor::Arrow;
     std::vector<CBoxMenuRequest> m_menus;
@@ -152,6 +181,7 @@ class CTemplateSelection : public ILayoutTemplateSelection
 {
 public:
     int GetSelectedTemplate() const override { return m_nIndex; }
+    void SelectTemplate(int index) override { m_nIndex = index; }
     int m_nIndex = -1;
 };
 

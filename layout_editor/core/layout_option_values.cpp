@@ -1,0 +1,86 @@
+#include "layout_editor/core/layout_option_values.h"
+
+#include "model/options/global_option.h"
+#include "model/options/layout_draw_style.h"
+
+std::vector<CTargetSizePreset> MakeTargetSizePresets(int32_t customWidth, int32_t customHeight)
+{
+    return {
+        { "For 320 x 480 (Actual Size: 320 x 470)", 320, 470 },
+        { "For 480 x 800 (Actual Size: 480 x 780)", 480, 780 },
+        { "For 800 x 600 (Actual Size: 760 x 560)", 760, 560 },
+        { "For 1024 x 768 (Actual Size: 980 x 728)", 980, 728 },
+        { "For 1152 x 864 (Actual Size: 1110 x 824)", 1110, 824 },
+        { "For 1280 x 1024 (Actual Size: 1240 x 1004)", 1240, 1004 },
+        { "Custom", customWidth, customHeight },
+    };
+}
+
+CTargetSizeCheck CheckTargetSize(int32_t width, int32_t height)
+{
+    CTargetSizeCheck check { width, height, {} };
+    if (check.m_nWidth < 100) {
+        check.m_nWidth = 100;
+        check.m_vecMessages.push_back("The target width must be larger than 100 pixel.");
+    } else if (check.m_nWidth > 100000) {
+        check.m_nWidth = 100000;
+    }
+    if (check.m_nHeight < 100) {
+        check.m_nHeight = 100;
+        check.m_vecMessages.push_back("The target height must be larger than 100 pixel.");
+    } else if (check.m_nHeight > 100000) {
+        check.m_nHeight = 100000;
+    }
+    return check;
+}
+
+const std::array<CLayoutOptionColour, 11>& LayoutOptionColours()
+{
+    static const std::array<CLayoutOptionColour, 11> kColours { {
+        { 1040, "Name", true, &CLayoutDrawStyle::m_clrName, nullptr },
+        { 1041, "Size", true, &CLayoutDrawStyle::m_clrSize, nullptr },
+        { 1045, "Lock", true, &CLayoutDrawStyle::m_clrLock, nullptr },
+        { 1042, "Depth", true, &CLayoutDrawStyle::m_clrDepth, nullptr },
+        { 1043, "Sizing", true, &CLayoutDrawStyle::m_clrResize, nullptr },
+        { 1035, "Background", false, nullptr, &CGlobalOption::m_clrLayoutBackground },
+        { 1036, "Group", false, nullptr, &CGlobalOption::m_clrLayoutGroup },
+        { 1037, "Layout", false, nullptr, &CGlobalOption::m_clrLayoutDefault },
+        { 1039, "New Layout", false, nullptr, &CGlobalOption::m_clrLayoutNew },
+        { 1038, "Selected Layout", false, nullptr, &CGlobalOption::m_clrLayoutSelected },
+        { 1044, "Lock", false, nullptr, &CGlobalOption::m_clrLayoutLockBox },
+    } };
+    return kColours;
+}
+
+CLayoutOptionValues CLayoutOptionValues::Read(const CGlobalOption& options, const CLayoutDrawStyle& style)
+{
+    CLayoutOptionValues values;
+    const auto& colours = LayoutOptionColours();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        values.m_aclrColour[i]
+            = colours[i].m_bStyle ? style.*(colours[i].m_pStyleField) : options.*(colours[i].m_pOptionField);
+    }
+    values.m_bMinimizeGroupLayout = options.m_bMinimizeGroupLayout;
+    values.m_nReduceType = options.m_nLayoutReduceType == 0 || options.m_nLayoutReduceType == 1
+        ? options.m_nLayoutReduceType
+        : 2;
+    values.m_nIncreaseType = options.m_nLayoutIncreaseType == 0 || options.m_nLayoutIncreaseType == 1
+        ? options.m_nLayoutIncreaseType
+        : 2;
+    return values;
+}
+
+void CLayoutOptionValues::Write(CGlobalOption& options, CLayoutDrawStyle& style) const
+{
+    const auto& colours = LayoutOptionColours();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        if (colours[i].m_bStyle) {
+            style.*(colours[i].m_pStyleField) = m_aclrColour[i];
+        } else {
+            options.*(colours[i].m_pOptionField) = m_aclrColour[i];
+        }
+    }
+    options.m_bMinimizeGroupLayout = m_bMinimizeGroupLayout;
+    options.m_nLayoutReduceType = m_nReduceType;
+    options.m_nLayoutIncreaseType = m_nIncreaseType;
+}

@@ -1,0 +1,210 @@
+#include "layout_editor/layout_option_dialog.h"
+
+#include "layout_editor/small_layout_dialogs.h"
+#include "model/files/question_prompter.h"
+#include "model/options/global_option.h"
+#include "model/text/help_popup.h"
+#include "shell/hover_button.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/valtext.h>
+
+#include <charconv>
+#include <tuple>
+
+namespace {
+
+wxColour ToColour(COLORREF colour)
+{
+    return wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+COLORREF FromColour(const wxColour& colour)
+{
+    return colour.IsOk() ? RGB(colour.Red(), colour.Green(), colour.Blue()) : 0;
+}
+
+int32_t ReadNumber(const wxTextCtrl* edit)
+{
+    const std::string text = edit->GetValue().utf8_string();
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_t height,
+    CGlobalOption& options, CLayoutDrawStyle& style, IQuestionPrompter& prompter)
+    : wxDialog(parent, wxID_ANY, "Project Option & Layout Control Option")
+    , m_nWidth(width)
+    , m_nHeight(height)
+    , m_options(options)
+    , m_style(style)
+    , m_prompter(prompter)
+    , m_vecPresets(MakeTargetSizePresets(width, height))
+{
+    SetBackgroundColour(*wxWHITE);
+    const int gap = FromDIP(6);
+    auto group = [this](const char* caption) {
+        auto* sizer = new wxStaticBoxSizer(wxVERTICAL, this, caption);
+        sizer->GetStaticBox()->SetForegroundColour(wxColour(0, 50, 255));
+        return sizer;
+    };
+
+    auto* sizeGroup = group("Target Screen Size");
+    m_pPresets = new wxChoice(sizeGroup->GetStaticBox(), kPresets);
+    for (const CTargetSizePreset& preset : m_vecPresets) {
+        m_pPresets->Append(wxString::FromUTF8(preset.m_strLabel));
+    }
+    sizeGroup->Add(m_pPresets, 0, wxEXPAND | wxALL, gap);
+    auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
+    wxTextValidator digits(wxFILTER_DIGITS);
+    m_pWidth = new wxTextCtrl(
+        sizeGroup->GetStaticBox(), kWidth, "", wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, digits);
+    m_pHeight = new wxTextCtrl(
+        sizeGroup->GetStaticBox(), kHeight, "", wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, digits);
+    sizeRow->Add(new wxStaticText(sizeGroup->GetStaticBox(), wxID_ANY, "Width"), 0, wxALIGN_CENTRE_VERTICAL);
+    sizeRow->Add(m_pWidth, 0, wxLEFT | wxRIGHT, gap);
+    sizeRow->Add(new wxStaticText(sizeGroup->GetStaticBox(), wxID_ANY, "Height"), 0, wxALIGN_CENTRE_VERTICAL);
+    sizeRow->Add(m_pHeight, 0, wxLEFT, gap);
+    sizeGroup->Add(sizeRow, 0, wxALL, gap);
+
+    const CLayoutOptionValues values = CLayoutOptionValues::Read(options, style);
+    const auto& colours = LayoutOptionColours();
+    auto* textGroup = group("Layout Control Option: Text Color");
+    auto* boxGroup = group("Layout Control Option: Box Color");
+    auto* textGrid = new wxFlexGridSizer(2, gap, gap);
+    auto* boxGrid = new wxFlexGridSizer(2, gap, gap);
+    for (size_t i = 0; i < colours.size(); ++i) {
+        wxStaticBoxSizer* owner = colours[i].m_bStyle ? textGroup : boxGroup;
+        wxFlexGridSizer* grid = colours[i].m_bStyle ? textGrid : boxGrid;
+        grid->Add(new wxStaticText(owner->GetStaticBox(), wxID_ANY, colours[i].m_pszCaption), 0,
+            wxALIGN_CENTRE_VERTICAL);
+        m_apColours[i] = new wxColourPickerCtrl(
+            owner->GetStaticBox(), colours[i].m_nId, ToColour(values.m_aclrColour[i]));
+        grid->Add(m_apColours[i]);
+    }
+    textGroup->Add(textGrid, 0, wxALL, gap);
+    boxGroup->Add(boxGrid, 0, wxALL, gap);
+
+    m_pMinimize = new wxCheckBox(this, kMinimizeGroup, "Minimize group layout when add a layout.");
+    m_pMinimize->SetValue(values.m_bMinimizeGroupLayout);
+    m_pMinimize->Bind(wxEVT_CHECKBOX,
+        [this](wxCommandEvent&) { m_options.m_bMinimizeGroupLayout = m_pMinimize->GetValue(); });
+
+    auto radioGroup = [&](const char* caption, std::array<wxRadioButton*, 3>& buttons, int firstId,
+                          const char* const labels[3], int checked, int helpId, const char* helpBitmap) {
+        auto* sizer = group(caption);
+        for (int i = 0; i < 3; ++i) {
+            buttons[size_t(i)] = new wxRadioButton(sizer->GetStaticBox(), firstId + i, labels[i],
+                wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+            sizer->Add(buttons[size_t(i)], 0, wxALL, FromDIP(3));
+        }
+        buttons[size_t(checked)]->SetValue(true);
+        auto* help = new CHoverButton(sizer->GetStaticBox(), helpId, "?", wxDefaultPosition, wxDefaultSize);
+        help->LoadStateBitmap(193);
+        help->SetToolTipText(
+            helpId == kHelpAdding ? "Help about the layout adding." : "Help about the layout removing.",
+            true);
+        help->Bind(wxEVT_BUTTON, [helpBitmap](wxCommandEvent&) {
+            const wxPoint at = wxGetMousePosition();
+            ShowHelpBitmapLeftAligned(helpBitmap, at.x, at.y);
+        });
+        sizer->Add(help, 0, wxALIGN_RIGHT | wxALL, FromDIP(3));
+        return sizer;
+    };
+    const char* const reduceLabels[3] = { "Reduce layouts' width as same ratio",
+        "Reduce the width of the nearest layout first", "Reduce the width of the widest layout first" };
+    const char* const increaseLabels[3] = { "Increase layouts' width as same ratio",
+        "Increase the nearest layout (right, left order)", "Increase the most right layout" };
+    auto* adding = radioGroup("Adding a layout in row", m_apReduce, kReduceSameRatio, reduceLabels,
+        values.m_nReduceType, kHelpAdding, "helplayoutadding.bmp");
+    auto* removing = radioGroup("Removing a layout in row", m_apIncrease, kIncreaseSameRatio, increaseLabels,
+        values.m_nIncreaseType, kHelpRemoving, "helplayoutremoving.bmp");
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(sizeGroup, 0, wxEXPAND | wxBOTTOM, gap);
+    left->Add(adding, 0, wxEXPAND | wxBOTTOM, gap);
+    left->Add(removing, 0, wxEXPAND | wxBOTTOM, gap);
+    left->Add(m_pMinimize, 0, wxALL, gap);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(textGroup, 0, wxEXPAND | wxBOTTOM, gap);
+    right->Add(boxGroup, 0, wxEXPAND);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(left, 1, wxEXPAND | wxRIGHT, FromDIP(10));
+    columns->Add(right, 0, wxEXPAND);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    for (const auto& [id, bitmap, caption] :
+        { std::tuple { int(wxID_OK), 224, "OK" }, std::tuple { int(wxID_CANCEL), 241, "Cancel" } }) {
+        auto* button = new CHoverButton(this, id, caption, wxDefaultPosition, wxDefaultSize);
+        button->LoadStateBitmap(bitmap);
+        button->SetToolTipText(caption, true);
+        buttons->Add(button, 0, wxLEFT, FromDIP(8));
+    }
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndLayoutDialog(this, wxID_CANCEL); }, wxID_CANCEL);
+    SetEscapeId(wxID_CANCEL);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(columns, 1, wxEXPAND | wxALL, FromDIP(12));
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+    SetSizerAndFit(top);
+
+    m_pPresets->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { SelectPreset(m_pPresets->GetSelection()); });
+    m_pWidth->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_nWidth = ReadNumber(m_pWidth); });
+    m_pHeight->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_nHeight = ReadNumber(m_pHeight); });
+    SelectPreset(int(m_vecPresets.size()) - 1);
+}
+
+void CDialogLayoutOption::SelectPreset(int index)
+{
+    if (index < 0 || size_t(index) >= m_vecPresets.size()) {
+        return;
+    }
+    m_pPresets->SetSelection(index);
+    m_nWidth = m_vecPresets[size_t(index)].m_nWidth;
+    m_nHeight = m_vecPresets[size_t(index)].m_nHeight;
+    m_pWidth->ChangeValue(wxString::Format("%d", m_nWidth));
+    m_pHeight->ChangeValue(wxString::Format("%d", m_nHeight));
+}
+
+void CDialogLayoutOption::OnOk()
+{
+    const CTargetSizeCheck check = CheckTargetSize(m_nWidth, m_nHeight);
+    if (check.m_nWidth != m_nWidth) {
+        m_pWidth->ChangeValue(wxString::Format("%d", check.m_nWidth));
+    }
+    if (check.m_nHeight != m_nHeight) {
+        m_pHeight->ChangeValue(wxString::Format("%d", check.m_nHeight));
+    }
+    m_nWidth = check.m_nWidth;
+    m_nHeight = check.m_nHeight;
+    for (const std::string& message : check.m_vecMessages) {
+        m_prompter.Tell(message);
+    }
+    if (!check.Accepted()) {
+        return;
+    }
+    CLayoutOptionValues values;
+    for (size_t i = 0; i < m_apColours.size(); ++i) {
+        values.m_aclrColour[i] = FromColour(m_apColours[i]->GetColour());
+    }
+    values.m_bMinimizeGroupLayout = m_pMinimize->GetValue();
+    values.m_nReduceType = m_apReduce[0]->GetValue() ? 0 : m_apReduce[1]->GetValue() ? 1 : 2;
+    values.m_nIncreaseType = m_apIncrease[0]->GetValue() ? 0 : m_apIncrease[1]->GetValue() ? 1 : 2;
+    values.Write(m_options, m_style);
+    EndLayoutDialog(this, wxID_OK);
+}

@@ -1,0 +1,30 @@
+#include "layout_editor/layout_tool_factory.h"
+
+#include "layout_editor/layout_tool_window.h"
+#include "model/options/global_option.h"
+#include "shell/dialog_main.h"
+#include "shell/main_window_messages.h"
+
+ILayoutTool* CLayoutToolWindowFactory::CreateLayoutTool(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateLayoutTool(owner);
+    }
+    auto templates = std::make_unique<CLayoutTemplateLibrary>(&m_thumbnails);
+    const bool loaded = templates->Load();
+
+    CLayoutToolWindowServices services;
+    services.m_pProject = &main->GetProject();
+    services.m_pOptions = &main->GetOptions();
+    services.m_pOwnTemplates = std::move(templates);
+    services.m_pDrawStyle = &main->GetDrawStyle();
+    services.m_pQuestions = &main->GetPrompter();
+    services.m_fnShowElementCommonTab = [main] { SendMainWindowMessage(main, kUwmShowElementCommonTab); };
+    auto* window = new CDialogLayoutTool(
+        main, std::move(services), CLayoutToolSettings::FromOptions(main->GetOptions()));
+    if (!loaded) {
+        main->GetPrompter().Tell("Fail to load layout list. Please restart this program again.");
+    }
+    return window;
+}

@@ -1,0 +1,17 @@
+// The tool windows the program opens: the Layout Tool itself, over the main
+// window's project, options and messages, and the placeholders for the
+// windows that are not built yet.
+#pragma once
+
+#include "layout_editor/wx_thumbnail_loader.h"
+#include "shell/placeholder_tool_windows.h"
+
+class CLayoutToolWindowFactory : public CPlaceholderToolWindowFactory
+{
+public:
+    // owner: the main window (CDialogMain).
+    ILayoutTool* CreateLayoutTool(wxWindow* owner) override;
+
+private:
+    CWxThumbnailLoader m_thumbnails;
+};

@@ -1,0 +1,43 @@
+// The Element Tool's tab control: a strip of tabs on white, each on the
+// pastel of its kind ("Common", "Background", "Border", "Custom" and their
+// short forms), wrapping into rows, over a book of pages. Captions are
+// black so they read on the pastels under any desktop theme.
+#pragma once
+
+#include <wx/panel.h>
+
+#include <string>
+#include <vector>
+
+class wxSimplebook;
+
+class CMyTabCtrl : public wxPanel
+{
+public:
+    CMyTabCtrl(
+        wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+    // The pages are children of Book().
+    wxSimplebook* Book() const { return m_pBook; }
+    void AddPage(wxWindow* page, const std::string& caption);
+    void DeleteAllPages();
+    size_t GetPageCount() const { return m_captions.size(); }
+    void SetPageText(size_t index, const std::string& caption);
+    const std::string& GetPageText(size_t index) const { return m_captions[index]; }
+    // Shows the page; a wxEVT_NOTEBOOK_PAGE_CHANGED goes out when notify.
+    void SetSelection(int index, bool notify = false);
+    int GetSelection() const { return m_nSelected; }
+    // The tab at the strip's point, or -1.
+    int HitTest(const wxPoint& point) const;
+    wxRect GetTabRect(size_t index) const;
+
+private:
+    void LayOut();
+    void OnPaint();
+
+    wxPanel* m_pStrip = nullptr;
+    wxSimplebook* m_pBook = nullptr;
+    std::vector<std::string> m_captions;
+    std::vector<wxRect> m_tabs;
+    int m_nSelected = -1;
+};

@@ -1,0 +1,41 @@
+// Hue, saturation and intensity: the conversions to and from red, green and
+// blue, and the colour shift that the layout colour adjustment and the
+// global colour window apply to every colour of a box.
+#pragma once
+
+#include "model/types.h"
+
+#include <cstdint>
+
+class CLayoutBox;
+
+struct CHsiColour
+{
+    double m_fHue = 0; // degrees, 0..360
+    double m_fSaturation = 0; // 0..255
+    double m_fIntensity = 0; // 0..255
+};
+
+struct CRgbColour
+{
+    int32_t m_nRed = 0;
+    int32_t m_nGreen = 0;
+    int32_t m_nBlue = 0;
+
+    friend bool operator==(const CRgbColour&, const CRgbColour&) = default;
+};
+
+// Channels 0..255. Black gives all 0, a grey hue 0.
+CHsiColour RgbToHsi(int32_t red, int32_t green, int32_t blue);
+// hue in degrees, saturation and intensity 0..1; channels limited to 0..255.
+CRgbColour HsiToRgb(double hue, double saturation, double intensity);
+
+// Turns the hue by hue degrees (-180..180) and moves saturation and
+// intensity by saturation/128 and intensity/128 (-128..128) of themselves
+// (a positive intensity blends toward white). No shift at all returns the
+// colour unchanged.
+COLORREF ShiftColourHsi(COLORREF colour, int32_t hue, int32_t saturation, int32_t intensity);
+
+// Shifts every colour a box holds (background, border, font and element
+// colours), not its children's.
+void ShiftBoxColours(CLayoutBox& box, int32_t hue, int32_t saturation, int32_t intensity);

@@ -1,0 +1,311 @@
+// The small controls and dialogs of the layout editor without windows: the
+// picture picker's strip, the border sides' order, the tab colours, the
+// page list of "Select a page to clone", the option values and the colour
+// adjustment.
+#include "layout_editor/core/add_page_list.h"
+#include "layout_editor/core/colour_adjustment.h"
+#include "layout_editor/core/layout_option_values.h"
+#include "layout_editor/core/side_order_and_tabs.h"
+#include "layout_editor/core/thumbnail_picker_strip.h"
+#include "model/options/global_option.h"
+#include "model/options/layout_draw_style.h"
+#include "tests/model/box_test_trees.h"
+#include "tests/model/option_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<CPickerPicture> ThreePictures()
+{
+    return { { "a.png", 16, 10, false }, { "b.png", 32, 40, true }, { "c.png", 48, 20, false } };
+}
+
+TEST(ThumbnailPicker, LaysOutPicturesTenPixelsApart)
+{
+    CThumbnailPickerStrip strip;
+    strip.SetPictures(ThreePictures());
+    EXPECT_EQ(strip.LeftOf(0), 10);
+    EXPECT_EQ(strip.LeftOf(1), 36);
+    EXPECT_EQ(strip.LeftOf(2), 78);
+    EXPECT_EQ(strip.TotalWidth(), 136);
+    EXPECT_EQ(strip.MaxHeight(), 40);
+
+    strip.SetPictures({});
+    EXPECT_EQ(strip.TotalWidth(), 0);
+    strip.SetClientWidth(100);
+    EXPECT_EQ(strip.ScrollMax(), 0);
+    EXPECT_FALSE(strip.ClickAt(20));
+}
+
+TEST(ThumbnailPicker, ClickSelectsThePictureUnderIt)
+{
+    CThumbnailPickerStrip strip;
+    strip.SetPictures(ThreePictures());
+    strip.SetClientWidth(60);
+    EXPECT_EQ(strip.Selected(), 0);
+    EXPECT_TRUE(strip.ClickAt(40));
+    EXPECT_EQ(strip.Selected(), 1);
+    EXPECT_FALSE(strip.ClickAt(70)) << "between pictures";
+    EXPECT_EQ(strip.Selected(), 1);
+    strip.SetScrollPos(50);
+    EXPECT_TRUE(strip.ClickAt(30)) << "x 80 of the strip";
+    EXPECT_EQ(strip.Selected(), 2);
+}
+
+TEST(ThumbnailPicker, SelectImageByExactNameAndScroll)
+{
+    CThumbnailPickerStrip strip;
+    strip.SetPictures(ThreePictures());
+    strip.SetClientWidth(60);
+    EXPECT_EQ(strip.ScrollMax(), 76);
+    EXPECT_EQ(strip.HalfPage(), 30);
+
+    strip.SelectImage("C.PNG");
+    EXPECT_EQ(strip.Selected(), 0) << "letter case counts";
+    strip.SelectImage("b.png");
+    EXPECT_EQ(strip.Selected(), 1);
+    EXPECT_EQ(strip.ScrollPos(), 36 - 30);
+    strip.SelectImage("c.png");
+    EXPECT_EQ(strip.ScrollPos(), 78 - 30) << "centred";
+    strip.SetScrollPos(40);
+    strip.SelectImage("a.png");
+    EXPECT_EQ(strip.ScrollPos(), 40) << "the first picture never scrolls";
+    strip.ScrollBy(500);
+    EXPECT_EQ(strip.ScrollPos(), 76);
+}
+
+struct SideCase
+{
+    const char* name;
+    int32_t code;
+    std::vector<std::string> items;
+};
+
+class SideOrderTable : public testing::TestWithParam<SideCase>
+{
+};
+
+TEST_P(SideOrderTable, ListsTheSidesInOrder)
+{
+    EXPECT_EQ(SideOrderItems(GetParam().code), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideOrder, SideOrderTable,
+    testing::Values(SideCase { "Default123", 123, { "left", "top", "right", "bottom" } },
+        SideCase { "Reverse3210", 3210, { "bottom", "right", "top", "left" } },
+        SideCase { "Mixed3012", 3012, { "bottom", "left", "top", "right" } },
+        SideCase { "DigitFourSkipped", 3412, { "bottom", "top", "right" } },
+        SideCase { "AllLeftWhenZero", 0, { "left", "left", "left", "left" } }),
+    [](const testing::TestParamInfo<SideCase>& info) { return std::string(info.param.name); });
+
+TEST(SideOrder, DraggingBottomToTheTopGives3012)
+{
+    std::vector<std::string> items = SideOrderItems(123);
+    MoveSideOrderItem(items, 3, 0);
+    EXPECT_EQ(items, (std::vector<std::string> { "bottom", "left", "top", "right" }));
+    EXPECT_EQ(SideOrderCode(items), 3012);
+    MoveSideOrderItem(items, 0, 4);
+    EXPECT_EQ(SideOrderCode(items), 123);
+    EXPECT_EQ(SideOrderCode({ "bottom", "nonsense", "top" }), 301);
+}
+
+TEST(TabColours, ByExactCaptionShortFormsIncluded)
+{
+    EXPECT_EQ(TabColourForCaption("Common"), 0xFFEBFAu);
+    EXPECT_EQ(TabColourForCaption("Co.."), 0xFFEBFAu);
+    EXPECT_EQ(TabColourForCaption("B.G."), 0xFFF5F0u);
+    EXPECT_EQ(TabColourForCaption("Bo..2"), 0xF0F0FFu);
+    EXPECT_EQ(TabColourForCaption("Border (II)"), 0xF0F0FFu);
+    EXPECT_EQ(TabColourForCaption("Custom"), 0xF0FFF0u);
+    EXPECT_EQ(TabColourForCaption("common"), 0xFFFFFFu);
+    EXPECT_EQ(TabColourForCaption("Links"), 0xFFFFFFu);
+}
+
+TEST(TabStrip, RowsWrapWhenTheNextTabDoesNotFit)
+{
+    const std::vector<RECT> tabs = LayOutTabRows({ 60, 80, 50, 200, 40 }, 200, 24);
+    ASSERT_EQ(tabs.size(), 5u);
+    EXPECT_EQ(tabs[0], (RECT { 0, 0, 60, 24 }));
+    EXPECT_EQ(tabs[2], (RECT { 140, 0, 190, 24 }));
+    EXPECT_EQ(tabs[3], (RECT { 0, 24, 200, 48 }));
+    EXPECT_EQ(tabs[4], (RECT { 0, 48, 40, 72 }));
+}
+
+std::vector<CPageListEntry> Pages(int count)
+{
+    std::vector<CPageListEntry> pages;
+    for (int i = 0; i < count; ++i) {
+        pages.push_back({ "Page " + std::to_string(i), "page" + std::to_string(i) + ".html" });
+    }
+    return pages;
+}
+
+TEST(AddPageList, OnePageOffersTheNewPageAndThatPage)
+{
+    CAddPageList list(Pages(1), 140, 50);
+    const auto rows = list.VisibleRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].m_nPage, -1);
+    EXPECT_EQ(rows[1].m_nPage, 0);
+    EXPECT_FALSE(list.HasScrollStrip());
+    EXPECT_EQ(list.Press(40, 30), 0);
+    EXPECT_EQ(list.Press(40, 90), 1);
+    EXPECT_EQ(list.Press(40, 150), std::nullopt);
+    EXPECT_EQ(list.Press(185, 200), std::nullopt) << "no strip below six pages";
+    EXPECT_EQ(list.Scroll(), 0);
+}
+
+TEST(AddPageList, EightPagesScrollWithTheStrip)
+{
+    CAddPageList list(Pages(8), 140, 50);
+    EXPECT_EQ(list.VisibleRows().size(), 6u);
+    list.Press(185, 3);
+    EXPECT_EQ(list.Scroll(), 0);
+    EXPECT_EQ(list.VisibleRows()[0].m_nPage, -1);
+    list.Press(185, 323);
+    EXPECT_EQ(list.Scroll(), 3);
+    const auto rows = list.VisibleRows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows.front().m_nPage, 2);
+    EXPECT_EQ(rows.back().m_nPage, 7);
+    EXPECT_EQ(list.ThumbTop(), 3 * 320 / 3 + 3);
+    EXPECT_EQ(list.Press(40, 30), 3) << "the first row is page 2";
+}
+
+// Regression: above 325 pages the scroll step was 320 / (n - 5) = 0 and a
+// press on the strip divided by zero.
+TEST(AddPageList, FourHundredPagesScrollWithoutDividingByZero)
+{
+    CAddPageList list(Pages(400), 140, 50);
+    list.Press(185, 103);
+    EXPECT_EQ(list.Scroll(), 100);
+    list.Press(185, 5000);
+    EXPECT_EQ(list.Scroll(), 395);
+    EXPECT_EQ(list.VisibleRows().back().m_nPage, 399);
+}
+
+// Regression: the second row was drawn even without a page for it.
+TEST(AddPageList, NoPagesOnlyTheNewPageRow)
+{
+    CAddPageList list({}, 140, 50);
+    ASSERT_EQ(list.VisibleRows().size(), 1u);
+    EXPECT_EQ(list.Press(40, 90), std::nullopt);
+}
+
+TEST(LayoutOption, PresetsEndWithTheOpeningSize)
+{
+    const auto presets = MakeTargetSizePresets(777, 888);
+    ASSERT_EQ(presets.size(), 7u);
+    EXPECT_EQ(presets[2].m_strLabel, "For 800 x 600 (Actual Size: 760 x 560)");
+    EXPECT_EQ(presets[2].m_nWidth, 760);
+    EXPECT_EQ(presets[2].m_nHeight, 560);
+    EXPECT_EQ(presets[6].m_strLabel, "Custom");
+    EXPECT_EQ(presets[6].m_nWidth, 777);
+    EXPECT_EQ(presets[6].m_nHeight, 888);
+}
+
+TEST(LayoutOption, TargetSizeChecks)
+{
+    CTargetSizeCheck check = CheckTargetSize(99, 500);
+    EXPECT_EQ(check.m_nWidth, 100);
+    EXPECT_EQ(check.m_vecMessages,
+        (std::vector<std::string> { "The target width must be larger than 100 pixel." }));
+    EXPECT_TRUE(CheckTargetSize(check.m_nWidth, check.m_nHeight).Accepted());
+
+    check = CheckTargetSize(5, 7);
+    EXPECT_EQ(check.m_vecMessages.size(), 2u);
+    EXPECT_EQ(check.m_vecMessages[1], "The target height must be larger than 100 pixel.");
+
+    check = CheckTargetSize(200000, 100001);
+    EXPECT_TRUE(check.Accepted());
+    EXPECT_EQ(check.m_nWidth, 100000);
+    EXPECT_EQ(check.m_nHeight, 100000);
+}
+
+TEST(LayoutOption, ValuesGoBackWhereTheyCameFrom)
+{
+    COptionHarness harness;
+    std::unique_ptr<CGlobalOption> made = harness.Make();
+    CGlobalOption& options = *made;
+    CLayoutDrawStyle& style = harness.m_style;
+    options.m_nLayoutReduceType = 7;
+    options.m_nLayoutIncreaseType = 1;
+    options.m_clrLayoutNew = RGB(1, 2, 3);
+    style.m_clrDepth = RGB(4, 5, 6);
+    CLayoutOptionValues values = CLayoutOptionValues::Read(options, style);
+    EXPECT_EQ(values.m_nReduceType, 2) << "any other value checks the last button";
+    EXPECT_EQ(values.m_nIncreaseType, 1);
+    EXPECT_EQ(values.m_aclrColour[3], RGB(4, 5, 6));
+    EXPECT_EQ(values.m_aclrColour[8], RGB(1, 2, 3));
+
+    values.m_aclrColour[3] = RGB(9, 9, 1);
+    values.m_aclrColour[10] = RGB(7, 1, 2);
+    values.m_nReduceType = 0;
+    values.Write(options, style);
+    EXPECT_EQ(style.m_clrDepth, RGB(9, 9, 1));
+    EXPECT_EQ(options.m_clrLayoutLockBox, RGB(7, 1, 2));
+    EXPECT_EQ(options.m_nLayoutReduceType, 0);
+}
+
+class ColourAdjustment : public testing::Test
+{
+protected:
+    ColourAdjustment()
+    {
+        using namespace boxtest;
+        CLayoutBox child = Leaf("child", 100, 50);
+        child.m_background.m_clrColor = RGB(255, 0, 0);
+        CLayoutBox parent = Group("parent", true, 100, 50, { child });
+        parent.m_background.m_clrColor = RGB(255, 0, 0);
+        m_root = Group("root", true, 100, 100, { parent, Leaf("other", 100, 50) });
+        m_root.m_font.m_clrColor = RGB(255, 0, 0);
+        m_root.LinkParents(nullptr);
+    }
+    CLayoutBox* Box(const std::string& name) { return m_root.FindByName(name); }
+
+    CLayoutBox m_root;
+};
+
+TEST_F(ColourAdjustment, ListsTheTreeIndentedAndFindsTheOpeningBox)
+{
+    CLayoutColourAdjustment adjust(m_root, Box("child"));
+    ASSERT_EQ(adjust.Outline().size(), 4u);
+    EXPECT_EQ(adjust.Outline()[2].m_strLabel, "+ + child");
+    EXPECT_EQ(adjust.CurrentIndex(), 2);
+}
+
+TEST_F(ColourAdjustment, TwoPreviewsDoNotAddUp)
+{
+    CLayoutColourAdjustment adjust(m_root, Box("parent"));
+    adjust.Apply({ 1 }, 90, 0, 0);
+    adjust.Apply({ 1 }, 180, 0, 0);
+    EXPECT_EQ(Box("parent")->m_background.m_clrColor, RGB(0, 127, 127));
+}
+
+TEST_F(ColourAdjustment, UnselectedChildKeepsItsColours)
+{
+    CLayoutColourAdjustment adjust(m_root, Box("parent"));
+    adjust.Apply({ 1 }, 180, 0, 0);
+    EXPECT_EQ(Box("parent")->m_background.m_clrColor, RGB(0, 127, 127));
+    EXPECT_EQ(Box("child")->m_background.m_clrColor, RGB(255, 0, 0));
+    EXPECT_EQ(m_root.m_font.m_clrColor, RGB(255, 0, 0));
+}
+
+TEST_F(ColourAdjustment, RevertLeavesTheTreeIdenticalAndPointersValid)
+{
+    const std::string before = boxtest::Describe(m_root);
+    const CLayoutBox copy = m_root;
+    CLayoutBox* child = Box("child");
+    CLayoutColourAdjustment adjust(m_root, child);
+    adjust.Apply({ 0, 1, 2, 3 }, -60, 40, -20);
+    EXPECT_NE(child->m_background.m_clrColor, RGB(255, 0, 0));
+    adjust.Revert();
+    EXPECT_EQ(boxtest::Describe(m_root), before);
+    EXPECT_EQ(child, Box("child"));
+    EXPECT_EQ(child->m_background.m_clrColor, RGB(255, 0, 0));
+    EXPECT_EQ(m_root.m_font.m_clrColor, copy.m_font.m_clrColor);
+    EXPECT_EQ(boxtest::CheckTree(m_root, true), "");
+}
+
+} // namespace
