@@ -1,6 +1,7 @@
 #include "layout_editor/layout_option_dialog.h"
 
 #include "layout_editor/small_layout_dialogs.h"
+#include "model/project/target_size.h"
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
 #include "model/text/help_popup.h"
@@ -183,17 +184,20 @@ void CDialogLayoutOption::SelectPreset(int index)
 
 void CDialogLayoutOption::OnOk()
 {
-    const CTargetSizeCheck check = CheckTargetSize(m_nWidth, m_nHeight);
-    if (check.m_nWidth != m_nWidth) {
-        m_pWidth->ChangeValue(wxString::Format("%d", check.m_nWidth));
+    const STargetSizeCheck check = CheckTargetSize(m_nWidth, m_nHeight);
+    if (check.width != m_nWidth) {
+        m_pWidth->ChangeValue(wxString::Format("%d", check.width));
     }
-    if (check.m_nHeight != m_nHeight) {
-        m_pHeight->ChangeValue(wxString::Format("%d", check.m_nHeight));
+    if (check.height != m_nHeight) {
+        m_pHeight->ChangeValue(wxString::Format("%d", check.height));
     }
-    m_nWidth = check.m_nWidth;
-    m_nHeight = check.m_nHeight;
-    for (const std::string& message : check.m_vecMessages) {
-        m_prompter.Tell(message);
+    m_nWidth = check.width;
+    m_nHeight = check.height;
+    if (check.widthTooSmall) {
+        m_prompter.Tell(kTargetWidthTooSmall);
+    }
+    if (check.heightTooSmall) {
+        m_prompter.Tell(kTargetHeightTooSmall);
     }
     if (!check.Accepted()) {
         return;

@@ -4,6 +4,7 @@
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
 #include "shell/main_window_messages.h"
+#include "shell/tool_windows.h"
 
 ILayoutTool* CLayoutToolWindowFactory::CreateLayoutTool(wxWindow* owner)
 {
@@ -21,6 +22,10 @@ ILayoutTool* CLayoutToolWindowFactory::CreateLayoutTool(wxWindow* owner)
     services.m_pDrawStyle = &main->GetDrawStyle();
     services.m_pQuestions = &main->GetPrompter();
     services.m_fnShowElementCommonTab = [main] { SendMainWindowMessage(main, kUwmShowElementCommonTab); };
+    services.m_fnRefreshPreview = [main] {
+        if (IPageView* pageView = main->GetPageView())
+            pageView->RefreshPreviewIfAuto();
+    };
     auto* window = new CDialogLayoutTool(
         main, std::move(services), CLayoutToolSettings::FromOptions(main->GetOptions()));
     if (!loaded) {

@@ -451,6 +451,18 @@ void CDialogLayoutTool::ShowHistoryMenu(bool restore)
     m_pClient->PopupMenu(&menu, rect.GetLeft(), rect.GetBottom() + 1);
 }
 
+void CDialogLayoutTool::ResetForNewProject()
+{
+    m_pCore->ResetForNewProject();
+    InvalidateWindow();
+}
+
+void CDialogLayoutTool::ApplyTargetSize()
+{
+    m_pCore->ApplyTargetSize();
+    InvalidateWindow();
+}
+
 void CDialogLayoutTool::RepaintView()
 {
     const wxRect view = ToWxRect(m_arrangement.m_rcLayoutView);

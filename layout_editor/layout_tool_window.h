@@ -59,6 +59,9 @@ public:
     wxTopLevelWindow* GetWindow() override { return this; }
     void SetSelectedBox(CLayoutBox* box) override { m_pCore->SetSelectedBox(box); }
     CLayoutBox* GetSelectedBox() const override { return m_pCore->GetSelectedBox(); }
+    void ResetForNewProject() override;
+    void ApplyTargetSize() override;
+    std::recursive_mutex& GetTreeLock() override { return m_pCore->GetLock(); }
 
     CLayoutToolController& Core() { return *m_pCore; }
     // The client area that shows the view and holds the buttons.

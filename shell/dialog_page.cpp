@@ -3,13 +3,11 @@
 
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
-#include "model/files/file_routines.h"
 #include "model/files/question_prompter.h"
-#include "model/files/temp_folders.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
-#include "model/text/style_block.h"
 #include "shell/dialog_preview_option.h"
+#include "shell/dialog_view_source.h"
 #include "shell/hover_button.h"
 #include "shell/html_web_view.h"
 
@@ -46,13 +44,12 @@ SViewSize ToViewSize(const wxSize& size)
 
 } // namespace
 
-CDialogPage::CDialogPage(wxWindow* owner, const SPageViewContext& context, SourceViewer showSource)
+CDialogPage::CDialogPage(wxWindow* owner, const SPageViewContext& context)
     : wxFrame(owner, wxID_ANY, "Website Preview", wxDefaultPosition, wxSize(500, 800),
         wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR)
     , m_pProject(context.pProject)
     , m_pPreviewWriter(context.pPreviewWriter)
     , m_pPrompter(context.pPrompter)
-    , m_fnShowSource(std::move(showSource))
 {
     CreateControls();
 
@@ -240,27 +237,9 @@ void CDialogPage::RefreshPreviewIfAuto()
 
 void CDialogPage::ViewSource()
 {
-    if (!m_pPreviewWriter || !g_pGlobalOption)
+    if (!m_pPreviewWriter || !g_pGlobalOption || !m_pPrompter)
         return;
-    const CGlobalOption& options = *g_pGlobalOption;
-    std::string path = m_pPreviewWriter->m_strPath;
-    if (options.m_bSourceViewFormatting) {
-        const std::string target = GetSourceViewFilePath();
-        std::string html;
-        if (!target.empty() && ReadTextFile(path, html)
-            && WriteTextFile(FormatStyleBlock(html, options.m_bSourceViewMultiLineStyle), target))
-            path = target;
-    }
-    if (options.m_nSourceViewerType != 0) {
-        // The program and the file as two arguments: no shell reads them.
-        const wxString program = wxString::FromUTF8(options.m_strCustomSourceViewer);
-        const wxString file = wxString::FromUTF8(path);
-        const wchar_t* argv[] = { program.wc_str(), file.wc_str(), nullptr };
-        wxExecute(argv, wxEXEC_ASYNC);
-        return;
-    }
-    if (m_fnShowSource)
-        m_fnShowSource(this, path);
+    ShowPageSource(this, m_pPreviewWriter->m_strPath, *g_pGlobalOption, *m_pPrompter);
 }
 
 void CDialogPage::EditPreviewOptions()

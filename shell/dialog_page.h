@@ -11,7 +11,6 @@
 
 #include <wx/frame.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,10 +39,7 @@ enum EPageViewId : int
 class CDialogPage : public wxFrame, public IPageView
 {
 public:
-    // Shows the page's source in the program's own viewer.
-    using SourceViewer = std::function<void(wxWindow* parent, const std::string& path)>;
-
-    CDialogPage(wxWindow* owner, const SPageViewContext& context, SourceViewer showSource = {});
+    CDialogPage(wxWindow* owner, const SPageViewContext& context);
     ~CDialogPage() override;
 
     // IPageView
@@ -80,7 +76,6 @@ private:
     CProject* m_pProject;
     CPreviewPageWriter* m_pPreviewWriter;
     IQuestionPrompter* m_pPrompter;
-    SourceViewer m_fnShowSource;
     std::unique_ptr<CHTMLWebView> m_pView;
     bool m_bInitialized = false;
     CPageViewSizeList m_sizes;

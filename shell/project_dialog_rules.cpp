@@ -19,28 +19,6 @@ int32_t ParseLeadingNumber(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-STargetSizeCheck CheckTargetSize(int32_t width, int32_t height)
-{
-    STargetSizeCheck check;
-    check.width = width;
-    check.height = height;
-    if (width < kMinTargetSize) {
-        check.width = kMinTargetSize;
-        check.widthTooSmall = check.widthChanged = true;
-    } else if (width > kMaxTargetSize) {
-        check.width = kMaxTargetSize;
-        check.widthChanged = true;
-    }
-    if (height < kMinTargetSize) {
-        check.height = kMinTargetSize;
-        check.heightTooSmall = check.heightChanged = true;
-    } else if (height > kMaxTargetSize) {
-        check.height = kMaxTargetSize;
-        check.heightChanged = true;
-    }
-    return check;
-}
-
 std::optional<std::string> CheckNewProjectForm(const SNewProjectForm& form, SNewProjectValues& values)
 {
     if (form.name.empty())

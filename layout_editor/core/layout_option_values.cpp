@@ -2,36 +2,15 @@
 
 #include "model/options/global_option.h"
 #include "model/options/layout_draw_style.h"
+#include "model/project/target_size.h"
 
 std::vector<CTargetSizePreset> MakeTargetSizePresets(int32_t customWidth, int32_t customHeight)
 {
-    return {
-        { "For 320 x 480 (Actual Size: 320 x 470)", 320, 470 },
-        { "For 480 x 800 (Actual Size: 480 x 780)", 480, 780 },
-        { "For 800 x 600 (Actual Size: 760 x 560)", 760, 560 },
-        { "For 1024 x 768 (Actual Size: 980 x 728)", 980, 728 },
-        { "For 1152 x 864 (Actual Size: 1110 x 824)", 1110, 824 },
-        { "For 1280 x 1024 (Actual Size: 1240 x 1004)", 1240, 1004 },
-        { "Custom", customWidth, customHeight },
-    };
-}
-
-CTargetSizeCheck CheckTargetSize(int32_t width, int32_t height)
-{
-    CTargetSizeCheck check { width, height, {} };
-    if (check.m_nWidth < 100) {
-        check.m_nWidth = 100;
-        check.m_vecMessages.push_back("The target width must be larger than 100 pixel.");
-    } else if (check.m_nWidth > 100000) {
-        check.m_nWidth = 100000;
-    }
-    if (check.m_nHeight < 100) {
-        check.m_nHeight = 100;
-        check.m_vecMessages.push_back("The target height must be larger than 100 pixel.");
-    } else if (check.m_nHeight > 100000) {
-        check.m_nHeight = 100000;
-    }
-    return check;
+    std::vector<CTargetSizePreset> presets;
+    for (const SSizePreset& preset : kNewProjectResolutions)
+        presets.push_back({ preset.label, preset.width, preset.height });
+    presets.push_back({ "Custom", customWidth, customHeight });
+    return presets;
 }
 
 const std::array<CLayoutOptionColour, 11>& LayoutOptionColours()

@@ -23,17 +23,6 @@ struct CTargetSizePreset
 // The six fixed sizes and "Custom", which is the size the dialog opened with.
 std::vector<CTargetSizePreset> MakeTargetSizePresets(int32_t customWidth, int32_t customHeight);
 
-// What OK found in the typed size.
-struct CTargetSizeCheck
-{
-    int32_t m_nWidth = 0;
-    int32_t m_nHeight = 0;
-    // Shown in this order; any message keeps the dialog open.
-    std::vector<std::string> m_vecMessages;
-    bool Accepted() const { return m_vecMessages.empty(); }
-};
-// Below 100 is raised to 100 with a message; above 100000 lowered silently.
-CTargetSizeCheck CheckTargetSize(int32_t width, int32_t height);
 
 // The colour combos by control id, in the dialog's order.
 struct CLayoutOptionColour

@@ -205,24 +205,6 @@ TEST(LayoutOption, PresetsEndWithTheOpeningSize)
     EXPECT_EQ(presets[6].m_nHeight, 888);
 }
 
-TEST(LayoutOption, TargetSizeChecks)
-{
-    CTargetSizeCheck check = CheckTargetSize(99, 500);
-    EXPECT_EQ(check.m_nWidth, 100);
-    EXPECT_EQ(check.m_vecMessages,
-        (std::vector<std::string> { "The target width must be larger than 100 pixel." }));
-    EXPECT_TRUE(CheckTargetSize(check.m_nWidth, check.m_nHeight).Accepted());
-
-    check = CheckTargetSize(5, 7);
-    EXPECT_EQ(check.m_vecMessages.size(), 2u);
-    EXPECT_EQ(check.m_vecMessages[1], "The target height must be larger than 100 pixel.");
-
-    check = CheckTargetSize(200000, 100001);
-    EXPECT_TRUE(check.Accepted());
-    EXPECT_EQ(check.m_nWidth, 100000);
-    EXPECT_EQ(check.m_nHeight, 100000);
-}
-
 TEST(LayoutOption, ValuesGoBackWhereTheyCameFrom)
 {
     COptionHarness harness;
