@@ -15,6 +15,7 @@
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_color_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -24,23 +25,6 @@
 #include <deque>
 
 namespace {
-
-class CScriptedColorDialog : public IColorDialog
-{
-public:
-    std::optional<COLORREF> ChooseColor(COLORREF start) override
-    {
-        m_starts.push_back(start);
-        std::optional<COLORREF> answer;
-        if (!m_answers.empty()) {
-            answer = m_answers.front();
-            m_answers.pop_front();
-        }
-        return answer;
-    }
-    std::deque<std::optional<COLORREF>> m_answers;
-    std::vector<COLORREF> m_starts;
-};
 
 // Puts a small colour list in place for one test.
 class CColourListOverride

@@ -7,6 +7,7 @@
 #include "shell/layout_combo_items.h"
 #include "shell/list_edit_cores.h"
 #include "shell/picture_tiles.h"
+#include "tests/support/scripted_color_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -61,23 +62,6 @@ TEST(ColorComboEntriesTest, NamedTableStartsTheList)
 {
     EXPECT_EQ(BuildColorComboEntries({}, false).front().GetName(), g_namedColorTable.front().GetName());
 }
-
-class CScriptedColorDialog : public IColorDialog
-{
-public:
-    std::optional<COLORREF> ChooseColor(COLORREF start) override
-    {
-        m_starts.push_back(start);
-        std::optional<COLORREF> answer;
-        if (!m_answers.empty()) {
-            answer = m_answers.front();
-            m_answers.pop_front();
-        }
-        return answer;
-    }
-    std::deque<std::optional<COLORREF>> m_answers;
-    std::vector<COLORREF> m_starts;
-};
 
 TEST(ColorComboModelTest, SelectColorTakesTheFirstMatchOrFillsCustom)
 {
