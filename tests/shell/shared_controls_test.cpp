@@ -21,6 +21,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/stattext.h>
 
 #include <deque>
 
@@ -61,6 +62,8 @@ TEST_F(CSharedControlsTest, ColourComboTellsTheOwnerOnceTheDialogAnswers)
 {
     CColourListOverride colours(
         { CColorEntry("Tomato", RGB(255, 99, 71)), CColorEntry("Teal", RGB(0, 128, 128)) });
+    // A caption beside the combo, as in a dialog (a dialog's only child would fill it).
+    new wxStaticText(m_pDialog, wxID_ANY, "Text colour", wxPoint(220, 16));
     auto* picker = new CComboColorPicker(m_pDialog, 1040, wxPoint(10, 10), wxSize(200, -1), true);
     CScriptedColorDialog dialog;
     picker->SetColorDialog(&dialog);
@@ -122,6 +125,7 @@ TEST_F(CSharedControlsTest, TwoColourCombosCompareByColour)
 
 TEST_F(CSharedControlsTest, LayoutComboKeepsItsItemsWithTheList)
 {
+    new wxStaticText(m_pDialog, wxID_ANY, "Layout", wxPoint(320, 16));
     auto* combo = new CComboLayout(m_pDialog, wxID_ANY, wxPoint(10, 10), wxSize(300, -1));
     combo->AddLayoutItem("Website and Page Properties", 0, { false });
     combo->AddLayoutItem("All Layout", 0, { false });
