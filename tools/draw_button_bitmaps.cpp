@@ -271,6 +271,41 @@ bool DrawGenerateBanner(int scale, const wxString& folder)
     return image.SaveFile(wxString::Format("%s/163%s.png", folder, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
 }
 
+// The About box's picture (192): the program's emblem on the left and its
+// name in the gap between the product lines and the computer lines, which
+// the box draws over it from x 165.
+bool DrawAboutPicture(int scale, const wxString& folder)
+{
+    const int w = 526 * scale, h = 408 * scale;
+    wxImage image = TransparentImage(w, h);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, h, wxColour(226, 244, 204), wxColour(200, 232, 168)));
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->DrawRectangle(0, 0, w, h);
+        gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, h, wxColour(46, 110, 60), wxColour(86, 150, 84)));
+        gc->DrawRectangle(0, 0, 140 * scale, h);
+        // A page of nested boxes, the program's emblem.
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(255, 255, 255, 220), 2 * scale)));
+        gc->SetBrush(wxBrush(wxColour(255, 255, 255, 40)));
+        const double x = 30 * scale, y = 30 * scale, bw = 80 * scale, bh = 104 * scale;
+        gc->DrawRectangle(x, y, bw, bh);
+        gc->DrawRectangle(x + 7 * scale, y + 7 * scale, bw - 14 * scale, 16 * scale);
+        gc->DrawRectangle(x + 7 * scale, y + 30 * scale, 20 * scale, bh - 37 * scale);
+        gc->DrawRectangle(x + 34 * scale, y + 30 * scale, bw - 41 * scale, bh - 37 * scale);
+        wxFont title(wxFontInfo(22 * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Bold());
+        gc->SetFont(title, wxColour(46, 110, 60));
+        gc->DrawText("Tessellon", 165 * scale, 100 * scale);
+        wxFont text(wxFontInfo(9 * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans"));
+        gc->SetFont(text, wxColour(70, 100, 70));
+        gc->DrawText("Web site layouts, box by box.", 166 * scale, 142 * scale);
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(120, 170, 110), scale)));
+        gc->StrokeLine(165 * scale, 180 * scale, w - 30 * scale, 180 * scale);
+    }
+    return image.SaveFile(wxString::Format("%s/192%s.png", folder, scale == 2 ? "@2x" : ""), wxBITMAP_TYPE_PNG);
+}
+
 // --- The HTML editor's toolbars (129 standard, 320 wide) ---
 
 const wxColour kBand(255, 255, 195); // the band's pale yellow
@@ -747,6 +782,7 @@ int main(int argc, char** argv)
         ok = DrawToastBackground(scale, folder) && ok;
         ok = DrawGenerateTabs(scale, folder) && ok;
         ok = DrawGenerateBanner(scale, folder) && ok;
+        ok = DrawAboutPicture(scale, folder) && ok;
         ok = DrawLayoutToolPanels(scale, folder) && ok;
         for (int id : { 322, 323, 324, 325 })
             ok = DrawRotatePicture(id, scale, folder) && ok;
