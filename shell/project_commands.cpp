@@ -3,6 +3,7 @@
 
 #include "model/files/file_routines.h"
 #include "model/files/message_display.h"
+#include "model/files/path_text.h"
 #include "model/files/question_prompter.h"
 #include "model/formats/file_exists.h"
 #include "model/formats/project_file.h"
@@ -244,6 +245,7 @@ void CProjectCommands::DeletePage(int index)
         return;
     project.DeletePage(index);
     m_services.pHost->RepaintPageStrip();
+    SetModified();
 }
 
 void CProjectCommands::DeleteCurrentPage()
@@ -255,6 +257,58 @@ void CProjectCommands::DeleteCurrentPage()
     m_services.pHost->RefreshAfterDesignChange();
     project.DeletePage(old);
     m_services.pHost->RepaintPageStrip();
+    SetModified();
+}
+
+void CProjectCommands::AddPageByChoice(int choice)
+{
+    CProject& project = *m_services.pProject;
+    int added = -1;
+    if (choice == 0)
+        added = project.AddPage();
+    else if (choice >= 1 && choice <= 998 && choice - 1 < project.GetPageCount())
+        added = project.ClonePage(choice - 1);
+    else
+        return;
+    SelectPage(added);
+    SetModified();
+}
+
+void CProjectCommands::ClonePage(int index)
+{
+    CProject& project = *m_services.pProject;
+    if (index < 0 || index >= project.GetPageCount())
+        return;
+    SelectPage(project.ClonePage(index));
+    SetModified();
+}
+
+void CProjectCommands::MoveCurrentPage(int index)
+{
+    CProject& project = *m_services.pProject;
+    const int current = PositionOf(project, project.m_pCurrentPage);
+    if (index < 0 || index >= project.GetPageCount() || index == current || current < 0)
+        return;
+    project.MovePage(current, index);
+    m_services.pHost->RepaintPageStrip();
+    SetModified();
+}
+
+void CProjectCommands::RenameCurrentPage()
+{
+    CProjectPage& page = *m_services.pProject->m_pCurrentPage;
+    std::string fileName = page.m_strFileName;
+    std::string title = page.m_strTitle;
+    if (!m_services.pDialogs->EditPageNames(fileName, title))
+        return;
+    // A page keeps a file to be written to: an emptied name keeps the old one.
+    fileName = fileName.empty() ? page.m_strFileName : WithHtmlExtension(fileName);
+    if (fileName == page.m_strFileName && title == page.m_strTitle)
+        return;
+    page.m_strFileName = fileName;
+    page.m_strTitle = title;
+    m_services.pHost->RepaintPageStrip();
+    SetModified();
 }
 
 void CProjectCommands::AutoSave()

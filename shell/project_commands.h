@@ -39,6 +39,8 @@ public:
     virtual std::optional<SNewProjectValues> AskNewProject() = 0;
     // Edits the current page's settings in place; false on Cancel.
     virtual bool EditProjectOptions(CProject& project) = 0;
+    // A page's file name and title, edited in place; false on Cancel.
+    virtual bool EditPageNames(std::string& fileName, std::string& title) = 0;
 };
 
 // The main window's side of the commands.
@@ -110,6 +112,19 @@ public:
     void SelectPage(int index);
     void DeletePage(int index);
     void DeleteCurrentPage();
+    // The Add pop-up's choice: 0 a new empty page, 1 to 998 a copy of the
+    // page choice - 1, each added at the end and made current; any other
+    // choice adds nothing.
+    void AddPageByChoice(int choice);
+    // A copy of the page at the end, made current.
+    void ClonePage(int index);
+    // The current page trades places with the page at the index and stays
+    // current.
+    void MoveCurrentPage(int index);
+    // The current page's file name and title in a small dialog, standing in
+    // for the Element Tool's Page tab until that is built. A file name
+    // that ends neither in ".html" nor in ".htm" gets ".html".
+    void RenameCurrentPage();
 
     // Writes a copy into the auto-save folder and keeps the newest.
     void AutoSave();

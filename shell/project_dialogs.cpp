@@ -1,11 +1,13 @@
 // The project commands' dialogs.
 #include "shell/project_dialogs.h"
 
+#include "shell/dialog_get_2_string.h"
 #include "shell/dialog_new.h"
 #include "shell/dialog_project.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/textctrl.h>
 
 std::optional<std::string> CProjectDialogs::ChooseProjectToOpen(const std::string& initialPath)
 {
@@ -38,4 +40,18 @@ bool CProjectDialogs::EditProjectOptions(CProject& project)
 {
     CDialogProject dialog(m_parent, project, m_prompter);
     return dialog.ShowModal() == wxID_OK;
+}
+
+bool CProjectDialogs::EditPageNames(std::string& fileName, std::string& title)
+{
+    CDialogGet2String dialog(m_parent, fileName, title);
+    dialog.SetTitle("Page");
+    dialog.SetLabels("Filename", "Title");
+    dialog.GetTextEdit()->SetFocus();
+    dialog.GetTextEdit()->SelectAll();
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    fileName = dialog.GetText();
+    title = dialog.GetLink();
+    return true;
 }

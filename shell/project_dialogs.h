@@ -1,5 +1,6 @@
 // The project commands' dialogs as the program shows them: the file dialogs
-// of Open and Save As, the New Project dialog and the project options.
+// of Open and Save As, the New Project dialog, the project options and
+// the page's file name and title.
 #pragma once
 
 #include "shell/project_commands.h"
@@ -21,6 +22,7 @@ public:
     std::optional<std::string> ChooseSaveAsPath() override;
     std::optional<SNewProjectValues> AskNewProject() override;
     bool EditProjectOptions(CProject& project) override;
+    bool EditPageNames(std::string& fileName, std::string& title) override;
 
 private:
     wxWindow* m_parent;

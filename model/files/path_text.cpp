@@ -1,6 +1,8 @@
 #include "model/files/path_text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -93,6 +95,17 @@ std::string ExtractExtension(const std::string& path)
 {
     const size_t dot = ExtensionDot(path);
     return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+std::string WithHtmlExtension(const std::string& fileName)
+{
+    auto endsWith = [&fileName](std::string_view ending) {
+        if (fileName.size() < ending.size())
+            return false;
+        return std::equal(ending.begin(), ending.end(), fileName.end() - std::ptrdiff_t(ending.size()),
+            [](char upper, char c) { return std::toupper(static_cast<unsigned char>(c)) == upper; });
+    };
+    return endsWith(".HTML") || endsWith(".HTM") ? fileName : fileName + ".html";
 }
 
 std::string ChangeFileExtension(const std::string& path, std::string extension)

@@ -39,6 +39,10 @@ std::string RemoveExtension(const std::string& path);
 // the file name holds no ".".
 std::string ExtractExtension(const std::string& path);
 
+// A page's file name as the page settings take it: unchanged when it ends
+// in ".html" or ".htm" (any case), else with ".html" appended.
+std::string WithHtmlExtension(const std::string& fileName);
+
 // The path with the extension of its file-name part replaced by
 // `extension` (given without a dot); a file name without "." gets "." and
 // the extension appended.

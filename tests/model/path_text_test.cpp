@@ -74,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtractExtensionTest,
         TextCase { "DotInNativeFolder", "/srv/site.v2/a.html", "html" }),
     CaseName);
 
+class WithHtmlExtensionTest : public testing::TestWithParam<TextCase>
+{
+};
+TEST_P(WithHtmlExtensionTest, Gives)
+{
+    EXPECT_EQ(WithHtmlExtension(GetParam().input), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, WithHtmlExtensionTest,
+    testing::Values(TextCase { "BareName", "about", "about.html" }, TextCase { "UpperHtm", "INDEX.HTM", "INDEX.HTM" },
+        TextCase { "MixedHtml", "page.Html", "page.Html" }, TextCase { "OtherExtension", "notes.txt", "notes.txt.html" },
+        TextCase { "HtmlInsideName", "a.html.bak", "a.html.bak.html" }),
+    CaseName);
+
 struct ChangeCase
 {
     const char* name;

@@ -382,7 +382,11 @@ TEST_F(CProjectCommandsTest, DeletingTheOnlyPageLeavesAFreshPage)
     EXPECT_EQ(m_prompter.Asked()[0].text, "Delete the index.html(Home) ?");
     EXPECT_EQ(m_pProject->GetPageCount(), 1);
     EXPECT_TRUE(m_pProject->m_pCurrentPage->m_strTitle.empty());
-    EXPECT_EQ(m_host.m_calls, (std::vector<std::string> { "RefreshAfterDesignChange", "RepaintPageStrip" }));
+    // Regression: the deletion left the project unmodified, so closing
+    // asked nothing and the change was lost.
+    EXPECT_EQ(m_host.m_calls,
+        (std::vector<std::string> { "RefreshAfterDesignChange", "RepaintPageStrip", "UpdateTitle" }));
+    EXPECT_TRUE(m_pCommands->IsModified());
 }
 
 TEST_F(CProjectCommandsTest, DeletingAnotherPageAsksByFileNameAndKeepsTheCurrentPage)
@@ -404,6 +408,145 @@ TEST_F(CProjectCommandsTest, DeletingAnotherPageAsksByFileNameAndKeepsTheCurrent
     // A position past the end asks nothing.
     m_pCommands->DeletePage(7);
     EXPECT_EQ(m_prompter.Asked().size(), 2u);
+}
+
+// The page strip's Add pop-up answers with 0 for a new empty page and k
+// for a copy of page k - 1; anything else adds nothing.
+struct SAddChoiceCase
+{
+    const char* name;
+    int choice;
+    // The page count after the choice, from three pages.
+    int pages;
+    // The title of the page made current; empty for a fresh page.
+    const char* currentTitle;
+};
+
+class AddPageChoice : public CProjectCommandsTest, public testing::WithParamInterface<SAddChoiceCase>
+{
+};
+
+TEST_P(AddPageChoice, AddsAtTheEndAndMakesItCurrent)
+{
+    m_pProject->m_pCurrentPage->m_strTitle = "Home";
+    for (const char* title : { "About", "Contact" })
+        m_pProject->GetPage(m_pProject->AddPage())->m_strTitle = title;
+    CProjectPage* before = m_pProject->m_pCurrentPage;
+
+    m_pCommands->AddPageByChoice(GetParam().choice);
+
+    EXPECT_EQ(m_pProject->GetPageCount(), GetParam().pages);
+    if (GetParam().pages == 3) {
+        EXPECT_EQ(m_pProject->m_pCurrentPage, before);
+        EXPECT_TRUE(m_host.m_calls.empty());
+        EXPECT_FALSE(m_pCommands->IsModified());
+        return;
+    }
+    EXPECT_EQ(m_pProject->m_pCurrentPage, m_pProject->GetPage(3));
+    EXPECT_EQ(m_pProject->m_pCurrentPage->m_strTitle, GetParam().currentTitle);
+    EXPECT_TRUE(m_pCommands->IsModified());
+    // The copy gets a file name of its own.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(m_pProject->GetPage(i)->m_strFileName, m_pProject->GetPage(3)->m_strFileName);
+    EXPECT_EQ(m_host.m_calls,
+        (std::vector<std::string> { "RefreshAfterDesignChange", "RepaintPageStrip", "UpdateTitle" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, AddPageChoice,
+    testing::Values(SAddChoiceCase { "NewEmptyPage", 0, 4, "" }, SAddChoiceCase { "CopyOfFirst", 1, 4, "Home" },
+        SAddChoiceCase { "CopyOfSecond", 2, 4, "About" }, SAddChoiceCase { "CopyOfLast", 3, 4, "Contact" },
+        SAddChoiceCase { "PastTheLastPage", 4, 3, "" }, SAddChoiceCase { "ClosedWithoutChoice", -999, 3, "" },
+        SAddChoiceCase { "OutOfItsRange", 999, 3, "" }),
+    [](const testing::TestParamInfo<SAddChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CProjectCommandsTest, CloningAPageCopiesItsTreeAtTheEndAndMakesTheCopyCurrent)
+{
+    CProjectPage& first = *m_pProject->m_pCurrentPage;
+    first.m_strTitle = "Home";
+    first.m_root.m_vecChildren.emplace_back().m_strName = "logo";
+    first.m_root.LinkParents(nullptr);
+    m_pProject->AddPage();
+
+    m_pCommands->ClonePage(0);
+    ASSERT_EQ(m_pProject->GetPageCount(), 3);
+    CProjectPage& copy = *m_pProject->GetPage(2);
+    EXPECT_EQ(m_pProject->m_pCurrentPage, &copy);
+    EXPECT_EQ(copy.m_strTitle, "Home");
+    EXPECT_NE(copy.m_strFileName, first.m_strFileName);
+    ASSERT_EQ(copy.m_root.m_vecChildren.size(), 1u);
+    EXPECT_EQ(copy.m_root.m_vecChildren[0].m_strName, "logo");
+    // The copy's tree is its own.
+    EXPECT_EQ(copy.m_root.m_vecChildren[0].m_pParent, &copy.m_root);
+
+    m_pCommands->ClonePage(5);
+    EXPECT_EQ(m_pProject->GetPageCount(), 3);
+}
+
+TEST_F(CProjectCommandsTest, MovingTheCurrentPageTradesPlacesAndKeepsItCurrent)
+{
+    for (const char* name : { "b.html", "c.html", "d.html" })
+        m_pProject->GetPage(m_pProject->AddPage())->m_strFileName = name;
+    CProjectPage* current = m_pProject->m_pCurrentPage;
+    m_pCommands->MoveCurrentPage(2);
+    auto order = [this] {
+        std::string names;
+        for (int i = 0; i < m_pProject->GetPageCount(); ++i)
+            names += m_pProject->GetPage(i)->m_strFileName + " ";
+        return names;
+    };
+    EXPECT_EQ(order(), "c.html b.html index.html d.html ");
+    EXPECT_EQ(m_pProject->m_pCurrentPage, current);
+    EXPECT_TRUE(m_pCommands->IsModified());
+    EXPECT_EQ(m_host.m_calls, (std::vector<std::string> { "RepaintPageStrip", "UpdateTitle" }));
+
+    // Onto itself or past the end: nothing.
+    m_host.m_calls.clear();
+    m_pCommands->MoveCurrentPage(2);
+    m_pCommands->MoveCurrentPage(4);
+    m_pCommands->MoveCurrentPage(-1);
+    EXPECT_EQ(order(), "c.html b.html index.html d.html ");
+    EXPECT_TRUE(m_host.m_calls.empty());
+}
+
+struct SRenameCase
+{
+    const char* name;
+    const char* typedFileName;
+    const char* typedTitle;
+    const char* fileName;
+    const char* title;
+};
+
+class RenamePage : public CProjectCommandsTest, public testing::WithParamInterface<SRenameCase>
+{
+};
+
+TEST_P(RenamePage, StoresTheTypedNamesWithAnHtmlExtension)
+{
+    m_pProject->m_pCurrentPage->m_strTitle = "Home";
+    m_dialogs.m_pageNames.push_back(std::pair<std::string, std::string>(GetParam().typedFileName, GetParam().typedTitle));
+    m_pCommands->RenameCurrentPage();
+    EXPECT_EQ(m_dialogs.m_asked, (std::vector<std::string> { "Page names index.html | Home" }));
+    EXPECT_EQ(m_pProject->m_pCurrentPage->m_strFileName, GetParam().fileName);
+    EXPECT_EQ(m_pProject->m_pCurrentPage->m_strTitle, GetParam().title);
+    const bool changed = std::string(GetParam().fileName) != "index.html" || std::string(GetParam().title) != "Home";
+    EXPECT_EQ(m_pCommands->IsModified(), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RenamePage,
+    testing::Values(SRenameCase { "BareName", "about", "About us", "about.html", "About us" },
+        SRenameCase { "HtmKept", "INDEX.HTM", "Home", "INDEX.HTM", "Home" },
+        SRenameCase { "TitleOnly", "index.html", "Welcome", "index.html", "Welcome" },
+        SRenameCase { "Unchanged", "index.html", "Home", "index.html", "Home" },
+        SRenameCase { "EmptiedNameKeepsTheOld", "", "Start", "index.html", "Start" }),
+    [](const testing::TestParamInfo<SRenameCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CProjectCommandsTest, CancellingTheRenameChangesNothing)
+{
+    m_dialogs.m_pageNames.push_back(std::nullopt);
+    m_pCommands->RenameCurrentPage();
+    EXPECT_EQ(m_pProject->m_pCurrentPage->m_strFileName, "index.html");
+    EXPECT_FALSE(m_pCommands->IsModified());
 }
 
 TEST_F(CProjectCommandsTest, SelectingAPagePastTheEndSelectsTheFirst)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Dialogs answered from scripts; a dialog without an answer left is cancelled.
@@ -38,6 +39,17 @@ public:
         return true;
     }
 
+    bool EditPageNames(std::string& fileName, std::string& title) override
+    {
+        m_asked.push_back("Page names " + fileName + " | " + title);
+        const std::optional<std::pair<std::string, std::string>> answer = Next(m_pageNames);
+        if (!answer)
+            return false;
+        fileName = answer->first;
+        title = answer->second;
+        return true;
+    }
+
     template <class T> static std::optional<T> Next(std::deque<std::optional<T>>& answers)
     {
         if (answers.empty())
@@ -51,5 +63,7 @@ public:
     std::deque<std::optional<std::string>> m_savePaths;
     std::deque<std::optional<SNewProjectValues>> m_newProjects;
     int m_optionWidth = 0;
+    // File name and title, in that order.
+    std::deque<std::optional<std::pair<std::string, std::string>>> m_pageNames;
     std::vector<std::string> m_asked;
 };
