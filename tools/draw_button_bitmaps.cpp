@@ -756,6 +756,70 @@ bool DrawAddPagePictures(int scale, const wxString& folder)
     return ok;
 }
 
+// The page strip's pictures: the emblem (375), the Add (351) and Delete
+// (356) buttons, and each tab cut in three, 5-pixel ends around a middle
+// that is stretched to the tab's width: the current tab (352, 353, 354)
+// and the others (348, 349, 350).
+bool DrawPageStripPictures(int scale, const wxString& folder)
+{
+    bool ok = true;
+    const double s = scale;
+    {
+        // A page of nested boxes, the program's emblem, with one box in the
+        // strip's outline colour.
+        wxImage image = TransparentImage(60 * scale, 44 * scale);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(38, 72, 132), 1.5 * s)));
+        gc->SetBrush(wxBrush(wxColour(232, 240, 252)));
+        gc->DrawRectangle(14 * s, 2 * s, 32 * s, 40 * s);
+        gc->SetBrush(wxBrush(wxColour(86, 134, 204)));
+        gc->DrawRectangle(18 * s, 6 * s, 24 * s, 7 * s);
+        gc->SetBrush(wxBrush(wxColour(231, 102, 24)));
+        gc->DrawRectangle(18 * s, 16 * s, 8 * s, 22 * s);
+        gc->SetBrush(wxBrush(wxColour(190, 208, 236)));
+        gc->DrawRectangle(29 * s, 16 * s, 13 * s, 22 * s);
+        gc.reset();
+        ok = SavePicture(image, 375, scale, folder) && ok;
+    }
+    const SButtonBitmap buttons[] = { { 351, "+ Add Page", 96, 30 }, { 356, "\u2715", 40, 30 } };
+    for (const SButtonBitmap& button : buttons) {
+        wxImage image = TransparentImage(button.width * scale, button.height * scale);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        DrawFrame(*gc, button, kLooks[0], 0, s);
+        gc.reset();
+        ok = SavePicture(image, button.id, scale, folder) && ok;
+    }
+    struct STabLook
+    {
+        int firstId;
+        wxColour top;
+        wxColour bottom;
+        wxColour border;
+    };
+    const STabLook tabs[] = { { 352, wxColour(62, 110, 186), wxColour(34, 66, 124), wxColour(26, 50, 98) },
+        { 348, wxColour(140, 156, 186), wxColour(98, 114, 146), wxColour(80, 94, 122) } };
+    for (const STabLook& look : tabs) {
+        // The whole tab, 5 + 4 + 5 pixels wide, then cut into its pieces.
+        wxImage tab = TransparentImage(14 * scale, 32 * scale);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(tab));
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, 32 * s, look.top, look.bottom));
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(look.border, s)));
+            gc->DrawRoundedRectangle(0.5 * s, 0.5 * s, 13 * s, 31 * s, 4 * s);
+        }
+        const int pieces[3][2] = { { 0, 5 }, { 5, 4 }, { 9, 5 } };
+        for (int piece = 0; piece < 3; ++piece) {
+            const wxImage part = tab.GetSubImage(
+                wxRect(pieces[piece][0] * scale, 0, pieces[piece][1] * scale, 32 * scale));
+            ok = SavePicture(part, look.firstId + piece, scale, folder) && ok;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -787,6 +851,7 @@ int main(int argc, char** argv)
         for (int id : { 322, 323, 324, 325 })
             ok = DrawRotatePicture(id, scale, folder) && ok;
         ok = DrawAddPagePictures(scale, folder) && ok;
+        ok = DrawPageStripPictures(scale, folder) && ok;
     }
     ok = DrawToolbar(129, 449, kStandardToolbar, folder) && ok;
     ok = DrawToolbar(320, 442, kWideToolbar, folder) && ok;
