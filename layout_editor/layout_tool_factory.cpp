@@ -1,5 +1,6 @@
 #include "layout_editor/layout_tool_factory.h"
 
+#include "layout_editor/add_page_dialog.h"
 #include "layout_editor/layout_tool_window.h"
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
@@ -32,4 +33,19 @@ ILayoutTool* CLayoutToolWindowFactory::CreateLayoutTool(wxWindow* owner)
         main->GetPrompter().Tell("Fail to load layout list. Please restart this program again.");
     }
     return window;
+}
+
+int CLayoutToolWindowFactory::ChoosePageToAdd(
+    wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY)
+{
+    std::vector<CPageListEntry> entries;
+    entries.reserve(pages.size());
+    for (const SPageChoice& page : pages) {
+        entries.push_back({ page.title, page.fileName });
+    }
+    CDialogAddPage dialog(parent, std::move(entries), wxPoint(anchorX, anchorY));
+    if (dialog.ShowModal() != wxID_OK) {
+        return kNoPageChoice;
+    }
+    return dialog.m_nChosen;
 }

@@ -15,6 +15,7 @@
 #include "shell/main_window_ids.h"
 #include "shell/main_window_messages.h"
 #include "shell/message_box_prompter.h"
+#include "shell/page_manager.h"
 #include "shell/placeholder_tool_windows.h"
 #include "shell/program_tool_windows.h"
 #include "shell/project_dialogs.h"
@@ -190,6 +191,11 @@ void CDialogMain::CreateControls()
             if (rule.buttonId == button.id)
                 m_panelButtons[static_cast<size_t>(rule.panel)] = control;
     }
+    // The page strip, laid out below the buttons at the first showing.
+    new CPageManager(m_pClient, kIdPageStrip, *m_pProject, *m_pCommands, this,
+        [this](const std::vector<SPageChoice>& pages, int anchorX, int anchorY) {
+            return m_services.pToolWindows->ChoosePageToAdd(this, pages, anchorX, anchorY);
+        });
     SetClientSize(m_pClient->ConvertDialogToPixels(kClientSizeDialogUnits));
     SetMinClientSize(kMinClientSize);
 }

@@ -36,6 +36,10 @@ void CDialogMain::OnMessage(wxCommandEvent& event)
         break;
     case kUwmEditPageProperties:
         ShowElementPanel();
+        // Until the Element Tool has its page properties, a small dialog
+        // edits the page's file name and title.
+        if (m_pElementTool && !m_pElementTool->EditPageProperties())
+            m_pCommands->RenameCurrentPage();
         break;
     default:
         event.Skip();

@@ -48,6 +48,12 @@ public:
     CLayoutBox* GetCurrentBox() const override { return m_pBox; }
     void ShowCurrentPage() override { Note("ShowCurrentPage"); }
     void ShowCommonTab() override { Note("ShowCommonTab"); }
+    // The placeholder has no page properties.
+    bool EditPageProperties() override
+    {
+        Note("EditPageProperties");
+        return false;
+    }
 
     // The calls taken, in order, for tests and for a person looking on.
     const std::vector<std::string>& GetCalls() const { return m_calls; }
@@ -74,4 +80,9 @@ public:
     IColorWindow* CreateColorWindow(wxWindow* owner) override;
     ILayoutTool* CreateLayoutTool(wxWindow* owner) override;
     IElementTool* CreateElementTool(wxWindow* owner) override;
+    // The page list is the layout editor's: without it nothing is chosen.
+    int ChoosePageToAdd(wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY) override
+    {
+        return kNoPageChoice;
+    }
 };

@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 class CLayoutBox;
 class CPreviewPageWriter;
@@ -76,6 +77,9 @@ public:
     virtual CLayoutBox* GetCurrentBox() const = 0;
     virtual void ShowCurrentPage() = 0;
     virtual void ShowCommonTab() = 0;
+    // Shows the page properties with the focus in the file-name box; false
+    // when the window has no page properties to show.
+    virtual bool EditPageProperties() = 0;
 };
 
 // What the Page View is given when it is made: the project and the writer
@@ -88,14 +92,30 @@ struct SPageViewContext
     IQuestionPrompter* pPrompter = nullptr;
 };
 
-// Makes the tool windows, each owned by the main window.
+// A page as the page strip's Add pop-up lists it.
+struct SPageChoice
+{
+    std::string fileName;
+    std::string title;
+};
+
+// Makes the tool windows, each owned by the main window, and opens the
+// layout editor's page list for the page strip's Add button.
 class IToolWindowFactory
 {
 public:
+    // The page list's answer when it was closed without a choice.
+    static constexpr int kNoPageChoice = -999;
+
     virtual ~IToolWindowFactory() = default;
     virtual IPageView* CreatePageView(wxWindow* owner, const SPageViewContext& context) = 0;
     virtual IThemeWindow* CreateThemeWindow(wxWindow* owner) = 0;
     virtual IColorWindow* CreateColorWindow(wxWindow* owner) = 0;
     virtual ILayoutTool* CreateLayoutTool(wxWindow* owner) = 0;
     virtual IElementTool* CreateElementTool(wxWindow* owner) = 0;
+    // "Select a page to clone" at the anchor (a screen point) over the
+    // pages in order: 0 for a new empty page, k for a copy of the page
+    // k - 1, kNoPageChoice when closed without a choice.
+    virtual int ChoosePageToAdd(
+        wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY) = 0;
 };
