@@ -11,7 +11,7 @@ ILayoutTool* CLayoutToolWindowFactory::CreateLayoutTool(wxWindow* owner)
 {
     auto* main = dynamic_cast<CDialogMain*>(owner);
     if (!main) {
-        return CPlaceholderToolWindowFactory::CreateLayoutTool(owner);
+        return CProgramToolWindowFactory::CreateLayoutTool(owner);
     }
     auto templates = std::make_unique<CLayoutTemplateLibrary>(&m_thumbnails);
     const bool loaded = templates->Load();

@@ -1,12 +1,13 @@
 // The tool windows the program opens: the Layout Tool itself, over the main
-// window's project, options and messages, and the placeholders for the
-// windows that are not built yet; and the page strip's page list.
+// window's project, options and messages, the Page View, and the
+// placeholders for the windows that are not built yet; and the page strip's
+// page list.
 #pragma once
 
 #include "layout_editor/wx_thumbnail_loader.h"
-#include "shell/placeholder_tool_windows.h"
+#include "shell/program_tool_windows.h"
 
-class CLayoutToolWindowFactory : public CPlaceholderToolWindowFactory
+class CLayoutToolWindowFactory : public CProgramToolWindowFactory
 {
 public:
     // owner: the main window (CDialogMain).

@@ -103,10 +103,11 @@ void CDialogPage::CreateControls()
     m_pRefreshButton = makeButton(kRefreshButton);
     m_pRefreshButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RefreshPreview(); });
 
-    m_pSizeCombo = new wxChoice(
-        m_pClient, kIdPageViewSizeCombo, wxDefaultPosition, m_pClient->ConvertDialogToPixels(wxSize(50, -1)));
+    // As wide as its longest label: a cut "1920 x ..." would not say which size it is.
+    wxArrayString labels;
     for (int i = 0; i < CPageViewSizeList::kCount; ++i)
-        m_pSizeCombo->Append(CPageViewSizeList::Label(i));
+        labels.Add(CPageViewSizeList::Label(i));
+    m_pSizeCombo = new wxChoice(m_pClient, kIdPageViewSizeCombo, wxDefaultPosition, wxDefaultSize, labels);
     m_pSizeCombo->SetSelection(CPageViewSizeList::kStartUpIndex);
     m_pSizeCombo->Bind(
         wxEVT_CHOICE, [this](wxCommandEvent&) { SelectViewSize(m_pSizeCombo->GetSelection()); });
@@ -122,14 +123,15 @@ void CDialogPage::CreateControls()
     m_pOptionButton = makeButton(kOptionButton);
     m_pOptionButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditPreviewOptions(); });
 
+    // Narrow gaps: the whole row fits the 500 pixels the Page View first gets.
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_pAutoCheck, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
-    row->Add(m_pRefreshButton, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    row->Add(m_pSizeCombo, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    row->Add(m_pAutoCheck, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
+    row->Add(m_pRefreshButton, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 3);
+    row->Add(m_pSizeCombo, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 3);
     row->Add(m_pWidthEdit, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
     row->Add(new wxStaticText(m_pClient, wxID_ANY, "x"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
-    row->Add(m_pHeightEdit, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    row->Add(m_pSourceButton, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    row->Add(m_pHeightEdit, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 3);
+    row->Add(m_pSourceButton, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 3);
     row->Add(m_pOptionButton, 0, wxALIGN_CENTRE_VERTICAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(row, 0, wxLEFT | wxRIGHT | wxTOP, 4);

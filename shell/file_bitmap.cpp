@@ -23,6 +23,7 @@ bool CFileBitmap::LoadFromFile(const std::string& path)
     if (!wxFileName::FileExists(name))
         return false;
     wxLogNull quiet; // a picture that does not read is answered by false
+    RegisterPictureDecoders();
     wxImage image;
     if (!image.LoadFile(name))
         return false;

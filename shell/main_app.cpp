@@ -7,6 +7,7 @@
 #include "platform/settings_file_store.h"
 #include "shell/dialog_main.h"
 #include "shell/help_popup_window.h"
+#include "shell/resource_bitmaps.h"
 #include "shell/status_toast.h"
 #include "shell/tool_windows.h"
 
@@ -39,6 +40,8 @@ CMainApp::~CMainApp() = default;
 
 bool CMainApp::OnInit()
 {
+    // The buttons, panels and the user's pictures are picture files.
+    RegisterPictureDecoders();
     // The whole command line is one file name, as a file manager passes it.
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

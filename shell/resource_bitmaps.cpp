@@ -25,6 +25,12 @@ wxBitmap LoadMagentaKeyed(const wxString& path)
 
 } // namespace
 
+void RegisterPictureDecoders()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+}
+
 std::string GetResourceBitmapFolder()
 {
     const char* folder = std::getenv("TESSELLON_BITMAP_DIR");
@@ -33,6 +39,7 @@ std::string GetResourceBitmapFolder()
 
 wxBitmapBundle LoadResourceBitmap(int resourceId)
 {
+    RegisterPictureDecoders();
     const wxString base = wxString::FromUTF8(GetResourceBitmapFolder()) + wxString::Format("/%d", resourceId);
     wxVector<wxBitmap> bitmaps;
     wxBitmap normal = LoadMagentaKeyed(base + ".png");

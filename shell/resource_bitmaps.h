@@ -7,6 +7,12 @@
 
 #include <string>
 
+// Registers the picture decoders (PNG for the program's own bitmaps, JPEG,
+// GIF and BMP for the user's pictures) unless they are there already. Every
+// loader of a picture file calls it, so that no picture depends on who set
+// the application up.
+void RegisterPictureDecoders();
+
 // $TESSELLON_BITMAP_DIR when set, else the folder the build was configured with.
 std::string GetResourceBitmapFolder();
 

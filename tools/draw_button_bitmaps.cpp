@@ -38,6 +38,10 @@ const SButtonBitmap kButtons[] = {
     { 273, "Refresh", 64, 24 },
     { 274, "Source", 64, 24 },
     { 297, "Option", 64, 24 },
+    // The source viewer's row, at the size the viewer places them.
+    { 289, "Copy All", 67, 21 },
+    { 288, "Option", 67, 21 },
+    { 287, "Exit", 67, 21 },
     { 180, "Generate", 96, 32 },
     { 181, "Cancel", 96, 32 },
     { 369, "Apply", 96, 32 },

@@ -8,6 +8,7 @@
 #include "model/formats/layout_file.h"
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
+#include "shell/dialog_page.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/model/memory_settings_store.h"
 #include "tests/support/gui/event_loop.h"
@@ -62,6 +63,18 @@ protected:
     std::unique_ptr<CLayoutToolWindowFactory> m_pFactory;
     CDialogMain* m_pMain = nullptr;
 };
+
+// The program opens its tool windows through this factory: beside the
+// Layout Tool it opens the real Page View, not the stand-in.
+TEST_F(MainWindowLayoutTool, TheProgramsFactoryOpensTheRealPageView)
+{
+    CDialogMain* main = Open();
+    ASSERT_NE(main->GetPageView(), nullptr);
+    auto* pageView = dynamic_cast<CDialogPage*>(main->GetPageView()->GetWindow());
+    ASSERT_NE(pageView, nullptr) << "the placeholder stands in for the Page View";
+    EXPECT_TRUE(pageView->IsShown());
+    EXPECT_NE(pageView->GetWebView(), nullptr);
+}
 
 TEST_F(MainWindowLayoutTool, OpensTheRealLayoutToolWithTheTemplates)
 {

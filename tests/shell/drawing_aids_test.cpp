@@ -5,6 +5,7 @@
 #include "shell/file_bitmap.h"
 #include "shell/group_box_layout.h"
 #include "shell/memory_dc.h"
+#include "shell/resource_bitmaps.h"
 #include "shell/shade_fill.h"
 #include "shell/xp_group_box.h"
 #include "tests/support/gui/event_loop.h"
@@ -168,6 +169,32 @@ TEST(FileBitmapTest, DrawPartAndLoadingFromAFile)
     std::ofstream(text) << "plain text";
     CFileBitmap broken;
     EXPECT_FALSE(broken.LoadFromFile(text));
+}
+
+// The program's buttons and panels are PNG files: they load whether or not
+// whoever started the application registered a PNG decoder (the program's
+// own start once did not, and every button came up as a plain push button).
+TEST(FileBitmapTest, PngPicturesLoadWithoutADecoderRegisteredBeforehand)
+{
+    tessellon_test::CScratchFolder scratch;
+    const std::string path = scratch.Path("two.png");
+    ASSERT_TRUE(TwoColourBitmap().SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+    auto dropPngDecoder = [] {
+        if (wxImageHandler* png = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::RemoveHandler(png->GetName());
+        return wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr;
+    };
+
+    ASSERT_TRUE(dropPngDecoder());
+    const wxBitmapBundle okButton = LoadResourceBitmap(224);
+    ASSERT_TRUE(dropPngDecoder());
+    CFileBitmap fromFile;
+    const bool loaded = fromFile.LoadFromFile(path);
+    wxInitAllImageHandlers(); // as the other tests expect them
+
+    EXPECT_TRUE(okButton.IsOk());
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(fromFile.GetWidth(), 20);
 }
 
 TEST(DrawBasicTest, StyleZeroFillsPlainlyWhateverTheDepth)

@@ -5,6 +5,7 @@
 #include "model/project/project.h"
 #include "shell/dialog_page.h"
 #include "shell/program_tool_windows.h"
+#include "tests/shell/hover_button_pictures.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -171,6 +172,33 @@ TEST_F(CPageViewTest, SizeListResizesTheViewAndCustomKeepsTheWindow)
     EXPECT_EQ(height->GetValue(), "0");
     EXPECT_EQ(dynamic_cast<wxChoice*>(m_page->FindWindow(kIdPageViewSizeCombo))->GetSelection(),
         CPageViewSizeList::kCustomIndex);
+}
+
+// At the width the main window gives the Page View at a first start, the
+// toolbar's controls sit side by side inside the window, none cut off.
+TEST_F(CPageViewTest, ToolbarFitsTheStartUpWidthWithEveryLabelWhole)
+{
+    m_page->SetSize(500, 800);
+    FlushEvents();
+    EXPECT_EQ(HoverButtonsWithoutPicture(m_page), std::vector<int> {});
+    auto* sizes = dynamic_cast<wxChoice*>(m_page->FindWindow(kIdPageViewSizeCombo));
+    ASSERT_NE(sizes, nullptr);
+    // The combo is as wide as its longest label ("1920 x 1200") asks.
+    EXPECT_GE(sizes->GetSize().x, sizes->GetBestSize().x);
+
+    const int clientWidth = m_page->GetClientSize().x;
+    int right = 0;
+    for (int id : { kIdPageViewAuto, kIdPageViewRefresh, kIdPageViewSizeCombo, kIdPageViewWidth,
+             kIdPageViewHeight, kIdPageViewSource, kIdPageViewOption }) {
+        wxWindow* control = m_page->FindWindow(id);
+        ASSERT_NE(control, nullptr) << id;
+        const wxRect rect = control->GetRect();
+        EXPECT_GE(rect.GetLeft(), right) << id << " overlaps the control before it";
+        EXPECT_LE(rect.GetRight(), clientWidth - 1) << id << " runs past the window's edge";
+        right = rect.GetRight() + 1;
+    }
+    EXPECT_TRUE(m_loads->WaitFor(1));
+    SaveWindowScreenshot(m_page, "page_view_start_up_width");
 }
 
 TEST_F(CPageViewTest, CloseBoxMinimisesAndEscapeDoesNothing)

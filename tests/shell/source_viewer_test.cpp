@@ -7,6 +7,7 @@
 #include "shell/hover_button.h"
 #include "shell/source_view_options.h"
 #include "tests/model/option_test_support.h"
+#include "tests/shell/hover_button_pictures.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/scripted_prompter.h"
@@ -101,6 +102,17 @@ TEST_F(CSourceViewerTest, ShowsThePageNumberedAndCopiesItWithoutNumbers)
     wxTextDataObject data;
     ASSERT_TRUE(wxTheClipboard->GetData(data));
     EXPECT_EQ(data.GetText().utf8_string(), kPage);
+}
+
+TEST_F(CSourceViewerTest, CopyAllOptionAndExitShowTheirPictures)
+{
+    CDialogViewSource* dialog = Open();
+    EXPECT_EQ(HoverButtonsWithoutPicture(dialog), std::vector<int> {});
+    for (int id : { int(kIdCopyAll), int(kIdSourceOption), int(wxID_OK) }) {
+        auto* button = dynamic_cast<CHoverButton*>(dialog->FindWindow(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->GetSize(), wxSize(67, 21)) << id;
+    }
 }
 
 TEST_F(CSourceViewerTest, NarrowWindowHidesOptionThenExit)

@@ -1,4 +1,5 @@
 // The splash bar shown while the main window starts.
+#include "model/files/version_text.h"
 #include "shell/light_progress_bar.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -11,7 +12,8 @@ namespace {
 TEST(SplashBarTest, ShowsTheStepAndFillsTheBarWithTheShimmeringGreen)
 {
     CLightProgressStartUp splash(nullptr);
-    splash.Begin("Loading Tessellon v4.0.8.0...");
+    // The title the main window gives it: the version as the program shows it.
+    splash.Begin("Loading Tessellon v" + GetProgramVersionText() + "...");
     splash.SetStep("Loading Preview Dialog.", 50);
     CLightProgressBar* bar = splash.GetBar();
     ASSERT_NE(bar, nullptr);
