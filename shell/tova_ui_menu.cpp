@@ -94,6 +94,7 @@ CTovaUIMenu::CTovaUIMenu(wxWindow* owner, SMenuPanelServices services)
 void CTovaUIMenu::ShowAt(const wxPoint& screen)
 {
     Move(screen);
+    m_bActive = false;
     Show();
     Raise();
     m_pCanvas->SetFocus();
@@ -190,8 +191,11 @@ void CTovaUIMenu::OnShow(wxShowEvent& event)
 
 void CTovaUIMenu::OnActivate(wxActivateEvent& event)
 {
-    // Another window took the keyboard: the panel goes.
-    if (!event.GetActive() && !m_bAsking && IsShown())
+    // Another window took the keyboard from the panel: the panel goes. A
+    // late word that a former showing lost it changes nothing.
+    if (event.GetActive())
+        m_bActive = true;
+    else if (m_bActive && m_bHideWhenDeactivated && !m_bAsking && IsShown())
         Hide();
     event.Skip();
 }

@@ -43,6 +43,11 @@ public:
     // Carries out what a click or key asked for.
     void Perform(const SMenuAction& action);
 
+    // Off: the panel stays up when another window takes the keyboard (for
+    // tests on a display without a window manager, where the keyboard
+    // moves between windows on its own).
+    void SetHideWhenDeactivated(bool hide) { m_bHideWhenDeactivated = hide; }
+
     const CMenuPanelState& GetState() const { return m_state; }
     // The painted area, which takes the pointer and the keys.
     wxWindow* GetCanvas() const { return m_pCanvas; }
@@ -78,4 +83,7 @@ private:
     // While the remove question is up the panel stays, though it loses
     // the keyboard to the question.
     bool m_bAsking = false;
+    // The panel has had the keyboard since it was last shown.
+    bool m_bActive = false;
+    bool m_bHideWhenDeactivated = true;
 };

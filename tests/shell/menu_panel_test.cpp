@@ -54,6 +54,9 @@ protected:
         wxWindow* button = main->FindWindow(kIdMenuButton);
         wxCommandEvent click(wxEVT_BUTTON, kIdMenuButton);
         click.SetEventObject(button);
+        // Without a window manager the keyboard moves between the windows
+        // on its own; the one test of hiding sends the activation itself.
+        main->GetMenuPanel()->SetHideWhenDeactivated(false);
         button->ProcessWindowEvent(click);
         FlushEvents();
         return main->GetMenuPanel();
@@ -175,9 +178,13 @@ TEST_F(CMenuPanelTest, ClickOutsideAnyRowKeepsThePanelAndAnotherWindowHidesIt)
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(main->GetRecentFileList().GetSize(), 1);
 
-    wxActivateEvent away(wxEVT_ACTIVATE, false);
-    away.SetEventObject(panel);
-    panel->ProcessWindowEvent(away);
+    // The panel had the keyboard and another window takes it.
+    panel->SetHideWhenDeactivated(true);
+    for (bool active : { true, false }) {
+        wxActivateEvent activate(wxEVT_ACTIVATE, active);
+        activate.SetEventObject(panel);
+        panel->ProcessWindowEvent(activate);
+    }
     EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(panel->GetState().GetHotRow(), -1);
     EXPECT_TRUE(m_dialogs.m_asked.empty());
