@@ -21,6 +21,7 @@
 #include "shell/project_dialogs.h"
 #include "shell/recent_file_list.h"
 #include "shell/start_up_progress.h"
+#include "shell/tova_ui_menu.h"
 #include "shell/tool_windows.h"
 #include "shell/update_check.h"
 #include "shell/window_placement.h"
@@ -216,6 +217,8 @@ bool CDialogMain::Show(bool show)
 void CDialogMain::RunStartUpSequence()
 {
     m_bFirstShowPending = false;
+    m_pMenuPanel = new CTovaUIMenu(this,
+        SMenuPanelServices { m_services.pPrompter, m_pRecentFiles.get(), &m_pCommands->GetAutoSaveNames() });
     IStartUpProgress& progress = *m_services.pStartUpProgress;
     progress.Begin("Loading Tessellon v" + GetProgramVersionText() + "...");
     progress.SetStep("Loading Images.", 10);
@@ -428,7 +431,8 @@ void CDialogMain::OnButton(wxCommandEvent& event)
         m_pCommands->SaveProject();
         break;
     case kIdMenuButton:
-        ShowCommandMenu();
+        ShowMenuPanel();
+        break;
     case kIdGenerateButton:
         OpenGenerateDialog();
         break;

@@ -25,6 +25,7 @@ class CGlobalOption;
 class CHoverButton;
 class CPreviewPageWriter;
 class CRecentFileList;
+class CTovaUIMenu;
 class CUpdateCheckWorker;
 struct CUpdateCheckOutcome;
 struct CUpdateCheckServices;
@@ -108,6 +109,9 @@ public:
     bool RunCommand(int id);
     CProjectCommands& GetCommands() { return *m_pCommands; }
     CRecentFileList& GetRecentFileList() { return *m_pRecentFiles; }
+    // Made at the first showing; the Menu button drops it.
+    CTovaUIMenu* GetMenuPanel() const { return m_pMenuPanel; }
+    void ShowMenuPanel();
     CPreviewPageWriter* GetPreviewWriter() const { return m_pPreviewWriter.get(); }
     // Generate Website: the Generate dialog, modally, for the active project.
     void OpenGenerateDialog();
@@ -155,7 +159,6 @@ private:
     void OnTimer(wxTimerEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
-    void ShowCommandMenu();
     void SnapToMainAndPageView(wxTopLevelWindow* window);
     wxTopLevelWindow* PageViewWindow() const;
     void StartUpdateCheckIfDue();
@@ -184,6 +187,7 @@ private:
     IColorWindow* m_pColorWindow = nullptr;
     ILayoutTool* m_pLayoutTool = nullptr;
     IElementTool* m_pElementTool = nullptr;
+    CTovaUIMenu* m_pMenuPanel = nullptr;
 
     wxPanel* m_pClient = nullptr;
     std::array<CHoverButton*, 4> m_panelButtons {}; // Theme, Color, Layout, Element

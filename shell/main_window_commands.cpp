@@ -6,8 +6,9 @@
 #include "shell/main_window_ids.h"
 #include "shell/recent_file_list.h"
 #include "shell/tool_windows.h"
+#include "shell/tova_ui_menu.h"
+#include "shell/window_placement.h"
 
-#include <wx/menu.h>
 #include <wx/panel.h>
 
 class CMainWindowCommandHost : public IProjectCommandHost
@@ -135,30 +136,13 @@ void CDialogMain::OnMenuCommand(wxCommandEvent& event)
         event.Skip();
 }
 
-// A plain drop-down of the commands under the Menu button, until the
-// owner-drawn menu panel takes its place.
-void CDialogMain::ShowCommandMenu()
+// The Menu panel drops just below the Menu button, kept on the screen.
+void CDialogMain::ShowMenuPanel()
 {
-    wxMenu menu;
-    menu.Append(kCmdNew, "&New...");
-    menu.Append(kCmdOpen, "&Open...");
-    menu.Append(kCmdSaveAs, "Save &As...");
-    menu.AppendSeparator();
-    menu.Append(kCmdGlobalOptions, "Option (&Global)...");
-    menu.Append(kCmdProjectOptions, "Option (Active Proje&ct)...");
-    auto* recent = new wxMenu;
-    const CRecentFileList& recentFiles = *m_pRecentFiles;
-    for (int i = 0; i < recentFiles.GetSize() && kCmdRecentFirst + i <= kCmdRecentLast; ++i)
-        recent->Append(kCmdRecentFirst + i, wxString::FromUTF8(recentFiles[i]));
-    menu.AppendSubMenu(recent, "Recent")->Enable(recentFiles.GetSize() > 0);
-    auto* autoSaved = new wxMenu;
-    const std::vector<std::string>& names = m_pCommands->GetAutoSaveNames();
-    for (size_t i = 0; i < names.size() && kCmdAutoSavedFirst + int(i) <= kCmdAutoSavedLast; ++i)
-        autoSaved->Append(kCmdAutoSavedFirst + int(i), wxString::FromUTF8(names[i]));
-    menu.AppendSubMenu(autoSaved, "Auto")->Enable(!names.empty());
-    menu.AppendSeparator();
-    menu.Append(kCmdAbout, "A&bout...");
-    menu.Append(kCmdExit, "E&xit");
-    if (wxWindow* button = m_pClient->FindWindow(kIdMenuButton))
-        button->PopupMenu(&menu, 0, button->GetSize().y);
+    wxWindow* button = m_pClient->FindWindow(kIdMenuButton);
+    if (!m_pMenuPanel || !button)
+        return;
+    const wxRect buttonRect = button->GetScreenRect();
+    const wxRect panel(wxPoint(buttonRect.GetLeft() - 11, buttonRect.GetBottom()), m_pMenuPanel->GetSize());
+    m_pMenuPanel->ShowAt(ClampRectToDisplays(panel, GetDisplayAreas()).GetTopLeft());
 }

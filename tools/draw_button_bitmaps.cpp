@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -824,6 +825,69 @@ bool DrawPageStripPictures(int scale, const wxString& folder)
     return ok;
 }
 
+// The Menu panel: the current and the other tab head (307, 379), a command
+// row's shortcut box (309) and hot bar (311), a list row's key badge (308)
+// and hot bar (310), and a recent file's remove icon (346). The hot bars
+// keep a box where the shortcut letter or key label is drawn over them.
+bool DrawMenuPanelPictures(int scale, const wxString& folder)
+{
+    bool ok = true;
+    const double s = scale;
+    const wxColour blueTop(86, 156, 236), blueBottom(36, 100, 200), blueBorder(28, 78, 168);
+    auto roundBox = [&](wxGraphicsContext& gc, double x, double y, double w, double h, double r,
+                        const wxColour& top, const wxColour& bottom, const wxColour& border) {
+        gc.SetBrush(gc.CreateLinearGradientBrush(0, y * s, 0, (y + h) * s, top, bottom));
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(border, s)));
+        gc.DrawRoundedRectangle((x + 0.5) * s, (y + 0.5) * s, (w - 1) * s, (h - 1) * s, r * s);
+    };
+    auto save = [&](int id, int w, int h, const std::function<void(wxGraphicsContext&)>& draw) {
+        wxImage image = TransparentImage(w * scale, h * scale);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            draw(*gc);
+        }
+        ok = SavePicture(image, id, scale, folder) && ok;
+    };
+    // Tab heads: rounded at the top, open at the bottom where the list starts.
+    for (int id : { 307, 379 }) {
+        save(id, 149, 27, [&](wxGraphicsContext& gc) {
+            const bool current = id == 307;
+            gc.SetBrush(gc.CreateLinearGradientBrush(0, 0, 0, 27 * s,
+                current ? blueTop : wxColour(246, 250, 255), current ? blueBottom : wxColour(210, 228, 250)));
+            gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(current ? blueBorder : wxColour(150, 190, 240), s)));
+            wxGraphicsPath path = gc.CreatePath();
+            const double l = 1.5 * s, r = 147.5 * s, t = 0.5 * s, b = 27 * s, c = 7 * s;
+            path.MoveToPoint(l, b);
+            path.AddLineToPoint(l, t + c);
+            path.AddArcToPoint(l, t, l + c, t, c);
+            path.AddLineToPoint(r - c, t);
+            path.AddArcToPoint(r, t, r, t + c, c);
+            path.AddLineToPoint(r, b);
+            gc.DrawPath(path);
+        });
+    }
+    save(309, 24, 24, [&](wxGraphicsContext& gc) { roundBox(gc, 0, 0, 24, 24, 4, blueTop, blueBottom, blueBorder); });
+    save(311, 259, 36, [&](wxGraphicsContext& gc) {
+        roundBox(gc, 0, 0, 259, 36, 7, wxColour(70, 146, 240), wxColour(26, 88, 196), blueBorder);
+        roundBox(gc, 10, 7, 24, 24, 4, wxColour(20, 66, 150), wxColour(14, 50, 120), wxColour(170, 210, 255));
+    });
+    save(308, 18, 22, [&](wxGraphicsContext& gc) {
+        roundBox(gc, 0, 0, 18, 22, 4, wxColour(136, 190, 246), wxColour(80, 140, 220), wxColour(60, 116, 200));
+    });
+    save(310, 286, 26, [&](wxGraphicsContext& gc) {
+        roundBox(gc, 0, 0, 286, 26, 6, wxColour(70, 146, 240), wxColour(26, 88, 196), blueBorder);
+        roundBox(gc, 5, 2, 18, 22, 4, wxColour(20, 66, 150), wxColour(14, 50, 120), wxColour(170, 210, 255));
+    });
+    save(346, 18, 18, [&](wxGraphicsContext& gc) {
+        roundBox(gc, 0, 0, 18, 18, 4, wxColour(255, 246, 246), wxColour(250, 218, 218), wxColour(214, 110, 110));
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(wxColour(190, 40, 40), 2 * s).Cap(wxCAP_ROUND)));
+        gc.StrokeLine(5.5 * s, 5.5 * s, 12.5 * s, 12.5 * s);
+        gc.StrokeLine(12.5 * s, 5.5 * s, 5.5 * s, 12.5 * s);
+    });
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -856,6 +920,7 @@ int main(int argc, char** argv)
             ok = DrawRotatePicture(id, scale, folder) && ok;
         ok = DrawAddPagePictures(scale, folder) && ok;
         ok = DrawPageStripPictures(scale, folder) && ok;
+        ok = DrawMenuPanelPictures(scale, folder) && ok;
     }
     ok = DrawToolbar(129, 449, kStandardToolbar, folder) && ok;
     ok = DrawToolbar(320, 442, kWideToolbar, folder) && ok;
