@@ -9,6 +9,17 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# The linker: the sanitized programs with their debug information take ld.bfd
+# most of a minute each to link; mold (or else lld) links them in seconds.
+include(CheckLinkerFlag)
+foreach(linker mold lld)
+  check_linker_flag(CXX -fuse-ld=${linker} TESSELLON_HAS_LD_${linker})
+  if(TESSELLON_HAS_LD_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
 if(TESSELLON_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "TESSELLON_FUZZ needs clang")
@@ -68,6 +79,13 @@ endfunction()
 # with RUN_SERIAL no other test runs beside them.
 include(GoogleTest)
 find_package(GTest REQUIRED)
+
+# The precompiled GoogleTest and GoogleMock headers, built once and reused by
+# every test program (the GUI ones use a header with wx as well).
+add_library(tessellon_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+target_link_libraries(tessellon_test_pch PUBLIC GTest::gtest GTest::gmock)
+target_precompile_headers(tessellon_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+
 function(tessellon_add_test_suite name folder)
   cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -75,6 +93,8 @@ function(tessellon_add_test_suite name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}"
     TESSELLON_TEST_SCRATCH_DIR="${TESSELLON_TEST_SCRATCH_DIR}")
+  set_target_properties(${name} PROPERTIES TESSELLON_TEST_PROGRAM TRUE)
+  target_precompile_headers(${name} REUSE_FROM tessellon_test_pch)
   set(props "")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")

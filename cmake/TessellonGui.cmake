@@ -19,9 +19,21 @@ add_library(tessellon_wx_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/wx_pch.cpp)
 target_link_libraries(tessellon_wx_pch PUBLIC tessellon_wx_gui)
 target_precompile_headers(tessellon_wx_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h)
 
-# tessellon_use_wx_pch(TARGET): compile TARGET with the shared precompiled header.
+# The same with the test headers, for the test programs with windows.
+add_library(tessellon_wx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+target_link_libraries(tessellon_wx_test_pch PUBLIC tessellon_wx_gui GTest::gtest GTest::gmock)
+target_precompile_headers(tessellon_wx_test_pch PRIVATE
+  ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+
+# tessellon_use_wx_pch(TARGET): compile TARGET with the shared precompiled
+# header (a test program: the one with the test headers too).
 function(tessellon_use_wx_pch target)
-  target_precompile_headers(${target} REUSE_FROM tessellon_wx_pch)
+  get_target_property(test_program ${target} TESSELLON_TEST_PROGRAM)
+  if(test_program)
+    target_precompile_headers(${target} REUSE_FROM tessellon_wx_test_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM tessellon_wx_pch)
+  endif()
 endfunction()
 
 # tessellon_add_gui_library(NAME FOLDER [DEPS targets...] [EXCLUDE regex])

@@ -2,7 +2,7 @@
 # ones. Sourced by test.sh and run.sh.
 
 TESSELLON_PACKAGES=(
-  cmake ninja-build g++ clang ccache pkg-config
+  cmake ninja-build g++ clang ccache mold pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libgtk-3-dev
   libgif-dev libjpeg62-turbo-dev libpng-dev

@@ -1,0 +1,1 @@
+// Compiled only to build the precompiled test header (test_pch.h).
