@@ -91,6 +91,21 @@ const SButtonBitmap kLayoutToolButtons[] = {
     { 372, "None", 50, 24 },
 };
 
+// The option window's page buttons (latched: the shown page's stays
+// pressed), the buttons on its pages, and the source viewer's buttons.
+const SButtonBitmap kOptionWindowButtons[] = {
+    { 239, "Common", 88, 44 },
+    { 238, "Preview", 88, 44 },
+    { 237, "Auto Save\n& Updates", 88, 44 },
+    { 240, "Source", 88, 44 },
+    { 286, "Generated\nCodes", 88, 44 },
+    { 344, "Check Now...", 100, 26 },
+    { 374, "Reset position and size of the preview window", 300, 28 },
+    { 289, "Copy All", 67, 21 },
+    { 288, "Option", 67, 21 },
+    { 287, "Exit", 67, 21 },
+};
+
 struct SFrameLook
 {
     wxColour top;
@@ -908,6 +923,9 @@ int main(int argc, char** argv)
         for (int scale : { 1, 2 })
             ok = DrawButton(button, scale, folder) && ok;
     for (const SButtonBitmap& button : kLayoutToolButtons)
+        for (int scale : { 1, 2 })
+            ok = DrawButton(button, scale, folder) && ok;
+    for (const SButtonBitmap& button : kOptionWindowButtons)
         for (int scale : { 1, 2 })
             ok = DrawButton(button, scale, folder) && ok;
     for (int scale : { 1, 2 }) {

@@ -6,12 +6,11 @@
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/text/control_values.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 namespace {
 
@@ -62,24 +61,6 @@ COLORREF BackgroundColour(const CBackgroundStyle& background)
     }
 }
 
-// The leading decimal number of a text, as atoi reads it, in 64 bits.
-int64_t LeadingInteger(const std::string& text)
-{
-    size_t at = text.find_first_not_of(" \t\r\n\f\v");
-    if (at == std::string::npos) {
-        return 0;
-    }
-    if (text[at] == '+') {
-        ++at;
-    }
-    int64_t value = 0;
-    const auto result = std::from_chars(text.data() + at, text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        return text[at] == '-' ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return result.ec == std::errc() ? value : 0;
-}
-
 // The six texts that the menu script gets for a sub-menu's hover state.
 struct CMenuHoverTexts
 {
@@ -103,7 +84,7 @@ std::vector<int32_t> CElementCodeGenerator::CountSubMenuItems() const
         // A count from a file may be negative or larger than the pairs
         // that follow: it is held to them.
         const int64_t pairs = int64_t((groups.size() - at - 1) / 2);
-        const int64_t count = std::clamp<int64_t>(LeadingInteger(groups[at]), 0, pairs);
+        const int64_t count = std::clamp<int64_t>(ParseControlInt(groups[at]), 0, pairs);
         counts.push_back(int32_t(count));
         at += 1 + size_t(count) * 2;
     }

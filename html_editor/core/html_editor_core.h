@@ -225,6 +225,9 @@ private:
     void EraseAt(int32_t index);
     int32_t Count() const { return int32_t(m_tokens.size()); }
     int32_t KindAt(int32_t index) const;
+    // The format state after the caret passed a token of this kind, moving
+    // forward (right) or back (left) over it.
+    void TrackFormatPassed(int32_t kind, bool forward);
     void DropSelection();
     void Invalidate() { m_bLayoutStale = true; }
     void EnsureLayout();

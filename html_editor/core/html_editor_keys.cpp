@@ -128,6 +128,32 @@ bool CHtmlEditorCore::HandleKeyDown(HtmlEditorKey key, bool shift, bool ctrl)
 
 // --- Movement ---
 
+void CHtmlEditorCore::TrackFormatPassed(int32_t kind, bool forward)
+{
+    switch (kind) {
+    case HTK_BOLD:
+        m_bBold = forward;
+        break;
+    case HTK_BOLD_END:
+        m_bBold = !forward;
+        break;
+    case HTK_ITALIC:
+        m_bItalic = forward;
+        break;
+    case HTK_ITALIC_END:
+        m_bItalic = !forward;
+        break;
+    case HTK_SPAN_UNDERLINE:
+        m_bUnderline = forward;
+        break;
+    case HTK_SPAN_UNDERLINE_END:
+        m_bUnderline = !forward;
+        break;
+    default:
+        break;
+    }
+}
+
 bool CHtmlEditorCore::MoveLeft(bool ctrl, bool dropSelection)
 {
     const int32_t n = Count();
@@ -148,28 +174,7 @@ bool CHtmlEditorCore::MoveLeft(bool ctrl, bool dropSelection)
     }
     if (c != old) {
         for (int32_t i = std::min(old, n - 1); i >= c; --i) {
-            switch (KindAt(i)) {
-            case HTK_BOLD_END:
-                m_bBold = true;
-                break;
-            case HTK_BOLD:
-                m_bBold = false;
-                break;
-            case HTK_ITALIC_END:
-                m_bItalic = true;
-                break;
-            case HTK_ITALIC:
-                m_bItalic = false;
-                break;
-            case HTK_SPAN_UNDERLINE_END:
-                m_bUnderline = true;
-                break;
-            case HTK_SPAN_UNDERLINE:
-                m_bUnderline = false;
-                break;
-            default:
-                break;
-            }
+            TrackFormatPassed(KindAt(i), false);
         }
     }
     m_nCaret = c;
@@ -196,28 +201,7 @@ bool CHtmlEditorCore::MoveRight(bool ctrl, bool dropSelection)
         }
     }
     for (int32_t i = old; i < c; ++i) {
-        switch (KindAt(i)) {
-        case HTK_BOLD:
-            m_bBold = true;
-            break;
-        case HTK_BOLD_END:
-            m_bBold = false;
-            break;
-        case HTK_ITALIC:
-            m_bItalic = true;
-            break;
-        case HTK_ITALIC_END:
-            m_bItalic = false;
-            break;
-        case HTK_SPAN_UNDERLINE:
-            m_bUnderline = true;
-            break;
-        case HTK_SPAN_UNDERLINE_END:
-            m_bUnderline = false;
-            break;
-        default:
-            break;
-        }
+        TrackFormatPassed(KindAt(i), true);
     }
     m_nCaret = c;
     PlaceCaret(true);

@@ -6,6 +6,52 @@ namespace {
 
 constexpr int32_t kRow = 27; // the band's height; the lower row starts here
 
+// A piece of the lower row: width pixels from srcX, copied to x.
+struct CToolbarSlice
+{
+    int32_t srcX;
+    int32_t width;
+    int32_t x;
+};
+
+// Where the pieces of one toolbar picture lie.
+struct CToolbarLayout
+{
+    // Source mode shows these two pieces of the lower row only.
+    CToolbarSlice source[2];
+    int32_t bandWidth; // of the upper row, shown whole in the other modes
+    CToolbarSlice fontSize;
+    int32_t sizeTextCentreX;
+    CToolbarSlice bold;
+    CToolbarSlice italic;
+    CToolbarSlice underline;
+    // The pen and background colour bars: x, y, width, height.
+    int32_t bars[2][4];
+};
+
+constexpr CToolbarLayout kStandardLayout {
+    { { 0, 84, 0 }, { 210, 256, 300 } },
+    348,
+    { 88, 50, 72 },
+    88,
+    { 142, 21, 126 },
+    { 164, 21, 148 },
+    { 186, 21, 170 },
+    { { 196, 18, 15, 3 }, { 229, 18, 15, 3 } },
+};
+
+constexpr CToolbarLayout kWideLayout {
+    // The update button answers in source mode in this layout too; it shows.
+    { { 0, 90, 0 }, { 300, 48, 300 } },
+    442,
+    { 96, 52, 96 },
+    112,
+    { 153, 29, 153 },
+    { 184, 29, 184 },
+    { 214, 29, 214 },
+    { { 253, 18, 20, 3 }, { 300, 18, 20, 3 } },
+};
+
 } // namespace
 
 CToolbarPicture PlanToolbar(const CToolbarState& state, int32_t bitmapWidth, int32_t bitmapHeight)
@@ -18,55 +64,32 @@ CToolbarPicture PlanToolbar(const CToolbarState& state, int32_t bitmapWidth, int
             picture.parts.push_back({ srcX, srcY, width, height, x, y });
         }
     };
-    const auto size = [&](int32_t centreX) {
-        if (state.shownFontSize != -1) {
-            picture.sizeText = std::to_string(state.shownFontSize) + "px";
-            picture.sizeTextCentreX = centreX;
-        }
-    };
-    if (!state.wide) {
-        if (state.sourceMode) {
-            part(0, kRow, 84, kRow, 0, 0);
-            part(210, kRow, 256, kRow, 300, 0);
-            return picture;
-        }
-        part(0, 0, 348, kRow, 0, 0);
-        if (state.shownFontSize != -1) {
-            part(88, kRow, 50, kRow, 72, 0);
-            size(88);
-        }
-        if (state.bold) {
-            part(142, kRow, 21, kRow, 126, 0);
-        }
-        if (state.italic) {
-            part(164, kRow, 21, kRow, 148, 0);
-        }
-        if (state.underline) {
-            part(186, kRow, 21, kRow, 170, 0);
-        }
-        picture.bars = { { 196, 18, 15, 3, state.penColour }, { 229, 18, 15, 3, state.penBgColour } };
-        return picture;
-    }
+    const auto lower = [&](const CToolbarSlice& slice) { part(slice.srcX, kRow, slice.width, kRow, slice.x, 0); };
+    const CToolbarLayout& layout = state.wide ? kWideLayout : kStandardLayout;
     if (state.sourceMode) {
-        part(0, kRow, 90, kRow, 0, 0);
-        // The update button answers here in this layout too; show it.
-        part(300, kRow, 48, kRow, 300, 0);
+        lower(layout.source[0]);
+        lower(layout.source[1]);
         return picture;
     }
-    part(0, 0, 442, kRow, 0, 0);
+    part(0, 0, layout.bandWidth, kRow, 0, 0);
     if (state.shownFontSize != -1) {
-        part(96, kRow, 52, kRow, 96, 0);
-        size(112);
+        lower(layout.fontSize);
+        picture.sizeText = std::to_string(state.shownFontSize) + "px";
+        picture.sizeTextCentreX = layout.sizeTextCentreX;
     }
     if (state.bold) {
-        part(153, kRow, 29, kRow, 153, 0);
+        lower(layout.bold);
     }
     if (state.italic) {
-        part(184, kRow, 29, kRow, 184, 0);
+        lower(layout.italic);
     }
     if (state.underline) {
-        part(214, kRow, 29, kRow, 214, 0);
+        lower(layout.underline);
     }
-    picture.bars = { { 253, 18, 20, 3, state.penColour }, { 300, 18, 20, 3, state.penBgColour } };
+    const COLORREF colours[2] = { state.penColour, state.penBgColour };
+    for (int i = 0; i < 2; ++i) {
+        const int32_t* bar = layout.bars[i];
+        picture.bars.push_back({ bar[0], bar[1], bar[2], bar[3], colours[i] });
+    }
     return picture;
 }

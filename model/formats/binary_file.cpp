@@ -30,6 +30,24 @@ bool LoadBinaryFile(
     return false;
 }
 
+bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string* error,
+    const std::function<void(std::span<const uint8_t>)>& parse)
+{
+    std::vector<uint8_t> bytes;
+    if (!LoadBinaryFile(path, bytes, maxBytes, error)) {
+        return false;
+    }
+    try {
+        parse(bytes);
+        return true;
+    } catch (const CBinaryIoError& failure) {
+        SetReadError(error, failure.what());
+    } catch (const std::bad_alloc&) {
+        SetReadError(error, kOutOfMemoryError);
+    }
+    return false;
+}
+
 std::string FileTooLargeMessage(const std::string& path)
 {
     return "The file " + path + " is too large to be one of this program's files.";

@@ -41,21 +41,12 @@ void ParseCustomLayoutLibrary(std::span<const uint8_t> bytes, std::vector<CLayou
 
 bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& templates, std::string* error)
 {
-    std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxCustomLayoutLibraryBytes, error)) {
-        return false;
-    }
     // Read apart and appended whole: a damaged file adds nothing, so a
     // second attempt or another copy of the library cannot add a template
     // twice.
     std::vector<CLayoutBox> read;
-    try {
-        ParseCustomLayoutLibrary(bytes, read);
-    } catch (const CBinaryIoError& failure) {
-        SetReadError(error, failure.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        SetReadError(error, kOutOfMemoryError);
+    if (!ParseBinaryFile(path, kMaxCustomLayoutLibraryBytes, error,
+            [&](std::span<const uint8_t> bytes) { ParseCustomLayoutLibrary(bytes, read); })) {
         return false;
     }
     templates.insert(

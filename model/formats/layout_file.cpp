@@ -49,19 +49,10 @@ void ParseLayoutFile(std::span<const uint8_t> bytes, CLayoutBox& box, CEmbeddedF
 
 bool ReadLayoutFile(const std::string& path, CLayoutBox& box, std::string* error)
 {
-    std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxLayoutFileBytes, error)) {
-        return false;
-    }
     CLayoutBox read;
     CEmbeddedFileList files;
-    try {
-        ParseLayoutFile(bytes, read, files);
-    } catch (const CBinaryIoError& failure) {
-        SetReadError(error, failure.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        SetReadError(error, kOutOfMemoryError);
+    if (!ParseBinaryFile(path, kMaxLayoutFileBytes, error,
+            [&](std::span<const uint8_t> bytes) { ParseLayoutFile(bytes, read, files); })) {
         return false;
     }
     const std::string folder = GetUserThemeFolder();

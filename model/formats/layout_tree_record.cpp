@@ -5,9 +5,9 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
+#include "model/text/control_values.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
@@ -32,35 +32,6 @@ void MoveToFloat(int32_t& from, float& to)
 {
     to = float(from);
     from = 0;
-}
-
-// Leading decimal digits of a text as older files stored numbers: blanks and
-// a sign may come first; no digits give 0; too large a number saturates.
-int32_t ParseLeadingInt(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) {
-            value = int64_t(std::numeric_limits<int32_t>::max()) + 1;
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value > std::numeric_limits<int32_t>::max()) {
-        value = std::numeric_limits<int32_t>::max();
-    }
-    return int32_t(value);
 }
 
 void ReadRow(CBinaryReader& reader, std::vector<std::string>& rows)
@@ -438,20 +409,20 @@ void UpgradeOldBoxFields(int version, CLayoutBox& box)
     if (version >= kMoreElementSlotsVersion || kind != 17) {
         return;
     }
-    values[9] = ParseLeadingInt(element.m_astrText[2]);
-    values[10] = ParseLeadingInt(element.m_astrText[3]);
+    values[9] = ParseControlInt(element.m_astrText[2]);
+    values[10] = ParseControlInt(element.m_astrText[3]);
     element.m_astrText[2].clear();
     element.m_astrText[3].clear();
     std::vector<std::string>& rows = element.m_vecRows;
     if (rows.size() == 10) {
         RECT& first = element.m_arcRect[4];
-        first = RECT { ParseLeadingInt(rows[0]), ParseLeadingInt(rows[1]), ParseLeadingInt(rows[2]),
-            ParseLeadingInt(rows[3]) };
-        values[11] = ParseLeadingInt(rows[4]);
+        first = RECT { ParseControlInt(rows[0]), ParseControlInt(rows[1]), ParseControlInt(rows[2]),
+            ParseControlInt(rows[3]) };
+        values[11] = ParseControlInt(rows[4]);
         RECT& second = element.m_arcRect[5];
-        second = RECT { ParseLeadingInt(rows[5]), ParseLeadingInt(rows[6]), ParseLeadingInt(rows[7]),
-            ParseLeadingInt(rows[8]) };
-        values[12] = ParseLeadingInt(rows[9]);
+        second = RECT { ParseControlInt(rows[5]), ParseControlInt(rows[6]), ParseControlInt(rows[7]),
+            ParseControlInt(rows[8]) };
+        values[12] = ParseControlInt(rows[9]);
         rows.clear();
     }
 }

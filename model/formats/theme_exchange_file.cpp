@@ -87,19 +87,10 @@ void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::
 bool CThemeData::ReadExchangeFile(
     const std::string& path, std::vector<uint8_t>& thumbnail, std::string* error)
 {
-    std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxExchangeFileBytes, error)) {
-        return false;
-    }
     CThemeData read;
     CExchangeFileContents contents;
-    try {
-        ParseExchangeFile(bytes, read, contents);
-    } catch (const CBinaryIoError& failure) {
-        SetReadError(error, failure.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        SetReadError(error, kOutOfMemoryError);
+    if (!ParseBinaryFile(path, kMaxExchangeFileBytes, error,
+            [&](std::span<const uint8_t> bytes) { ParseExchangeFile(bytes, read, contents); })) {
         return false;
     }
     // Only a file read to its end places anything.

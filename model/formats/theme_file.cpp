@@ -126,18 +126,9 @@ void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CTh
 bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData& theme, std::string* error)
 {
     Report(progress, "Opening from the theme file.", 30);
-    std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes, error)) {
-        return false;
-    }
     CThemeData read;
-    try {
-        ParseThemeFile(bytes, progress, read);
-    } catch (const CBinaryIoError& failure) {
-        SetReadError(error, failure.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        SetReadError(error, kOutOfMemoryError);
+    if (!ParseBinaryFile(path, kMaxThemeFileBytes, error,
+            [&](std::span<const uint8_t> bytes) { ParseThemeFile(bytes, progress, read); })) {
         return false;
     }
     Report(progress, "Applying Layouts.", 70);

@@ -101,6 +101,23 @@ TEST_F(MainWindowLayoutTool, OpensTheRealLayoutToolWithTheTemplates)
     EXPECT_FALSE(tool->IsShown());
 }
 
+// The build's own data folder, as run.sh starts the program over it.
+TEST_F(MainWindowLayoutTool, StartsOverTheShippedTemplatesWithoutAMessage)
+{
+    m_scratch.Env().Set("TESSELLON_DATA_DIR", TESSELLON_SHIPPED_DATA_DIR);
+    CDialogMain* main = Open();
+    auto* tool = dynamic_cast<CDialogLayoutTool*>(main->GetLayoutTool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(m_prompter.Asked().empty()) << m_prompter.Asked().front().text;
+    ASSERT_NE(tool->TemplateList(), nullptr);
+    tool->TemplateList()->SetViewMode(kLayoutListNames);
+    EXPECT_GT(tool->TemplateList()->NameList()->GetItemCount(), 10u);
+    tool->TemplateList()->SetViewMode(kLayoutListPictures);
+    tool->Raise();
+    RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    SaveWindowScreenshot(tool, "layout_tool_shipped_templates");
+}
+
 TEST_F(MainWindowLayoutTool, AMissingTemplateFolderIsReported)
 {
     std::filesystem::remove_all(m_scratch.Path("data/Layouts"));

@@ -1,0 +1,263 @@
+// The layout files the build ships: the template library loads them as the
+// program does, every template goes onto a page whose site then generates
+// (html5lib reads every box back), and the thumbnails show what they stand
+// for.
+#include "generator/site_generator.h"
+#include "imaging/pictures/picture_decoder.h"
+#include "layout_editor/templates/builtin_layout_templates.h"
+#include "layout_editor/templates/layout_thumbnail.h"
+#include "model/formats/custom_layout_library.h"
+#include "model/formats/layout_template_library.h"
+#include "model/project/project.h"
+
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+using namespace tessellon_test;
+
+const std::string kShipped = TESSELLON_SHIPPED_DATA_DIR;
+
+// Decodes the thumbnails with our own PNG reader.
+class CDecodedThumbnail : public CThumbnailPicture
+{
+public:
+    CDecodedPicture m_picture;
+};
+
+class CPngThumbnailLoader : public CThumbnailLoader
+{
+public:
+    std::unique_ptr<CThumbnailPicture> LoadPicture(const std::string& path) override
+    {
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(file), {} };
+        auto picture = std::make_unique<CDecodedThumbnail>();
+        if (!CPngDecoder().Decode(bytes, picture->m_picture)) {
+            return nullptr;
+        }
+        return picture;
+    }
+};
+
+class ShippedLayouts : public testing::Test
+{
+protected:
+    CLayoutTemplateFolders Folders() const
+    {
+        return { kShipped + "/Layouts", m_scratch.Path("user"), kShipped };
+    }
+
+    CScratchFolder m_scratch;
+    CPngThumbnailLoader m_loader;
+};
+
+TEST_F(ShippedLayouts, TheLibraryLoadsEveryTemplateInOrderWithItsThumbnail)
+{
+    std::vector<std::string> expected;
+    int previous = 0;
+    for (const CBuiltInLayoutTemplate& entry : GetBuiltInLayoutTemplates()) {
+        if (entry.m_nNumber != previous + 1) {
+            expected.push_back("separator");
+        }
+        expected.push_back(entry.m_pDisplayName);
+        previous = entry.m_nNumber;
+    }
+    {
+        CLayoutTemplateLibrary library(&m_loader, Folders());
+        ASSERT_TRUE(library.Load());
+        ASSERT_EQ(library.m_nBuiltInCount, int32_t(expected.size()));
+        ASSERT_EQ(library.m_vecTemplates.size(), expected.size()) << "the shipped custom library is empty";
+        ASSERT_EQ(library.m_vecThumbnails.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i]);
+            const CLayoutBox& box = library.m_vecTemplates[i];
+            if (expected[i] == "separator") {
+                EXPECT_TRUE(CLayoutTemplateLibrary::IsSeparator(box));
+                EXPECT_EQ(library.m_vecThumbnails[i], nullptr);
+                continue;
+            }
+            EXPECT_EQ(box.m_strTitle, expected[i]);
+            auto* thumbnail = dynamic_cast<CDecodedThumbnail*>(library.m_vecThumbnails[i].get());
+            ASSERT_NE(thumbnail, nullptr);
+            EXPECT_EQ(thumbnail->m_picture.m_nWidth, kLayoutThumbnailWidth);
+            EXPECT_EQ(thumbnail->m_picture.m_nHeight, kLayoutThumbnailHeight);
+        }
+    }
+    // The program's library was read, so the user's own is written at exit.
+    std::vector<CLayoutBox> custom;
+    EXPECT_TRUE(ReadCustomLayoutLibrary(m_scratch.Path("user/custom.lay"), custom));
+    EXPECT_TRUE(custom.empty());
+}
+
+// The box names of a tree in pre-order.
+void CollectNamesInOrder(const CLayoutBox& box, std::vector<std::string>& names)
+{
+    names.push_back(box.m_strName);
+    for (const CLayoutBox& child : box.m_vecChildren) {
+        CollectNamesInOrder(child, names);
+    }
+}
+
+// The ids of the page's elements in document order, as html5lib reads them.
+std::vector<std::string> ReadElementIds(const std::string& page)
+{
+    static const char* const kScript = R"py(
+import sys, html5lib
+document = html5lib.parse(open(sys.argv[1], 'rb'), namespaceHTMLElements=False)
+for element in document.iter():
+    if element.get('id'):
+        print(element.get('id'))
+)py";
+    const CProgramRun run = RunProgram({ "/usr/bin/python3", "-c", kScript, page });
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> ids;
+    std::string line;
+    for (char c : run.output) {
+        if (c == '\n') {
+            ids.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return ids;
+}
+
+class ShippedTemplate : public testing::TestWithParam<CBuiltInLayoutTemplate>
+{
+protected:
+    CScratchFolder m_scratch;
+};
+
+TEST_P(ShippedTemplate, GoesOntoAPageWhoseSiteGenerates)
+{
+    CLayoutTemplateLibrary library(nullptr, { kShipped + "/Layouts", m_scratch.Path("user"), kShipped });
+    ASSERT_TRUE(library.Load());
+    int index = -1;
+    for (size_t i = 0; i < size_t(library.m_nBuiltInCount); ++i) {
+        if (library.m_vecTemplates[i].m_strTitle == GetParam().m_pDisplayName) {
+            index = int(i);
+        }
+    }
+    ASSERT_GE(index, 0);
+
+    // Read back as it was made.
+    const CLayoutBox made = MakeBuiltInLayoutTemplate(GetParam());
+    std::vector<std::string> madeNames;
+    CollectNamesInOrder(made, madeNames);
+    std::vector<std::string> readNames;
+    CollectNamesInOrder(library.m_vecTemplates[size_t(index)], readNames);
+    EXPECT_EQ(readNames, madeNames);
+
+    CProject project;
+    project.AddPage();
+    CProjectPage& page = *project.GetPage(0);
+    page.m_strFileName = "index.html";
+    project.m_pCurrentPage = &page;
+    project.m_strOutputFolder = m_scratch.Path("site");
+    project.m_bCleanOutputFolder = false;
+    CNameSet names;
+    page.m_root.CollectNames(names);
+    ASSERT_TRUE(library.ApplyTemplate(index, page.m_root, names, false));
+    EXPECT_EQ(page.m_root.m_strName, "sitemain");
+    EXPECT_EQ(page.m_root.m_nWidth, kBuiltInTemplateWidth);
+
+    CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+    ASSERT_TRUE(generator.Generate(false));
+    std::vector<std::string> expected;
+    CollectNamesInOrder(page.m_root, expected);
+    EXPECT_EQ(ReadElementIds(m_scratch.Path("site/index.html")), expected);
+}
+
+std::string RowName(const testing::TestParamInfo<CBuiltInLayoutTemplate>& info)
+{
+    std::string name;
+    for (const char* c = info.param.m_pDisplayName; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += *c;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShippedTemplate, testing::ValuesIn(GetBuiltInLayoutTemplates().begin(),
+                                                     GetBuiltInLayoutTemplates().end()),
+    RowName);
+
+bool Opaque(const CLayoutThumbnail& picture, int x, int y)
+{
+    return picture.m_vecAlpha[size_t(y) * size_t(picture.m_nWidth) + size_t(x)] != 0;
+}
+
+COLORREF At(const CLayoutThumbnail& picture, int x, int y)
+{
+    return picture.m_vecPixels[size_t(y) * size_t(picture.m_nWidth) + size_t(x)];
+}
+
+// The first and last opaque pixel along a row or a column.
+std::pair<int, int> OpaqueSpan(const CLayoutThumbnail& picture, bool row, int at)
+{
+    const int length = row ? picture.m_nWidth : picture.m_nHeight;
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < length; ++i) {
+        if (row ? Opaque(picture, i, at) : Opaque(picture, at, i)) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    return { first, last };
+}
+
+TEST(LayoutThumbnail, KeepsTheTemplatesProportionsCentredAndShowsAThinBar)
+{
+    for (const CBuiltInLayoutTemplate& entry : GetBuiltInLayoutTemplates()) {
+        SCOPED_TRACE(entry.m_pDisplayName);
+        CLayoutBox box = MakeBuiltInLayoutTemplate(entry);
+        const CLayoutThumbnail picture = DrawLayoutThumbnail(box, 100, 64);
+        const double scale = std::min(100.0 / box.m_nWidth, 64.0 / box.m_nHeight);
+        const auto [top, bottom] = OpaqueSpan(picture, false, 50);
+        ASSERT_GE(top, 0) << "nothing drawn";
+        const int height = bottom - top + 1;
+        EXPECT_NEAR(height, std::max(10.0, box.m_nHeight * scale), 1.0);
+        EXPECT_EQ(top, (64 - height) / 2) << "centred";
+        const auto [left, right] = OpaqueSpan(picture, true, top + height / 2);
+        const int width = right - left + 1;
+        EXPECT_NEAR(width, box.m_nWidth * scale, 1.0);
+        EXPECT_EQ(left, (100 - width) / 2) << "centred";
+    }
+}
+
+TEST(LayoutThumbnail, ColumnsShowSideBySideInTheirOwnColours)
+{
+    CLayoutBox box;
+    box.m_nWidth = 200;
+    box.m_nHeight = 100;
+    box.m_bVertical = false;
+    for (COLORREF colour : { RGB(200, 0, 0), RGB(0, 0, 200) }) {
+        CLayoutBox column;
+        column.m_nType = int32_t(ElementType::EmptyBar);
+        column.m_nWidth = 100;
+        column.m_nHeight = 100;
+        column.m_background.m_nKind = 1;
+        column.m_background.m_clrColor = colour;
+        box.m_vecChildren.push_back(column);
+    }
+    box.LinkParents(nullptr);
+    const CLayoutThumbnail picture = DrawLayoutThumbnail(box, 100, 64);
+    EXPECT_EQ(At(picture, 25, 32), RGB(200, 0, 0));
+    EXPECT_EQ(At(picture, 75, 32), RGB(0, 0, 200));
+    EXPECT_FALSE(Opaque(picture, 50, 2)) << "above the 2:1 picture";
+}
+
+} // namespace
