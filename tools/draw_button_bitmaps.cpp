@@ -92,7 +92,7 @@ const SButtonBitmap kLayoutToolButtons[] = {
 };
 
 // The option window's page buttons (latched: the shown page's stays
-// pressed), the buttons on its pages, and the source viewer's buttons.
+// pressed) and the buttons on its pages.
 const SButtonBitmap kOptionWindowButtons[] = {
     { 239, "Common", 88, 44 },
     { 238, "Preview", 88, 44 },
@@ -101,9 +101,6 @@ const SButtonBitmap kOptionWindowButtons[] = {
     { 286, "Generated\nCodes", 88, 44 },
     { 344, "Check Now...", 100, 26 },
     { 374, "Reset position and size of the preview window", 300, 28 },
-    { 289, "Copy All", 67, 21 },
-    { 288, "Option", 67, 21 },
-    { 287, "Exit", 67, 21 },
 };
 
 struct SFrameLook
