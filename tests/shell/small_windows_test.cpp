@@ -33,7 +33,9 @@ TEST(StatusToastTest, ClosesItselfAfterItsFade)
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(pictured);
     EXPECT_GE(elapsed, std::chrono::milliseconds(700));
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    // The upper bound only tells a toast that never closes from a slow one:
+    // the screenshot above may wait seconds for a loaded display to draw.
+    EXPECT_LT(elapsed, std::chrono::seconds(20));
 }
 
 TEST(ProgressDialogTest, CancelIsNotedAndTheWindowStays)
