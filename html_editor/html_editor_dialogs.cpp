@@ -2,12 +2,12 @@
 
 #include "shell/file_dialogs.h"
 #include "shell/hover_button.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -77,16 +77,15 @@ CDialogGetImageFile::CDialogGetImageFile(wxWindow* parent)
     : wxDialog(parent, kIdDialogGetImageFile, "Select an image")
 {
     SetBackgroundColour(*wxWHITE);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Select an image");
-    wxWindow* box = group->GetStaticBox();
+    CXPGroupBoxSizer* group = MakeDialogGroupBox(this, wxID_ANY, "Select an image", wxVERTICAL);
     m_pLocalFile
-        = new wxRadioButton(box, kIdLocalFile, "Local file", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+        = new wxRadioButton(this, kIdLocalFile, "Local file", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pLocalPath
-        = new wxTextCtrl(box, kIdLocalPath, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
-    m_pBrowse = new wxButton(box, kIdBrowseImage, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    m_pWebLink = new wxRadioButton(box, kIdImageWebLink, "Web Link");
-    m_pWebAddress
-        = new wxTextCtrl(box, kIdImageWebAddress, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
+        = new wxTextCtrl(this, kIdLocalPath, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
+    m_pBrowse = new wxButton(this, kIdBrowseImage, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    m_pWebLink = new wxRadioButton(this, kIdImageWebLink, "Web Link");
+    m_pWebAddress = new wxTextCtrl(
+        this, kIdImageWebAddress, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, -1)));
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
     grid->AddGrowableCol(1);
     grid->Add(m_pLocalFile, 0, wxALIGN_CENTRE_VERTICAL);
@@ -96,7 +95,7 @@ CDialogGetImageFile::CDialogGetImageFile(wxWindow* parent)
     grid->Add(m_pWebAddress, 1, wxEXPAND);
     grid->AddSpacer(0);
     group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
-    auto* note = new wxStaticText(box, wxID_ANY,
+    auto* note = new wxStaticText(this, wxID_ANY,
         "The image will be displayed [IMG] in edit mode. \nThe local path will be changed to output image "
         "path "
         "automatically.\nPlease rename non English file name to English file name before insert an image.");

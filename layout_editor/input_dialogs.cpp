@@ -1,8 +1,9 @@
 #include "layout_editor/input_dialogs.h"
 
+#include "shell/xp_group_box.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
@@ -25,9 +26,9 @@ CDialogGetString::CDialogGetString(wxWindow* parent, const std::string& caption,
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption))
 {
     SetBackgroundColour(*wxWHITE);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Input");
-    m_pEdit = new wxTextCtrl(
-        group->GetStaticBox(), kEdit, wxString::FromUTF8(text), wxDefaultPosition, FromDIP(wxSize(260, -1)));
+    CXPGroupBoxSizer* group = MakeDialogGroupBox(this, wxID_ANY, "Input", wxVERTICAL);
+    m_pEdit
+        = new wxTextCtrl(this, kEdit, wxString::FromUTF8(text), wxDefaultPosition, FromDIP(wxSize(260, -1)));
     group->Add(m_pEdit, 0, wxEXPAND | wxALL, FromDIP(5));
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(group, 1, wxEXPAND | wxALL, FromDIP(10));
@@ -46,11 +47,10 @@ CDialogGetLTRB::CDialogGetLTRB(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Custom Space")
 {
     SetBackgroundColour(*wxWHITE);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Add custom space (pixel)");
-    wxWindow* box = group->GetStaticBox();
+    CXPGroupBoxSizer* group = MakeDialogGroupBox(this, wxID_ANY, "Add custom space (pixel)", wxVERTICAL);
     auto makeEdit = [&](int id) {
         wxTextValidator digits(wxFILTER_DIGITS);
-        return new wxTextCtrl(box, id, "0", wxDefaultPosition, FromDIP(wxSize(60, -1)), wxTE_CENTRE, digits);
+        return new wxTextCtrl(this, id, "0", wxDefaultPosition, FromDIP(wxSize(60, -1)), wxTE_CENTRE, digits);
     };
     // Left, top, right, bottom: the order of the RECT.
     m_apEdits[0] = makeEdit(kLeft);
@@ -58,7 +58,7 @@ CDialogGetLTRB::CDialogGetLTRB(wxWindow* parent)
     m_apEdits[2] = makeEdit(kRight);
     m_apEdits[3] = makeEdit(kBottom);
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
-    auto label = [&](const char* text) { return new wxStaticText(box, wxID_ANY, text); };
+    auto label = [&](const char* text) { return new wxStaticText(this, wxID_ANY, text); };
     grid->AddSpacer(0);
     grid->Add(label("Top"), 0, wxALIGN_CENTRE);
     grid->AddSpacer(0);
@@ -95,17 +95,16 @@ CDialogGet2String::CDialogGet2String(wxWindow* parent, const std::string& headin
     : wxDialog(parent, wxID_ANY, "Input")
 {
     SetBackgroundColour(*wxWHITE);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8(heading));
-    wxWindow* box = group->GetStaticBox();
+    CXPGroupBoxSizer* group = MakeDialogGroupBox(this, wxID_ANY, wxString::FromUTF8(heading), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
     grid->AddGrowableCol(1);
     m_pFirst = new wxTextCtrl(
-        box, wxID_ANY, wxString::FromUTF8(first), wxDefaultPosition, FromDIP(wxSize(220, -1)));
+        this, wxID_ANY, wxString::FromUTF8(first), wxDefaultPosition, FromDIP(wxSize(220, -1)));
     m_pSecond = new wxTextCtrl(
-        box, wxID_ANY, wxString::FromUTF8(second), wxDefaultPosition, FromDIP(wxSize(220, -1)));
-    grid->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8(firstLabel)), 0, wxALIGN_CENTRE_VERTICAL);
+        this, wxID_ANY, wxString::FromUTF8(second), wxDefaultPosition, FromDIP(wxSize(220, -1)));
+    grid->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(firstLabel)), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(m_pFirst, 1, wxEXPAND);
-    grid->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8(secondLabel)), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(secondLabel)), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(m_pSecond, 1, wxEXPAND);
     group->Add(grid, 1, wxEXPAND | wxALL, FromDIP(6));
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -1,37 +1,28 @@
 #include "layout_editor/layout_option_dialog.h"
 
 #include "layout_editor/small_layout_dialogs.h"
-#include "model/project/target_size.h"
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
+#include "model/project/target_size.h"
 #include "model/text/help_popup.h"
+#include "shell/combo_color_picker.h"
 #include "shell/hover_button.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/clrpicker.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
 #include <charconv>
 #include <tuple>
 
 namespace {
-
-wxColour ToColour(COLORREF colour)
-{
-    return wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-COLORREF FromColour(const wxColour& colour)
-{
-    return colour.IsOk() ? RGB(colour.Red(), colour.Green(), colour.Blue()) : 0;
-}
 
 int32_t ReadNumber(const wxTextCtrl* edit)
 {
@@ -55,63 +46,73 @@ CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_
 {
     SetBackgroundColour(*wxWHITE);
     const int gap = FromDIP(6);
-    auto group = [this](const char* caption) {
-        auto* sizer = new wxStaticBoxSizer(wxVERTICAL, this, caption);
-        sizer->GetStaticBox()->SetForegroundColour(wxColour(0, 50, 255));
-        return sizer;
+    auto group = [this](int id, const char* caption) {
+        return MakeDialogGroupBox(this, id, caption, wxVERTICAL, kGroupCaptionBlue);
     };
 
-    auto* sizeGroup = group("Target Screen Size");
-    m_pPresets = new wxChoice(sizeGroup->GetStaticBox(), kPresets);
+    auto* sizeGroup = group(kGroupSize, "Target Screen Size");
+    m_pPresets = new wxChoice(this, kPresets);
     for (const CTargetSizePreset& preset : m_vecPresets) {
         m_pPresets->Append(wxString::FromUTF8(preset.m_strLabel));
     }
     sizeGroup->Add(m_pPresets, 0, wxEXPAND | wxALL, gap);
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     wxTextValidator digits(wxFILTER_DIGITS);
-    m_pWidth = new wxTextCtrl(
-        sizeGroup->GetStaticBox(), kWidth, "", wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, digits);
-    m_pHeight = new wxTextCtrl(
-        sizeGroup->GetStaticBox(), kHeight, "", wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, digits);
-    sizeRow->Add(new wxStaticText(sizeGroup->GetStaticBox(), wxID_ANY, "Width"), 0, wxALIGN_CENTRE_VERTICAL);
+    m_pWidth = new wxTextCtrl(this, kWidth, "", wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, digits);
+    m_pHeight = new wxTextCtrl(this, kHeight, "", wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, digits);
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, "Width"), 0, wxALIGN_CENTRE_VERTICAL);
     sizeRow->Add(m_pWidth, 0, wxLEFT | wxRIGHT, gap);
-    sizeRow->Add(new wxStaticText(sizeGroup->GetStaticBox(), wxID_ANY, "Height"), 0, wxALIGN_CENTRE_VERTICAL);
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, "Height"), 0, wxALIGN_CENTRE_VERTICAL);
     sizeRow->Add(m_pHeight, 0, wxLEFT, gap);
     sizeGroup->Add(sizeRow, 0, wxALL, gap);
 
     const CLayoutOptionValues values = CLayoutOptionValues::Read(options, style);
     const auto& colours = LayoutOptionColours();
-    auto* textGroup = group("Layout Control Option: Text Color");
-    auto* boxGroup = group("Layout Control Option: Box Color");
-    auto* textGrid = new wxFlexGridSizer(2, gap, gap);
-    auto* boxGrid = new wxFlexGridSizer(2, gap, gap);
-    for (size_t i = 0; i < colours.size(); ++i) {
-        wxStaticBoxSizer* owner = colours[i].m_bStyle ? textGroup : boxGroup;
-        wxFlexGridSizer* grid = colours[i].m_bStyle ? textGrid : boxGrid;
-        grid->Add(new wxStaticText(owner->GetStaticBox(), wxID_ANY, colours[i].m_pszCaption), 0,
-            wxALIGN_CENTRE_VERTICAL);
-        m_apColours[i] = new wxColourPickerCtrl(
-            owner->GetStaticBox(), colours[i].m_nId, ToColour(values.m_aclrColour[i]));
-        grid->Add(m_apColours[i]);
+    // The combos of both groups line up: the captions share one width.
+    int captionWidth = 0;
+    for (const auto& colour : colours) {
+        captionWidth = std::max(captionWidth, GetTextExtent(colour.m_pszCaption).x);
     }
-    textGroup->Add(textGrid, 0, wxALL, gap);
-    boxGroup->Add(boxGrid, 0, wxALL, gap);
+    // Each colour group and the combos inside it, made in that order so
+    // that the frame lies under its combos.
+    auto colourGroup = [&](int id, const char* caption, bool styleColours) {
+        auto* sizer = group(id, caption);
+        auto* grid = new wxFlexGridSizer(2, gap, gap);
+        grid->AddGrowableCol(1);
+        for (size_t i = 0; i < colours.size(); ++i) {
+            if (colours[i].m_bStyle != styleColours) {
+                continue;
+            }
+            auto* label = new wxStaticText(this, wxID_ANY, colours[i].m_pszCaption);
+            label->SetMinSize(wxSize(captionWidth, -1));
+            grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL);
+            m_apColours[i]
+                = new CComboColorPicker(this, colours[i].m_nId, wxDefaultPosition, FromDIP(wxSize(150, -1)));
+            m_apColours[i]->SelectColor(values.m_aclrColour[i]);
+            grid->Add(m_apColours[i], 0, wxEXPAND);
+        }
+        sizer->Add(grid, 0, wxEXPAND | wxALL, gap);
+        return sizer;
+    };
+    auto* textGroup = colourGroup(kGroupTextColours, "Layout Control Option: Text Color", true);
+    auto* boxGroup = colourGroup(kGroupBoxColours, "Layout Control Option: Box Color", false);
 
     m_pMinimize = new wxCheckBox(this, kMinimizeGroup, "Minimize group layout when add a layout.");
     m_pMinimize->SetValue(values.m_bMinimizeGroupLayout);
     m_pMinimize->Bind(wxEVT_CHECKBOX,
         [this](wxCommandEvent&) { m_options.m_bMinimizeGroupLayout = m_pMinimize->GetValue(); });
 
-    auto radioGroup = [&](const char* caption, std::array<wxRadioButton*, 3>& buttons, int firstId,
-                          const char* const labels[3], int checked, int helpId, const char* helpBitmap) {
-        auto* sizer = group(caption);
+    auto radioGroup = [&](int groupId, const char* caption, std::array<wxRadioButton*, 3>& buttons,
+                          int firstId, const char* const labels[3], int checked, int helpId,
+                          const char* helpBitmap) {
+        auto* sizer = group(groupId, caption);
         for (int i = 0; i < 3; ++i) {
-            buttons[size_t(i)] = new wxRadioButton(sizer->GetStaticBox(), firstId + i, labels[i],
-                wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+            buttons[size_t(i)] = new wxRadioButton(
+                this, firstId + i, labels[i], wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
             sizer->Add(buttons[size_t(i)], 0, wxALL, FromDIP(3));
         }
         buttons[size_t(checked)]->SetValue(true);
-        auto* help = new CHoverButton(sizer->GetStaticBox(), helpId, "?", wxDefaultPosition, wxDefaultSize);
+        auto* help = new CHoverButton(this, helpId, "?", wxDefaultPosition, wxDefaultSize);
         help->LoadStateBitmap(193);
         help->SetToolTipText(
             helpId == kHelpAdding ? "Help about the layout adding." : "Help about the layout removing.",
@@ -127,10 +128,10 @@ CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_
         "Reduce the width of the nearest layout first", "Reduce the width of the widest layout first" };
     const char* const increaseLabels[3] = { "Increase layouts' width as same ratio",
         "Increase the nearest layout (right, left order)", "Increase the most right layout" };
-    auto* adding = radioGroup("Adding a layout in row", m_apReduce, kReduceSameRatio, reduceLabels,
-        values.m_nReduceType, kHelpAdding, "helplayoutadding.bmp");
-    auto* removing = radioGroup("Removing a layout in row", m_apIncrease, kIncreaseSameRatio, increaseLabels,
-        values.m_nIncreaseType, kHelpRemoving, "helplayoutremoving.bmp");
+    auto* adding = radioGroup(kGroupAdding, "Adding a layout in row", m_apReduce, kReduceSameRatio,
+        reduceLabels, values.m_nReduceType, kHelpAdding, "helplayoutadding.bmp");
+    auto* removing = radioGroup(kGroupRemoving, "Removing a layout in row", m_apIncrease, kIncreaseSameRatio,
+        increaseLabels, values.m_nIncreaseType, kHelpRemoving, "helplayoutremoving.bmp");
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(sizeGroup, 0, wxEXPAND | wxBOTTOM, gap);
@@ -204,7 +205,7 @@ void CDialogLayoutOption::OnOk()
     }
     CLayoutOptionValues values;
     for (size_t i = 0; i < m_apColours.size(); ++i) {
-        values.m_aclrColour[i] = FromColour(m_apColours[i]->GetColour());
+        values.m_aclrColour[i] = m_apColours[i]->GetSelectedColor();
     }
     values.m_bMinimizeGroupLayout = m_pMinimize->GetValue();
     values.m_nReduceType = m_apReduce[0]->GetValue() ? 0 : m_apReduce[1]->GetValue() ? 1 : 2;

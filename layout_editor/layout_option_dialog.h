@@ -10,12 +10,12 @@
 #include <array>
 #include <vector>
 
+class CComboColorPicker;
 class CGlobalOption;
 class IQuestionPrompter;
 struct CLayoutDrawStyle;
 class wxCheckBox;
 class wxChoice;
-class wxColourPickerCtrl;
 class wxRadioButton;
 class wxTextCtrl;
 
@@ -36,6 +36,11 @@ public:
         kIncreaseRightmost = 1408,
         kHelpAdding = 1409,
         kHelpRemoving = 1410,
+        kGroupSize = 1411,
+        kGroupTextColours = 1412,
+        kGroupBoxColours = 1413,
+        kGroupAdding = 1414,
+        kGroupRemoving = 1415,
     };
 
     // width, height: the page's target size, shown as "Custom".
@@ -53,7 +58,7 @@ public:
     wxChoice* Presets() const { return m_pPresets; }
     wxTextCtrl* WidthEdit() const { return m_pWidth; }
     wxTextCtrl* HeightEdit() const { return m_pHeight; }
-    wxColourPickerCtrl* ColourControl(size_t index) const { return m_apColours[index]; }
+    CComboColorPicker* ColourControl(size_t index) const { return m_apColours[index]; }
     wxCheckBox* MinimizeGroupBox() const { return m_pMinimize; }
 
 private:
@@ -64,7 +69,7 @@ private:
     wxChoice* m_pPresets = nullptr;
     wxTextCtrl* m_pWidth = nullptr;
     wxTextCtrl* m_pHeight = nullptr;
-    std::array<wxColourPickerCtrl*, 11> m_apColours {};
+    std::array<CComboColorPicker*, 11> m_apColours {};
     wxCheckBox* m_pMinimize = nullptr;
     std::array<wxRadioButton*, 3> m_apReduce {};
     std::array<wxRadioButton*, 3> m_apIncrease {};

@@ -3,6 +3,7 @@
 #include "model/files/question_prompter.h"
 #include "model/formats/layout_template_library.h"
 #include "shell/hover_button.h"
+#include "shell/list_controls.h"
 #include "shell/resource_bitmaps.h"
 
 #include <wx/checkbox.h>
@@ -63,9 +64,11 @@ CDialogChangeType::CDialogChangeType(wxWindow* parent, const CLayoutTemplateLibr
     auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 8)));
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, "Current Type"), 0, wxALIGN_CENTRE_VERTICAL);
-    auto* current = new wxTextCtrl(this, kCurrentType, wxString::FromUTF8(currentType + " (Modified)"),
+    auto* current = new CEditColor(this, kCurrentType, wxString::FromUTF8(currentType + " (Modified)"),
         wxDefaultPosition, FromDIP(wxSize(220, -1)), wxTE_READONLY);
-    current->SetBackgroundColour(*wxWHITE);
+    current->m_bUseBackColor = true;
+    current->m_clrBack = 0xFFFFFF;
+    current->ApplyColors();
     grid->Add(current, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, "New Type"), 0, wxALIGN_CENTRE_VERTICAL);
     m_pList = new wxChoice(this, kNewType);

@@ -5,9 +5,10 @@
 #include "model/options/global_option.h"
 #include "platform/programs.h"
 #include "shell/hover_button.h"
+#include "shell/list_controls.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/gauge.h>
-#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -51,17 +52,21 @@ CDialogCheckUpdates::CDialogCheckUpdates(wxWindow* parent, CUpdateCheckServices 
         return wxRect(ConvertDialogToPixels(r.GetPosition()), ConvertDialogToPixels(r.GetSize()));
     };
     const wxRect group = place(kGroupRect);
-    new wxStaticBox(this, wxID_ANY, wxString(), group.GetPosition(), group.GetSize());
+    auto* frame = new CXPGroupBox(this, wxID_ANY, wxString(), group.GetPosition(), group.GetSize());
+    frame->SetGroupBoxStyle(kGroupBoxRounded).SetBackgroundColors(frame->GetTitleBackColor(), 0xFFFFFF);
     const wxRect message = place(kMessageRect);
     m_editMessage = new wxTextCtrl(this, kIdUpdateMessage, wxString(), message.GetPosition(), message.GetSize(),
         wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
     const wxRect progress = place(kProgressRect);
     m_progress = new wxGauge(this, kIdUpdateProgress, 100, progress.GetPosition(), progress.GetSize());
     const wxRect status = place(kStatusRect);
-    m_editStatus = new wxTextCtrl(
+    m_editStatus = new CEditColor(
         this, kIdUpdateStatus, wxString(), status.GetPosition(), status.GetSize(), wxTE_READONLY);
-    m_editStatus->SetForegroundColour(*wxBLACK);
-    m_editStatus->SetBackgroundColour(*wxWHITE);
+    m_editStatus->m_bUseTextColor = true;
+    m_editStatus->m_clrText = 0x000000;
+    m_editStatus->m_bUseBackColor = true;
+    m_editStatus->m_clrBack = 0xFFFFFF;
+    m_editStatus->ApplyColors();
     const wxRect ok = place(kOkRect);
     m_btnOK = new CHoverButton(this, wxID_OK, "&OK", ok.GetPosition(), ok.GetSize());
     m_btnOK->LoadStateBitmap(224);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+class CEditColor;
 class CHoverButton;
 class IQuestionPrompter;
 class wxGauge;
@@ -72,7 +73,7 @@ private:
     bool m_bOutcomeShown = false;
     wxTextCtrl* m_editMessage = nullptr;
     wxGauge* m_progress = nullptr;
-    wxTextCtrl* m_editStatus = nullptr;
+    CEditColor* m_editStatus = nullptr;
     CHoverButton* m_btnOK = nullptr;
     // Last, so that it stops before the rest goes.
     CUpdateCheckWorker m_worker;

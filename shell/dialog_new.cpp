@@ -5,13 +5,13 @@
 #include "model/options/global_option.h"
 #include "model/tables/charset_table.h"
 #include "shell/dialog_buttons.h"
+#include "shell/folder_picker_dialog.h"
 #include "shell/project_dialog_rules.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dirdlg.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -51,50 +51,46 @@ CDialogNew::CDialogNew(wxWindow* parent, const CGlobalOption& options, IQuestion
 
 void CDialogNew::CreateControls()
 {
-    auto* nameBox
-        = new wxStaticBoxSizer(new wxStaticBox(this, kIdNewGroupName, "Project Name && Path"), wxVERTICAL);
-    wxWindow* nameParent = nameBox->GetStaticBox();
+    CXPGroupBoxSizer* nameBox = MakeDialogGroupBox(this, kIdNewGroupName, "Project Name && Path", wxVERTICAL);
     auto* nameGrid = new wxFlexGridSizer(3, 6, 6);
     nameGrid->AddGrowableCol(1);
-    nameGrid->Add(new wxStaticText(nameParent, wxID_ANY, "Project Name"), 0, wxALIGN_CENTRE_VERTICAL);
-    m_pName = new wxTextCtrl(nameParent, kIdNewProjectName, wxString(), wxDefaultPosition, wxSize(260, -1));
+    nameGrid->Add(new wxStaticText(this, wxID_ANY, "Project Name"), 0, wxALIGN_CENTRE_VERTICAL);
+    m_pName = new wxTextCtrl(this, kIdNewProjectName, wxString(), wxDefaultPosition, wxSize(260, -1));
     nameGrid->Add(m_pName, 1, wxEXPAND);
     nameGrid->AddSpacer(0);
-    nameGrid->Add(new wxStaticText(nameParent, wxID_ANY, "Project Path"), 0, wxALIGN_CENTRE_VERTICAL);
-    m_pPath = new wxTextCtrl(nameParent, kIdNewProjectPath);
+    nameGrid->Add(new wxStaticText(this, wxID_ANY, "Project Path"), 0, wxALIGN_CENTRE_VERTICAL);
+    m_pPath = new wxTextCtrl(this, kIdNewProjectPath);
     nameGrid->Add(m_pPath, 1, wxEXPAND);
-    auto* browse = new wxButton(
-        nameParent, kIdNewBrowseFolder, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* browse
+        = new wxButton(this, kIdNewBrowseFolder, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     nameGrid->Add(browse);
     nameBox->Add(nameGrid, 0, wxEXPAND | wxALL, 6);
 
-    auto* siteBox
-        = new wxStaticBoxSizer(new wxStaticBox(this, kIdNewGroupWebsite, "Website Option"), wxVERTICAL);
-    wxWindow* siteParent = siteBox->GetStaticBox();
+    CXPGroupBoxSizer* siteBox = MakeDialogGroupBox(this, kIdNewGroupWebsite, "Website Option", wxVERTICAL);
     auto* siteGrid = new wxFlexGridSizer(2, 6, 6);
     siteGrid->AddGrowableCol(1);
-    siteGrid->Add(new wxStaticText(siteParent, wxID_ANY, "Taget Resolution"), 0, wxALIGN_CENTRE_VERTICAL);
-    m_pResolution = new wxChoice(siteParent, kIdNewResolution);
+    siteGrid->Add(new wxStaticText(this, wxID_ANY, "Taget Resolution"), 0, wxALIGN_CENTRE_VERTICAL);
+    m_pResolution = new wxChoice(this, kIdNewResolution);
     siteGrid->Add(m_pResolution, 1, wxEXPAND);
-    siteGrid->Add(new wxStaticText(siteParent, wxID_ANY, "Actual Width"), 0, wxALIGN_CENTRE_VERTICAL);
+    siteGrid->Add(new wxStaticText(this, wxID_ANY, "Actual Width"), 0, wxALIGN_CENTRE_VERTICAL);
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pWidth = new wxTextCtrl(siteParent, kIdNewWidth, wxString(), wxDefaultPosition, wxSize(70, -1));
+    m_pWidth = new wxTextCtrl(this, kIdNewWidth, wxString(), wxDefaultPosition, wxSize(70, -1));
     sizeRow->Add(m_pWidth);
-    sizeRow->Add(new wxStaticText(siteParent, wxID_ANY, "Actual Height"), 0,
-        wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
-    m_pHeight = new wxTextCtrl(siteParent, kIdNewHeight, wxString(), wxDefaultPosition, wxSize(70, -1));
+    sizeRow->Add(
+        new wxStaticText(this, wxID_ANY, "Actual Height"), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
+    m_pHeight = new wxTextCtrl(this, kIdNewHeight, wxString(), wxDefaultPosition, wxSize(70, -1));
     sizeRow->Add(m_pHeight);
     siteGrid->Add(sizeRow);
-    siteGrid->Add(new wxStaticText(siteParent, wxID_ANY, "Charset"), 0, wxALIGN_CENTRE_VERTICAL);
-    m_pCharset = new wxChoice(siteParent, kIdNewCharset);
+    siteGrid->Add(new wxStaticText(this, wxID_ANY, "Charset"), 0, wxALIGN_CENTRE_VERTICAL);
+    m_pCharset = new wxChoice(this, kIdNewCharset);
     siteGrid->Add(m_pCharset, 1, wxEXPAND);
     siteBox->Add(siteGrid, 0, wxEXPAND | wxALL, 6);
-    siteBox->Add(new wxStaticText(siteParent, wxID_ANY,
+    siteBox->Add(new wxStaticText(this, wxID_ANY,
                      "** You can also change Target Resolution and Charset \nin the option in Layout Control "
                      "dialog after a project created. \n ** You can set different Target Resolution and "
                      "Charset for each page."),
         0, wxALL, 6);
-    siteBox->Add(new wxStaticText(siteParent, wxID_ANY,
+    siteBox->Add(new wxStaticText(this, wxID_ANY,
                      "** Please just delete the overflow contents\nin the defalut layouts when setting a low "
                      "Target Resolution."),
         0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
@@ -113,9 +109,9 @@ void CDialogNew::CreateControls()
     m_pName->Bind(wxEVT_TEXT,
         [this](wxCommandEvent&) { m_pPath->ChangeValue(FolderWithName(m_options, m_pName->GetValue())); });
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        wxDirDialog dialog(this, "Choose the project's folder", m_pPath->GetValue());
-        if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty())
-            m_pPath->ChangeValue(dialog.GetPath());
+        const std::string folder = BrowseForFolder(m_pPath->GetValue().utf8_string());
+        if (!folder.empty())
+            m_pPath->ChangeValue(wxString::FromUTF8(folder));
     });
 }
 

@@ -7,20 +7,17 @@
 #include "shell/help_popup_window.h"
 #include "shell/hover_button.h"
 #include "shell/modal_dialog_keys.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {
-
-// Group captions of the option pages.
-const wxColour kCaptionColour(0x00, 0x32, 0xFF);
 
 const wxPoint kPageOrigin(100, 5);
 // OK and Cancel stand this far above the window's bottom edge.
@@ -144,51 +141,41 @@ void COptionPage::SetChoices(int id, const std::vector<std::string>& choices, in
     choice->SetSelection(selection);
 }
 
-wxStaticBoxSizer* COptionPage::AddGroup(wxSizer* parent, int id, const char* caption)
+CXPGroupBoxSizer* COptionPage::AddGroup(wxSizer* parent, int id, const char* caption)
 {
-    // The caption is coloured on its own: a colour given to the box would
-    // pass on to every control inside it.
-    auto* label = new wxStaticText(this, wxID_ANY, caption);
-    label->SetForegroundColour(kCaptionColour);
-    auto* box = new wxStaticBox(this, id, label);
-    auto* group = new wxStaticBoxSizer(box, wxVERTICAL);
+    CXPGroupBoxSizer* group = MakeDialogGroupBox(this, id, caption, wxVERTICAL, kGroupCaptionBlue);
     parent->Add(group, 0, wxEXPAND | wxALL, 5);
     return group;
 }
 
-wxWindow* COptionPage::Box(wxStaticBoxSizer* group) const
-{
-    return group->GetStaticBox();
-}
-
 void COptionPage::AddEdit(
-    wxStaticBoxSizer* group, int id, const char* label, const char* after, int width, wxWindow* button)
+    CXPGroupBoxSizer* group, int id, const char* label, const char* after, int width, wxWindow* button)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     if (label)
-        row->Add(new wxStaticText(Box(group), wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    row->Add(new wxTextCtrl(Box(group), id, wxString(), wxDefaultPosition, wxSize(FromDIP(width), -1)), 0,
+        row->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    row->Add(new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxSize(FromDIP(width), -1)), 0,
         wxALIGN_CENTER_VERTICAL);
     if (after)
-        row->Add(new wxStaticText(Box(group), wxID_ANY, after), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+        row->Add(new wxStaticText(this, wxID_ANY, after), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     if (button)
         row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     group->Add(row, 0, wxALL, 4);
 }
 
-wxWindow* COptionPage::AddCheck(wxStaticBoxSizer* group, int id, const char* label)
+wxWindow* COptionPage::AddCheck(CXPGroupBoxSizer* group, int id, const char* label)
 {
-    auto* check = new wxCheckBox(Box(group), id, label);
+    auto* check = new wxCheckBox(this, id, label);
     group->Add(check, 0, wxALL, 4);
     return check;
 }
 
-wxWindow* COptionPage::AddRadio(wxStaticBoxSizer* group, int id, const char* label, bool startsGroup)
+wxWindow* COptionPage::AddRadio(CXPGroupBoxSizer* group, int id, const char* label, bool startsGroup)
 {
     // The page table checks one radio of a group and clears the rest; the
     // toolkit keeps one of each group checked.
     auto* radio
-        = new wxRadioButton(Box(group), id, label, wxDefaultPosition, wxDefaultSize, startsGroup ? wxRB_GROUP : 0);
+        = new wxRadioButton(this, id, label, wxDefaultPosition, wxDefaultSize, startsGroup ? wxRB_GROUP : 0);
     group->Add(radio, 0, wxALL, 4);
     return radio;
 }
@@ -204,11 +191,11 @@ CHoverButton* COptionPage::MakeButton(
     return button;
 }
 
-void COptionPage::AddNote(wxStaticBoxSizer* group, const char* text, int indent)
+void COptionPage::AddNote(CXPGroupBoxSizer* group, const char* text, int indent)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(indent);
-    row->Add(new wxStaticText(Box(group), wxID_ANY, text));
+    row->Add(new wxStaticText(this, wxID_ANY, text));
     group->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
 }
 
@@ -223,21 +210,21 @@ CDialogOptionCommon::CDialogOptionCommon(wxWindow* parent, COptionWindowServices
     : COptionPage(parent, EOptionPage::Common, services)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    wxStaticBoxSizer* group = AddGroup(sizer, kIdCommonGroup, "Common Options");
+    CXPGroupBoxSizer* group = AddGroup(sizer, kIdCommonGroup, "Common Options");
     CHoverButton* browse
-        = MakeButton(Box(group), kIdBrowseProjectFolder, "...", 292, "Browse the default project folder");
-    group->Add(new wxStaticText(Box(group), wxID_ANY, "Default Project Path"), 0, wxLEFT | wxTOP, 4);
+        = MakeButton(this, kIdBrowseProjectFolder, "...", 292, "Browse the default project folder");
+    group->Add(new wxStaticText(this, wxID_ANY, "Default Project Path"), 0, wxLEFT | wxTOP, 4);
     AddEdit(group, kIdProjectFolder, nullptr, nullptr, 330, browse);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
     auto addRow = [&](int id, const char* label) {
-        grid->Add(new wxStaticText(Box(group), wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(new wxTextCtrl(Box(group), id, wxString(), wxDefaultPosition, wxSize(FromDIP(140), -1)));
+        grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxSize(FromDIP(140), -1)));
     };
     addRow(kIdOutputSuffix, "Default suffix for output folder ");
     addRow(kIdImageSuffix, "Default suffix for image folder ");
     addRow(kIdCssFileName, "Default CSS style filename");
-    grid->Add(new wxStaticText(Box(group), wxID_ANY, "Default Charset"), 0, wxALIGN_CENTER_VERTICAL);
-    auto* charset = new wxChoice(Box(group), kIdCharset, wxDefaultPosition, wxSize(FromDIP(260), -1));
+    grid->Add(new wxStaticText(this, wxID_ANY, "Default Charset"), 0, wxALIGN_CENTER_VERTICAL);
+    auto* charset = new wxChoice(this, kIdCharset, wxDefaultPosition, wxSize(FromDIP(260), -1));
     grid->Add(charset);
     group->Add(grid, 0, wxALL, 4);
     Finish(sizer);
@@ -256,14 +243,14 @@ CDialogOptionPreview::CDialogOptionPreview(wxWindow* parent, COptionWindowServic
     : COptionPage(parent, EOptionPage::Preview, services)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    wxStaticBoxSizer* group = AddGroup(sizer, kIdPreviewGroup, "Preview Program ( After Generation )");
+    CXPGroupBoxSizer* group = AddGroup(sizer, kIdPreviewGroup, "Preview Program ( After Generation )");
     AddRadio(group, kIdPreviewDefault, "Internet Explorer", true);
     AddRadio(group, kIdPreviewFirefox, "Firefox");
     AddRadio(group, kIdPreviewOpera, "Opera");
     AddRadio(group, kIdPreviewSafari, "Safari");
     AddRadio(group, kIdPreviewChrome, "Google Chrome");
     AddRadio(group, kIdCustomRadio, "Custom");
-    CHoverButton* browse = MakeButton(Box(group), kIdBrowseProgram, "...", 292, "Browse the preview program.");
+    CHoverButton* browse = MakeButton(this, kIdBrowseProgram, "...", 292, "Browse the preview program.");
     AddEdit(group, kIdPreviewCustomPath, nullptr, nullptr, 330, browse);
     AddNote(group, "* If Tessellon cannot find specific web browser, please set custom and find manually.");
     CHoverButton* reset = MakeButton(this, kIdResetPageView, "Reset position and size of the preview window", 374,
@@ -287,32 +274,32 @@ CDialogOptionUpdates::CDialogOptionUpdates(wxWindow* parent, COptionWindowServic
     : COptionPage(parent, EOptionPage::Updates, services)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    wxStaticBoxSizer* autoSave = AddGroup(sizer, kIdAutoSaveGroup, "Auto Save");
+    CXPGroupBoxSizer* autoSave = AddGroup(sizer, kIdAutoSaveGroup, "Auto Save");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxCheckBox(Box(autoSave), kIdUseAutoSave, "Use auto save every "), 0, wxALIGN_CENTER_VERTICAL);
-    row->Add(new wxTextCtrl(Box(autoSave), kIdAutoSaveMinutes, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1)),
+    row->Add(new wxCheckBox(this, kIdUseAutoSave, "Use auto save every "), 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(new wxTextCtrl(this, kIdAutoSaveMinutes, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1)),
         0, wxALIGN_CENTER_VERTICAL);
-    row->Add(new wxStaticText(Box(autoSave), wxID_ANY, "minutes."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    row->Add(new wxStaticText(this, wxID_ANY, "minutes."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     autoSave->Add(row, 0, wxALL, 4);
     AddNote(autoSave, "And also auto save when closing the program.", 20);
 
-    wxStaticBoxSizer* updates = AddGroup(sizer, kIdUpdatesGroup, "Updates");
+    CXPGroupBoxSizer* updates = AddGroup(sizer, kIdUpdatesGroup, "Updates");
     row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxCheckBox(Box(updates), kIdUseUpdateCheck, "Check every"), 0, wxALIGN_CENTER_VERTICAL);
-    row->Add(new wxTextCtrl(Box(updates), kIdUpdateCheckDays, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1)),
+    row->Add(new wxCheckBox(this, kIdUseUpdateCheck, "Check every"), 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(new wxTextCtrl(this, kIdUpdateCheckDays, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1)),
         0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-    row->Add(new wxStaticText(Box(updates), wxID_ANY, "day(s) for updates."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    row->Add(new wxStaticText(this, wxID_ANY, "day(s) for updates."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     row->AddStretchSpacer();
     CHoverButton* checkNow = MakeButton(
-        Box(updates), kIdCheckNow, "Check Now...", 344, "Check for updates", wxSize(FromDIP(100), FromDIP(26)));
+        this, kIdCheckNow, "Check Now...", 344, "Check for updates", wxSize(FromDIP(100), FromDIP(26)));
     row->Add(checkNow, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     updates->Add(row, 0, wxALL | wxEXPAND, 4);
 
-    wxStaticBoxSizer* startup = AddGroup(sizer, kIdStartupGroup, "Startup");
+    CXPGroupBoxSizer* startup = AddGroup(sizer, kIdStartupGroup, "Startup");
     AddRadio(startup, kIdLoadAllElementPages, "Load all element dialog on startup", true);
     AddRadio(startup, kIdLoadElementPageOnUse, "Load each element dialog when it be used");
 
-    wxStaticBoxSizer* colour = AddGroup(sizer, kIdColorAdjustGroup, "Global Color Adjustment");
+    CXPGroupBoxSizer* colour = AddGroup(sizer, kIdColorAdjustGroup, "Global Color Adjustment");
     AddRadio(colour, kIdFastColorAdjust, "Fast Mode ( Recommended )", true);
     AddRadio(colour, kIdCompatibleColorAdjust, "Compatibility Mode ( This mode will be removed after fully tested. )");
     Finish(sizer);
@@ -327,12 +314,12 @@ CDialogOptionSource::CDialogOptionSource(wxWindow* parent, COptionWindowServices
     : COptionPage(parent, EOptionPage::Source, services)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    wxStaticBoxSizer* viewer = AddGroup(sizer, kIdSourceViewerGroup, "Source Viewer");
+    CXPGroupBoxSizer* viewer = AddGroup(sizer, kIdSourceViewerGroup, "Source Viewer");
     AddRadio(viewer, kIdInternalViewer, "Internal Viewer", true);
     AddRadio(viewer, kIdCustomRadio, "Custom");
-    CHoverButton* browse = MakeButton(Box(viewer), kIdBrowseProgram, "...", 292, "Browse the preview program.");
+    CHoverButton* browse = MakeButton(this, kIdBrowseProgram, "...", 292, "Browse the preview program.");
     AddEdit(viewer, kIdCustomViewerPath, nullptr, nullptr, 330, browse);
-    wxStaticBoxSizer* formatting = AddGroup(sizer, kIdSourceFormattingGroup, "Source Formatting");
+    CXPGroupBoxSizer* formatting = AddGroup(sizer, kIdSourceFormattingGroup, "Source Formatting");
     AddCheck(formatting, kIdSourceFormatting, "Formatting for Source Viewer");
     wxWindow* multiLine = AddCheck(formatting, kIdMultiLineStyle, "Use multi-line in style");
     formatting->GetItem(multiLine)->SetBorder(20);
@@ -349,7 +336,7 @@ CDialogOptionCodes::CDialogOptionCodes(wxWindow* parent, COptionWindowServices& 
     : COptionPage(parent, EOptionPage::Codes, services)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    wxStaticBoxSizer* window = AddGroup(sizer, kIdNewWindowGroup, "Open as New Window Codes");
+    CXPGroupBoxSizer* window = AddGroup(sizer, kIdNewWindowGroup, "Open as New Window Codes");
     AddRadio(window, kIdNewWindowScript, "onclick=\"window.open(this.href); return false;\"", true);
     AddNote(window, "onkeypress=\"window.open(this.href); return false;\"", 22);
     AddNote(window, "( Compliant standard but long Java-script based codes. )", 22);
@@ -357,11 +344,12 @@ CDialogOptionCodes::CDialogOptionCodes(wxWindow* parent, COptionWindowServices& 
     AddNote(window, "( The most common code but not compliant HTML 4.01 Strict and XHTML. )", 22);
     AddRadio(window, kIdCustomRadio, "Custom");
     AddEdit(window, kIdNewWindowCode, nullptr, nullptr, 360);
-    wxStaticBoxSizer* compatibility = AddGroup(sizer, kIdCompatibilityGroup, "Compatibility");
+    CXPGroupBoxSizer* compatibility = AddGroup(sizer, kIdCompatibilityGroup, "Compatibility");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxCheckBox(Box(compatibility), kIdCompatibilityTag, "Add a compatibility tag code for Internet Explorer 8"),
-        0, wxALIGN_CENTER_VERTICAL);
-    CHoverButton* help = MakeButton(Box(compatibility), kIdCompatibilityHelp, "?", 193, "Help about the compability tag.");
+    row->Add(
+        new wxCheckBox(this, kIdCompatibilityTag, "Add a compatibility tag code for Internet Explorer 8"), 0,
+        wxALIGN_CENTER_VERTICAL);
+    CHoverButton* help = MakeButton(this, kIdCompatibilityHelp, "?", 193, "Help about the compability tag.");
     row->Add(help, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
     compatibility->Add(row, 0, wxALL, 4);
     Finish(sizer);

@@ -21,7 +21,7 @@ class CHoverButton;
 class CProject;
 class IQuestionPrompter;
 class wxSizer;
-class wxStaticBoxSizer;
+class CXPGroupBoxSizer;
 
 // What the option window needs from the program; the file dialogs and the
 // help pop-up default to the program's own.
@@ -70,16 +70,15 @@ public:
     using wxPanel::SetLabel;
 
 protected:
-    wxStaticBoxSizer* AddGroup(wxSizer* parent, int id, const char* caption);
-    wxWindow* Box(wxStaticBoxSizer* group) const;
-    void AddEdit(wxStaticBoxSizer* group, int id, const char* label, const char* after = nullptr,
+    CXPGroupBoxSizer* AddGroup(wxSizer* parent, int id, const char* caption);
+    void AddEdit(CXPGroupBoxSizer* group, int id, const char* label, const char* after = nullptr,
         int width = 260, wxWindow* button = nullptr);
-    wxWindow* AddCheck(wxStaticBoxSizer* group, int id, const char* label);
+    wxWindow* AddCheck(CXPGroupBoxSizer* group, int id, const char* label);
     // A radio; the first of each group of radios starts it.
-    wxWindow* AddRadio(wxStaticBoxSizer* group, int id, const char* label, bool startsGroup = false);
+    wxWindow* AddRadio(CXPGroupBoxSizer* group, int id, const char* label, bool startsGroup = false);
     CHoverButton* MakeButton(wxWindow* parent, int id, const char* label, int bitmapId, const char* toolTip,
         wxSize size = wxDefaultSize);
-    void AddNote(wxStaticBoxSizer* group, const char* text, int indent = 0);
+    void AddNote(CXPGroupBoxSizer* group, const char* text, int indent = 0);
     void Finish(wxSizer* sizer);
 
     EOptionPage m_page;

@@ -5,19 +5,12 @@
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
 #include "shell/dialog_buttons.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace {
-
-// The group captions' colour.
-const wxColour kCaptionColour(0x00, 0x32, 0xFF);
-
-} // namespace
 
 CDialogProject::CDialogProject(wxWindow* parent, CProject& project, IQuestionPrompter& prompter)
     : wxDialog(parent, wxID_ANY, "Option for Currently Active Project")
@@ -43,28 +36,25 @@ CDialogProject::CDialogProject(wxWindow* parent, CProject& project, IQuestionPro
 
 void CDialogProject::CreateControls()
 {
-    auto* languageFrame = new wxStaticBox(this, kIdProjectGroupLanguage, "Local Language");
-    languageFrame->SetForegroundColour(kCaptionColour);
-    auto* languageBox = new wxStaticBoxSizer(languageFrame, wxHORIZONTAL);
-    languageBox->Add(
-        new wxStaticText(languageFrame, wxID_ANY, "Charset"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 6);
-    m_pCharset = new wxChoice(languageFrame, kIdProjectCharset, wxDefaultPosition, wxSize(260, -1));
+    CXPGroupBoxSizer* languageBox = MakeDialogGroupBox(
+        this, kIdProjectGroupLanguage, "Local Language", wxHORIZONTAL, kGroupCaptionBlue);
+    languageBox->Add(new wxStaticText(this, wxID_ANY, "Charset"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 6);
+    m_pCharset = new wxChoice(this, kIdProjectCharset, wxDefaultPosition, wxSize(260, -1));
     languageBox->Add(m_pCharset, 1, wxEXPAND | wxALL, 6);
 
-    auto* sizeFrame = new wxStaticBox(this, kIdProjectGroupSize, "Target Screen Size");
-    sizeFrame->SetForegroundColour(kCaptionColour);
-    auto* sizeBox = new wxStaticBoxSizer(sizeFrame, wxVERTICAL);
-    m_pScreenSize = new wxChoice(sizeFrame, kIdProjectScreenSize);
+    CXPGroupBoxSizer* sizeBox
+        = MakeDialogGroupBox(this, kIdProjectGroupSize, "Target Screen Size", wxVERTICAL, kGroupCaptionBlue);
+    m_pScreenSize = new wxChoice(this, kIdProjectScreenSize);
     sizeBox->Add(m_pScreenSize, 0, wxEXPAND | wxALL, 6);
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
-    sizeRow->Add(new wxStaticText(sizeFrame, wxID_ANY, "Width"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    m_pWidth = new wxTextCtrl(sizeFrame, kIdProjectWidth, wxString(), wxDefaultPosition, wxSize(70, -1));
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, "Width"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+    m_pWidth = new wxTextCtrl(this, kIdProjectWidth, wxString(), wxDefaultPosition, wxSize(70, -1));
     sizeRow->Add(m_pWidth, 0, wxRIGHT, 12);
-    sizeRow->Add(new wxStaticText(sizeFrame, wxID_ANY, "Height"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    m_pHeight = new wxTextCtrl(sizeFrame, kIdProjectHeight, wxString(), wxDefaultPosition, wxSize(70, -1));
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, "Height"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+    m_pHeight = new wxTextCtrl(this, kIdProjectHeight, wxString(), wxDefaultPosition, wxSize(70, -1));
     sizeRow->Add(m_pHeight);
     sizeBox->Add(sizeRow, 0, wxLEFT | wxRIGHT, 6);
-    sizeBox->Add(new wxStaticText(sizeFrame, wxID_ANY,
+    sizeBox->Add(new wxStaticText(this, wxID_ANY,
                      "The height only used for U-D shading size at the whole background type."),
         0, wxALL, 6);
 

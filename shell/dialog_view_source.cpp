@@ -4,33 +4,23 @@
 #include "model/options/global_option.h"
 #include "platform/programs.h"
 #include "shell/code_wnd.h"
+#include "shell/combo_color_picker.h"
 #include "shell/dialog_controls.h"
 #include "shell/hover_button.h"
 #include "shell/modal_dialog_keys.h"
 #include "shell/option_pages.h"
 #include "shell/source_view_options.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
-#include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
 
 namespace {
-
-wxColour ToColour(COLORREF colour)
-{
-    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-COLORREF FromColour(const wxColour& colour)
-{
-    return RGB(colour.Red(), colour.Green(), colour.Blue());
-}
 
 // The seven source colours of the options, in the window's order.
 std::array<COLORREF*, kCodeColourCount> SourceColours(CGlobalOption& options)
@@ -171,28 +161,29 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     SetBackgroundColour(*wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto group = [this, sizer](int id, const char* caption) {
-        auto* box = new wxStaticBoxSizer(new wxStaticBox(this, id, caption), wxVERTICAL);
+        CXPGroupBoxSizer* box = MakeDialogGroupBox(this, id, caption, wxVERTICAL);
         sizer->Add(box, 0, wxEXPAND | wxALL, 6);
         return box;
     };
 
-    wxStaticBoxSizer* colours = group(kIdColourGroup, "Color");
+    CXPGroupBoxSizer* colours = group(kIdColourGroup, "Color");
     auto* grid = new wxFlexGridSizer(4, wxSize(8, 6));
     const auto optionColours = SourceColours(m_options);
     for (const SColourRow& row : kColourRows) {
-        grid->Add(new wxStaticText(colours->GetStaticBox(), wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(new wxColourPickerCtrl(
-            colours->GetStaticBox(), row.id, ToColour(*optionColours[static_cast<size_t>(row.colour)])));
+        grid->Add(new wxStaticText(this, wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);
+        auto* picker = new CComboColorPicker(this, row.id, wxDefaultPosition, wxSize(FromDIP(140), -1));
+        picker->SelectColor(*optionColours[static_cast<size_t>(row.colour)]);
+        grid->Add(picker, 0, wxEXPAND);
     }
     colours->Add(grid, 0, wxALL, 4);
 
-    wxStaticBoxSizer* font = group(kIdFontGroup, "Font");
+    CXPGroupBoxSizer* font = group(kIdFontGroup, "Font");
     wxArrayString families;
     for (const std::string& name : GetInstalledFontNames())
         families.Add(wxString::FromUTF8(name));
     families.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
-    m_fontName = new wxComboBox(font->GetStaticBox(), kIdFontName, wxString(), wxDefaultPosition,
-        wxSize(FromDIP(220), -1), families, wxCB_READONLY);
+    m_fontName = new wxComboBox(
+        this, kIdFontName, wxString(), wxDefaultPosition, wxSize(FromDIP(220), -1), families, wxCB_READONLY);
     const wxString wanted = wxString::FromUTF8(m_options.m_strSourceFontName);
     for (size_t i = 0; i < families.size(); ++i)
         if (!wanted.empty() && families[i].Lower().StartsWith(wanted.Lower())) {
@@ -207,22 +198,22 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     wxArrayString sizes;
     for (const char* size : kFontSizes)
         sizes.Add(size);
-    m_fontSize = new wxComboBox(font->GetStaticBox(), kIdFontSize, std::to_string(m_options.m_nSourceFontSize),
+    m_fontSize = new wxComboBox(this, kIdFontSize, std::to_string(m_options.m_nSourceFontSize),
         wxDefaultPosition, wxSize(FromDIP(70), -1), sizes, wxCB_DROPDOWN);
     auto* fontRow = new wxBoxSizer(wxHORIZONTAL);
     fontRow->Add(m_fontName, 0, wxRIGHT, 8);
     fontRow->Add(m_fontSize);
     font->Add(fontRow, 0, wxALL, 4);
 
-    wxStaticBoxSizer* other = group(kIdOtherGroup, "ETC.");
+    CXPGroupBoxSizer* other = group(kIdOtherGroup, "ETC.");
     wxArrayString tabs;
     for (int i = 0; i <= 9; ++i)
         tabs.Add(std::to_string(i));
-    m_tabSize = new wxChoice(other->GetStaticBox(), kIdTabSize, wxDefaultPosition, wxDefaultSize, tabs);
+    m_tabSize = new wxChoice(this, kIdTabSize, wxDefaultPosition, wxDefaultSize, tabs);
     if (m_options.m_nSourceTabSize >= 0 && m_options.m_nSourceTabSize <= 9)
         m_tabSize->SetSelection(m_options.m_nSourceTabSize);
     auto* tabRow = new wxBoxSizer(wxHORIZONTAL);
-    tabRow->Add(new wxStaticText(other->GetStaticBox(), wxID_ANY, "Tab Size"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    tabRow->Add(new wxStaticText(this, wxID_ANY, "Tab Size"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     tabRow->Add(m_tabSize);
     other->Add(tabRow, 0, wxALL, 4);
 
@@ -247,17 +238,17 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     CentreOnParent();
 }
 
-wxColourPickerCtrl* CDialogViewSourceOption::GetColourPicker(int id) const
+CComboColorPicker* CDialogViewSourceOption::GetColourPicker(int id) const
 {
-    return dynamic_cast<wxColourPickerCtrl*>(FindWindow(id));
+    return dynamic_cast<CComboColorPicker*>(FindWindow(id));
 }
 
 void CDialogViewSourceOption::ApplyOptions()
 {
     const auto optionColours = SourceColours(m_options);
     for (const SColourRow& row : kColourRows)
-        if (wxColourPickerCtrl* picker = GetColourPicker(row.id))
-            *optionColours[static_cast<size_t>(row.colour)] = FromColour(picker->GetColour());
+        if (CComboColorPicker* picker = GetColourPicker(row.id))
+            *optionColours[static_cast<size_t>(row.colour)] = picker->GetSelectedColor();
     m_options.m_nSourceTabSize = ClampSourceTabSize(m_tabSize->GetSelection());
     // A face the list did not hold keeps the one stored.
     if (!m_fontName->GetValue().empty())

@@ -9,11 +9,11 @@
 #include <string>
 
 class CCodeWnd;
+class CComboColorPicker;
 class CGlobalOption;
 class CHoverButton;
 class IQuestionPrompter;
 class wxChoice;
-class wxColourPickerCtrl;
 class wxComboBox;
 
 enum EViewSourceId : int
@@ -77,7 +77,7 @@ public:
     wxComboBox* GetFontNameCombo() const { return m_fontName; }
     wxComboBox* GetFontSizeCombo() const { return m_fontSize; }
     wxChoice* GetTabSizeChoice() const { return m_tabSize; }
-    wxColourPickerCtrl* GetColourPicker(int id) const;
+    CComboColorPicker* GetColourPicker(int id) const;
 
 private:
     CGlobalOption& m_options;

@@ -9,6 +9,8 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 namespace {
 
 COLORREF SystemColour(wxSystemColour index)
@@ -138,8 +140,9 @@ CXPGroupBox& CXPGroupBox::SetAlignment(int alignment)
 
 wxString CXPGroupBox::GetShownCaption()
 {
-    if (m_strCaption.empty() && !GetLabel().empty())
-        m_strCaption = " " + GetLabel() + " ";
+    // The label as a static box shows it: "&&" is one ampersand.
+    if (m_strCaption.empty() && !GetLabelText().empty())
+        m_strCaption = " " + GetLabelText() + " ";
     return m_strCaption;
 }
 
@@ -210,4 +213,71 @@ void CXPGroupBox::OnPaint(wxPaintEvent&)
     const wxRect text = ToWxRect(layout.text);
     dc.DrawText(caption, text.x, text.y + (text.height - extent.y) / 2);
     dc.DestroyClippingRegion();
+}
+
+CXPGroupBoxSizer::CXPGroupBoxSizer(CXPGroupBox* box, int orient)
+    : wxBoxSizer(orient)
+    , m_pBox(box)
+{
+}
+
+int CXPGroupBoxSizer::OtherBorder() const
+{
+    return m_pBox->FromDIP(8);
+}
+
+int CXPGroupBoxSizer::TopBorder() const
+{
+    // The caption tab reaches 3 pixels below the text; the items start a
+    // little below it.
+    wxClientDC dc(m_pBox);
+    dc.SetFont(m_pBox->GetCaptionFont());
+    const int captionHeight = dc.GetTextExtent("Ag").y;
+    return 1 + captionHeight + 3 + m_pBox->FromDIP(6);
+}
+
+wxSize CXPGroupBoxSizer::CalcMin()
+{
+    wxSize size = wxBoxSizer::CalcMin();
+    size.x += 2 * OtherBorder();
+    size.y += TopBorder() + OtherBorder();
+    // Wide enough for the caption and its tab.
+    wxClientDC dc(m_pBox);
+    dc.SetFont(m_pBox->GetCaptionFont());
+    const wxString caption = m_pBox->GetShownCaption();
+    const int captionWidth = caption.empty() ? 0 : dc.GetTextExtent(caption).x;
+    size.x = std::max(size.x, captionWidth + 2 * 14);
+    return size;
+}
+
+void CXPGroupBoxSizer::RepositionChildren(const wxSize& minSize)
+{
+    m_pBox->SetSize(m_position.x, m_position.y, m_size.x, m_size.y);
+    const wxPoint position = m_position;
+    const wxSize size = m_size;
+    const int top = TopBorder();
+    const int other = OtherBorder();
+    m_position.x += other;
+    m_position.y += top;
+    m_size.x -= 2 * other;
+    m_size.y -= top + other;
+    wxBoxSizer::RepositionChildren(minSize);
+    m_position = position;
+    m_size = size;
+}
+
+void CXPGroupBoxSizer::ShowItems(bool show)
+{
+    m_pBox->Show(show);
+    wxBoxSizer::ShowItems(show);
+}
+
+CXPGroupBoxSizer* MakeDialogGroupBox(
+    wxWindow* parent, int id, const wxString& caption, int orient, COLORREF captionColour)
+{
+    auto* box = new CXPGroupBox(parent, id, caption, wxDefaultPosition, wxDefaultSize);
+    box->SetGroupBoxStyle(kGroupBoxRounded)
+        .SetBackgroundColors(box->GetTitleBackColor(), 0xFFFFFF)
+        .SetCaptionTextColor(captionColour);
+    return new CXPGroupBoxSizer(box, orient);
 }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "model/types.h"
+#include "shell/group_box_layout.h"
 
 #include <wx/control.h>
 #include <wx/font.h>
+#include <wx/sizer.h>
 
 class CXPGroupBox : public wxControl
 {
@@ -55,3 +57,34 @@ private:
     int m_nAlignment = 0;
     wxFont m_font;
 };
+
+// A box sizer whose items sit inside a group box, as wxStaticBoxSizer does
+// for a static box: the box covers the sizer's whole area and the items lie
+// below its caption. The box is a sibling of the controls it frames, so it
+// must exist before them; it goes with its window, not with the sizer.
+class CXPGroupBoxSizer : public wxBoxSizer
+{
+public:
+    CXPGroupBoxSizer(CXPGroupBox* box, int orient);
+
+    CXPGroupBox* GetGroupBox() const { return m_pBox; }
+
+    wxSize CalcMin() override;
+    void RepositionChildren(const wxSize& minSize) override;
+    void ShowItems(bool show) override;
+
+    // Room between the box's edges and its items: the caption's height and
+    // a margin on top, the margin on the other sides.
+    int TopBorder() const;
+    int OtherBorder() const;
+
+private:
+    CXPGroupBox* m_pBox;
+};
+
+// The group frame of the program's dialogs: the rounded frame over a white
+// client area, its caption in the program's blue. (The box's own caption
+// colour, the system's active-caption colour, is a pale grey on GTK.)
+inline constexpr COLORREF kGroupCaptionBlue = 0xFF3200;
+CXPGroupBoxSizer* MakeDialogGroupBox(wxWindow* parent, int id, const wxString& caption, int orient,
+    COLORREF captionColour = kGroupCaptionBlue);

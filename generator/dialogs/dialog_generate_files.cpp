@@ -73,7 +73,7 @@ CDialogGetAdditionalFile::CDialogGetAdditionalFile(
     top->Add(fileRow, 0, wxEXPAND | wxALL, 12);
 
     const wxString heading = "Destination";
-    auto* group = new wxBoxSizer(wxVERTICAL);
+    wxSizer* group = FramedGroup(this, heading);
     m_apMode[0] = new wxRadioButton(
         this, kIdAdditionalFileOutput, "Output Folder", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_apMode[1] = new wxRadioButton(this, kIdAdditionalFileImage, "Image Folder");
@@ -95,7 +95,7 @@ CDialogGetAdditionalFile::CDialogGetAdditionalFile(
     group->Add(grid, 0, wxALL, 6);
     group->Add(MakePageNote(this, "( If the output folder is \"/home/me/web/out\", the upper folder is \"/home/me/web\".)"),
         0, wxALL, 6);
-    top->Add(FramedGroup(this, heading, group), 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
+    top->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new CHoverButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize);
@@ -174,7 +174,7 @@ CDialogGenerateFiles::CDialogGenerateFiles(wxWindow* parent, CProject* project, 
 {
     SetBackgroundColour(*wxWHITE);
     const wxString heading = "( Append your custom CSS, java-script and image files. )";
-    auto* group = new wxBoxSizer(wxVERTICAL);
+    wxSizer* group = FramedGroup(this, heading);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_pList = new wxListCtrl(this, kIdGeneratePageList, wxDefaultPosition,
         ConvertDialogToPixels(wxSize(170, 100)), wxLC_REPORT);
@@ -207,7 +207,7 @@ CDialogGenerateFiles::CDialogGenerateFiles(wxWindow* parent, CProject* project, 
     m_pOverwrite = new wxCheckBox(this, kIdFilesOverwrite, "Automatically overwrite if the files already exist.");
     group->Add(m_pOverwrite);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(FramedGroup(this, heading, group), 1, wxEXPAND);
+    top->Add(group, 1, wxEXPAND);
     SetSizerAndFit(top);
     FillList();
     ShowOverwriteFlag();

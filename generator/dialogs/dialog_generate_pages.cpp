@@ -9,12 +9,12 @@
 #include "shell/dialog_get_2_string.h"
 #include "shell/folder_picker_dialog.h"
 #include "shell/hover_button.h"
+#include "shell/xp_group_box.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -54,11 +54,9 @@ CHoverButton* MakeBrowseButton(wxWindow* parent, const wxString& toolTip)
 
 } // namespace
 
-wxSizer* FramedGroup(wxWindow* parent, const wxString& heading, wxSizer* contents)
+wxSizer* FramedGroup(wxWindow* parent, const wxString& heading)
 {
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, heading);
-    group->Add(contents, 1, wxEXPAND | wxALL, 8);
-    return group;
+    return MakeDialogGroupBox(parent, wxID_ANY, heading, wxVERTICAL);
 }
 
 wxWindow* MakePageNote(wxWindow* parent, const wxString& text)
@@ -159,12 +157,12 @@ CDialogGenerateBasic::CDialogGenerateBasic(
     : CGeneratePageBase(parent, project, options, prompter)
 {
     const wxString heading = "( Options for the generated website. )";
-    auto* group = new wxBoxSizer(wxVERTICAL);
+    wxSizer* group = FramedGroup(this, heading);
     AddOutputFolderControls(group);
     AddPageListControls(group);
     group->Add(MakePageNote(this, "( If the output folder does not exist, the folder will be created. )"));
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(FramedGroup(this, heading, group), 1, wxEXPAND);
+    top->Add(group, 1, wxEXPAND);
     SetSizerAndFit(top);
 }
 
@@ -173,7 +171,7 @@ CDialogGenerateHTML::CDialogGenerateHTML(
     : CGeneratePageBase(parent, project, options, prompter)
 {
     const wxString heading = "( Options for the generated HTML and CSS file. )";
-    auto* group = new wxBoxSizer(wxVERTICAL);
+    wxSizer* group = FramedGroup(this, heading);
     AddOutputFolderControls(group);
     AddPageListControls(group);
 
@@ -205,7 +203,7 @@ CDialogGenerateHTML::CDialogGenerateHTML(
         group->Add(check, 0, wxBOTTOM, 6);
     }
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(FramedGroup(this, heading, group), 1, wxEXPAND);
+    top->Add(group, 1, wxEXPAND);
     SetSizerAndFit(top);
     ShowOptions();
 
@@ -248,7 +246,7 @@ CDialogGenerateImage::CDialogGenerateImage(
     : CGeneratePageBase(parent, project, options, prompter)
 {
     const wxString heading = "( Options for the generated and copied images. )";
-    auto* group = new wxBoxSizer(wxVERTICAL);
+    wxSizer* group = FramedGroup(this, heading);
     group->Add(new wxStaticText(this, wxID_ANY, "Select a folder for the generated and copied image files."), 0,
         wxBOTTOM, 6);
     const wxSize editSize(ConvertDialogToPixels(wxSize(120, 0)).x, -1);
@@ -284,7 +282,7 @@ CDialogGenerateImage::CDialogGenerateImage(
     group->Add(MakePageNote(
         this, "( If the image folder is the output folder, the files in the output folder will be deleted. )"));
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(FramedGroup(this, heading, group), 1, wxEXPAND);
+    top->Add(group, 1, wxEXPAND);
     SetSizerAndFit(top);
     ShowFolderMode(m_pProject->m_nImageFolderMode);
 

@@ -117,5 +117,6 @@ private:
 
 // A note in grey, such as "( If the output folder does not exist, ... )".
 wxWindow* MakePageNote(wxWindow* parent, const wxString& text);
-// The group box with its heading around the contents.
-wxSizer* FramedGroup(wxWindow* parent, const wxString& heading, wxSizer* contents);
+// The group box with its heading; what is added to the sizer lies inside
+// it. Make it before the controls it frames, so that they lie above it.
+wxSizer* FramedGroup(wxWindow* parent, const wxString& heading);

@@ -11,6 +11,7 @@
 #include "model/options/global_option.h"
 #include "shell/hover_button.h"
 #include "shell/progress_dialog.h"
+#include "shell/xp_group_box.h"
 
 #include "tests/generator/site_fixtures.h"
 #include "tests/model/memory_settings_store.h"
@@ -150,6 +151,22 @@ TEST_F(GenerateDialog, TheTabStripShowsEachPageAndTheLastOneIsRemembered)
         const wxRect generate = m_pDialog->FindWindow(wxID_OK)->GetRect();
         EXPECT_GT(generate.GetTop(), pageRect.GetBottom());
         EXPECT_LE(generate.GetBottom(), m_pDialog->GetClientSize().y);
+        // Every control of the page lies inside the page's group box.
+        wxWindow* shown = m_pDialog->GetPage(page);
+        CXPGroupBox* box = nullptr;
+        for (wxWindow* child : shown->GetChildren()) {
+            if (auto* group = dynamic_cast<CXPGroupBox*>(child)) {
+                box = group;
+            }
+        }
+        ASSERT_NE(box, nullptr) << names[page];
+        EXPECT_EQ(box->GetClientBackColor(), 0xFFFFFFu);
+        for (wxWindow* child : shown->GetChildren()) {
+            if (child != box) {
+                EXPECT_TRUE(box->GetRect().Contains(child->GetRect()))
+                    << names[page] << " " << child->GetId();
+            }
+        }
         SaveWindowScreenshot(m_pDialog, names[page]);
     }
     EXPECT_EQ(m_pOptions->m_nGenerationPanel, 3);
@@ -286,6 +303,14 @@ TEST_F(GenerateDialog, TheAdditionalFileDialogOpensInTheEntrysModeAndNeedsAFile)
     EXPECT_TRUE(dialog->GetUpperSubEdit()->IsEnabled());
     EXPECT_FALSE(dialog->GetOutputSubEdit()->IsEnabled());
     SaveWindowScreenshot(dialog, "additional_file_dialog");
+    // The destination's radio buttons and edits lie in its group box.
+    for (wxWindow* child : dialog->GetChildren()) {
+        if (auto* box = dynamic_cast<CXPGroupBox*>(child)) {
+            EXPECT_EQ(box->GetLabel(), "Destination");
+            EXPECT_TRUE(box->GetRect().Contains(dialog->GetUpperSubEdit()->GetRect()));
+            EXPECT_FALSE(box->GetRect().Contains(dialog->GetFileEdit()->GetRect()));
+        }
+    }
     dialog->SetDestinationMode(EAdditionalFileDestination::kOutputSubFolder);
     dialog->GetOutputSubEdit()->SetValue("js");
     ASSERT_TRUE(dialog->Accept());

@@ -6,16 +6,19 @@
 #include "layout_editor/small_layout_dialogs.h"
 #include "model/formats/layout_template_library.h"
 #include "model/options/global_option.h"
+#include "shell/combo_color_picker.h"
+#include "shell/list_controls.h"
+#include "shell/xp_group_box.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/model/option_test_support.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/scripted_color_dialog.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/clrpicker.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
@@ -71,8 +74,9 @@ protected:
 TEST_F(LayoutDialogs, ChangeTypeRefusesNoChoiceAndSeparators)
 {
     Shown<CDialogChangeType> dialog(m_templates, std::string("Banner"), m_prompter);
-    auto* current = static_cast<wxTextCtrl*>(dialog->FindWindow(CDialogChangeType::kCurrentType));
+    auto* current = dynamic_cast<CEditColor*>(dialog->FindWindow(CDialogChangeType::kCurrentType));
     ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetBackgroundColour(), *wxWHITE) << "a white edit on the white dialog";
     EXPECT_EQ(current->GetValue(), "Banner (Modified)");
     EXPECT_EQ(dialog->NewTypeList()->GetCount(), 3u) << "separators are listed";
     EXPECT_EQ(dialog->NewTypeList()->GetSelection(), wxNOT_FOUND);
@@ -114,6 +118,20 @@ TEST_F(LayoutDialogs, TwoTextsStartWithTheGivenTexts)
         std::string("top"));
     SaveWindowScreenshot(dialog.Get(), "layout_rename_template");
     EXPECT_EQ(dialog->GetFirst(), "Banner");
+    // Both edits lie in the group box that carries the heading.
+    int boxes = 0;
+    for (wxWindow* child : dialog->GetChildren()) {
+        if (auto* box = dynamic_cast<CXPGroupBox*>(child)) {
+            ++boxes;
+            EXPECT_EQ(box->GetLabel(), "Edit the display name and default tag name");
+            for (wxWindow* edit : dialog->GetChildren()) {
+                if (dynamic_cast<wxTextCtrl*>(edit)) {
+                    EXPECT_TRUE(box->GetRect().Contains(edit->GetRect()));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(dialog->GetSecond(), "top");
 }
 
@@ -149,7 +167,7 @@ TEST_F(LayoutOptionDialog, TooSmallWidthStaysOpenThenAccepts)
 {
     Shown<CDialogLayoutOption> dialog(777, 888, *m_options, m_harness.m_style, m_prompter);
     dialog->WidthEdit()->SetValue("99");
-    dialog->ColourControl(0)->SetColour(wxColour(10, 20, 30));
+    dialog->ColourControl(0)->SelectColor(RGB(10, 20, 30));
     dialog->OnOk();
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(dialog->WidthEdit()->GetValue(), "100");
@@ -161,6 +179,41 @@ TEST_F(LayoutOptionDialog, TooSmallWidthStaysOpenThenAccepts)
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_EQ(dialog->m_nWidth, 100);
     EXPECT_EQ(m_harness.m_style.m_clrName, RGB(10, 20, 30));
+}
+
+TEST_F(LayoutOptionDialog, ColourChosenThroughMoreReachesTheDrawing)
+{
+    CScriptedColorDialog colours;
+    colours.m_answers.push_back(RGB(200, 30, 60));
+    SetSharedColorDialog(&colours);
+    struct CReset
+    {
+        ~CReset() { SetSharedColorDialog(nullptr); }
+    } reset;
+    m_harness.m_style.m_clrLock = RGB(0, 128, 128);
+    m_options->m_clrLayoutGroup = RGB(250, 240, 10);
+    Shown<CDialogLayoutOption> dialog(777, 888, *m_options, m_harness.m_style, m_prompter);
+    auto* lock = dynamic_cast<CComboColorPicker*>(dialog->FindWindow(1045));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetSelectedColor(), RGB(0, 128, 128)) << "opens on the drawing's colour";
+    auto* group = dynamic_cast<CComboColorPicker*>(dialog->FindWindow(1036));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetSelectedColor(), RGB(250, 240, 10)) << "a colour of no entry shows as custom";
+    EXPECT_EQ(group->GetSelection(), group->GetModel().GetCustomIndex());
+
+    // The user opens the list on the current colour and picks "more".
+    wxCommandEvent open(wxEVT_COMBOBOX_DROPDOWN, 1045);
+    open.SetEventObject(lock);
+    lock->ProcessWindowEvent(open);
+    lock->PickEntry(lock->GetModel().GetMoreIndex());
+    EXPECT_EQ(colours.m_starts, (std::vector<COLORREF> { RGB(0, 128, 128) }));
+    EXPECT_EQ(lock->GetSelectedColor(), RGB(200, 30, 60));
+    EXPECT_EQ(m_harness.m_style.m_clrLock, RGB(0, 128, 128)) << "written on OK only";
+
+    dialog->OnOk();
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(m_harness.m_style.m_clrLock, RGB(200, 30, 60));
+    EXPECT_EQ(m_options->m_clrLayoutGroup, RGB(250, 240, 10));
 }
 
 TEST_F(LayoutOptionDialog, MinimizeGroupIsWrittenAtOnce)

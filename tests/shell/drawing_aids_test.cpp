@@ -316,4 +316,37 @@ TEST(GroupBoxTest, WithoutCaptionTakesTheLabelAtItsFirstPaint)
     EXPECT_EQ(box->GetShownCaption(), " Later ");
 }
 
+TEST(GroupBoxTest, SizerLaysItsItemsBelowTheCaption)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Group box sizer");
+    dialog.SetBackgroundColour(*wxWHITE);
+    CXPGroupBoxSizer* group
+        = MakeDialogGroupBox(&dialog, 1019, "Name && Path", wxVERTICAL, kGroupCaptionBlue);
+    auto* check = new wxCheckBox(&dialog, wxID_ANY, "Use a style sheet");
+    group->Add(check, 0, wxALL, 4);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(group, 1, wxEXPAND | wxALL, 10);
+    dialog.SetSizerAndFit(top);
+    dialog.Show();
+    FlushEvents();
+
+    CXPGroupBox* box = group->GetGroupBox();
+    EXPECT_EQ(box->GetId(), 1019);
+    EXPECT_EQ(box->GetShownCaption(), " Name & Path ") << "a doubled ampersand shows once";
+    EXPECT_EQ(box->GetCaptionTextColor(), kGroupCaptionBlue);
+    EXPECT_EQ(box->GetClientBackColor(), 0xFFFFFFu);
+    EXPECT_EQ(box->GetPosition(), wxPoint(10, 10));
+    EXPECT_TRUE(box->GetRect().Contains(check->GetRect()));
+    // The item starts below the caption tab and inside the frame's sides.
+    EXPECT_GE(check->GetPosition().y, box->GetPosition().y + group->TopBorder());
+    EXPECT_GE(check->GetPosition().x, box->GetPosition().x + group->OtherBorder());
+    // Wide enough for the caption even when the items are narrow.
+    EXPECT_GE(box->GetSize().x, box->GetTextExtent(box->GetShownCaption()).x + 20);
+    SaveWindowScreenshot(&dialog, "group_box_sizer");
+
+    top->Hide(group);
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_FALSE(check->IsShown());
+}
+
 } // namespace

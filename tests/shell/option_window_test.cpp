@@ -8,6 +8,7 @@
 #include "shell/hover_button.h"
 #include "tests/model/option_test_support.h"
 #include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/group_box_checks.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/scripted_prompter.h"
 
@@ -103,6 +104,30 @@ TEST_F(COptionWindowTest, PagesShowTheOptionsAndTheWindowFollowsTheirHeight)
         const wxWindow* ok = dialog->FindWindow(wxID_OK);
         EXPECT_NEAR(client.y - ok->GetPosition().y, 38, 8);
         SaveWindowScreenshot(dialog, std::string("option_window_") + names[index]);
+    }
+    // Every group is the program's group box with a blue caption, around its controls.
+    struct SGroupRow
+    {
+        int page;
+        int id;
+        const char* caption;
+        int inside;
+    };
+    const SGroupRow groups[] = {
+        { 0, kIdCommonGroup, "Common Options", kIdCharset },
+        { 1, kIdPreviewGroup, "Preview Program ( After Generation )", kIdPreviewCustomPath },
+        { 2, kIdAutoSaveGroup, "Auto Save", kIdAutoSaveMinutes },
+        { 2, kIdUpdatesGroup, "Updates", kIdCheckNow },
+        { 2, kIdStartupGroup, "Startup", kIdLoadElementPageOnUse },
+        { 2, kIdColorAdjustGroup, "Global Color Adjustment", kIdCompatibleColorAdjust },
+        { 3, kIdSourceViewerGroup, "Source Viewer", kIdCustomViewerPath },
+        { 3, kIdSourceFormattingGroup, "Source Formatting", kIdMultiLineStyle },
+        { 4, kIdNewWindowGroup, "Open as New Window Codes", kIdNewWindowCode },
+        { 4, kIdCompatibilityGroup, "Compatibility", kIdCompatibilityHelp },
+    };
+    for (const SGroupRow& row : groups) {
+        COptionPage* page = dialog->GetOptionPage(row.page);
+        ExpectGroupAround(page, row.id, row.caption, kGroupCaptionBlue, { page->FindWindow(row.inside) });
     }
     EXPECT_EQ(Find<wxTextCtrl>(dialog->GetOptionPage(0), kIdProjectFolder)->GetValue(), "/home/me/Projects");
     EXPECT_EQ(Find<wxTextCtrl>(dialog->GetOptionPage(2), kIdAutoSaveMinutes)->GetValue(), "25");

@@ -6,9 +6,11 @@
 #include "model/tables/charset_table.h"
 #include "shell/dialog_new.h"
 #include "shell/dialog_project.h"
+#include "shell/folder_picker_dialog.h"
 #include "shell/main_window_ids.h"
 #include "tests/model/option_test_support.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/gui/group_box_checks.h"
 #include "tests/support/gui/screenshot.h"
 
 #include <wx/choice.h>
@@ -66,6 +68,11 @@ TEST_F(CProjectDialogTest, NewDialogFollowsPresetsAndTypedSizes)
         EXPECT_EQ(dialog.GetResolutionList()->GetCount(), 7u);
         EXPECT_EQ(dialog.GetResolutionList()->GetSelection(), 2);
         EXPECT_EQ(dialog.GetCharsetList()->GetSelection(), FindCharsetIndex("iso-8859-1"));
+        ExpectGroupAround(&dialog, kIdNewGroupName, "Project Name && Path", kGroupCaptionBlue,
+            { dialog.GetNameEdit(), dialog.GetPathEdit(), dialog.FindWindow(kIdNewBrowseFolder) });
+        ExpectGroupAround(&dialog, kIdNewGroupWebsite, "Website Option", kGroupCaptionBlue,
+            { dialog.GetResolutionList(), dialog.GetWidthEdit(), dialog.GetHeightEdit(),
+                dialog.GetCharsetList() });
 
         dialog.GetWidthEdit()->SetValue("500");
         EXPECT_EQ(dialog.GetResolutionList()->GetSelection(), 6);
@@ -87,6 +94,37 @@ TEST_F(CProjectDialogTest, NewDialogFollowsPresetsAndTypedSizes)
     EXPECT_EQ(values.width, 980);
     EXPECT_EQ(values.height, 728);
     EXPECT_TRUE(m_prompter.Asked().empty());
+}
+
+TEST_F(CProjectDialogTest, NewDialogBrowsesWithTheFolderPicker)
+{
+    // Answers the first question with a folder and cancels the second.
+    struct CPicker : IFolderPicker
+    {
+        std::optional<std::string> PickFolder(
+            const std::string& current, const std::vector<std::string>&) override
+        {
+            starts.push_back(current);
+            if (starts.size() == 1)
+                return std::string("/srv/sites/shop");
+            return std::nullopt;
+        }
+        std::vector<std::string> starts;
+    } picker;
+    SetFolderPicker(&picker);
+    CDialogNew dialog(nullptr, *m_pOptions, m_prompter);
+    RunModal(dialog, [&] {
+        wxWindow* browse = dialog.FindWindow(kIdNewBrowseFolder);
+        ASSERT_NE(browse, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, kIdNewBrowseFolder);
+        click.SetEventObject(browse);
+        browse->ProcessWindowEvent(click);
+        EXPECT_EQ(dialog.GetPathEdit()->GetValue(), "/srv/sites/shop");
+        browse->ProcessWindowEvent(click);
+        EXPECT_EQ(dialog.GetPathEdit()->GetValue(), "/srv/sites/shop") << "cancel keeps the path";
+    });
+    SetFolderPicker(nullptr);
+    EXPECT_EQ(picker.starts, (std::vector<std::string> { "/home/u/Tessellon/Untitled", "/srv/sites/shop" }));
 }
 
 struct SNewRefusalCase
@@ -153,6 +191,10 @@ TEST_F(CProjectOptionDialogTest, OpensWithThePagesSizeAndWritesItBack)
         EXPECT_EQ(dialog.GetWidthEdit()->GetValue(), "850");
         EXPECT_EQ(dialog.GetHeightEdit()->GetValue(), "1200");
         EXPECT_EQ(dialog.GetCharsetList()->GetSelection(), 0);
+        ExpectGroupAround(&dialog, kIdProjectGroupLanguage, "Local Language", kGroupCaptionBlue,
+            { dialog.GetCharsetList() });
+        ExpectGroupAround(&dialog, kIdProjectGroupSize, "Target Screen Size", kGroupCaptionBlue,
+            { dialog.GetScreenSizeList(), dialog.GetWidthEdit(), dialog.GetHeightEdit() });
         dialog.ChooseScreenSize(1);
         EXPECT_EQ(dialog.GetWidthEdit()->GetValue(), "980");
         dialog.ChooseScreenSize(4);

@@ -3,6 +3,7 @@
 // dialog's bounds, and View Source with a custom viewer started by argv.
 #include "model/options/global_option.h"
 #include "shell/code_wnd.h"
+#include "shell/combo_color_picker.h"
 #include "shell/dialog_view_source.h"
 #include "shell/hover_button.h"
 #include "shell/source_view_options.h"
@@ -10,6 +11,7 @@
 #include "tests/shell/hover_button_pictures.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/scripted_color_dialog.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +189,34 @@ TEST_F(CSourceViewerTest, OptionDialogKeepsFontAndTabSizesUsable)
     parent->ApplyViewOptions();
     EXPECT_EQ(parent->GetCodeWindow()->GetCodeFont().GetPointSize(), 6);
     EXPECT_GE(parent->GetCodeWindow()->GetView().GetTabSize(), 1);
+}
+
+TEST_F(CSourceViewerTest, OptionDialogColoursComeFromAndGoToTheOptions)
+{
+    m_pOptions->m_clrSourceComment = RGB(10, 150, 20);
+    m_pOptions->m_clrSourceBackground = RGB(255, 255, 255);
+    auto* parent = Open();
+    auto* options = new CDialogViewSourceOption(parent, *m_pOptions);
+    m_windows.insert(m_windows.begin(), options);
+    CComboColorPicker* comment = options->GetColourPicker(kIdCommentColour);
+    CComboColorPicker* background = options->GetColourPicker(kIdBackgroundColour);
+    ASSERT_NE(comment, nullptr);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(comment->GetSelectedColor(), RGB(10, 150, 20));
+    EXPECT_EQ(background->GetSelectedColor(), RGB(255, 255, 255));
+
+    // A right click opens the colour dialog on the shown colour.
+    CScriptedColorDialog dialog;
+    dialog.m_answers.push_back(RGB(120, 20, 200));
+    comment->SetColorDialog(&dialog);
+    comment->ChooseWithDialog();
+    EXPECT_EQ(dialog.m_starts, (std::vector<COLORREF> { RGB(10, 150, 20) }));
+    options->ApplyOptions();
+    EXPECT_EQ(m_pOptions->m_clrSourceComment, RGB(120, 20, 200));
+    EXPECT_EQ(m_pOptions->m_clrSourceBackground, RGB(255, 255, 255));
+
+    parent->ApplyViewOptions();
+    EXPECT_EQ(parent->GetCodeWindow()->m_aColors[kColourComment], RGB(120, 20, 200));
 }
 
 TEST_F(CSourceViewerTest, FormattingCopiesThePageAndACustomViewerGetsArgv)

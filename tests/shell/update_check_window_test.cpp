@@ -5,6 +5,8 @@
 #include "model/files/version_text.h"
 #include "model/options/global_option.h"
 #include "shell/dialog_check_updates.h"
+#include "shell/list_controls.h"
+#include "shell/xp_group_box.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/loopback_http_server.h"
@@ -95,6 +97,21 @@ TEST_F(CCheckDialogTest, SameVersionSaysSo)
     EXPECT_TRUE(dialog->GetMessageText().StartsWith("No new Tessellon are available."));
     EXPECT_TRUE(m_prompter.Asked().empty());
     EXPECT_EQ(m_pastDays, 0);
+
+    // The step shows black on white in the coloured edit, and one group
+    // frame lies around the message, the bar and the step.
+    auto* status = dynamic_cast<CEditColor*>(dialog->FindWindow(kIdUpdateStatus));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetForegroundColour(), *wxBLACK);
+    EXPECT_EQ(status->GetBackgroundColour(), *wxWHITE);
+    CXPGroupBox* frame = nullptr;
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* box = dynamic_cast<CXPGroupBox*>(child))
+            frame = box;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetClientBackColor(), 0xFFFFFFu);
+    for (int id : { int(kIdUpdateMessage), int(kIdUpdateProgress), int(kIdUpdateStatus) })
+        EXPECT_TRUE(frame->GetRect().Contains(dialog->FindWindow(id)->GetRect())) << id;
 }
 
 TEST_F(CCheckDialogTest, NotFoundIsAConnectionErrorAndKeepsThePastDays)

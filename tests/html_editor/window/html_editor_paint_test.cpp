@@ -4,6 +4,7 @@
 #include "html_editor/html_editor.h"
 #include "html_editor/html_editor_dialogs.h"
 #include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/group_box_checks.h"
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,14 @@ TEST(HtmlEditorDialogs, TheImageDialogTakesTheChosenSource)
     ASSERT_TRUE(dialog.TransferDataFromWindow());
     EXPECT_EQ(dialog.GetResultText(), "http://example.org/b.png");
     dialog.Show();
+    FlushEvents();
+    CXPGroupBox* box = nullptr;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* group = dynamic_cast<CXPGroupBox*>(child))
+            box = group;
+    ASSERT_NE(box, nullptr);
+    ExpectGroupAround(&dialog, box->GetId(), "Select an image", kGroupCaptionBlue,
+        { dialog.LocalFile(), dialog.LocalPath(), dialog.Browse(), dialog.WebLink(), dialog.WebAddress() });
     SaveWindowScreenshot(&dialog, "html_editor_image_dialog");
 }
 
