@@ -4,6 +4,7 @@
 #include "model/options/global_option.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
+#include "model/text/control_values.h"
 #include "shell/auto_save_interval.h"
 
 #include <algorithm>
@@ -131,27 +132,6 @@ const SBrowserRadio kBrowserRadios[] = {
 std::span<const SOptionBinding> GetOptionBindings()
 {
     return kBindings;
-}
-
-int32_t ParseControlInt(const std::string& text)
-{
-    size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos) {
-        return 0;
-    }
-    bool negative = false;
-    if (text[start] == '+' || text[start] == '-') {
-        negative = text[start] == '-';
-        ++start;
-    }
-    int64_t value = 0;
-    for (size_t i = start; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(INT32_MAX) + 1);
-    }
-    if (negative) {
-        value = -value;
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 void LoadOptionPage(EOptionPage page, const CGlobalOption& constOptions, IOptionControls& controls)

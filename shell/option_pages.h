@@ -131,10 +131,6 @@ struct SOptionBinding
 
 std::span<const SOptionBinding> GetOptionBindings();
 
-// The number typed into an edit: an optional sign and the digits that
-// follow the leading blanks; 0 when there are none. Kept to the int32 range.
-int32_t ParseControlInt(const std::string& text);
-
 // Fills the page's controls from the options and enables them by their rules.
 void LoadOptionPage(EOptionPage page, const CGlobalOption& options, IOptionControls& controls);
 // Writes the page's controls into the options.

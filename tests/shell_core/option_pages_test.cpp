@@ -308,16 +308,6 @@ INSTANTIATE_TEST_SUITE_P(Values, COptionRadioTest,
         SRadioCase { "UnknownCodeChecksNone", Codes, 4, 0, kIdNewWindowCode, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseControlInt, ReadsLeadingDigitsLikeAnEditDoes)
-{
-    EXPECT_EQ(ParseControlInt(""), 0);
-    EXPECT_EQ(ParseControlInt("abc"), 0);
-    EXPECT_EQ(ParseControlInt("  12ab"), 12);
-    EXPECT_EQ(ParseControlInt("-7"), -7);
-    EXPECT_EQ(ParseControlInt("99999999999"), INT32_MAX);
-    EXPECT_EQ(ParseControlInt("-99999999999"), INT32_MIN);
-}
-
 TEST(CharsetQuestion, YesChangesTheCurrentPageAtOnceNoLeavesIt)
 {
     FillCharsetTable();
