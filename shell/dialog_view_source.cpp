@@ -2,13 +2,13 @@
 
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
+#include "model/text/control_values.h"
 #include "platform/programs.h"
 #include "shell/code_wnd.h"
 #include "shell/combo_color_picker.h"
 #include "shell/dialog_controls.h"
 #include "shell/hover_button.h"
 #include "shell/modal_dialog_keys.h"
-#include "shell/option_pages.h"
 #include "shell/source_view_options.h"
 #include "shell/xp_group_box.h"
 
