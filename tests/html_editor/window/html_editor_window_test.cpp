@@ -267,8 +267,9 @@ TEST_F(HtmlEditorWindow, OneWheelNotchScrollsThirtySixPixels)
         html += "line<br>";
     }
     m_editor->SetHtml(html);
-    FlushEvents();
-    ASSERT_GT(m_editor->Core().VScrollMax(), 72);
+    // The scroll range follows the window's size, which a loaded display
+    // may give it only after a few more turns of the event loop.
+    ASSERT_TRUE(RunEventLoopUntil([&] { return m_editor->Core().VScrollMax() > 72; }));
     wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
     wheel.SetEventObject(m_editor);
     wheel.m_wheelRotation = -120;
