@@ -127,6 +127,17 @@ inline std::vector<int32_t> Cut(std::mt19937& random, int32_t total, size_t part
     return shares;
 }
 
+// The colour adjustment's tree: "root" over a red "parent" group holding a
+// red "child", and a plain "other" leaf. Link the parents where it is kept.
+inline CLayoutBox RedColourAdjustmentTree()
+{
+    CLayoutBox child = Leaf("child", 100, 50);
+    child.m_background.m_clrColor = RGB(255, 0, 0);
+    CLayoutBox parent = Group("parent", true, 100, 50, { child });
+    parent.m_background.m_clrColor = RGB(255, 0, 0);
+    return Group("root", true, 100, 100, { parent, Leaf("other", 100, 50) });
+}
+
 // A consistent random tree: groups of two to four children, leaves of kinds
 // 1 to 29, a few spaces and locks.
 class CRandomTree

@@ -235,14 +235,9 @@ class ColourAdjustment : public testing::Test
 protected:
     ColourAdjustment()
     {
-        using namespace boxtest;
-        CLayoutBox child = Leaf("child", 100, 50);
-        child.m_background.m_clrColor = RGB(255, 0, 0);
-        CLayoutBox parent = Group("parent", true, 100, 50, { child });
-        parent.m_background.m_clrColor = RGB(255, 0, 0);
-        m_root = Group("root", true, 100, 100, { parent, Leaf("other", 100, 50) });
-        m_root.m_font.m_clrColor = RGB(255, 0, 0);
+        m_root = boxtest::RedColourAdjustmentTree();
         m_root.LinkParents(nullptr);
+        m_root.m_font.m_clrColor = RGB(255, 0, 0);
     }
     CLayoutBox* Box(const std::string& name) { return m_root.FindByName(name); }
 
