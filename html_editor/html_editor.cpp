@@ -1,11 +1,11 @@
 #include "html_editor/html_editor.h"
 
+#include "controls/colour_conversion.h"
+#include "controls/memory_dc.h"
+#include "controls/message_box_prompter.h"
 #include "html_editor/html_editor_dialogs.h"
 #include "html_editor/html_editor_input_method.h"
 #include "html_editor/html_editor_popups.h"
-#include "shell/colour_conversion.h"
-#include "shell/memory_dc.h"
-#include "shell/message_box_prompter.h"
 
 #include <wx/caret.h>
 #include <wx/clipbrd.h>

@@ -5,10 +5,10 @@
 // paints what the core lays out and forwards its events.
 #pragma once
 
+#include "controls/file_bitmap.h"
 #include "html_editor/core/html_editor_core.h"
 #include "html_editor/core/wheel_accumulator.h"
 #include "html_editor/html_editor_ids.h"
-#include "shell/file_bitmap.h"
 
 #include <wx/bitmap.h>
 #include <wx/event.h>

@@ -1,8 +1,8 @@
 #include "html_editor/html_editor_dialogs.h"
 
-#include "shell/file_dialogs.h"
-#include "shell/hover_button.h"
-#include "shell/xp_group_box.h"
+#include "controls/file_dialogs.h"
+#include "controls/hover_button.h"
+#include "controls/xp_group_box.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,7 +1,7 @@
 #include "html_editor/html_editor_popups.h"
 
+#include "controls/memory_dc.h"
 #include "html_editor/html_editor.h"
-#include "shell/memory_dc.h"
 
 #include <wx/dcclient.h>
 #include <wx/display.h>

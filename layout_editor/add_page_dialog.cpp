@@ -1,7 +1,7 @@
 #include "layout_editor/add_page_dialog.h"
 
+#include "controls/resource_bitmaps.h"
 #include "layout_editor/small_layout_dialogs.h"
-#include "shell/resource_bitmaps.h"
 
 #include <wx/dcbuffer.h>
 

@@ -1,10 +1,10 @@
 #include "layout_editor/colour_adjust_dialog.h"
 
+#include "controls/hover_button.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "layout_editor/wx_layout_canvas.h"
 #include "model/box/colour_shift.h"
 #include "model/files/question_prompter.h"
-#include "shell/hover_button.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/listbox.h>

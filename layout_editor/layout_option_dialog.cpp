@@ -1,13 +1,13 @@
 #include "layout_editor/layout_option_dialog.h"
 
+#include "controls/combo_color_picker.h"
+#include "controls/hover_button.h"
+#include "controls/xp_group_box.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
 #include "model/project/target_size.h"
 #include "model/text/help_popup.h"
-#include "shell/combo_color_picker.h"
-#include "shell/hover_button.h"
-#include "shell/xp_group_box.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

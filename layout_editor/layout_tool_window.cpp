@@ -1,16 +1,16 @@
 #include "layout_editor/layout_tool_window.h"
 
+#include "controls/input_dialogs.h"
 #include "layout_editor/core/layout_tool_ids.h"
-#include "layout_editor/input_dialogs.h"
 #include "layout_editor/layout_option_dialog.h"
 #include "layout_editor/multi_layout_list.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "model/options/global_option.h"
 #include "model/text/help_popup.h"
 
-#include "shell/hover_button.h"
-#include "shell/main_window_messages.h"
-#include "shell/resource_bitmaps.h"
+#include "controls/hover_button.h"
+#include "controls/main_window_messages.h"
+#include "controls/resource_bitmaps.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
@@ -675,11 +675,13 @@ std::optional<std::pair<std::string, std::string>> CDialogLayoutTool::AskTwoText
     const std::string& firstLabel, const std::string& secondLabel, const std::string& first,
     const std::string& second)
 {
-    CDialogGet2String dialog(this, heading, firstLabel, secondLabel, first, second);
+    CDialogGet2String dialog(this, first, second);
+    dialog.SetGroupCaption(wxString::FromUTF8(heading));
+    dialog.SetLabels(wxString::FromUTF8(firstLabel), wxString::FromUTF8(secondLabel));
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return std::make_pair(dialog.GetFirst(), dialog.GetSecond());
+    return std::make_pair(dialog.GetText(), dialog.GetLink());
 }
 
 std::optional<CTargetSize> CDialogLayoutTool::AskLayoutOptions(CTargetSize current)

@@ -4,11 +4,11 @@
 // the listener and prompter this window implements.
 #pragma once
 
+#include "controls/tool_windows.h"
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/core/layout_tool_controller.h"
 #include "layout_editor/wx_layout_canvas.h"
 #include "model/formats/layout_template_library.h"
-#include "shell/tool_windows.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/cursor.h>

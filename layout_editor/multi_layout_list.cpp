@@ -1,10 +1,10 @@
 #include "layout_editor/multi_layout_list.h"
 
+#include "controls/resource_bitmaps.h"
 #include "layout_editor/core/layout_tool_ids.h"
 #include "layout_editor/layout_tool_window.h"
 #include "layout_editor/wx_thumbnail_loader.h"
 #include "model/formats/layout_template_library.h"
-#include "shell/resource_bitmaps.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>

@@ -1,10 +1,10 @@
 #include "layout_editor/small_layout_dialogs.h"
 
+#include "controls/hover_button.h"
+#include "controls/list_controls.h"
+#include "controls/resource_bitmaps.h"
 #include "model/files/question_prompter.h"
 #include "model/formats/layout_template_library.h"
-#include "shell/hover_button.h"
-#include "shell/list_controls.h"
-#include "shell/resource_bitmaps.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

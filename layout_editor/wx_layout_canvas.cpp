@@ -40,11 +40,6 @@ CLayoutFonts CLayoutFonts::Default()
     return fonts;
 }
 
-wxColour ToWxColour(COLORREF colour)
-{
-    return wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
 CWxLayoutCanvas::CWxLayoutCanvas(wxDC& dc, CLayoutFonts& fonts)
     : m_dc(dc)
     , m_fonts(fonts)

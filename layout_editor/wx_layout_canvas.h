@@ -2,6 +2,7 @@
 // style's four fonts.
 #pragma once
 
+#include "controls/colour_conversion.h"
 #include "layout_editor/core/layout_canvas.h"
 
 #include <wx/bitmap.h>
@@ -28,8 +29,6 @@ struct CLayoutFonts
     // Verdana 8, Arial 8, Arial 8 and Arial 10 points.
     static CLayoutFonts Default();
 };
-
-wxColour ToWxColour(COLORREF colour);
 
 class CWxLayoutCanvas : public ILayoutCanvas
 {

@@ -1,8 +1,8 @@
 // The About box.
 #include "shell/about_dialog.h"
 
+#include "controls/resource_bitmaps.h"
 #include "model/files/version_text.h"
-#include "shell/resource_bitmaps.h"
 #include "shell/system_info.h"
 
 #include <wx/dcbuffer.h>

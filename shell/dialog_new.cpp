@@ -1,13 +1,13 @@
 // The New Project dialog.
 #include "shell/dialog_new.h"
 
+#include "controls/dialog_buttons.h"
+#include "controls/folder_picker_dialog.h"
+#include "controls/xp_group_box.h"
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
 #include "model/tables/charset_table.h"
-#include "shell/dialog_buttons.h"
-#include "shell/folder_picker_dialog.h"
 #include "shell/project_dialog_rules.h"
-#include "shell/xp_group_box.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

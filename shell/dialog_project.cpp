@@ -1,11 +1,11 @@
 // The project option dialog.
 #include "shell/dialog_project.h"
 
+#include "controls/dialog_buttons.h"
+#include "controls/xp_group_box.h"
 #include "model/files/question_prompter.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
-#include "shell/dialog_buttons.h"
-#include "shell/xp_group_box.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>

@@ -1,5 +1,4 @@
 // The program's entry: prepares the environment, then runs the application.
-#include "layout_editor/layout_tool_factory.h"
 #include "shell/main_app.h"
 
 #include <curl/curl.h>
@@ -15,7 +14,6 @@ int main(int argc, char** argv)
     // Wayland ignores the window positions that placement and snapping need.
     setenv("GDK_BACKEND", "x11", 0);
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    CMainApp::SetToolWindowFactoryMaker([] { return std::make_unique<CLayoutToolWindowFactory>(); });
     int result = wxEntry(argc, argv);
     curl_global_cleanup();
     return result;

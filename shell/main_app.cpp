@@ -1,33 +1,17 @@
 // The application object.
 #include "shell/main_app.h"
 
+#include "controls/help_popup_window.h"
+#include "controls/resource_bitmaps.h"
+#include "controls/status_toast.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/options/colour_list_file.h"
 #include "platform/settings_file_store.h"
 #include "shell/dialog_main.h"
-#include "shell/help_popup_window.h"
-#include "shell/resource_bitmaps.h"
-#include "shell/status_toast.h"
-#include "shell/tool_windows.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
-
-namespace {
-
-CMainApp::ToolWindowFactoryMaker& ToolWindowMaker()
-{
-    static CMainApp::ToolWindowFactoryMaker maker;
-    return maker;
-}
-
-} // namespace
-
-void CMainApp::SetToolWindowFactoryMaker(ToolWindowFactoryMaker maker)
-{
-    ToolWindowMaker() = std::move(maker);
-}
 
 CMainApp::CMainApp()
     : m_strHelpFile(GetHelpFolder() + "/index.html")
@@ -54,10 +38,7 @@ bool CMainApp::OnInit()
     commandLine = MakeCommandLinePathAbsolute(commandLine, wxGetCwd().utf8_string());
 
     m_pSettings = OpenSettingsStore();
-    if (ToolWindowMaker())
-        m_pToolWindows = ToolWindowMaker()();
     CMainWindowServices services { m_pSettings.get() };
-    services.pToolWindows = m_pToolWindows.get();
     auto* mainWindow = new CDialogMain(services, commandLine);
     SetTopWindow(mainWindow);
     m_pToasts = std::make_unique<CToastMessageDisplay>(mainWindow);

@@ -4,14 +4,12 @@
 
 #include <wx/app.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
 class ISettingsStore;
 class IMessageDisplay;
 class CHelpPopupHost;
-class IToolWindowFactory;
 
 class CMainApp : public wxApp
 {
@@ -23,18 +21,12 @@ public:
     int OnExit() override;
     int FilterEvent(wxEvent& event) override;
 
-    // The maker of the tool windows the program opens, set before the
-    // application starts; without one the main window shows placeholders.
-    using ToolWindowFactoryMaker = std::function<std::unique_ptr<IToolWindowFactory>()>;
-    static void SetToolWindowFactoryMaker(ToolWindowFactoryMaker maker);
-
     // The help's start page, opened in the desktop's browser.
     const std::string& GetHelpFilePath() const { return m_strHelpFile; }
 
 private:
     std::string m_strHelpFile;
     std::unique_ptr<ISettingsStore> m_pSettings;
-    std::unique_ptr<IToolWindowFactory> m_pToolWindows;
     std::unique_ptr<IMessageDisplay> m_pToasts;
     std::unique_ptr<CHelpPopupHost> m_pHelpPopups;
 };

@@ -2,10 +2,10 @@
 // windows following what the commands did to the project.
 #include "shell/dialog_main.h"
 
+#include "controls/tool_windows.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window_ids.h"
 #include "shell/recent_file_list.h"
-#include "shell/tool_windows.h"
 #include "shell/tova_ui_menu.h"
 #include "shell/window_placement.h"
 

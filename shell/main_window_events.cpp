@@ -2,9 +2,9 @@
 // dragging of the tool windows, its sizing and its timers.
 #include "shell/dialog_main.h"
 
+#include "controls/main_window_messages.h"
+#include "controls/tool_windows.h"
 #include "shell/main_window_ids.h"
-#include "shell/main_window_messages.h"
-#include "shell/tool_windows.h"
 
 #include <wx/panel.h>
 

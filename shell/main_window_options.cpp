@@ -1,12 +1,12 @@
 // The main window's global options command and its update check at start-up.
 #include "shell/dialog_main.h"
 
+#include "controls/tool_windows.h"
 #include "model/files/version_text.h"
 #include "model/options/global_option.h"
-#include "shell/dialog_check_updates.h"
-#include "shell/dialog_option_new.h"
-#include "shell/tool_windows.h"
-#include "shell/update_check.h"
+#include "shell/options/dialog_option_new.h"
+#include "shell/update_check/dialog_check_updates.h"
+#include "shell/update_check/update_check.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The page strip.
 #include "shell/page_manager.h"
 
+#include "controls/colour_conversion.h"
+#include "controls/main_window_messages.h"
+#include "controls/memory_dc.h"
 #include "imaging/outline_graphics.h"
 #include "model/project/project.h"
-#include "shell/colour_conversion.h"
-#include "shell/main_window_messages.h"
-#include "shell/memory_dc.h"
 #include "shell/project_commands.h"
 
 #include <wx/dcclient.h>

@@ -8,10 +8,10 @@
 // commands; where things are and what a click hits is CPageStripModel's.
 #pragma once
 
-#include "shell/file_bitmap.h"
+#include "controls/file_bitmap.h"
+#include "controls/text_font.h"
+#include "controls/tool_windows.h"
 #include "shell/page_strip_model.h"
-#include "shell/text_font.h"
-#include "shell/tool_windows.h"
 
 #include <wx/window.h>
 

@@ -5,8 +5,8 @@
 // area that the window is not built yet.
 #pragma once
 
-#include "shell/main_window_messages.h"
-#include "shell/tool_windows.h"
+#include "controls/main_window_messages.h"
+#include "controls/tool_windows.h"
 
 #include <wx/frame.h>
 

@@ -1,9 +1,57 @@
 // The tool windows the program makes.
 #include "shell/program_tool_windows.h"
 
-#include "shell/dialog_page.h"
+#include "controls/main_window_messages.h"
+#include "layout_editor/add_page_dialog.h"
+#include "layout_editor/layout_tool_window.h"
+#include "model/options/global_option.h"
+#include "shell/dialog_main.h"
+#include "shell/page_view/dialog_page.h"
 
 IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext& context)
 {
     return new CDialogPage(owner, context);
+}
+
+ILayoutTool* CProgramToolWindowFactory::CreateLayoutTool(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateLayoutTool(owner);
+    }
+    auto templates = std::make_unique<CLayoutTemplateLibrary>(&m_thumbnails);
+    const bool loaded = templates->Load();
+
+    CLayoutToolWindowServices services;
+    services.m_pProject = &main->GetProject();
+    services.m_pOptions = &main->GetOptions();
+    services.m_pOwnTemplates = std::move(templates);
+    services.m_pDrawStyle = &main->GetDrawStyle();
+    services.m_pQuestions = &main->GetPrompter();
+    services.m_fnShowElementCommonTab = [main] { SendMainWindowMessage(main, kUwmShowElementCommonTab); };
+    services.m_fnRefreshPreview = [main] {
+        if (IPageView* pageView = main->GetPageView())
+            pageView->RefreshPreviewIfAuto();
+    };
+    auto* window = new CDialogLayoutTool(
+        main, std::move(services), CLayoutToolSettings::FromOptions(main->GetOptions()));
+    if (!loaded) {
+        main->GetPrompter().Tell("Fail to load layout list. Please restart this program again.");
+    }
+    return window;
+}
+
+int CProgramToolWindowFactory::ChoosePageToAdd(
+    wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY)
+{
+    std::vector<CPageListEntry> entries;
+    entries.reserve(pages.size());
+    for (const SPageChoice& page : pages) {
+        entries.push_back({ page.title, page.fileName });
+    }
+    CDialogAddPage dialog(parent, std::move(entries), wxPoint(anchorX, anchorY));
+    if (dialog.ShowModal() != wxID_OK) {
+        return kNoPageChoice;
+    }
+    return dialog.m_nChosen;
 }

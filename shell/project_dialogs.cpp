@@ -1,7 +1,7 @@
 // The project commands' dialogs.
 #include "shell/project_dialogs.h"
 
-#include "shell/dialog_get_2_string.h"
+#include "controls/input_dialogs.h"
 #include "shell/dialog_new.h"
 #include "shell/dialog_project.h"
 

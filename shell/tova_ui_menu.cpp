@@ -1,10 +1,10 @@
 // The Menu panel.
 #include "shell/tova_ui_menu.h"
 
+#include "controls/memory_dc.h"
 #include "model/files/path_text.h"
 #include "model/files/question_prompter.h"
 #include "platform/recycle_bin.h"
-#include "shell/memory_dc.h"
 #include "shell/recent_file_list.h"
 
 #include <wx/dcclient.h>

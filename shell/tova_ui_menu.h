@@ -6,7 +6,7 @@
 // offers to send the file to the trash.
 #pragma once
 
-#include "shell/file_bitmap.h"
+#include "controls/file_bitmap.h"
 #include "shell/menu_panel_state.h"
 
 #include <wx/frame.h>

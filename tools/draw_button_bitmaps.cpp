@@ -4,7 +4,7 @@
 // toolbar pictures hold a row of normal looks above a row of pressed and
 // alternate looks, copied by the pixel. Run it under a display
 // (xvfb-run) after changing a design:
-//   build/shell/draw_button_bitmaps resources
+//   build/controls/draw_button_bitmaps resources
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/init.h>

@@ -1,6 +1,9 @@
 // The Generate dialog.
 #include "generator/dialogs/dialog_generate.h"
 
+#include "controls/hover_button.h"
+#include "controls/progress_dialog.h"
+#include "controls/resource_bitmaps.h"
 #include "generator/dialogs/core/generate_run.h"
 #include "generator/dialogs/dialog_generate_files.h"
 #include "generator/dialogs/dialog_generate_pages.h"
@@ -9,9 +12,6 @@
 #include "generator/generation_settings.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
-#include "shell/hover_button.h"
-#include "shell/progress_dialog.h"
-#include "shell/resource_bitmaps.h"
 
 #include <wx/dcclient.h>
 

@@ -1,12 +1,12 @@
 // The additional-files page and the additional-file dialog.
 #include "generator/dialogs/dialog_generate_files.h"
 
-#include "generator/dialogs/generate_dialog_ids.h"
+#include "controls/file_dialogs.h"
+#include "controls/hover_button.h"
 #include "generator/dialogs/dialog_generate_pages.h"
+#include "generator/dialogs/generate_dialog_ids.h"
 #include "model/files/question_prompter.h"
 #include "model/project/project.h"
-#include "shell/file_dialogs.h"
-#include "shell/hover_button.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

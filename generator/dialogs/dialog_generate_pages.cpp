@@ -1,15 +1,15 @@
 // The output, HTML and image pages of the Generate dialog.
 #include "generator/dialogs/dialog_generate_pages.h"
 
+#include "controls/folder_picker_dialog.h"
+#include "controls/hover_button.h"
+#include "controls/input_dialogs.h"
+#include "controls/xp_group_box.h"
 #include "generator/dialogs/core/generate_pages.h"
 #include "generator/dialogs/generate_dialog_ids.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
 #include "model/text/help_popup.h"
-#include "shell/dialog_get_2_string.h"
-#include "shell/folder_picker_dialog.h"
-#include "shell/hover_button.h"
-#include "shell/xp_group_box.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>

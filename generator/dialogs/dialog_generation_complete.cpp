@@ -1,8 +1,8 @@
 // The completion dialog.
 #include "generator/dialogs/dialog_generation_complete.h"
 
+#include "controls/hover_button.h"
 #include "generator/dialogs/generate_dialog_ids.h"
-#include "shell/hover_button.h"
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>

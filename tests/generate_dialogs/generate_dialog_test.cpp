@@ -3,15 +3,15 @@
 // its questions through the scripted prompter, writes the fixture project
 // into a scratch folder with the progress window and offers the completion
 // dialog, whose commands start programs from argument lists.
+#include "controls/hover_button.h"
+#include "controls/progress_dialog.h"
+#include "controls/xp_group_box.h"
 #include "generator/dialogs/dialog_generate.h"
 #include "generator/dialogs/dialog_generate_files.h"
 #include "generator/dialogs/dialog_generate_pages.h"
 #include "generator/dialogs/dialog_generation_complete.h"
 #include "model/files/known_folders.h"
 #include "model/options/global_option.h"
-#include "shell/hover_button.h"
-#include "shell/progress_dialog.h"
-#include "shell/xp_group_box.h"
 
 #include "tests/generator/site_fixtures.h"
 #include "tests/model/memory_settings_store.h"

@@ -1,14 +1,16 @@
 // The Layout Tool's dialogs under a real display: Change Type, Rotate, the
-// two-text input and the option dialog, driven through their OK handlers.
+// two-text input, the option dialog and "Select a page to clone", driven
+// through their handlers.
+#include "controls/combo_color_picker.h"
+#include "controls/input_dialogs.h"
+#include "controls/list_controls.h"
+#include "controls/xp_group_box.h"
+#include "layout_editor/add_page_dialog.h"
 #include "layout_editor/colour_adjust_dialog.h"
-#include "layout_editor/input_dialogs.h"
 #include "layout_editor/layout_option_dialog.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "model/formats/layout_template_library.h"
 #include "model/options/global_option.h"
-#include "shell/combo_color_picker.h"
-#include "shell/list_controls.h"
-#include "shell/xp_group_box.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/model/option_test_support.h"
 #include "tests/support/gui/event_loop.h"
@@ -113,11 +115,11 @@ TEST_F(LayoutDialogs, RotateStartsAtFlipVertical)
 
 TEST_F(LayoutDialogs, TwoTextsStartWithTheGivenTexts)
 {
-    Shown<CDialogGet2String> dialog(std::string("Edit the display name and default tag name"),
-        std::string("Display Name"), std::string("Default div tag name"), std::string("Banner"),
-        std::string("top"));
+    Shown<CDialogGet2String> dialog(std::string("Banner"), std::string("top"));
+    dialog->SetGroupCaption("Edit the display name and default tag name");
+    dialog->SetLabels("Display Name", "Default div tag name");
     SaveWindowScreenshot(dialog.Get(), "layout_rename_template");
-    EXPECT_EQ(dialog->GetFirst(), "Banner");
+    EXPECT_EQ(dialog->GetText(), "Banner");
     // Both edits lie in the group box that carries the heading.
     int boxes = 0;
     for (wxWindow* child : dialog->GetChildren()) {
@@ -132,7 +134,7 @@ TEST_F(LayoutDialogs, TwoTextsStartWithTheGivenTexts)
         }
     }
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(dialog->GetSecond(), "top");
+    EXPECT_EQ(dialog->GetLink(), "top");
 }
 
 class LayoutOptionDialog : public LayoutDialogs
@@ -306,6 +308,25 @@ TEST_F(ColourAdjustDialog, PreviewWithNothingSelectedSaysSo)
     ASSERT_EQ(m_prompter.Asked().size(), 1u);
     EXPECT_EQ(m_prompter.Asked()[0].text, "Select one or more layout to change color.");
     EXPECT_EQ(m_nPreviews, 1);
+}
+
+TEST_F(LayoutDialogs, AddPageListChoosesAndScrolls)
+{
+    std::vector<CPageListEntry> pages;
+    for (int i = 0; i < 8; ++i) {
+        pages.push_back({ i == 3 ? "" : "A rather long page title number " + std::to_string(i),
+            "page" + std::to_string(i) + ".html" });
+    }
+    auto* dialog = new CDialogAddPage(nullptr, pages, wxPoint(100, 50));
+    dialog->Show();
+    FlushEvents();
+    SaveWindowScreenshot(dialog, "add_page_dialog");
+    dialog->PressAt(wxPoint(185, 323));
+    EXPECT_EQ(dialog->List().Scroll(), 3);
+    dialog->PressAt(wxPoint(40, 90));
+    EXPECT_EQ(dialog->m_nChosen, 4);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    dialog->Destroy();
 }
 
 } // namespace

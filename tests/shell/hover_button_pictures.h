@@ -3,7 +3,7 @@
 // like a different program.
 #pragma once
 
-#include "shell/hover_button.h"
+#include "controls/hover_button.h"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

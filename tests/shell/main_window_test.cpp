@@ -1,9 +1,9 @@
 // The main window: the start-up sequence, the panel buttons, window
 // placements kept between runs, snapping, and the auto-save timer.
+#include "controls/hover_button.h"
+#include "controls/tool_windows.h"
 #include "model/options/global_option.h"
-#include "shell/hover_button.h"
 #include "shell/main_window_ids.h"
-#include "shell/tool_windows.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 

@@ -1,11 +1,11 @@
 // The global option window: its pages show the options, OK writes every
 // page back, Cancel writes nothing, the charset question acts at once, the
 // window follows the page's height, and Enter or Esc in a page does nothing.
+#include "controls/hover_button.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
-#include "shell/dialog_option_new.h"
-#include "shell/hover_button.h"
+#include "shell/options/dialog_option_new.h"
 #include "tests/model/option_test_support.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/group_box_checks.h"

@@ -3,7 +3,7 @@
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/project/project.h"
-#include "shell/dialog_page.h"
+#include "shell/page_view/dialog_page.h"
 #include "shell/program_tool_windows.h"
 #include "tests/shell/hover_button_pictures.h"
 #include "tests/shell/shell_fixture.h"

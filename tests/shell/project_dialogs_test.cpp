@@ -1,12 +1,12 @@
 // The New Project and project option dialogs, driven inside their modal
 // loops, and the main window's project commands.
+#include "controls/folder_picker_dialog.h"
 #include "model/files/program_folders.h"
 #include "model/formats/project_file.h"
 #include "model/options/global_option.h"
 #include "model/tables/charset_table.h"
 #include "shell/dialog_new.h"
 #include "shell/dialog_project.h"
-#include "shell/folder_picker_dialog.h"
 #include "shell/main_window_ids.h"
 #include "tests/model/option_test_support.h"
 #include "tests/shell/shell_fixture.h"

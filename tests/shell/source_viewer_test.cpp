@@ -1,12 +1,12 @@
 // The source viewer: a page shown numbered and coloured, Copy All without
 // the numbers, the buttons that give way in a narrow window, the option
 // dialog's bounds, and View Source with a custom viewer started by argv.
+#include "controls/combo_color_picker.h"
+#include "controls/hover_button.h"
 #include "model/options/global_option.h"
-#include "shell/code_wnd.h"
-#include "shell/combo_color_picker.h"
-#include "shell/dialog_view_source.h"
-#include "shell/hover_button.h"
-#include "shell/source_view_options.h"
+#include "shell/source_view/code_wnd.h"
+#include "shell/source_view/dialog_view_source.h"
+#include "shell/source_view/source_view_options.h"
 #include "tests/model/option_test_support.h"
 #include "tests/shell/hover_button_pictures.h"
 #include "tests/support/gui/event_loop.h"

@@ -2,11 +2,11 @@
 // dialog shows each outcome, stays responsive while the server stalls and
 // stops its worker when closed; the main window's start-up check asks only
 // when due and resets the past days only after reading a line.
+#include "controls/list_controls.h"
+#include "controls/xp_group_box.h"
 #include "model/files/version_text.h"
 #include "model/options/global_option.h"
-#include "shell/dialog_check_updates.h"
-#include "shell/list_controls.h"
-#include "shell/xp_group_box.h"
+#include "shell/update_check/dialog_check_updates.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/loopback_http_server.h"

@@ -1,7 +1,7 @@
 // The source window's core: numbering, colour classes of a fixture page as
 // a table of lines, glyph positions with tabs, and the scroll bars, wheel,
 // clicks and paging keys.
-#include "shell/code_view.h"
+#include "shell/source_view/code_view.h"
 
 #include <gtest/gtest.h>
 

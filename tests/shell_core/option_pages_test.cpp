@@ -6,7 +6,7 @@
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
 #include "platform/settings_file_store.h"
-#include "shell/option_pages.h"
+#include "shell/options/option_pages.h"
 #include "tests/model/option_test_support.h"
 #include "tests/support/scripted_prompter.h"
 

@@ -1,8 +1,8 @@
 // The rules of the project dialogs and of the Page View's sizes and
 // navigation, without windows.
 #include "model/tables/charset_table.h"
-#include "shell/page_view_sizes.h"
-#include "shell/preview_navigator.h"
+#include "shell/page_view/page_view_sizes.h"
+#include "shell/page_view/preview_navigator.h"
 #include "shell/project_dialog_rules.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // stalled server neither hangs the check nor keeps it from being stopped.
 #include "model/files/version_text.h"
 #include "model/options/settings_store.h"
-#include "shell/update_check.h"
+#include "shell/update_check/update_check.h"
 #include "tests/model/memory_settings_store.h"
 #include "tests/support/loopback_http_server.h"
 

@@ -2,7 +2,7 @@
 // started, for the colour combo's tests.
 #pragma once
 
-#include "shell/colour_combo_model.h"
+#include "controls/core/colour_combo_model.h"
 
 #include <deque>
 #include <optional>

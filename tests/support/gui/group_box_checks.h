@@ -2,7 +2,7 @@
 // and caption colour, lying around the controls it frames.
 #pragma once
 
-#include "shell/xp_group_box.h"
+#include "controls/xp_group_box.h"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

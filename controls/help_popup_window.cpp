@@ -1,0 +1,40 @@
+// The help pop-up.
+#include "controls/help_popup_window.h"
+
+#include "model/files/program_folders.h"
+
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+CDialogMiniHelp::CDialogMiniHelp(wxWindow* parent, const CHelpPopupRequest& request)
+    : wxDialog(parent, wxID_ANY, "Help", wxDefaultPosition, wxSize(200, 150),
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    SetBackgroundColour(*wxWHITE);
+    Bind(wxEVT_PAINT, &CDialogMiniHelp::OnPaint, this);
+    if (request.m_strBitmapName.empty())
+        return;
+    const wxString path = wxString::FromUTF8(GetHelpFolder() + "/" + request.m_strBitmapName);
+    wxImage image;
+    // A missing picture leaves an empty window of the default size.
+    if (!wxFileName::FileExists(path) || !image.LoadFile(path))
+        return;
+    m_picture = wxBitmap(image);
+    SetClientSize(m_picture.GetSize());
+    const CHelpPopupOrigin origin = GetHelpPopupOrigin(request, GetSize().x);
+    Move(origin.m_nLeft, origin.m_nTop);
+}
+
+void CDialogMiniHelp::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (m_picture.IsOk())
+        dc.DrawBitmap(m_picture, 0, 0);
+}
+
+void CHelpPopupWindowHost::ShowHelpPopup(const CHelpPopupRequest& request)
+{
+    CDialogMiniHelp popup(m_parent, request);
+    popup.ShowModal();
+}

@@ -1,0 +1,59 @@
+// The message boxes over wxMessageDialog.
+#include "controls/message_box_prompter.h"
+
+#include <wx/msgdlg.h>
+
+long MessageDialogStyle(PromptIcon icon, PromptButtons buttons)
+{
+    long style = 0;
+    switch (buttons) {
+    case PromptButtons::Ok:
+        style |= wxOK;
+        break;
+    case PromptButtons::OkCancel:
+        style |= wxOK | wxCANCEL;
+        break;
+    case PromptButtons::YesNo:
+        style |= wxYES_NO;
+        break;
+    case PromptButtons::YesNoCancel:
+        style |= wxYES_NO | wxCANCEL;
+        break;
+    }
+    switch (icon) {
+    case PromptIcon::Information:
+        style |= wxICON_INFORMATION;
+        break;
+    case PromptIcon::Warning:
+        style |= wxICON_WARNING;
+        break;
+    case PromptIcon::Error:
+        style |= wxICON_ERROR;
+        break;
+    case PromptIcon::Question:
+        style |= wxICON_QUESTION;
+        break;
+    }
+    return style;
+}
+
+PromptAnswer AnswerFromDialogResult(int result, PromptButtons buttons)
+{
+    switch (result) {
+    case wxID_OK:
+        return PromptAnswer::Ok;
+    case wxID_YES:
+        return PromptAnswer::Yes;
+    case wxID_NO:
+        return PromptAnswer::No;
+    default:
+        return buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel;
+    }
+}
+
+PromptAnswer CMessageBoxPrompter::Ask(const std::string& text, PromptIcon icon, PromptButtons buttons)
+{
+    wxMessageDialog dialog(
+        m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
+    return AnswerFromDialogResult(dialog.ShowModal(), buttons);
+}

@@ -1,0 +1,148 @@
+#include "controls/tab_strip.h"
+
+#include "controls/colour_conversion.h"
+#include "controls/core/side_order_and_tabs.h"
+
+#include <wx/bookctrl.h>
+#include <wx/dcbuffer.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRowHeight = 24;
+constexpr int kTabPadding = 16;
+
+} // namespace
+
+CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
+    : wxPanel(parent, id, pos, size)
+{
+    SetBackgroundColour(*wxWHITE);
+    m_pStrip = new wxPanel(this, wxID_ANY);
+    m_pStrip->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_pBook = new wxSimplebook(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pStrip, 0, wxEXPAND);
+    sizer->Add(m_pBook, 1, wxEXPAND);
+    SetSizer(sizer);
+    m_pStrip->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
+    m_pStrip->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        const int tab = HitTest(event.GetPosition());
+        if (tab >= 0 && tab != m_nSelected) {
+            SetSelection(tab, true);
+        }
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayOut();
+        event.Skip();
+    });
+}
+
+void CMyTabCtrl::AddPage(wxWindow* page, const std::string& caption)
+{
+    m_pBook->AddPage(page, wxString::FromUTF8(caption));
+    m_captions.push_back(caption);
+    if (m_nSelected < 0) {
+        m_nSelected = 0;
+        m_pBook->SetSelection(0);
+    }
+    LayOut();
+}
+
+void CMyTabCtrl::DeleteAllPages()
+{
+    m_pBook->DeleteAllPages();
+    m_captions.clear();
+    m_nSelected = -1;
+    LayOut();
+}
+
+void CMyTabCtrl::SetPageText(size_t index, const std::string& caption)
+{
+    if (index < m_captions.size()) {
+        m_captions[index] = caption;
+        m_pBook->SetPageText(index, wxString::FromUTF8(caption));
+        LayOut();
+    }
+}
+
+void CMyTabCtrl::SetSelection(int index, bool notify)
+{
+    if (index < 0 || size_t(index) >= m_captions.size()) {
+        return;
+    }
+    const int old = m_nSelected;
+    m_nSelected = index;
+    m_pBook->ChangeSelection(size_t(index));
+    m_pStrip->Refresh(false);
+    if (notify) {
+        wxBookCtrlEvent changed(wxEVT_NOTEBOOK_PAGE_CHANGED, GetId(), index, old);
+        changed.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(changed);
+    }
+}
+
+int CMyTabCtrl::HitTest(const wxPoint& point) const
+{
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        if (m_tabs[i].Contains(point)) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+wxRect CMyTabCtrl::GetTabRect(size_t index) const
+{
+    return index < m_tabs.size() ? m_tabs[index] : wxRect();
+}
+
+void CMyTabCtrl::LayOut()
+{
+    std::vector<int32_t> widths;
+    for (const std::string& caption : m_captions) {
+        widths.push_back(GetTextExtent(wxString::FromUTF8(caption)).x + kTabPadding);
+    }
+    const int width = std::max(GetClientSize().x, 1);
+    m_tabs.clear();
+    int bottom = 0;
+    for (const RECT& r : LayOutTabRows(widths, width, kRowHeight)) {
+        m_tabs.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        bottom = std::max(bottom, int(r.bottom));
+    }
+    m_pStrip->SetMinSize(wxSize(-1, std::max(bottom, kRowHeight) + 2));
+    Layout();
+    m_pStrip->Refresh(false);
+}
+
+void CMyTabCtrl::OnPaint()
+{
+    wxAutoBufferedPaintDC dc(m_pStrip);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(*wxBLACK);
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        wxRect tab = m_tabs[i];
+        const bool selected = int(i) == m_nSelected;
+        if (!selected) {
+            tab.y += 2;
+            tab.height -= 2;
+        }
+        dc.SetPen(wxPen(wxColour(160, 160, 160)));
+        dc.SetBrush(wxBrush(ToWxColour(TabColourForCaption(m_captions[i]))));
+        dc.DrawRoundedRectangle(wxRect(tab).Deflate(1, 0), 3);
+        const wxString caption = wxString::FromUTF8(m_captions[i]);
+        if (selected) {
+            dc.DrawLabel(caption, tab, wxALIGN_CENTRE);
+        } else {
+            dc.DrawLabel(caption, wxRect(tab).Deflate(0, 2), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+        }
+    }
+    dc.SetPen(wxPen(wxColour(160, 160, 160)));
+    const int bottom = m_pStrip->GetClientSize().y - 1;
+    dc.DrawLine(0, bottom, m_pStrip->GetClientSize().x, bottom);
+}
