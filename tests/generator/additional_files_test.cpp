@@ -122,6 +122,9 @@ const CImportCase kImportCases[] = {
     { "BlanksAroundLinesGo", "Tessellon File List 1.0\r\n  /a.css,<Output Folder>\t\r\n",
         { { "/a.css", "<Output Folder>" } } },
     { "HeaderOnly", "Tessellon File List 1.0\r\n", {} },
+    // The fault: a line of commas gave an entry without a source.
+    { "CommasOnly", "Tessellon File List 1.0\r\n,\r\n,,\r\n ,<Output Folder>\r\n/a.css,<Output Folder>\r\n",
+        { { "/a.css", "<Output Folder>" } } },
     { "LegacyCodePage", "Tessellon File List 1.0\r\n/caf\xE9.css,<Output Folder>\r\n",
         { { "/caf\xC3\xA9.css", "<Output Folder>" } } },
 };
