@@ -677,6 +677,30 @@ TEST_F(FailedSave, WriteFailingHalfwayKeepsTheOldFile)
     ExpectEntries(m_dir.Path(), { "Shop.kvp" });
 }
 
+// The fault: a disk that filled during the save showed only "Write
+// Character Error.", not why.
+TEST_F(FailedSave, WriteFailingHalfwaySaysTheSystemsReason)
+{
+    const fs::path target = m_dir.Path() / "Shop.kvp";
+    WriteFileBytes(target, m_old);
+    // Longer than the writer's buffer, so the failure shows while writing.
+    m_project.m_pCurrentPage->m_strCustomStyles = std::string(200000, 's');
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool written = WriteProjectFile(m_project, target.string(), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "Write Character Error.\nCannot write " + target.string() + ": File too large");
+    EXPECT_EQ(ReadBytes(target.string()), m_old);
+}
+
 TEST_F(FailedSave, SuccessfulSaveReplacesTheOldFile)
 {
     const fs::path target = m_dir.Path() / "Shop.kvp";
