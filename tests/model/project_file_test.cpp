@@ -6,6 +6,7 @@
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 #include "tests/model/project_fixture.h"
+#include "tests/model/theme_layout_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -685,17 +686,12 @@ TEST_F(FailedSave, WriteFailingHalfwaySaysTheSystemsReason)
     WriteFileBytes(target, m_old);
     // Longer than the writer's buffer, so the failure shows while writing.
     m_project.m_pCurrentPage->m_strCustomStyles = std::string(200000, 's');
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    const bool written = WriteProjectFile(m_project, target.string(), &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        theme_layout_fixture::CFileSizeLimit limit(1000);
+        written = WriteProjectFile(m_project, target.string(), &error);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(error, "Write Character Error.\nCannot write " + target.string() + ": File too large");
     EXPECT_EQ(ReadBytes(target.string()), m_old);
