@@ -351,12 +351,16 @@ struct CUrlParts
 std::optional<CUrlParts> SplitUrl(const std::string& url, const std::string& base)
 {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+    // A Location header is taken as curl takes it when it follows one.
+    const unsigned int locationFlags = base.empty() ? 0 : CURLU_URLENCODE | CURLU_ALLOW_SPACE;
     if (!handle || (!base.empty() && curl_url_set(handle.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
-        || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), locationFlags) != CURLUE_OK) {
         return std::nullopt;
     }
     CUrlParts parts;
-    for (auto [part, text] : { std::pair { CURLUPART_SCHEME, &parts.scheme }, std::pair { CURLUPART_HOST, &parts.host } }) {
+    const std::pair<CURLUPart, std::string*> wanted[]
+        = { { CURLUPART_SCHEME, &parts.scheme }, { CURLUPART_HOST, &parts.host } };
+    for (auto [part, text] : wanted) {
         char* value = nullptr;
         if (curl_url_get(handle.get(), part, &value, 0) != CURLUE_OK || value == nullptr) {
             return std::nullopt;
@@ -376,8 +380,10 @@ bool IsRedirectAllowed(const std::string& from, const std::string& location)
     if (!target) {
         return false;
     }
-    const bool web = EqualsIgnoringCase(target->scheme, "http") || EqualsIgnoringCase(target->scheme, "https");
-    const bool downgrade = EqualsIgnoringCase(source->scheme, "https") && !EqualsIgnoringCase(target->scheme, "https");
+    const bool web
+        = EqualsIgnoringCase(target->scheme, "http") || EqualsIgnoringCase(target->scheme, "https");
+    const bool downgrade
+        = EqualsIgnoringCase(source->scheme, "https") && !EqualsIgnoringCase(target->scheme, "https");
     return web && !downgrade && EqualsIgnoringCase(source->host, target->host);
 }
 

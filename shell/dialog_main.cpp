@@ -3,8 +3,8 @@
 
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
-#include "model/files/program_folders.h"
 #include "model/files/path_text.h"
+#include "model/files/program_folders.h"
 #include "generator/dialogs/dialog_generate.h"
 #include "model/files/version_text.h"
 #include "model/options/global_option.h"

@@ -8,8 +8,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
-#include <string_view>
 #include <mutex>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>

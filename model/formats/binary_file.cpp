@@ -30,8 +30,8 @@ bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes, uint64
     return false;
 }
 
-bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string_view signature, std::string* error,
-    const std::function<void(std::span<const uint8_t>)>& parse)
+bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string_view signature,
+    std::string* error, const std::function<void(std::span<const uint8_t>)>& parse)
 {
     std::vector<uint8_t> bytes;
     if (!LoadBinaryFile(path, bytes, maxBytes, signature, error)) {

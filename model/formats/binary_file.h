@@ -38,8 +38,8 @@ inline void SetReadError(std::string* error, const std::string& text)
 // first, as LoadBinaryFile) and runs parse on its bytes. False when the
 // file cannot be loaded or parse throws CBinaryIoError or runs out of
 // memory; error, when given, then receives the message for the user.
-bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string_view signature, std::string* error,
-    const std::function<void(std::span<const uint8_t>)>& parse);
+bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string_view signature,
+    std::string* error, const std::function<void(std::span<const uint8_t>)>& parse);
 
 // Runs body on a writer over a new temporary file beside path and, when body
 // returns without throwing CBinaryIoError, replaces path with it. False, with

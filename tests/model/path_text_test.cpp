@@ -156,9 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnquoteCommandLineTest,
         TextCase { "QuoteInsideTheName", "/home/u/a\"b.kvp", "/home/u/a\"b.kvp" },
         TextCase { "QuotedWithQuoteInside", "\"/home/u/a\"b.kvp\"", "/home/u/a\"b.kvp" },
         TextCase { "OnlyOnePairGoes", "\"\"x.kvp\"\"", "\"x.kvp\"" },
-        TextCase { "OpeningQuoteAlone", "\"x.kvp", "\"x.kvp" },
-        TextCase { "LoneQuote", "\"", "\"" }, TextCase { "EmptyQuotes", "\"\"", "" },
-        TextCase { "Unquoted", "/x.kvp", "/x.kvp" }),
+        TextCase { "OpeningQuoteAlone", "\"x.kvp", "\"x.kvp" }, TextCase { "LoneQuote", "\"", "\"" },
+        TextCase { "EmptyQuotes", "\"\"", "" }, TextCase { "Unquoted", "/x.kvp", "/x.kvp" }),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 class IncrementNameNumberTest : public testing::TestWithParam<TextCase>

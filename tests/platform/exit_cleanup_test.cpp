@@ -73,7 +73,8 @@ TEST_P(ExitCleanupTest, RemovesTheRunsWorkingFolders)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, ExitCleanupTest,
-    testing::Values(CEndCase { "NormalExit", 0 }, CEndCase { "Terminate", SIGTERM }, CEndCase { "Interrupt", SIGINT }),
+    testing::Values(
+        CEndCase { "NormalExit", 0 }, CEndCase { "Terminate", SIGTERM }, CEndCase { "Interrupt", SIGINT }),
     [](const testing::TestParamInfo<CEndCase>& info) { return info.param.name; });
 
 } // namespace

@@ -171,7 +171,8 @@ TEST_F(HttpClientTest, TheJobsDeadlineEndsEveryRequestOfTheJob)
 TEST_F(HttpClientTest, RedirectToAnotherHostIsRefused)
 {
     m_server.Serve("/file", CLoopbackReply::Ok("the file"));
-    m_server.Serve("/away", CLoopbackReply::Redirect("http://localhost:" + std::to_string(m_server.Port()) + "/file"));
+    m_server.Serve(
+        "/away", CLoopbackReply::Redirect("http://localhost:" + std::to_string(m_server.Port()) + "/file"));
     m_server.Serve("/near", CLoopbackReply::Redirect("/file"));
     std::string body;
     EXPECT_EQ(HttpGetText(Url("/away"), m_limits, body).failure, EHttpFailure::Transfer);

@@ -51,7 +51,8 @@ inline CConcurrentSaves SaveFromTwoProcesses(
                     }
                 }
             }
-            const std::string report = std::to_string(saves) + " " + std::to_string(failures) + " " + firstError;
+            const std::string report
+                = std::to_string(saves) + " " + std::to_string(failures) + " " + firstError;
             (void)!write(ends[1], report.data(), report.size());
             close(ends[1]);
             _exit(0);

@@ -317,11 +317,12 @@ TEST_F(ThemeDownloadJobTest, SizeQueriesThatAllHangEndAtTheListDeadline)
     CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
     const CJobView view = Run(job);
     EXPECT_EQ(view.checkLog,
-        std::string(kConnecting) + kConnected + "Total themes on the server: 3\r\nGet the themes information....\r\n"
-            + kConnectError);
+        std::string(kConnecting) + kConnected
+            + "Total themes on the server: 3\r\nGet the themes information....\r\n" + kConnectError);
     EXPECT_EQ(view.checkProgress, 100);
     EXPECT_TRUE(m_prompter.Asked().empty());
-    EXPECT_EQ(m_server.RequestedTargets(), (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3" }));
+    EXPECT_EQ(
+        m_server.RequestedTargets(), (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3" }));
 }
 
 // The fault: a download trickling a few bytes a second never ended.

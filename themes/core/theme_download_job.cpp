@@ -340,7 +340,8 @@ void CThemeDownloadJob::ListThread()
         }
         if (!installed.contains(names[i])) {
             uint64_t size = 0;
-            const CHttpResult queried = HttpQuerySize(m_strServerBase + "/theme/" + names[i], sizeLimits, size);
+            const CHttpResult queried
+                = HttpQuerySize(m_strServerBase + "/theme/" + names[i], sizeLimits, size);
             if (queried.Succeeded()) {
                 sizes[i] = size;
             } else if (queried.failure == EHttpFailure::TimedOut && deadline
@@ -371,8 +372,8 @@ void CThemeDownloadJob::ListThread()
     Notify();
 }
 
-bool CThemeDownloadJob::DownloadThemeFile(const std::string& name, const std::string& folder, uint64_t expected,
-    std::optional<std::chrono::steady_clock::time_point> deadline)
+bool CThemeDownloadJob::DownloadThemeFile(const std::string& name, const std::string& folder,
+    uint64_t expected, std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     const std::string partPath = folder + "/" + name + ".part";
     const int fd = open(partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -420,7 +421,8 @@ void CThemeDownloadJob::DownloadThread()
         names = m_vecServerThemes;
         sizes = m_vecThemeSizes;
     }
-    const std::optional<std::chrono::steady_clock::time_point> deadline = JobDeadline(m_limits.downloadJobTime);
+    const std::optional<std::chrono::steady_clock::time_point> deadline
+        = JobDeadline(m_limits.downloadJobTime);
     ReportThemeCounter("", 0);
     AppendDownloadLog("Start downloading...\r\n");
     std::vector<std::string> downloaded;
