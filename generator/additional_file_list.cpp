@@ -57,9 +57,11 @@ std::vector<CAdditionalFile> ParseFileList(std::string_view raw)
         }
         if (comma == std::string_view::npos) {
             entries.push_back({ std::string(line), std::string(line) });
-        } else {
+        } else if (comma > 0) {
             entries.push_back({ std::string(line.substr(0, comma)), std::string(line.substr(comma + 1)) });
         }
+        // A line that starts with its comma names no file: it is skipped
+        // as a blank line is.
     }
     return entries;
 }

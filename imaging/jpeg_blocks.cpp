@@ -4,6 +4,15 @@
 #include <bit>
 #include <cstring>
 
+// A copy for the wider vector unit, picked at load time where the processor
+// has one. GCC only: clang 14 names the picking function apart from the
+// function, so calls from other files find no definition at link time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
 void FillJpegBand(
     std::span<const uint8_t> rgb, int width, int height, int firstRow, int paddedWidth, uint8_t* band)
 {
@@ -97,7 +106,7 @@ std::array<uint8_t, 3> ConvertToYCbCr(uint8_t red, uint8_t green, uint8_t blue)
 
 // The wider vector unit, where the processor has one, runs the same
 // operations in the same order.
-__attribute__((target_clones("avx2", "default"))) void ForwardDct(const float* samples, int16_t* coefficients)
+VECTOR_CLONES void ForwardDct(const float* samples, int16_t* coefficients)
 {
     // Every output sums its 64 terms in the same order (rows, then columns)
     // as the plain double loop; running the 64 sums side by side only lets
@@ -137,7 +146,7 @@ CJpegQuantiser::CJpegQuantiser(const std::array<uint8_t, 64>& table)
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void CJpegQuantiser::Quantise(int16_t* zigzag) const
+VECTOR_CLONES void CJpegQuantiser::Quantise(int16_t* zigzag) const
 {
     for (size_t k = 0; k < 64; ++k) {
         const int32_t value = zigzag[k];

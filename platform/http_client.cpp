@@ -33,6 +33,7 @@ struct CTransfer
     // The header block being read.
     std::optional<uint64_t> blockLength;
     bool blockLengthBroken = false;
+    std::string blockLocation;
 
     CHttpResult result;
 
@@ -42,6 +43,9 @@ struct CTransfer
 
     curl_off_t lastMoved = -1;
     std::chrono::steady_clock::time_point lastMovedAt;
+    // The stretch of the minimum rate: its start and the bytes moved then.
+    std::chrono::steady_clock::time_point stretchStart;
+    curl_off_t stretchMoved = 0;
 };
 
 void InitialiseCurlOnce()
@@ -115,6 +119,14 @@ bool EndOfHeaderBlock(CTransfer& transfer)
         return false;
     }
     if (code >= 300 && code < 400 && transfer.limits->maxRedirects > 0) {
+        const char* current = nullptr;
+        curl_easy_getinfo(transfer.curl, CURLINFO_EFFECTIVE_URL, &current);
+        if (!transfer.blockLocation.empty()
+            && !IsRedirectAllowed(current != nullptr ? current : "", transfer.blockLocation)) {
+            transfer.result.status = code;
+            transfer.stoppedFor = EHttpFailure::Transfer;
+            return false;
+        }
         return true; // curl follows it, or fails for too many
     }
     transfer.result.status = code;
@@ -146,15 +158,21 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user)
     if (line.starts_with("HTTP/")) {
         transfer.blockLength.reset();
         transfer.blockLengthBroken = false;
+        transfer.blockLocation.clear();
         return bytes;
     }
     if (TrimBlanks(line).empty()) {
         return EndOfHeaderBlock(transfer) ? bytes : 0;
     }
     const size_t colon = line.find(':');
-    if (colon != std::string_view::npos
-        && EqualsIgnoringCase(TrimBlanks(line.substr(0, colon)), "content-length")) {
+    if (colon == std::string_view::npos) {
+        return bytes;
+    }
+    const std::string_view name = TrimBlanks(line.substr(0, colon));
+    if (EqualsIgnoringCase(name, "content-length")) {
         ReadContentLength(transfer, TrimBlanks(line.substr(colon + 1)));
+    } else if (EqualsIgnoringCase(name, "location") && transfer.blockLocation.empty()) {
+        transfer.blockLocation = TrimBlanks(line.substr(colon + 1));
     }
     return bytes;
 }
@@ -195,10 +213,10 @@ int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
         transfer.stoppedFor = EHttpFailure::Cancelled;
         return 1;
     }
+    const auto now = std::chrono::steady_clock::now();
+    const curl_off_t moved = downloaded + uploaded;
     const auto idle = transfer.limits->idleTimeout;
     if (idle.count() > 0) {
-        const auto now = std::chrono::steady_clock::now();
-        const curl_off_t moved = downloaded + uploaded;
         if (moved != transfer.lastMoved) {
             transfer.lastMoved = moved;
             transfer.lastMovedAt = now;
@@ -206,6 +224,17 @@ int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
             transfer.stoppedFor = EHttpFailure::TimedOut;
             return 1;
         }
+    }
+    const auto stretch = transfer.limits->stallTime;
+    if (stretch.count() > 0 && now - transfer.stretchStart >= stretch) {
+        const uint64_t needed
+            = std::max<uint64_t>(1, transfer.limits->minBytesPerSecond * uint64_t(stretch.count()) / 1000);
+        if (uint64_t(moved - transfer.stretchMoved) < needed) {
+            transfer.stoppedFor = EHttpFailure::TimedOut;
+            return 1;
+        }
+        transfer.stretchStart = now;
+        transfer.stretchMoved = moved;
     }
     return 0;
 }
@@ -249,6 +278,20 @@ CHttpResult Perform(CTransfer& transfer, const std::string& url, const CHttpLimi
     transfer.curl = curl.get();
     transfer.limits = &limits;
     transfer.lastMovedAt = std::chrono::steady_clock::now();
+    transfer.stretchStart = transfer.lastMovedAt;
+    // The job's deadline shortens the request's own time.
+    std::chrono::milliseconds total = limits.totalTimeout;
+    if (limits.deadline) {
+        const auto left
+            = std::chrono::ceil<std::chrono::milliseconds>(*limits.deadline - transfer.lastMovedAt);
+        if (left.count() <= 0) {
+            transfer.result.failure = EHttpFailure::TimedOut;
+            return transfer.result;
+        }
+        if (total.count() == 0 || left < total) {
+            total = left;
+        }
+    }
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -256,11 +299,7 @@ CHttpResult Perform(CTransfer& transfer, const std::string& url, const CHttpLimi
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeout.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limits.totalTimeout.count()));
-    if (limits.stallTime.count() > 0) {
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(limits.stallTime.count()));
-    }
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(total.count()));
     if (limits.maxReceiveBytesPerSecond > 0) {
         curl_easy_setopt(c, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(limits.maxReceiveBytesPerSecond));
     }
@@ -302,7 +341,51 @@ CHttpResult Perform(CTransfer& transfer, const std::string& url, const CHttpLimi
     return transfer.result;
 }
 
+// The parts of a URL the redirect rule compares.
+struct CUrlParts
+{
+    std::string scheme;
+    std::string host;
+};
+
+std::optional<CUrlParts> SplitUrl(const std::string& url, const std::string& base)
+{
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+    // A Location header is taken as curl takes it when it follows one.
+    const unsigned int locationFlags = base.empty() ? 0 : CURLU_URLENCODE | CURLU_ALLOW_SPACE;
+    if (!handle || (!base.empty() && curl_url_set(handle.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
+        || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), locationFlags) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    CUrlParts parts;
+    const std::pair<CURLUPart, std::string*> wanted[]
+        = { { CURLUPART_SCHEME, &parts.scheme }, { CURLUPART_HOST, &parts.host } };
+    for (auto [part, text] : wanted) {
+        char* value = nullptr;
+        if (curl_url_get(handle.get(), part, &value, 0) != CURLUE_OK || value == nullptr) {
+            return std::nullopt;
+        }
+        *text = value;
+        curl_free(value);
+    }
+    return parts;
+}
+
 } // namespace
+
+bool IsRedirectAllowed(const std::string& from, const std::string& location)
+{
+    const std::optional<CUrlParts> source = SplitUrl(from, {});
+    const std::optional<CUrlParts> target = source ? SplitUrl(location, from) : std::nullopt;
+    if (!target) {
+        return false;
+    }
+    const bool web
+        = EqualsIgnoringCase(target->scheme, "http") || EqualsIgnoringCase(target->scheme, "https");
+    const bool downgrade
+        = EqualsIgnoringCase(source->scheme, "https") && !EqualsIgnoringCase(target->scheme, "https");
+    return web && !downgrade && EqualsIgnoringCase(source->host, target->host);
+}
 
 CHttpResult HttpGet(const std::string& url, const CHttpLimits& limits, const HttpBodySink& sink)
 {

@@ -19,12 +19,20 @@ struct CHttpLimits
     std::chrono::milliseconds connectTimeout { 15000 };
     // The whole request, redirects included; 0 for no limit.
     std::chrono::milliseconds totalTimeout { 0 };
-    // Fails when fewer than one byte a second arrives for this long; 0 never.
-    std::chrono::seconds stallTime { 0 };
+    // The end of the job the request belongs to, shared by all its
+    // requests: the request fails as timed out when it passes, and at once,
+    // without a connection, when it has passed.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    // Fails as timed out when, over a stretch this long, fewer bytes move
+    // than minBytesPerSecond a second (and at least one); 0 never. The
+    // stretches follow each other from the request's start, as curl's
+    // low-speed limit does.
+    std::chrono::milliseconds stallTime { 0 };
+    uint64_t minBytesPerSecond = 0;
     // Fails when not one byte moves either way for this long; 0 never.
     std::chrono::milliseconds idleTimeout { 0 };
-    // Redirects a GET follows (http and https targets only). A POST never
-    // follows one.
+    // Redirects a GET follows: on the same host only, and never from https
+    // to http (IsRedirectAllowed). A POST never follows one.
     int maxRedirects = 0;
     // The largest body a GET takes; a longer answer fails, one that
     // announces a longer Content-Length fails before its body is read.
@@ -59,6 +67,11 @@ struct CHttpResult
 
     bool Succeeded() const { return failure == EHttpFailure::None; }
 };
+
+// Whether a GET of the URL `from` may follow a redirect to `location` (a
+// full URL, or one relative to `from`): to http or https on the same host
+// (compared ignoring case), and to http only from http.
+bool IsRedirectAllowed(const std::string& from, const std::string& location);
 
 // Receives a GET's body piece by piece; false stops the request.
 using HttpBodySink = std::function<bool(std::string_view bytes)>;

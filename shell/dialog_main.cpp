@@ -8,6 +8,7 @@
 #include "generator/dialogs/dialog_generate.h"
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
+#include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/files/version_text.h"
 #include "model/options/global_option.h"
@@ -390,10 +391,7 @@ void CDialogMain::OpenCommandLineFile()
     if (m_bCommandLineHandled)
         return;
     m_bCommandLineHandled = true;
-    std::string path;
-    for (char c : m_strCommandLine)
-        if (c != '"')
-            path += c;
+    const std::string path = UnquoteCommandLinePath(m_strCommandLine);
     if (path.empty())
         return;
     std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();

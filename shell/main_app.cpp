@@ -35,7 +35,7 @@ bool CMainApp::OnInit()
     }
     // The program works with full paths only: a file named relative to the
     // folder it was started in would otherwise be saved elsewhere.
-    commandLine = MakeCommandLinePathAbsolute(commandLine, wxGetCwd().utf8_string());
+    commandLine = MakeCommandLinePathAbsolute(UnquoteCommandLinePath(commandLine), wxGetCwd().utf8_string());
 
     m_pSettings = OpenSettingsStore();
     CMainWindowServices services { m_pSettings.get() };

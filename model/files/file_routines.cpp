@@ -19,10 +19,13 @@
 namespace {
 
 // Reads the file, or with truncate only its first maxBytes bytes; without
-// truncate a longer file is refused before anything is allocated. A buffer
-// that cannot be had is a failed read, not an exception.
+// truncate a longer file is refused before anything is allocated. With a
+// signature, a file that does not start with it gives only its first bytes
+// (as many as the signature has, or the whole file when it is shorter). A
+// buffer that cannot be had is a failed read, not an exception.
 template <typename Buffer>
-WholeFileRead ReadRegularFileInto(const std::string& path, Buffer& out, size_t maxBytes, bool truncate)
+WholeFileRead ReadRegularFileInto(
+    const std::string& path, Buffer& out, size_t maxBytes, bool truncate, std::string_view signature = {})
 {
     const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
     const std::optional<uint64_t> size = file.RegularFileSize();
@@ -33,18 +36,29 @@ WholeFileRead ReadRegularFileInto(const std::string& path, Buffer& out, size_t m
     if (!whole && !truncate) {
         return WholeFileRead::kTooLarge;
     }
+    const size_t wanted = size_t(whole ? *size : maxBytes);
+    // The head first: a file of another kind is not read on.
+    std::string head(std::min(signature.size(), wanted), '\0');
+    if (ReadUpTo(file.Get(), head.data(), head.size()) != ssize_t(head.size())) {
+        return WholeFileRead::kUnreadable;
+    }
+    if (head != signature.substr(0, head.size())) {
+        out.assign(head.begin(), head.end());
+        return out.empty() ? WholeFileRead::kEmpty : WholeFileRead::kRead;
+    }
     Buffer buffer;
     try {
-        buffer.resize(size_t(whole ? *size : maxBytes));
+        buffer.resize(wanted);
     } catch (const std::bad_alloc&) {
         return WholeFileRead::kTooLarge;
     } catch (const std::length_error&) {
         return WholeFileRead::kTooLarge;
     }
-    const ssize_t got = ReadUpTo(file.Get(), buffer.data(), buffer.size());
+    std::copy(head.begin(), head.end(), buffer.begin());
+    const ssize_t got = ReadUpTo(file.Get(), buffer.data() + head.size(), buffer.size() - head.size());
     // A file that shrank, or grew while it was read whole, is not taken.
     char extra;
-    if (got != ssize_t(buffer.size()) || (whole && read(file.Get(), &extra, 1) != 0)) {
+    if (got != ssize_t(buffer.size() - head.size()) || (whole && read(file.Get(), &extra, 1) != 0)) {
         return WholeFileRead::kUnreadable;
     }
     out.swap(buffer);
@@ -153,11 +167,12 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, size_t maxByte
     return result == WholeFileRead::kRead || result == WholeFileRead::kEmpty;
 }
 
-WholeFileRead ReadWholeFileWithin(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
+WholeFileRead ReadWholeFileWithin(
+    const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string_view signature)
 {
     std::vector<uint8_t> buffer;
-    const WholeFileRead result = ReadRegularFileInto(
-        path, buffer, size_t(std::min<uint64_t>(maxBytes, std::numeric_limits<size_t>::max())), false);
+    const WholeFileRead result = ReadRegularFileInto(path, buffer,
+        size_t(std::min<uint64_t>(maxBytes, std::numeric_limits<size_t>::max())), false, signature);
     if (result == WholeFileRead::kRead || result == WholeFileRead::kEmpty) {
         bytes.swap(buffer);
     }

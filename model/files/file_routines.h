@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Copies a regular file through a CSafeFileWriter: the target is replaced
@@ -60,9 +61,12 @@ enum class WholeFileRead
 };
 
 // The whole file when it is at most maxBytes long; a longer file is refused
-// before anything is allocated. `bytes` is changed only for kRead and
-// kEmpty.
-WholeFileRead ReadWholeFileWithin(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes);
+// before anything is allocated. With a signature (a format's magic), a file
+// that does not start with it gives only its first bytes, as many as the
+// signature has, so that the format's reader refuses it without the rest
+// being read. `bytes` is changed only for kRead and kEmpty.
+WholeFileRead ReadWholeFileWithin(
+    const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string_view signature = {});
 
 // The whole file; true when it was read whole. An empty, missing or
 // non-regular file gives false, and `bytes` is then unchanged. `empty`, when

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Entries read from one folder listing at most, as the old program did.
-constexpr size_t kMaxEntries = 100000;
-
 // An open folder read through its own handle.
 class CFolderHandle
 {
@@ -58,7 +55,7 @@ public:
     std::vector<Entry> ReadEntries()
     {
         std::vector<Entry> entries;
-        while (entries.size() <= kMaxEntries) {
+        for (;;) {
             errno = 0;
             const dirent* entry = readdir(m_dir);
             if (entry == nullptr) {

@@ -119,6 +119,14 @@ std::string ChangeFileExtension(const std::string& path, std::string extension)
     return path + "." + extension;
 }
 
+std::string UnquoteCommandLinePath(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        return text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
 std::string MakeCommandLinePathAbsolute(const std::string& path, const std::string& startFolder)
 {
     if (path.empty() || path.front() == '/') {

@@ -52,6 +52,11 @@ std::string ChangeFileExtension(const std::string& path, std::string extension);
 // dropped: "page007" gives "page8"), or appends "2" when it ends in no digit.
 void IncrementTrailingNumber(std::string& text);
 
+// The command line's file name without one pair of double quotes around
+// it, as a shell or file manager may leave them; every other quote is part
+// of the name ("a\"b.kvp" stays as it is).
+std::string UnquoteCommandLinePath(const std::string& text);
+
 // A native path from the command line as a full path: a relative one is
 // taken from startFolder (the folder the program was started in; leading
 // "./" parts are dropped), so that a project opened as "project.kvp" is

@@ -122,13 +122,21 @@ bool CSafeFileWriter::OpenNamed(const std::string& folder, const std::string& na
             Fail(std::strerror(errno));
             return false;
         }
+        // Another save's clean-up may take the file for a killed save's in
+        // the moment before it is locked: it then holds the lock, or has
+        // already removed the name. Another name is tried.
+        struct stat status;
+        if (fd >= 0
+            && (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &status) != 0 || status.st_nlink == 0)) {
+            close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) {
         m_nError = EEXIST;
         Fail("no temporary file could be made.");
         return false;
     }
-    flock(fd, LOCK_EX | LOCK_NB);
     m_strTempPath = temp;
     m_fd = fd;
     return true;
@@ -226,14 +234,8 @@ bool CSafeFileWriter::Prepare()
         Discard();
         return false;
     }
-    if (close(m_fd) != 0) {
-        m_nError = errno != 0 ? errno : EIO;
-        m_fd = -1;
-        Fail(std::strerror(m_nError));
-        Discard();
-        return false;
-    }
-    m_fd = -1;
+    // The file stays open, and so locked, until the rename: another save's
+    // clean-up takes an unlocked temporary for a killed save's.
     m_bUnnamed = false;
     m_bPrepared = true;
     return true;
@@ -252,6 +254,9 @@ bool CSafeFileWriter::Commit()
     }
     m_strTempPath.clear();
     m_bPrepared = false;
+    // Every byte was synced before the rename.
+    close(m_fd);
+    m_fd = -1;
     const size_t nameStart = m_strPath.rfind('/');
     if (!SyncFolder(m_strPath.substr(0, nameStart))) {
         m_nError = errno != 0 ? errno : EIO;
@@ -265,13 +270,14 @@ void CSafeFileWriter::Discard()
 {
     m_buffer.clear();
     m_bPrepared = false;
-    if (m_fd >= 0) {
-        close(m_fd);
-        m_fd = -1;
-    }
+    // The name goes while the file is still locked.
     if (!m_strTempPath.empty()) {
         unlink(m_strTempPath.c_str());
         m_strTempPath.clear();
+    }
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
     }
     m_bUnnamed = false;
 }

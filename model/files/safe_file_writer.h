@@ -46,15 +46,17 @@ public:
     // so).
     bool Commit();
     // The first half of Commit: every byte is on the disk in the temporary
-    // file, which stays until Commit renames it or Discard deletes it. A
-    // caller replacing several files prepares them all before the first
-    // rename. False (and the write is dropped) when anything failed.
+    // file, which stays until Commit renames it or Discard deletes it. It
+    // stays open and locked until then, so that no other save takes it for
+    // a killed save's. A caller replacing several files prepares them all
+    // before the first rename. False (and the write is dropped) when
+    // anything failed.
     bool Prepare();
     // Drops the write and deletes the temporary file.
     void Discard();
 
-    // Why the last Open or Commit failed, for the user: the path and the
-    // reason; empty after a success.
+    // Why the last Open, Write or Commit failed, for the user: the path and
+    // the reason; empty after a success.
     const std::string& Error() const { return m_strError; }
     // The system's error number of the step that failed (0 when the path
     // itself was refused or nothing failed).

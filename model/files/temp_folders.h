@@ -30,5 +30,22 @@ std::string MakeTempNameInWorkFolder();
 // 0700: a fresh name in the work folder followed by 1, 2, ... 98, the
 // first that could be created; failing that a folder made by mkdtemp in
 // the system's temporary folder. Never a folder that existed before; empty
-// when none could be created.
+// when none could be created. In the work folder, the fresh name itself is
+// the folder's owner file: it holds the process id and stays locked while
+// the process lives, so that a later run can tell a folder whose owner has
+// gone.
 std::string CreateProjectTempFolder();
+
+// Deletes a folder that CreateProjectTempFolder made, with its owner file;
+// true when the folder is gone.
+bool RemoveProjectTempFolder(const std::string& folder);
+
+// Deletes every folder that CreateProjectTempFolder made in this process
+// and that is still there: at exit, or when a signal ends the program.
+void RemoveOwnProjectTempFolders();
+
+// Deletes the project working folders in the work folder whose owner is
+// no longer running (its owner file is not locked), and those of older
+// runs that left no owner file; the count of folders deleted. Folders of
+// running programs stay.
+int RemoveStaleProjectTempFolders();

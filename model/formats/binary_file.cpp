@@ -7,11 +7,11 @@
 
 #include <new>
 
-bool LoadBinaryFile(
-    const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, std::string* error)
+bool LoadBinaryFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes,
+    std::string_view signature, std::string* error)
 {
     std::string message;
-    switch (ReadWholeFileWithin(path, bytes, maxBytes)) {
+    switch (ReadWholeFileWithin(path, bytes, maxBytes, signature)) {
     case WholeFileRead::kRead:
         return true;
     case WholeFileRead::kEmpty:
@@ -30,11 +30,11 @@ bool LoadBinaryFile(
     return false;
 }
 
-bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string* error,
-    const std::function<void(std::span<const uint8_t>)>& parse)
+bool ParseBinaryFile(const std::string& path, uint64_t maxBytes, std::string_view signature,
+    std::string* error, const std::function<void(std::span<const uint8_t>)>& parse)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, maxBytes, error)) {
+    if (!LoadBinaryFile(path, bytes, maxBytes, signature, error)) {
         return false;
     }
     try {

@@ -291,7 +291,7 @@ bool ReadProjectFile(CProject& project, const std::string& path, std::string* er
 {
     std::vector<uint8_t> bytes;
     // An empty file is read as such and fails for ending before its magic.
-    switch (ReadWholeFileWithin(path, bytes, kMaxProjectFileBytes)) {
+    switch (ReadWholeFileWithin(path, bytes, kMaxProjectFileBytes, kMagic)) {
     case WholeFileRead::kRead:
     case WholeFileRead::kEmpty:
         return ReadProjectBytes(project, bytes, error);
@@ -387,7 +387,9 @@ bool WriteProjectFile(const CProject& project, const std::string& path, std::str
         WriteProject(writer, project);
     } catch (const CBinaryIoError& failure) {
         file.Discard();
-        SetError(error, failure.what());
+        // The value that failed, then the system's reason ("No space left
+        // on device").
+        SetError(error, file.Error().empty() ? failure.what() : failure.what() + ("\n" + file.Error()));
         return false;
     }
     if (!file.Commit()) {

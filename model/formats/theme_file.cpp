@@ -76,7 +76,7 @@ void ReadThemeHeader(const std::string& path, std::string& name, std::string& au
     std::string& additionalInfo, std::string& extraInfo)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes)) {
+    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes, kMagic)) {
         return;
     }
     try {
@@ -127,7 +127,7 @@ bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData&
 {
     Report(progress, "Opening from the theme file.", 30);
     CThemeData read;
-    if (!ParseBinaryFile(path, kMaxThemeFileBytes, error,
+    if (!ParseBinaryFile(path, kMaxThemeFileBytes, kMagic, error,
             [&](std::span<const uint8_t> bytes) { ParseThemeFile(bytes, progress, read); })) {
         return false;
     }

@@ -88,7 +88,7 @@ CProject::CProject(WorkFolder workFolder)
 CProject::~CProject()
 {
     if (!m_strWorkFolder.empty()) {
-        DeleteFolderTree(m_strWorkFolder);
+        RemoveProjectTempFolder(m_strWorkFolder);
     }
 }
 

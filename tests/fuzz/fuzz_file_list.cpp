@@ -1,5 +1,5 @@
 // The additional-file list file on arbitrary bytes: every entry read is
-// written and read back unchanged, and no entry is empty.
+// written and read back unchanged, and every entry names a source file.
 #include "generator/additional_file_list.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<CAdditionalFile> entries = ParseFileList(text);
     for (const CAdditionalFile& entry : entries) {
-        if (entry.m_strFile.empty() && entry.m_strOutputFolder.empty()) {
+        if (entry.m_strFile.empty()) {
             std::abort();
         }
     }

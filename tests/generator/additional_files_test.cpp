@@ -115,13 +115,17 @@ const CImportCase kImportCases[] = {
         { { "/a.css", "<Output Folder>" } } },
     { "CommaInTheSourcePath", "Tessellon File List 1.0\r\n/my site, 2/a.css,<Output Folder>\\x\r\n",
         { { "/my site, 2/a.css", "<Output Folder>\\x" } } },
-    { "PlainTargetSplitsAtTheFirstComma", "Tessellon File List 1.0\r\n/a.css,/web,b\r\n", { { "/a.css", "/web,b" } } },
+    { "PlainTargetSplitsAtTheFirstComma", "Tessellon File List 1.0\r\n/a.css,/web,b\r\n",
+        { { "/a.css", "/web,b" } } },
     { "NoComma", "Tessellon File List 1.0\r\n/a.css\r\n", { { "/a.css", "/a.css" } } },
     { "AnyHeaderIsSkipped", "whatever,<Output Folder>\r\n/a.css,<Output Folder>\r\n",
         { { "/a.css", "<Output Folder>" } } },
     { "BlanksAroundLinesGo", "Tessellon File List 1.0\r\n  /a.css,<Output Folder>\t\r\n",
         { { "/a.css", "<Output Folder>" } } },
     { "HeaderOnly", "Tessellon File List 1.0\r\n", {} },
+    // The fault: a line of commas gave an entry without a source.
+    { "CommasOnly", "Tessellon File List 1.0\r\n,\r\n,,\r\n ,<Output Folder>\r\n/a.css,<Output Folder>\r\n",
+        { { "/a.css", "<Output Folder>" } } },
     { "LegacyCodePage", "Tessellon File List 1.0\r\n/caf\xE9.css,<Output Folder>\r\n",
         { { "/caf\xC3\xA9.css", "<Output Folder>" } } },
 };

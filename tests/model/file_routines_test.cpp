@@ -94,6 +94,42 @@ TEST_F(FileRoutinesTest, RegularFileReaderStopsAtItsCapAndNeverWaitsOnAPipe)
     EXPECT_EQ(bytes, std::vector<uint8_t> { 7 });
 }
 
+// The fault: a reader took in up to its whole cap before it looked at the
+// magic; a file of another kind is now read no further than that.
+TEST_F(FileRoutinesTest, WholeFileReadStopsAfterAWrongSignature)
+{
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        std::string read;
+    };
+    const std::string other = "PNG!!" + std::string(1 << 20, 'x');
+    const std::string project = "KVRP " + std::string(1000, 'p');
+    const Case cases[] = {
+        { "OtherKind", other, "PNG!!" },
+        { "DiffersInTheLastMagicByte", "KVRPX" + std::string(100, 'y'), "KVRPX" },
+        { "RightKind", project, project },
+        { "ShorterThanTheMagic", "KVR", "KVR" },
+        { "ShortAndOther", "AB", "AB" },
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        WriteFile(P("file.bin"), each.content);
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(ReadWholeFileWithin(P("file.bin"), bytes, 2 << 20, "KVRP "), WholeFileRead::kRead);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), each.read);
+    }
+    // Without a signature the whole file is read; the cap still comes first.
+    WriteFile(P("file.bin"), other);
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadWholeFileWithin(P("file.bin"), bytes, 2 << 20), WholeFileRead::kRead);
+    EXPECT_EQ(bytes.size(), other.size());
+    EXPECT_EQ(ReadWholeFileWithin(P("file.bin"), bytes, 1000, "KVRP "), WholeFileRead::kTooLarge);
+    WriteFile(P("file.bin"), "");
+    EXPECT_EQ(ReadWholeFileWithin(P("file.bin"), bytes, 1000, "KVRP "), WholeFileRead::kEmpty);
+}
+
 TEST_F(FileRoutinesTest, EmptyWritesLeaveAnEmptyFileAndReportFalse)
 {
     WriteFile(P("f/a.txt"), "old");

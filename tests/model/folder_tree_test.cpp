@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -83,6 +84,27 @@ TEST_F(FolderTreeTest, ListsRegularFilesMatchingThePattern)
     ASSERT_EQ(times.size(), 1u);
     // After 2020-01-01 in 100 ns units since 1601.
     EXPECT_GT(times[0], 132223104000000000ull);
+}
+
+// The fault: a listing stopped at 100,000 entries, so a second import into
+// a larger folder did not see the files already there and copied them again.
+TEST_F(FolderTreeTest, ListsAFolderOfMoreThanAHundredThousandFiles)
+{
+    constexpr int kFiles = 100010;
+    const std::string folder = P("many");
+    fs::create_directories(folder);
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string path = folder + "/f" + std::to_string(i);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << path;
+        close(fd);
+    }
+    std::vector<std::string> names;
+    std::vector<uint64_t> sizes;
+    ListFilesWithSize(folder, "*.*", names, sizes);
+    EXPECT_EQ(names.size(), size_t(kFiles));
+    EXPECT_EQ(CountFilesInFolderTree(folder), kFiles + 2);
+    EXPECT_TRUE(DeleteFolderTree(folder));
 }
 
 TEST_F(FolderTreeTest, CreatesMissingParents)

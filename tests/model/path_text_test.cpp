@@ -143,6 +143,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePathTest,
         CommandLineCase { "Empty", "", "/home/u", "" }),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
+class UnquoteCommandLineTest : public testing::TestWithParam<TextCase>
+{
+};
+TEST_P(UnquoteCommandLineTest, Gives)
+{
+    EXPECT_EQ(UnquoteCommandLinePath(GetParam().input), GetParam().expected);
+}
+// The fault: every quote was dropped, so a"b.kvp opened ab.kvp.
+INSTANTIATE_TEST_SUITE_P(Cases, UnquoteCommandLineTest,
+    testing::Values(TextCase { "Quoted", "\"/home/u/a b.kvp\"", "/home/u/a b.kvp" },
+        TextCase { "QuoteInsideTheName", "/home/u/a\"b.kvp", "/home/u/a\"b.kvp" },
+        TextCase { "QuotedWithQuoteInside", "\"/home/u/a\"b.kvp\"", "/home/u/a\"b.kvp" },
+        TextCase { "OnlyOnePairGoes", "\"\"x.kvp\"\"", "\"x.kvp\"" },
+        TextCase { "OpeningQuoteAlone", "\"x.kvp", "\"x.kvp" }, TextCase { "LoneQuote", "\"", "\"" },
+        TextCase { "EmptyQuotes", "\"\"", "" }, TextCase { "Unquoted", "/x.kvp", "/x.kvp" }),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
 class IncrementNameNumberTest : public testing::TestWithParam<TextCase>
 {
 };

@@ -6,6 +6,7 @@
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 #include "tests/model/project_fixture.h"
+#include "tests/model/theme_layout_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -675,6 +676,25 @@ TEST_F(FailedSave, WriteFailingHalfwayKeepsTheOldFile)
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadBytes(target.string()), m_old);
     ExpectEntries(m_dir.Path(), { "Shop.kvp" });
+}
+
+// The fault: a disk that filled during the save showed only "Write
+// Character Error.", not why.
+TEST_F(FailedSave, WriteFailingHalfwaySaysTheSystemsReason)
+{
+    const fs::path target = m_dir.Path() / "Shop.kvp";
+    WriteFileBytes(target, m_old);
+    // Longer than the writer's buffer, so the failure shows while writing.
+    m_project.m_pCurrentPage->m_strCustomStyles = std::string(200000, 's');
+    std::string error;
+    bool written = true;
+    {
+        theme_layout_fixture::CFileSizeLimit limit(1000);
+        written = WriteProjectFile(m_project, target.string(), &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "Write Character Error.\nCannot write " + target.string() + ": File too large");
+    EXPECT_EQ(ReadBytes(target.string()), m_old);
 }
 
 TEST_F(FailedSave, SuccessfulSaveReplacesTheOldFile)

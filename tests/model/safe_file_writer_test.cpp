@@ -4,6 +4,7 @@
 #include "model/files/safe_file_writer.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
+#include "tests/support/concurrent_saves.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,33 @@ TEST_F(SafeFileWriterTest, BothKindsOfTemporaryReplaceTheFileWhole)
         ASSERT_TRUE(writer.Commit()) << writer.Error();
         EXPECT_EQ(writer.Error(), "");
         EXPECT_EQ(SnapshotTree(P("f")), (std::map<std::string, std::string> { { "a.txt", "new" } }));
+    }
+}
+
+// The fault: a save let go of its temporary's lock before the rename, so a
+// second program saving the same file took it for a killed save's and
+// deleted it, and the first save failed with "No such file or directory".
+TEST_F(SafeFileWriterTest, TwoProcessesSavingOneFileAtOnceNeverFail)
+{
+    const std::string path = P("f/site.kvp");
+    WriteFile(path, "old project");
+    const std::string contents[2] = { std::string(3000, 'a'), std::string(5000, 'b') };
+    for (TempFile mode : { TempFile::kUnnamedWherePossible, TempFile::kNamed }) {
+        const CConcurrentSaves saves = SaveFromTwoProcesses(
+            [&](int process, std::string& error) {
+                CSafeFileWriter writer(mode);
+                const bool saved = writer.Open(path) && writer.Write(contents[process].data(), 3000)
+                    && writer.Write(contents[process].data() + 3000, contents[process].size() - 3000)
+                    && writer.Commit();
+                error = writer.Error();
+                return saved;
+            },
+            std::chrono::seconds(3));
+        EXPECT_GT(saves.saves, 2);
+        EXPECT_EQ(saves.failures, 0) << saves.firstError;
+        const std::map<std::string, std::string> left = SnapshotTree(P("f"));
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_TRUE(left.at("site.kvp") == contents[0] || left.at("site.kvp") == contents[1]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +101,58 @@ TEST_F(TempFoldersTest, ProjectFoldersAreFreshPrivateAndDistinct)
         EXPECT_EQ(fs::path(folder).parent_path(), GetTempWorkFolder());
         EXPECT_TRUE(folders.insert(folder).second) << folder;
     }
+}
+
+// The fault: every run left its working folder behind. A later run removes
+// those whose owner has ended, and those of older runs with no owner file,
+// but never a running program's.
+TEST_F(TempFoldersTest, StaleProjectFoldersGoAndRunningOnesStay)
+{
+    const std::string work = GetTempWorkFolder();
+    ASSERT_FALSE(work.empty());
+    // A run that ended without removing its folder.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string folder = CreateProjectTempFolder();
+        WriteFile(folder + "/tmp.html", "preview");
+        (void)!write(pipeEnds[1], folder.data(), folder.size());
+        std::_Exit(0);
+    }
+    close(pipeEnds[1]);
+    char buffer[4096];
+    const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_GT(got, 0);
+    const std::string ended(buffer, size_t(got));
+    ASSERT_TRUE(fs::is_directory(ended));
+    // An older run's folder, with no owner file; a running project's; and
+    // files that only look alike.
+    WriteFile(work + "/TMPold0001/tmp.html", "older");
+    const std::string running = CreateProjectTempFolder();
+    WriteFile(running + "/tmp.html", "running");
+    WriteFile(work + "/TMPupload", "an upload of a running program");
+    WriteFile(work + "/source.html", "source view");
+
+    EXPECT_EQ(RemoveStaleProjectTempFolders(), 2);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work)) {
+        left.insert(entry.path().filename().string());
+    }
+    const std::string runningName = fs::path(running).filename().string();
+    const std::set<std::string> expected
+        = { runningName, runningName.substr(0, 9) + ".pid", "TMPupload", "source.html" };
+    EXPECT_EQ(left, expected);
+    // Its owner file holds the process id.
+    EXPECT_EQ(ReadFile(work + "/" + runningName.substr(0, 9) + ".pid"), std::to_string(getpid()) + "\n");
+
+    EXPECT_TRUE(RemoveProjectTempFolder(running));
+    EXPECT_FALSE(fs::exists(running));
+    EXPECT_FALSE(fs::exists(work + "/" + runningName.substr(0, 9) + ".pid"));
 }
 
 // With no work folder the last fallback still creates a folder of its own,

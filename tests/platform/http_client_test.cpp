@@ -135,6 +135,84 @@ TEST_F(HttpClientTest, StalledAnswerTimesOut)
     EXPECT_EQ(HttpGetText(Url("/slow"), m_limits, body).failure, EHttpFailure::TimedOut);
 }
 
+// The fault: an answer trickling a few bytes a second never ended.
+TEST_F(HttpClientTest, AnswerBelowTheMinimumRateTimesOut)
+{
+    // 20 bytes a second: five seconds for the whole body.
+    m_server.Serve("/trickle", CLoopbackReply::Ok(std::string(100, 't')).TrickleEvery(50ms));
+    m_server.Serve("/fast", CLoopbackReply::Ok(std::string(100, 'f')));
+    m_limits.stallTime = 300ms;
+    m_limits.minBytesPerSecond = 100;
+    std::string body;
+    const CHttpResult slow = HttpGetText(Url("/trickle"), m_limits, body);
+    EXPECT_EQ(slow.failure, EHttpFailure::TimedOut);
+    EXPECT_LT(body.size(), 100u);
+    EXPECT_TRUE(HttpGetText(Url("/fast"), m_limits, body).Succeeded());
+    EXPECT_EQ(body, std::string(100, 'f'));
+}
+
+// The fault: each request of a job had its own time, so a server that let
+// every request hang cost the full time for each of them.
+TEST_F(HttpClientTest, TheJobsDeadlineEndsEveryRequestOfTheJob)
+{
+    m_server.Serve("/silent", CLoopbackReply::Silent());
+    m_limits.deadline = std::chrono::steady_clock::now() + 300ms;
+    std::string body;
+    EXPECT_EQ(HttpGetText(Url("/silent"), m_limits, body).failure, EHttpFailure::TimedOut);
+    uint64_t size = 0;
+    EXPECT_EQ(HttpQuerySize(Url("/silent"), m_limits, size).failure, EHttpFailure::TimedOut);
+    EXPECT_EQ(HttpPost(Url("/silent"), {}, "x", m_limits).failure, EHttpFailure::TimedOut);
+    // Once it has passed, no request is even sent.
+    EXPECT_EQ(m_server.RequestedTargets(), std::vector<std::string> { "/silent" });
+}
+
+// The fault: a redirect to any host, or from https down to http, was
+// followed.
+TEST_F(HttpClientTest, RedirectToAnotherHostIsRefused)
+{
+    m_server.Serve("/file", CLoopbackReply::Ok("the file"));
+    m_server.Serve(
+        "/away", CLoopbackReply::Redirect("http://localhost:" + std::to_string(m_server.Port()) + "/file"));
+    m_server.Serve("/near", CLoopbackReply::Redirect("/file"));
+    std::string body;
+    EXPECT_EQ(HttpGetText(Url("/away"), m_limits, body).failure, EHttpFailure::Transfer);
+    EXPECT_EQ(m_server.RequestedTargets(), std::vector<std::string> { "/away" });
+    EXPECT_TRUE(HttpGetText(Url("/near"), m_limits, body).Succeeded());
+    EXPECT_EQ(body, "the file");
+}
+
+struct CRedirectCase
+{
+    const char* name;
+    const char* from;
+    const char* location;
+    bool allowed;
+};
+
+class RedirectRuleTest : public testing::TestWithParam<CRedirectCase>
+{
+};
+
+TEST_P(RedirectRuleTest, AllowsTheSameHostAndNoDowngrade)
+{
+    EXPECT_EQ(IsRedirectAllowed(GetParam().from, GetParam().location), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RedirectRuleTest,
+    testing::Values(CRedirectCase { "SameHost", "http://a.org/x", "http://a.org/y", true },
+        CRedirectCase { "Relative", "https://a.org/theme/x", "../y", true },
+        CRedirectCase { "UpToHttps", "http://a.org/x", "https://a.org/x", true },
+        CRedirectCase { "OtherPort", "https://a.org/x", "https://a.org:8443/x", true },
+        CRedirectCase { "HostCase", "http://a.org/x", "http://A.ORG/y", true },
+        CRedirectCase { "DownToHttp", "https://a.org/x", "http://a.org/x", false },
+        CRedirectCase { "OtherHost", "http://a.org/x", "http://b.org/x", false },
+        CRedirectCase { "SubHost", "http://a.org/x", "http://evil.a.org/x", false },
+        CRedirectCase { "SchemeRelativeOtherHost", "https://a.org/x", "//b.org/x", false },
+        CRedirectCase { "File", "http://a.org/x", "file:///etc/passwd", false },
+        CRedirectCase { "Ftp", "http://a.org/x", "ftp://a.org/x", false },
+        CRedirectCase { "Garbage", "http://a.org/x", "http://[", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HttpClientTest, CancelStopsAStalledAnswer)
 {
     m_server.Serve("/slow", CLoopbackReply::Ok(std::string(100, 'x')).StallAfter(10));

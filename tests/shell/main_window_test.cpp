@@ -222,6 +222,16 @@ TEST_F(CMainWindowTest, CommandLineThemeIsOfferedForImport)
     EXPECT_EQ(m_prompter.Asked().size(), 1u);
 }
 
+// The fault: every quote was dropped from the name, so a"b.tm2 became ab.tm2.
+TEST_F(CMainWindowTest, CommandLineKeepsAQuoteInsideTheName)
+{
+    m_prompter.Push(PromptAnswer::No);
+    CDialogMain* main = OpenMainWindow("\"/somewhere/a\"b.tm2\"");
+    main->OpenCommandLineFile();
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(m_prompter.Asked()[0].text, "Import the theme?\r\n(/somewhere/a\"b.tm2)");
+}
+
 // Regression: a name shorter than the extension was read before its start.
 TEST_F(CMainWindowTest, CommandLineNameShorterThanAnExtensionIsOfferedAsATheme)
 {

@@ -50,6 +50,8 @@ struct CLoopbackReply
     // Sends nothing at all, not even the status line, holding the
     // connection as a stall does.
     bool silent = false;
+    // Sends the body one byte at a time, this long apart.
+    std::optional<std::chrono::milliseconds> trickleEvery;
 
     static CLoopbackReply Ok(std::string body) { return Status(200, std::move(body)); }
     static CLoopbackReply Status(int status, std::string body = {})
@@ -97,6 +99,12 @@ struct CLoopbackReply
     {
         CLoopbackReply reply = *this;
         reply.stallAfter = bytes;
+        return reply;
+    }
+    CLoopbackReply TrickleEvery(std::chrono::milliseconds interval) const
+    {
+        CLoopbackReply reply = *this;
+        reply.trickleEvery = interval;
         return reply;
     }
 };
@@ -399,8 +407,17 @@ private:
             head.clear();
             bodyBytes = 0;
         }
-        if (!SendAll(connection, head.data(), head.size())
-            || !SendAll(connection, reply.body.data(), bodyBytes)) {
+        if (!SendAll(connection, head.data(), head.size())) {
+            return;
+        }
+        for (size_t sent = 0; reply.trickleEvery && sent < bodyBytes; ++sent) {
+            pollfd stop = { m_stopPipe[0], POLLIN, 0 };
+            if (poll(&stop, 1, int(reply.trickleEvery->count())) != 0
+                || !SendAll(connection, reply.body.data() + sent, 1)) {
+                return;
+            }
+        }
+        if (!reply.trickleEvery && !SendAll(connection, reply.body.data(), bodyBytes)) {
             return;
         }
         if (reply.stallAfter || reply.silent) {

@@ -302,6 +302,71 @@ TEST_F(ThemeDownloadJobTest, RefusedConnectionLogsTheConnectError)
     EXPECT_TRUE(m_prompter.Asked().empty());
 }
 
+// The fault: each size query had its own minute, so a server whose size
+// queries all hung cost a minute per listed theme. The list worker as a
+// whole ends at its deadline, as one that cannot connect.
+TEST_F(ThemeDownloadJobTest, SizeQueriesThatAllHangEndAtTheListDeadline)
+{
+    ServeList("00000001.t3\n00000002.t3\n00000003.t3\n");
+    for (const char* name : { "00000001.t3", "00000002.t3", "00000003.t3" }) {
+        m_server.Serve(std::string("/theme/") + name, CLoopbackReply::Silent());
+    }
+    CThemeServerLimits limits = TestLimits();
+    limits.listJobTime = 1s;
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    EXPECT_EQ(view.checkLog,
+        std::string(kConnecting) + kConnected
+            + "Total themes on the server: 3\r\nGet the themes information....\r\n" + kConnectError);
+    EXPECT_EQ(view.checkProgress, 100);
+    EXPECT_TRUE(m_prompter.Asked().empty());
+    EXPECT_EQ(
+        m_server.RequestedTargets(), (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3" }));
+}
+
+// The fault: a download trickling a few bytes a second never ended.
+TEST_F(ThemeDownloadJobTest, DownloadBelowTheMinimumRateFails)
+{
+    ServeList("00000001.t3\n");
+    // 20 bytes a second: five seconds for the whole file.
+    const std::string bytes(100, 'x');
+    ServeThemeTwoWays("00000001.t3", CLoopbackReply::Ok(bytes), CLoopbackReply::Ok(bytes).TrickleEvery(50ms));
+    CThemeServerLimits limits = TestLimits();
+    limits.download.stallTime = 300ms;
+    limits.download.minBytesPerSecond = 100;
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    EXPECT_NE(view.downloadLog.find("Downloading the theme 00000001.t3 failed.\r\n"), std::string::npos)
+        << view.downloadLog;
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3")));
+    EXPECT_FALSE(Exists(DownloadPath("00000001.t3.part")));
+}
+
+// The whole download worker ends at its deadline: a theme after it is not
+// even asked for.
+TEST_F(ThemeDownloadJobTest, DownloadsEndAtTheDownloadDeadline)
+{
+    ServeList("00000001.t3\n00000002.t3\n");
+    ServeThemeTwoWays("00000001.t3", CLoopbackReply::Ok(std::string(100, 'x')), CLoopbackReply::Silent());
+    ServeTheme("00000002.t3", ThemeBytes("Two"));
+    CThemeServerLimits limits = TestLimits();
+    limits.download.stallTime = 0ms;
+    limits.downloadJobTime = 500ms;
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    for (const char* name : { "00000001.t3", "00000002.t3" }) {
+        EXPECT_NE(view.downloadLog.find(std::string("Downloading the theme ") + name + " failed.\r\n"),
+            std::string::npos)
+            << view.downloadLog;
+    }
+    EXPECT_EQ(m_server.RequestedTargets(),
+        (std::vector<std::string> {
+            "/theme/theme.txt", "/theme/00000001.t3", "/theme/00000002.t3", "/theme/00000001.t3" }));
+}
+
 // A list the job cannot take: the connect error line, bar 100, no question.
 struct CListFailureCase
 {

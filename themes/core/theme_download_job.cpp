@@ -76,6 +76,15 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The end of a job that may take this long; none for 0.
+std::optional<std::chrono::steady_clock::time_point> JobDeadline(std::chrono::milliseconds time)
+{
+    if (time.count() <= 0) {
+        return std::nullopt;
+    }
+    return std::chrono::steady_clock::now() + time;
+}
+
 } // namespace
 
 CThemeServerLimits DefaultThemeServerLimits()
@@ -87,8 +96,11 @@ CThemeServerLimits DefaultThemeServerLimits()
     limits.list.maxBodyBytes = kMaxThemeListBytes;
     limits.size = limits.list;
     limits.size.maxBodyBytes = kMaxThemeDownloadBytes;
+    limits.listJobTime = 2min;
     limits.download.connectTimeout = 15s;
     limits.download.stallTime = 30s;
+    limits.download.minBytesPerSecond = 256;
+    limits.downloadJobTime = 1h;
     limits.download.maxRedirects = 3;
     limits.download.maxBodyBytes = kMaxThemeDownloadBytes;
     // The pace of the program's downloads: 1024 bytes every 100 ms.
@@ -293,8 +305,10 @@ void CThemeDownloadJob::ListThread()
     }
     SetCheckText(20, kConnecting);
 
+    const std::optional<std::chrono::steady_clock::time_point> deadline = JobDeadline(m_limits.listJobTime);
     CHttpLimits listLimits = m_limits.list;
     listLimits.cancel = &m_bCancel;
+    listLimits.deadline = deadline;
     std::string text;
     const CHttpResult listed = HttpGetText(m_strServerBase + "/theme/theme.txt", listLimits, text);
     if (m_bCancel) {
@@ -316,6 +330,7 @@ void CThemeDownloadJob::ListThread()
 
     CHttpLimits sizeLimits = m_limits.size;
     sizeLimits.cancel = &m_bCancel;
+    sizeLimits.deadline = deadline;
     std::vector<uint64_t> sizes(names.size(), 0);
     int count = 0;
     for (int i = 0; i < total; ++i) {
@@ -325,8 +340,16 @@ void CThemeDownloadJob::ListThread()
         }
         if (!installed.contains(names[i])) {
             uint64_t size = 0;
-            if (HttpQuerySize(m_strServerBase + "/theme/" + names[i], sizeLimits, size).Succeeded()) {
+            const CHttpResult queried
+                = HttpQuerySize(m_strServerBase + "/theme/" + names[i], sizeLimits, size);
+            if (queried.Succeeded()) {
                 sizes[i] = size;
+            } else if (queried.failure == EHttpFailure::TimedOut && deadline
+                && std::chrono::steady_clock::now() >= *deadline) {
+                // A server too slow to list its themes in time is one that
+                // could not be reached.
+                SetCheckText(100, std::string("\r\n") + kConnectError);
+                return;
             }
         }
         if (sizes[i] != 0) {
@@ -349,8 +372,8 @@ void CThemeDownloadJob::ListThread()
     Notify();
 }
 
-bool CThemeDownloadJob::DownloadThemeFile(
-    const std::string& name, const std::string& folder, uint64_t expected)
+bool CThemeDownloadJob::DownloadThemeFile(const std::string& name, const std::string& folder,
+    uint64_t expected, std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     const std::string partPath = folder + "/" + name + ".part";
     const int fd = open(partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -363,6 +386,7 @@ bool CThemeDownloadJob::DownloadThemeFile(
         CHttpLimits limits = m_limits.download;
         limits.maxBodyBytes = expected;
         limits.cancel = &m_bCancel;
+        limits.deadline = deadline;
         const CHttpResult result
             = HttpGet(m_strServerBase + "/theme/" + name, limits, [&](std::string_view bytes) {
                   if (!WriteAll(fd, bytes)) {
@@ -397,6 +421,8 @@ void CThemeDownloadJob::DownloadThread()
         names = m_vecServerThemes;
         sizes = m_vecThemeSizes;
     }
+    const std::optional<std::chrono::steady_clock::time_point> deadline
+        = JobDeadline(m_limits.downloadJobTime);
     ReportThemeCounter("", 0);
     AppendDownloadLog("Start downloading...\r\n");
     std::vector<std::string> downloaded;
@@ -413,7 +439,7 @@ void CThemeDownloadJob::DownloadThread()
         ReportThemeCounter("", counter);
         bool failed = false;
         if (have < sizes[i]) {
-            if (!folder.empty() && DownloadThemeFile(name, folder, sizes[i])) {
+            if (!folder.empty() && DownloadThemeFile(name, folder, sizes[i], deadline)) {
                 downloaded.push_back(local);
             } else {
                 failed = true;

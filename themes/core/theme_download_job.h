@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,11 +37,16 @@ struct CThemeServerLimits
     CHttpLimits list; // the list file
     CHttpLimits size; // each size query
     CHttpLimits download; // each theme file; its body cap is the theme's size
+    // The whole of each worker's network work: the list with every size
+    // query, and all the downloads; 0 for no limit.
+    std::chrono::milliseconds listJobTime { 0 };
+    std::chrono::milliseconds downloadJobTime { 0 };
 };
 
-// Connect 15 s everywhere; the list and size queries 60 s in all; a
-// download fails on a 30 s stall and receives 10 240 bytes a second at
-// most; up to 3 redirects.
+// Connect 15 s everywhere; the list and size queries 60 s each and 2
+// minutes in all; a download fails when it receives less than 256 bytes a
+// second over 30 s, receives 10 240 bytes a second at most, and all
+// downloads end within an hour; up to 3 redirects.
 CThemeServerLimits DefaultThemeServerLimits();
 
 // What the window shows, copied out by Poll.
@@ -97,7 +103,8 @@ public:
 private:
     void ListThread();
     void DownloadThread();
-    bool DownloadThemeFile(const std::string& name, const std::string& folder, uint64_t expected);
+    bool DownloadThemeFile(const std::string& name, const std::string& folder, uint64_t expected,
+        std::optional<std::chrono::steady_clock::time_point> deadline);
 
     void SetCheckText(int progress, const std::string& text);
     void AppendDownloadLog(const std::string& text);

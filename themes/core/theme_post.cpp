@@ -37,6 +37,8 @@ CHttpLimits DefaultThemePostLimits()
     CHttpLimits limits;
     limits.connectTimeout = 15s;
     limits.idleTimeout = 120s;
+    // However slowly the server takes the form.
+    limits.totalTimeout = 10min;
     return limits;
 }
 

@@ -15,7 +15,8 @@ inline constexpr char kThemeDeletionPath[] = "/theme/upload/deletion.cgi";
 // The header lines of both posts.
 const std::vector<std::string>& ThemeFormHeaders();
 
-// Connect 15 s; fails after 120 s in which not one byte moved.
+// Connect 15 s; fails after 120 s in which not one byte moved, and after 10
+// minutes in all.
 CHttpLimits DefaultThemePostLimits();
 
 // The pdata lines joined by CR LF, with no line end after the last.
