@@ -97,8 +97,9 @@ public:
     CHtmlEditorCore(ITextMeasurer& measurer, IHtmlEditorServices& services);
 
     // --- What the host sets and asks ---
-    // Loads a fragment: the selection is dropped and the caret kept within
-    // the new tokens (in the source view only the source text changes).
+    // Loads a fragment and drops the selection. The caret is kept within the
+    // new tokens; in the source view the text is parsed, and the caret kept
+    // within it, when the design view comes back.
     void SetHtml(const std::string& html);
     // In the source view the source text, else the tokens written back.
     std::string GetHtml() const;
