@@ -5,6 +5,7 @@
 #include "layout_editor/wx_layout_canvas.h"
 #include "model/box/colour_shift.h"
 #include "model/files/question_prompter.h"
+#include "model/text/control_values.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/listbox.h>
@@ -14,7 +15,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <charconv>
 #include <map>
 
 namespace {
@@ -148,12 +148,7 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
 
 void CDialogColorAdjustLayout::SetSliderFromEdit(int index)
 {
-    const std::string text = m_apEdits[index]->GetValue().utf8_string();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data()) {
-        return;
-    }
+    const int32_t value = ParseControlInt(m_apEdits[index]->GetValue().utf8_string());
     if (value >= m_apSliders[index]->GetMin() && value <= m_apSliders[index]->GetMax()) {
         m_apSliders[index]->SetValue(value);
     }

@@ -7,6 +7,7 @@
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
 #include "model/project/target_size.h"
+#include "model/text/control_values.h"
 #include "model/text/help_popup.h"
 
 #include <wx/checkbox.h>
@@ -19,20 +20,7 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
-#include <charconv>
 #include <tuple>
-
-namespace {
-
-int32_t ReadNumber(const wxTextCtrl* edit)
-{
-    const std::string text = edit->GetValue().utf8_string();
-    int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-} // namespace
 
 CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_t height,
     CGlobalOption& options, CLayoutDrawStyle& style, IQuestionPrompter& prompter)
@@ -166,8 +154,8 @@ CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_
     SetSizerAndFit(top);
 
     m_pPresets->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { SelectPreset(m_pPresets->GetSelection()); });
-    m_pWidth->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_nWidth = ReadNumber(m_pWidth); });
-    m_pHeight->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_nHeight = ReadNumber(m_pHeight); });
+    m_pWidth->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_nWidth = ParseControlInt(m_pWidth->GetValue().utf8_string()); });
+    m_pHeight->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_nHeight = ParseControlInt(m_pHeight->GetValue().utf8_string()); });
     SelectPreset(int(m_vecPresets.size()) - 1);
 }
 

@@ -598,16 +598,43 @@ void CHtmlEditorCore::RemoveEmptyPairs(int32_t caret)
         return;
     }
     std::vector<bool> paired(size_t(last - first + 1), false);
+    const auto pair = [&](int32_t a, int32_t b) { paired[size_t(a - first)] = paired[size_t(b - first)] = true; };
+    // A format opened and closed again with nothing shown between is empty.
+    std::vector<int32_t> open;
     for (int32_t i = first; i <= last; ++i) {
-        const int32_t closingKind = PairedClosingKind(KindAt(i));
-        if (closingKind == 0 || paired[size_t(i - first)]) {
+        const int32_t kind = KindAt(i);
+        if (PairedClosingKind(kind) != 0) {
+            open.push_back(i);
             continue;
         }
-        for (int32_t j = first; j <= last; ++j) {
-            if (j != i && !paired[size_t(j - first)] && KindAt(j) == closingKind) {
-                paired[size_t(i - first)] = paired[size_t(j - first)] = true;
-                break;
-            }
+        const auto opening = std::find_if(
+            open.rbegin(), open.rend(), [&](int32_t j) { return PairedClosingKind(KindAt(j)) == kind; });
+        if (opening != open.rend()) {
+            pair(*opening, i);
+            open.erase(std::next(opening).base());
+        }
+    }
+    // A format closed and opened again right away (a run split around the
+    // caret) joins up, innermost first, but only when it opens again
+    // exactly as it was opened: a run of another colour or a link to
+    // another address keeps its own.
+    std::vector<int32_t> rest;
+    for (int32_t i = first; i <= last; ++i) {
+        if (!paired[size_t(i - first)]) {
+            rest.push_back(i);
+        }
+    }
+    for (size_t k = 0; k + 1 < rest.size();) {
+        const int32_t closing = rest[k];
+        const int32_t opening = rest[k + 1];
+        const int32_t opener
+            = PairedClosingKind(KindAt(opening)) == KindAt(closing) ? OpeningOf(closing, first, paired) : -1;
+        if (opener >= 0 && m_tokens[size_t(opener)].m_strMarkup == m_tokens[size_t(opening)].m_strMarkup) {
+            pair(closing, opening);
+            rest.erase(rest.begin() + std::ptrdiff_t(k), rest.begin() + std::ptrdiff_t(k + 2));
+            k = k > 0 ? k - 1 : 0;
+        } else {
+            ++k;
         }
     }
     for (int32_t i = last; i >= first; --i) {
@@ -620,6 +647,26 @@ void CHtmlEditorCore::RemoveEmptyPairs(int32_t caret)
     }
 }
 
+int32_t CHtmlEditorCore::OpeningOf(int32_t closing, int32_t runFirst, const std::vector<bool>& paired) const
+{
+    const int32_t kind = KindAt(closing);
+    int32_t depth = 0;
+    for (int32_t j = closing - 1; j >= 0; --j) {
+        if (j >= runFirst && paired[size_t(j - runFirst)]) {
+            continue;
+        }
+        if (KindAt(j) == kind) {
+            ++depth;
+        } else if (PairedClosingKind(KindAt(j)) == kind) {
+            if (depth == 0) {
+                return j;
+            }
+            --depth;
+        }
+    }
+    return -1;
+}
+
 void CHtmlEditorCore::DeleteForward()
 {
     DeleteForwardKey(false);
@@ -628,7 +675,15 @@ void CHtmlEditorCore::DeleteForward()
 void CHtmlEditorCore::DeleteForwardKey(bool ctrl)
 {
     if (!HasSelection()) {
-        if (!MoveRight(ctrl, false)) {
+        if (ctrl) {
+            // The stretch to the end of the word goes as a selection would.
+            const int32_t end = WordEndAfter(m_nCaret);
+            if (end <= m_nCaret) {
+                return;
+            }
+            m_nSelStart = m_nCaret;
+            m_nSelEnd = end;
+        } else if (!MoveRight(false, false)) {
             return;
         }
     }

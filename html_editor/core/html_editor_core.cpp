@@ -15,8 +15,15 @@ CHtmlEditorCore::CHtmlEditorCore(ITextMeasurer& measurer, IHtmlEditorServices& s
 void CHtmlEditorCore::SetHtml(const std::string& html)
 {
     m_strSource = html;
+    // A selection of the old text would delete whatever the new text holds
+    // at its indices.
+    DropSelection();
     if (!m_bSourceMode) {
+        // The open composition goes with the old tokens; the caret stays
+        // within the new ones, so that the next composition replaces its
+        // own token instead of adding one past the end each time.
         CHtmlParser(m_tokens, m_strSource).Parse();
+        m_nCaret = std::min(m_nCaret, Count());
         Invalidate();
     }
 }

@@ -97,6 +97,9 @@ public:
     CHtmlEditorCore(ITextMeasurer& measurer, IHtmlEditorServices& services);
 
     // --- What the host sets and asks ---
+    // Loads a fragment and drops the selection. The caret is kept within the
+    // new tokens; in the source view the text is parsed, and the caret kept
+    // within it, when the design view comes back.
     void SetHtml(const std::string& html);
     // In the source view the source text, else the tokens written back.
     std::string GetHtml() const;
@@ -154,7 +157,8 @@ public:
     void InsertLineBreak();
     void DeleteBack();
     void DeleteForward();
-    // Delete: Ctrl deletes up to the next word as the Ctrl+Right jump goes.
+    // Delete: Ctrl deletes to the end of the word with the blank after it,
+    // as the Ctrl+Right jump goes, but keeps the end of the line.
     void DeleteForwardKey(bool ctrl);
 
     // --- Keys, characters, clipboard, composition ---
@@ -244,6 +248,10 @@ private:
     int32_t RemoveFormatTags(int32_t from, int32_t above, int32_t open, int32_t close);
     int32_t CloseSpanAt(int32_t from, int32_t at, int32_t stopKind, const CHtmlToken& underline);
     void RemoveEmptyPairs(int32_t caret);
+    // The opening token that the closing token at the index ends, skipping
+    // the tokens of the run from runFirst that are paired already; -1 when
+    // there is none.
+    int32_t OpeningOf(int32_t closing, int32_t runFirst, const std::vector<bool>& paired) const;
     void Align(int32_t kind);
     void Format(bool& state, const CHtmlToken& opening, const CHtmlToken& closing, bool span, bool mayRemove);
 
@@ -257,6 +265,8 @@ private:
     void MoveVertically(bool up);
     void ExtendSelection(HtmlEditorKey key, bool ctrl);
     void ExtendSelectionTo(int32_t index);
+    // Where Ctrl+Delete from the index stops deleting.
+    int32_t WordEndAfter(int32_t from) const;
 
     ITextMeasurer& m_measurer;
     IHtmlEditorServices& m_services;

@@ -211,6 +211,30 @@ bool CHtmlEditorCore::MoveRight(bool ctrl, bool dropSelection)
     return c != old;
 }
 
+int32_t CHtmlEditorCore::WordEndAfter(int32_t from) const
+{
+    const int32_t n = Count();
+    int32_t end = std::clamp(from, 0, n);
+    bool inWord = false;
+    while (end < n) {
+        const CHtmlToken& token = m_tokens[size_t(end)];
+        // The word ends with its line; the line's end stays.
+        if (inWord && IsLineEndKind(token.m_nKind)) {
+            break;
+        }
+        ++end;
+        if (token.IsShown()) {
+            // The blank after the word goes with it, as Ctrl+Right passes
+            // it; a blank or line break right at the start goes alone.
+            if (IsWordStop(token)) {
+                break;
+            }
+            inWord = true;
+        }
+    }
+    return end;
+}
+
 void CHtmlEditorCore::MoveUp()
 {
     MoveVertically(true);

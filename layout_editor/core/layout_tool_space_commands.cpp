@@ -4,9 +4,9 @@
 
 #include "layout_editor/core/layout_tool_ids.h"
 #include "model/project/project.h"
+#include "model/text/control_values.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <tuple>
 
@@ -385,30 +385,14 @@ void CLayoutToolController::AskWorkSpace(bool add)
     if (!text) {
         return;
     }
-    // Leading blanks, a sign and the digits that follow; anything else is 0.
-    size_t start = text->find_first_not_of(" \t\n\r\f\v");
-    int64_t value = 0;
-    if (start != std::string::npos) {
-        const char* first = text->data() + start;
-        const char* last = text->data() + text->size();
-        if (*first == '+') {
-            ++first;
-        }
-        const auto [end, error] = std::from_chars(first, last, value);
-        if (error == std::errc::result_out_of_range) {
-            value = -1;
-        } else if (error != std::errc()) {
-            value = 0;
-        }
-        (void)end;
-    }
+    const int32_t value = ParseControlInt(*text);
     if (value < 1 || value > 3000) {
         Tell(kSpaceValueMessage);
         return;
     }
     if (add) {
-        AddWorkSpace(int32_t(value));
+        AddWorkSpace(value);
     } else {
-        RemoveWorkSpace(int32_t(value));
+        RemoveWorkSpace(value);
     }
 }

@@ -59,8 +59,8 @@ void RunCommand(CEditorFixture& fixture, const std::string& command)
         editor.AlignRight();
     } else if (name == "backspace") {
         editor.OnChar(8);
-    } else if (name == "delete") {
-        editor.HandleKeyDown(HtmlEditorKey::Delete, false, false);
+    } else if (name == "delete" || name == "ctrl-delete") {
+        editor.HandleKeyDown(HtmlEditorKey::Delete, false, name == "ctrl-delete");
     } else if (name == "type") {
         for (const char c : argument) {
             editor.OnChar(uint8_t(c));
@@ -129,6 +129,7 @@ TEST_P(CommandTest, Runs)
 
 const std::string kU = "<span style=\"text-decoration:underline\">";
 const std::string kRed = "<span style=\"color:#FF0000\">";
+const std::string kBlue = "<span style=\"color:#0000FF\">";
 const std::string kSize14 = "<span style=\"font-size:14px\">";
 
 const CCommandCase kCommandCases[] = {
@@ -201,8 +202,30 @@ const CCommandCase kCommandCases[] = {
     { "BackspaceKeepsFormatsOnTheWay", "a<strong>b</strong>", 2, -1, -1, { "backspace" },
         "<strong>b</strong>", 0, -1, -1, "b" },
     { "BackspaceAtTheStart", "ab", 0, -1, -1, { "backspace" }, "ab", 0, -1, -1, "" },
+    // Joining two runs keeps each run's own colour and address; only a run
+    // opened again exactly as before joins up.
+    { "BackspaceKeepsEachRunsColour", kRed + "ab</span>" + kBlue + "cd</span>", 5, -1, -1, { "backspace" },
+        kRed + "a</span>" + kBlue + "cd</span>", 2, -1, -1, "", "a[c=#FF0000] c[c=#0000FF] d[c=#0000FF]" },
+    { "BackspaceKeepsEachLinksAddress", "<a href=\"x\">ab</a><a href=\"y\">cd</a>", 5, -1, -1,
+        { "backspace" }, "<a href=\"x\">a</a><a href=\"y\">cd</a>", 2, -1, -1, "" },
+    { "BackspaceJoinsASplitColourRun", kRed + "a</span>x" + kRed + "b</span>", 4, -1, -1, { "backspace" },
+        kRed + "ab</span>", 2, -1, -1, "", "a[c=#FF0000] b[c=#FF0000]" },
+    { "BackspaceJoinsNestedRunsInnermostFirst",
+        "<strong>" + kRed + "a</span></strong>x<strong>" + kRed + "b</span></strong>", 6, -1, -1,
+        { "backspace" }, "<strong>" + kRed + "ab</span></strong>", 3, -1, -1, "b",
+        "a[b,c=#FF0000] b[b,c=#FF0000]" },
     { "DeleteForward", "ab", 0, -1, -1, { "delete" }, "b", 0, -1, -1, "" },
     { "DeleteAtTheEndDoesNothing", "ab", 2, -1, -1, { "delete" }, "ab", 2, -1, -1, "" },
+    // Ctrl+Delete deletes to the end of the word with its blank, as Ctrl+Right
+    // goes, and keeps the end of the line.
+    { "CtrlDeleteDeletesTheWordAndItsBlank", "abc def", 0, -1, -1, { "ctrl-delete" }, "def", 0, -1, -1, "" },
+    { "CtrlDeleteFromInsideAWord", "abc def", 1, -1, -1, { "ctrl-delete" }, "adef", 1, -1, -1, "" },
+    { "CtrlDeleteKeepsTheLineEnd", "ab<br>cd", 0, -1, -1, { "ctrl-delete" }, "<br>cd", 0, -1, -1, "" },
+    { "CtrlDeleteAtTheLineEndJoinsTheLines", "ab<br>cd", 2, -1, -1, { "ctrl-delete" }, "abcd", 2, -1, -1, "" },
+    { "CtrlDeleteAtABlankDeletesIt", "ab  cd", 2, -1, -1, { "ctrl-delete" }, "ab cd", 2, -1, -1, "" },
+    { "CtrlDeleteLeavesNoEmptyFormat", "a<strong>bc</strong> d", 1, -1, -1, { "ctrl-delete" }, "ad", 1, -1, -1,
+        "b" },
+    { "CtrlDeleteAtTheEndDoesNothing", "ab", 2, -1, -1, { "ctrl-delete" }, "ab", 2, -1, -1, "" },
     { "DeleteTheSelectionKeepsItsFormats", "a<strong>bc</strong>d", 3, 0, 3, { "delete" },
         "<strong>c</strong>d", 0, -1, -1, "b" },
     { "TypingEncodesEntities", "", 0, -1, -1, { "type:<&>\"" }, "&lt;&amp;&gt;&quot;", 4, -1, -1, "" },

@@ -313,6 +313,37 @@ TEST(CompositionTest, ComposingDropsTheSelection)
     EXPECT_EQ(fixture.Html(), "ab");
 }
 
+// A shorter fragment left the caret past the last token, where every step
+// of a composition added a token of its own.
+TEST(CompositionTest, Regression_AShorterFragmentKeepsTheCaretWithinIt)
+{
+    CEditorFixture fixture("abcdef");
+    fixture.editor.SetCaret(6);
+    fixture.editor.SetHtml("");
+    EXPECT_EQ(fixture.editor.Caret(), 0);
+    fixture.editor.OnChar('a');
+    fixture.editor.OnPreeditChanged("x");
+    fixture.editor.OnPreeditChanged("xy");
+    fixture.editor.OnPreeditChanged("xy");
+    EXPECT_EQ(fixture.Html(), "axy");
+    EXPECT_EQ(fixture.editor.Caret(), 2);
+    fixture.editor.OnPreeditChanged("");
+    EXPECT_EQ(fixture.Html(), "a");
+}
+
+TEST(CompositionTest, ANewFragmentDropsTheSelectionAndTheComposition)
+{
+    CEditorFixture fixture("abcdef");
+    fixture.editor.SetCaret(3);
+    fixture.editor.OnPreeditChanged("k");
+    fixture.editor.SetSelection(1, 4);
+    fixture.editor.SetHtml("uvwxyz");
+    EXPECT_FALSE(fixture.editor.HasSelection());
+    EXPECT_EQ(fixture.editor.Caret(), 4);
+    fixture.editor.OnChar('q');
+    EXPECT_EQ(fixture.Html(), "uvwxqyz") << "typing deletes nothing of the new fragment";
+}
+
 // --- Scrolling ---
 
 std::string ManyLines(int count)

@@ -165,6 +165,17 @@ TEST_F(LayoutOptionDialog, PresetsAndCustomSize)
     EXPECT_EQ(dialog->WidthEdit()->GetValue(), "777") << "Custom is the size at opening";
 }
 
+// The size edits read a pasted number as every other edit of the program
+// reads it (leading blanks, a sign), not as 0.
+TEST_F(LayoutOptionDialog, SizeEditsReadNumbersAsTheOtherEditsDo)
+{
+    Shown<CDialogLayoutOption> dialog(777, 888, *m_options, m_harness.m_style, m_prompter);
+    dialog->WidthEdit()->SetValue(" 1234");
+    EXPECT_EQ(dialog->m_nWidth, 1234);
+    dialog->HeightEdit()->SetValue("+640px");
+    EXPECT_EQ(dialog->m_nHeight, 640);
+}
+
 TEST_F(LayoutOptionDialog, TooSmallWidthStaysOpenThenAccepts)
 {
     Shown<CDialogLayoutOption> dialog(777, 888, *m_options, m_harness.m_style, m_prompter);
@@ -282,6 +293,19 @@ TEST_F(ColourAdjustDialog, PreviewsStartFromTheOpeningColoursAndOkMarksModified)
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_EQ(m_nModified, 1);
     EXPECT_EQ(Box("parent")->m_background.m_clrColor, RGB(0, 127, 127));
+}
+
+// The edits read their numbers as every other edit of the program reads
+// them: leading blanks and a plus sign no longer leave the slider behind.
+TEST_F(ColourAdjustDialog, EditsReadNumbersAsTheOtherEditsDo)
+{
+    Shown<CDialogColorAdjustLayout> dialog(m_root, Box("parent"), m_services);
+    dialog->Edit(0)->SetValue(" 45");
+    EXPECT_EQ(dialog->Slider(0)->GetValue(), 45);
+    dialog->Edit(1)->SetValue("+20");
+    EXPECT_EQ(dialog->Slider(1)->GetValue(), 20);
+    dialog->Edit(2)->SetValue("-30%");
+    EXPECT_EQ(dialog->Slider(2)->GetValue(), -30);
 }
 
 TEST_F(ColourAdjustDialog, CancelLeavesTheTreeIdentical)

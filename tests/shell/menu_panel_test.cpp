@@ -203,11 +203,12 @@ class CMenuPanelRemoveTest : public CMenuPanelTest, public testing::WithParamInt
 
 TEST_P(CMenuPanelRemoveTest, RemoveBoxTakesTheEntryOffAndTrashesTheFileOnYes)
 {
-    // GLib finds the trash once per process: run alone (as CTest does),
-    // this test's scratch home holds it.
-    const std::string trash = std::string(g_get_user_data_dir()) + "/Trash/files/";
-    if (trash != m_scratch.Path("home/.local/share/Trash/files/"))
-        GTEST_SKIP() << "GLib keeps the trash of an earlier test of this process: " << trash;
+    // GLib finds the trash once per process: in the data home that the GUI
+    // tests' process keeps in the scratch folder, shared by its tests.
+    const std::filesystem::path trashHome = std::filesystem::path(g_get_user_data_dir()) / "Trash";
+    ASSERT_EQ(trashHome.string().rfind(TESSELLON_TEST_SCRATCH_DIR, 0), 0u) << trashHome;
+    std::filesystem::remove_all(trashHome);
+    const std::string trash = (trashHome / "files/").string();
     CDialogMain* main = OpenMainWindow();
     const std::string old = m_scratch.Path("sites/old site.kvp");
     WriteFile(old, "project");

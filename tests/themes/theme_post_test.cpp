@@ -183,7 +183,7 @@ class ThemePostStatusTest : public ThemePostTest, public testing::WithParamInter
 {
 };
 
-TEST_P(ThemePostStatusTest, SuccessIsAFinalStatusFrom200To399)
+TEST_P(ThemePostStatusTest, SuccessIsAFinal2xxStatus)
 {
     m_server.Serve(kThemeUploadPath, GetParam().reply);
     m_server.Serve(kThemeDeletionPath, GetParam().reply);
@@ -210,7 +210,8 @@ TEST_P(ThemePostStatusTest, SuccessIsAFinalStatusFrom200To399)
 INSTANTIATE_TEST_SUITE_P(Answers, ThemePostStatusTest,
     testing::Values(CStatusCase { "Ok", CLoopbackReply::Ok("thanks"), true },
         CStatusCase { "NoContent", CLoopbackReply::Status(204), true },
-        CStatusCase { "Found", CLoopbackReply::Redirect("/theme/elsewhere.cgi"), true },
+        CStatusCase { "Found", CLoopbackReply::Redirect("/theme/elsewhere.cgi"), false },
+        CStatusCase { "NotModified", CLoopbackReply::Status(304), false },
         CStatusCase { "NotFound", CLoopbackReply::Status(404, "no"), false },
         CStatusCase { "ServerError", CLoopbackReply::Status(500, "broken"), false },
         CStatusCase { "NoAnswerInTime", CLoopbackReply::Silent(), false }),
@@ -325,6 +326,30 @@ TEST_F(ThemePostTest, JobSendsOnAWorkerAndShowsTheMessage)
     EXPECT_EQ(m_prompter.Asked()[0].text, "Uploaded successfully.");
     // Reported once.
     EXPECT_FALSE(job.Poll().finished);
+}
+
+// The upload window stays open after a failure; a second request on its job
+// was sent but never reported, so the window waited for ever.
+TEST_F(ThemePostTest, Regression_ARetryOnTheSameJobIsReported)
+{
+    int answers = 0;
+    m_server.Serve(kThemeUploadPath, [&answers](const CRecordedRequest&) {
+        return ++answers == 1 ? CLoopbackReply::Status(500) : CLoopbackReply::Ok("ok");
+    });
+    CThemeRequestJob job(m_prompter);
+    for (const bool succeeds : { false, true }) {
+        ASSERT_TRUE(job.StartUpload(UploadForm(), m_server.BaseUrl(), m_limits));
+        CThemeRequestJob::CStatus status;
+        for (int wait = 0; wait < 20 && !status.finished; ++wait) {
+            job.WaitForChange(500ms);
+            status = job.Poll();
+        }
+        ASSERT_TRUE(status.finished) << (succeeds ? "the retry" : "the first request") << " was not reported";
+        EXPECT_EQ(*status.finished, succeeds);
+    }
+    ASSERT_EQ(m_prompter.Asked().size(), 2u);
+    EXPECT_EQ(m_prompter.Asked()[0].text, "Error on uploading the theme.");
+    EXPECT_EQ(m_prompter.Asked()[1].text, "Uploaded successfully.");
 }
 
 TEST_F(ThemePostTest, JobRefusesAnIncompleteFormWithoutSending)

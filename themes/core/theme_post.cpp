@@ -20,7 +20,9 @@ bool PostBody(const std::string& url, std::string& body, const CHttpLimits& limi
 {
     const CHttpResult result = HttpPost(url, ThemeFormHeaders(), body, limits);
     WipeText(body);
-    return result.Succeeded() && result.status >= 200 && result.status <= 399;
+    // A redirect is not followed, so a 3xx answer means the form was not
+    // taken.
+    return result.Succeeded() && result.status >= 200 && result.status <= 299;
 }
 
 } // namespace

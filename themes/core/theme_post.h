@@ -32,7 +32,7 @@ bool BuildThemeUploadBody(std::string_view pdata, std::string_view file, std::st
 bool BuildDeletionRequestBody(std::string_view pdata, std::string& body);
 
 // Posts the form to the server ("http[s]://host[:port]") at the path; true
-// when the final status lies from 200 to 399. The upload reads the file
+// when the final status lies from 200 to 299. The upload reads the file
 // whole first; a missing file, a boundary collision, no connection or a
 // failed send give false. The body is wiped before it is freed.
 bool PostThemeUpload(const std::string& server, const std::string& path, std::string_view pdata,

@@ -186,6 +186,13 @@ bool CThemeRequestJob::StartDeletionRequest(CThemeDeletionForm form, std::string
 void CThemeRequestJob::Run(std::function<CThemeRequestResult(const CHttpLimits&)> send, CHttpLimits limits)
 {
     limits.cancel = &m_bCancel;
+    {
+        // A window that stays open after a failure sends again on the same
+        // job: its outcome is reported afresh.
+        std::lock_guard lock(m_mutex);
+        m_result.reset();
+        m_bReported = false;
+    }
     m_worker = std::thread([this, send = std::move(send), limits] {
         CThemeRequestResult result = send(limits);
         {

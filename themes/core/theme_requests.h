@@ -84,6 +84,9 @@ public:
 
     // Check the form on the calling thread: a refused form shows its
     // message and gives false, with nothing sent; else the worker starts.
+    // A job whose outcome was polled may send again (a retry after a
+    // failure); while a worker is running or its outcome is unpolled, a
+    // start gives false.
     bool StartUpload(CThemeUploadForm form, std::string server, CHttpLimits limits);
     bool StartDeletionRequest(CThemeDeletionForm form, std::string server, CHttpLimits limits);
 

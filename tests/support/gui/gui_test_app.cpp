@@ -2,6 +2,9 @@
 // main loop: windows are created and driven directly, events are pumped by
 // the tests (event_loop.h). A wx assertion fails the running test instead
 // of showing a dialog.
+#include "tests/support/scratch_folder.h"
+
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -9,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +37,16 @@ public:
     {
         // As the program does: window positions only hold under X11.
         setenv("GDK_BACKEND", "x11", 0);
+        // GLib reads the data home (the trash, the toolkit's recent files)
+        // once per process, and the toolkit reads it as it starts: every
+        // test of this process shares one in the scratch folder, never the
+        // real user's.
+        std::filesystem::create_directories(TESSELLON_TEST_SCRATCH_DIR);
+        std::string home = std::string(TESSELLON_TEST_SCRATCH_DIR) + "/gui-data-home-XXXXXX";
+        ASSERT_NE(mkdtemp(home.data()), nullptr);
+        m_dataHome = home;
+        m_env.Set("XDG_DATA_HOME", m_dataHome);
+        g_get_user_data_dir();
         wxApp::SetInstance(new CGuiTestApp);
         static int argc = 1;
         static char name[] = "tessellon_gui_tests";
@@ -47,18 +61,24 @@ public:
 
     void TearDown() override
     {
-        if (!m_started)
-            return;
-        for (wxWindow* window : wxTopLevelWindows)
-            window->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle(); // deletes the destroyed windows
-        wxTheApp->OnExit();
-        wxEntryCleanup();
+        if (m_started) {
+            for (wxWindow* window : wxTopLevelWindows)
+                window->Destroy();
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->ProcessIdle(); // deletes the destroyed windows
+            wxTheApp->OnExit();
+            wxEntryCleanup();
+        }
+        if (!m_dataHome.empty()) {
+            std::error_code error;
+            std::filesystem::remove_all(m_dataHome, error);
+        }
     }
 
 private:
     bool m_started = false;
+    std::string m_dataHome;
+    tessellon_test::CEnvironmentOverride m_env;
 };
 
 const testing::Environment* const g_guiEnvironment

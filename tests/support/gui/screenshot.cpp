@@ -18,6 +18,30 @@
 #error "TESSELLON_SCREENSHOT_DIR must name the folder for the pictures"
 #endif
 
+namespace {
+
+gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
+{
+    *static_cast<bool*>(drawn) = true;
+    return FALSE;
+}
+
+// Waits until the toolkit has drawn the widget once more: a window that was
+// shown, resized or changed a moment ago has its paint still to come, and
+// paint handlers may settle what the picture shows. False when no paint
+// came within the limit.
+bool WaitForPaint(GtkWidget* widget)
+{
+    bool drawn = false;
+    const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawn);
+    gtk_widget_queue_draw(widget);
+    const bool painted = RunEventLoopUntil([&] { return drawn; });
+    g_signal_handler_disconnect(widget, handler);
+    return painted;
+}
+
+} // namespace
+
 wxImage CaptureWindow(wxWindow* window)
 {
     FlushEvents();
@@ -40,6 +64,8 @@ wxImage CaptureWindow(wxWindow* window)
         return true;
     });
     FlushEvents();
+    if (!WaitForPaint(widget))
+        return wxImage();
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (width <= 1 || height <= 1)
@@ -89,7 +115,7 @@ std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
         RunEventLoopUntil([&] { return !isFlat(image = CaptureWindow(window)); }, std::chrono::seconds(3));
     if (!image.IsOk()) {
         auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown?): shown "
+        ADD_FAILURE() << "window \"" << name << "\" could not be drawn (not shown, or never painted): shown "
                       << window->IsShown() << ", realized " << (widget && gtk_widget_get_realized(widget))
                       << ", size " << (widget ? gtk_widget_get_allocated_width(widget) : 0) << "x"
                       << (widget ? gtk_widget_get_allocated_height(widget) : 0) << ", mapped "
