@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tessellon_test {
 
@@ -210,6 +211,53 @@ inline void FillBackgroundFixture(CProject& project, const std::string& outputFo
     CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
     page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
     page.m_root.LinkParents(nullptr);
+}
+
+// Box names that would end a selector, an attribute, a script string or
+// the style block if written unescaped.
+inline const std::vector<std::string>& HostileBoxNames()
+{
+    static const std::vector<std::string> names = { "1st", "a.b", "o'brien", "m\"x", "x}body{display:none}",
+        "f</style><script>alert(1)</script>" };
+    return names;
+}
+
+// One page per hostile name: a box of that name in a solid frame of four
+// colours, and a menu whose name starts with it, with a sub-menu under its
+// first item.
+inline void FillHostileNamesFixture(CProject& project, const std::string& outputFolder, bool styleSheet)
+{
+    project.m_strOutputFolder = outputFolder;
+    project.m_bHaveCssFile = styleSheet;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    project.m_bCleanOutputFolder = false;
+    project.m_strSiteKeywords = "names";
+    const std::vector<std::string>& names = HostileBoxNames();
+    while (project.GetPageCount() < int(names.size())) {
+        project.AddPage();
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        CProjectPage& page = *project.GetPage(int(i));
+        page.m_strFileName = "name" + std::to_string(i) + ".html";
+        page.m_strTitle = "Name " + std::to_string(i);
+        page.m_rcSpace = RECT { 10, 10, 10, 10 };
+        CLayoutBox framed = WithSpace(WithColour(MakeBox(names[i], 120, 60), RGB(250, 250, 250)), 3, 10, 0, 0);
+        framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
+        framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
+        CLayoutBox menu = WithType(MakeBox(names[i] + "menu", 400, 30), ElementType::Menu);
+        menu.m_element.m_abFlag[0] = true;
+        menu.m_element.m_abFlag[1] = true;
+        menu.m_element.m_anValue[4] = 13;
+        menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
+        menu.m_element.m_anValue[5] = 2;
+        menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+        menu.m_element.m_vecRows = { "Home", "name0.html", "O", "Next", "name1.html", "" };
+        menu.m_element.m_vecRows2 = { "2", "One", "name0.html", "Two", "name1.html", "0" };
+        page.m_root = MakeBox("sitemain", 400, 130, true, { framed, menu });
+        page.m_root.LinkParents(nullptr);
+    }
 }
 
 // A third page, "elements.html", with one box of each of the simple element

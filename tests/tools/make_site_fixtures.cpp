@@ -81,6 +81,17 @@ int main(int argc, char** argv)
         }
         std::ofstream(folder / (std::string(variant.m_pName) + ".json")) << SiteJson(project);
     }
+    for (const bool styleSheet : { true, false }) {
+        const std::string name = styleSheet ? "hostile-names-sheet" : "hostile-names-inline";
+        CProject project;
+        FillHostileNamesFixture(project, (folder / name / "out").string(), styleSheet);
+        std::string error;
+        if (!WriteProjectFile(project, (folder / (name + ".kvp")).string(), &error)) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+            return 1;
+        }
+        std::ofstream(folder / (name + ".json")) << SiteJson(project);
+    }
     CProject backgrounds;
     FillBackgroundFixture(backgrounds, (folder / "backgrounds" / "out").string());
     std::string error;

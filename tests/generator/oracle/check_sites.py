@@ -129,7 +129,11 @@ def check_css(where, css_text, base_folder, selectors, site_folder):
         for token in error_tokens(rule.prelude):
             fail(where, f"error token {token.message} in {tinycss2.serialize(rule.prelude)}")
         selectors.append(rule_target(rule.prelude))
+        body_rule = tinycss2.serialize(rule.prelude).strip() == "body"
         for declaration in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
+            if body_rule and declaration.type == "declaration" and declaration.lower_name == "display":
+                # The generator never hides the page: this rule came from a name.
+                fail(where, f"a body rule sets display: {tinycss2.serialize(rule.content)}")
             if declaration.type == "error":
                 fail(where, f"declaration error {declaration.message} in {tinycss2.serialize(rule.prelude)}")
                 continue
@@ -545,6 +549,12 @@ def check_site(name, site, out_folder, use_browser):
         body = document.find("body")
         if actual_div_ids(body) != [expected_div_ids(page["root"])]:
             fail(where, f"div tree {actual_div_ids(body)} != {[expected_div_ids(page['root'])]}")
+
+        for script in document.iter("script"):
+            # The generator's scripts never call alert(): this one came
+            # out of a box name.
+            if "alert(" in (script.text or ""):
+                fail(where, f"a script from a name: {script.text!r}")
 
         selectors = list(sheet_selectors)
         for style in document.iter("style"):
