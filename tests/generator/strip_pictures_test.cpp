@@ -76,6 +76,11 @@ CLayoutBox SmallBoxTitle(const CStripCase& c)
     return box;
 }
 
+void PrintTo(const CStripCase& value, std::ostream* out)
+{
+    *out << value.m_strName;
+}
+
 std::vector<CStripCase> Cases()
 {
     std::vector<CStripCase> cases;
