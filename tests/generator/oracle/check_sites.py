@@ -571,7 +571,12 @@ def check_site(name, site, out_folder, use_browser):
                 fail(where, f"no #{box} rule")
 
         if use_browser:
-            measured, console_errors = measure(path)
+            try:
+                measured, console_errors = measure(path)
+            except subprocess.TimeoutExpired:
+                # A page that never finishes loading (a dialog a script opened).
+                fail(where, "Chromium did not finish loading the page")
+                continue
             check_pictures(where, measured)
             for line in console_errors:
                 fail(where, f"console: {line}")
