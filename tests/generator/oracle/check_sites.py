@@ -11,8 +11,9 @@ where the box tree's sizes and spaces say, with no console error, runs the
 page's scripts (a box named "script" holds a script that marks it), decodes
 every picture the page shows, lays out a table's joined cells over the
 columns and rows they span, and, in a screenshot, shows each generated
-gradient's end colours at its box's edges, each decoration tile from its
-box's corner, and each list bullet in its colour. One fixture project, the
+gradient's end colours at its box's edges (and at a small box's title
+bar's), each decoration tile from its box's corner, and each list bullet in
+its colour. One fixture project, the
 reference, holds every element kind.
 """
 
@@ -187,6 +188,9 @@ def measure(page_path):
               b'var u=[];document.querySelectorAll("img").forEach(function(e){'
               b'if(/(^|\\/)li[0-9]*\\.gif$/.test(e.getAttribute("src")||"")){var b=e.getBoundingClientRect();'
               b'var d=e.closest("div[id]");u.push([d?d.id:"",b.left,b.top,b.width,b.height]);}});r["__bullets"]=u;'
+              # Small boxes' title bars with the box they stand in.
+              b'var h=[];document.querySelectorAll(".ttl").forEach(function(e){var b=e.getBoundingClientRect();'
+              b'var d=e.closest("div[id]");h.push([d?d.id:"",b.left,b.top,b.width,b.height]);});r["__titles"]=h;'
               b'var urls=new Set();document.querySelectorAll("*").forEach(function(e){'
               b'var m=getComputedStyle(e).backgroundImage.match(/url\\("([^"]*)"\\)/g)||[];'
               b'm.forEach(function(u){urls.add(u.slice(5,-2));});if(e.tagName=="IMG"){urls.add(e.src);}});'
@@ -453,6 +457,34 @@ def check_bullets(where, page_path, measured, root):
             fail(where, f"#{name} bullet shows {got} at ({x}, {y}), expected {boxes[name]}")
 
 
+def check_titles(where, page_path, measured, root):
+    """Every title bar with a gradient shows the gradient's end colours at
+    its top and bottom edges (its left and right for the horizontal ones)."""
+    boxes = {box["name"]: box["titleGradient"] for box in element_boxes(root, "titleGradient", [])}
+    if not boxes:
+        return
+    titles = {t[0]: t[1:] for t in measured.get("__titles", []) if t[0] in boxes}
+    for name in boxes:
+        if name not in titles:
+            fail(where, f"#{name} shows no title bar")
+    if not titles:
+        return
+    pixels = screenshot(page_path, page_path + ".titles.png")
+    for name, (left, top, width, height) in titles.items():
+        gradient = boxes[name]
+        first_colour, second_colour = (tuple(c) for c in gradient["colours"])
+        first, last = gradient_ends(gradient["style"], first_colour, second_colour, second_colour)
+        if gradient["style"] in (0, 11):
+            ends = [(left, top + height // 2, first), (left + width - 1, top + height // 2, last)]
+        else:
+            # Beside the title's text, at the bar's right end.
+            ends = [(left + width - 4, top, first), (left + width - 4, top + height - 1, last)]
+        for x, y, expected in ends:
+            got = pixels[int(y)][int(x)]
+            if any(abs(a - b) > 8 for a, b in zip(got, expected)):
+                fail(where, f"#{name} title bar shows {got} at ({int(x)}, {int(y)}), expected {expected}")
+
+
 def kinds_of(box, kinds):
     kinds.add(box.get("kind", 0))
     for child in box["children"]:
@@ -590,6 +622,7 @@ def check_site(name, site, out_folder, use_browser):
             check_painted_backgrounds(where, path, measured, page["root"])
             check_tables(where, measured, page["root"])
             check_bullets(where, path, measured, page["root"])
+            check_titles(where, path, measured, page["root"])
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
             for box, rect in expected.items():
