@@ -1,11 +1,17 @@
-// Draws the pictures the program ships in its data folder and the generated
-// sites copy: the sample pictures of the boxes ("resource/<w>x<h>.jpg"), the
-// built-in background patterns ("resource/pattern1.jpg" to "pattern3.jpg")
-// and the Search Bar's stock buttons ("Icons/search/*.gif"). Every picture
-// is drawn here from shapes and colours; run by the build.
+// Draws the pictures the program ships in its data folder: the sample
+// pictures of the boxes ("resource/<w>x<h>.jpg"), the built-in background
+// patterns ("resource/pattern1.jpg" to "pattern3.jpg"), the Search Bar's
+// stock buttons ("Icons/search/*.gif"), a few stock icons for the Icon List
+// ("Icons/*.gif"), the theme browser's stand-in thumbnails
+// ("theme/default.bmp", "theme/defaultut.bmp") and the help pictures of the
+// "?" buttons ("help/*.bmp", each a title and a short explanation of its
+// topic). Every picture is drawn here from shapes, colours and our own
+// texts; run by the build.
 // Usage: make_data_pictures <data folder>
+#include "imaging/bmp_writer.h"
 #include "imaging/gif_image.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/text/text_rasteriser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +100,40 @@ public:
     {
         CJpegWriter writer;
         return writer.WriteJpegFile(m_vecRgb, m_nHeight, path.string(), m_nWidth, 2);
+    }
+
+    bool WriteBmp(const fs::path& path) const
+    {
+        std::vector<uint32_t> pixels;
+        pixels.reserve(size_t(m_nWidth) * size_t(m_nHeight));
+        for (size_t i = 0; i + 2 < m_vecRgb.size(); i += 3) {
+            // COLORREF: red in the low byte.
+            pixels.push_back(uint32_t(m_vecRgb[i]) | uint32_t(m_vecRgb[i + 1]) << 8 | uint32_t(m_vecRgb[i + 2]) << 16);
+        }
+        return SaveBitmapToBmpFile(pixels, m_nWidth, m_nHeight, path.string());
+    }
+
+    void Rect(int left, int top, int width, int height, CRgb c)
+    {
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                Set(x, y, c);
+            }
+        }
+    }
+
+    // The text's cells in the colour, its top-left corner at (x, y).
+    void Text(ITextRasteriser& rasteriser, const std::string& text, int x, int y, CRgb c)
+    {
+        CTextMask mask(m_nWidth, m_nHeight);
+        rasteriser.DrawText(text, x, y, mask);
+        for (int my = 0; my < m_nHeight; ++my) {
+            for (int mx = 0; mx < m_nWidth; ++mx) {
+                if (mask.At(mx, my) != 0) {
+                    Set(mx, my, c);
+                }
+            }
+        }
     }
 
     bool WriteGif(const fs::path& path) const
@@ -213,6 +253,179 @@ CCanvas SearchButton(CRgb colour)
     return canvas;
 }
 
+// The Icon List's stock icons: 16 x 16 symbols on white.
+CCanvas Icon(const std::string& kind)
+{
+    CCanvas canvas(16, 16, { 255, 255, 255 });
+    const CRgb ink { 50, 90, 160 };
+    if (kind == "home") {
+        for (int y = 1; y < 8; ++y) {
+            for (int x = 8 - y; x <= 7 + y; ++x) {
+                canvas.Set(x, y, ink);
+            }
+        }
+        canvas.Rect(3, 8, 10, 7, ink);
+        canvas.Rect(7, 10, 3, 5, { 255, 255, 255 });
+    } else if (kind == "mail") {
+        canvas.Rect(1, 3, 14, 10, ink);
+        canvas.Rect(2, 4, 12, 8, { 255, 255, 255 });
+        for (int x = 2; x < 14; ++x) {
+            canvas.Set(x, 4 + std::min(x - 2, 13 - x) / 2, ink);
+        }
+    } else if (kind == "info") {
+        canvas.Disc(8, 8, 7.5, ink);
+        canvas.Rect(7, 7, 2, 6, { 255, 255, 255 });
+        canvas.Rect(7, 3, 2, 2, { 255, 255, 255 });
+    } else if (kind == "page") {
+        canvas.Rect(3, 1, 10, 14, ink);
+        canvas.Rect(4, 2, 8, 12, { 255, 255, 255 });
+        for (int y = 4; y < 13; y += 3) {
+            canvas.Rect(5, y, 6, 1, ink);
+        }
+    } else { // star
+        const double pi = 3.14159265358979;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const double dx = x + 0.5 - 8;
+                const double dy = y + 0.5 - 8.5;
+                const double angle = std::atan2(dy, dx) + pi / 2;
+                const double reach = 3.2 + 4.3 * std::pow(std::abs(std::cos(angle * 2.5)), 3.0);
+                if (std::hypot(dx, dy) <= reach) {
+                    canvas.Set(x, y, { 230, 170, 30 });
+                }
+            }
+        }
+    }
+    return canvas;
+}
+
+// The theme browser's stand-in thumbnail: a page sketch with a header, a
+// column and text lines; the user themes' one has a warmer header.
+CCanvas ThemeThumbnail(CRgb header)
+{
+    CCanvas canvas(64, 64, { 245, 245, 245 });
+    canvas.Frame({ 150, 150, 150 });
+    canvas.Rect(4, 4, 56, 12, header);
+    canvas.Rect(4, 19, 16, 41, Mix(header, { 255, 255, 255 }, 0.6));
+    for (int y = 21; y < 58; y += 5) {
+        canvas.Rect(24, y, 34 - (y % 3) * 4, 2, { 170, 170, 170 });
+    }
+    return canvas;
+}
+
+struct CHelpPicture
+{
+    const char* m_pName;
+    const char* m_pTitle;
+    const char* m_pText;
+};
+
+// Our own short explanations of the topics of the "?" buttons.
+const CHelpPicture kHelpPictures[] = {
+    { "helplayout.bmp", "Layout Tool",
+        "The page is a tree of boxes. Click a box to select it, drag its edges to size it, and use the "
+        "buttons to add, split, merge or delete boxes." },
+    { "helplayoutadding.bmp", "Adding boxes",
+        "A new box takes its room from the box beside it, or the group grows to hold it, as chosen here." },
+    { "helplayoutremoving.bmp", "Removing boxes",
+        "The room of a deleted box goes to the box beside it, or the group shrinks by it, as chosen here." },
+    { "helplayoutlock.bmp", "Locked boxes", "A locked box keeps its size when the boxes around it change." },
+    { "helpborder.bmp", "Border", "The line around the box: its width, style and colour for each side." },
+    { "helpborderpriority.bmp", "Border order",
+        "Where two sides meet, the side named first is drawn over the other." },
+    { "helpinnerborder.bmp", "Inner border", "A second line drawn inside the box's border." },
+    { "helpouterborder.bmp", "Outer border", "A second line drawn outside the box's border." },
+    { "helpcornertype.bmp", "Corners", "How the frame's corners are drawn: square, cut, round or a picture." },
+    { "helpcommonspace.bmp", "Spaces", "Empty room left, above, right and below the box, outside its border." },
+    { "helpcommentline.bmp", "Comment line", "One line of text with an optional link after it." },
+    { "helpflexheight.bmp", "Flexible height",
+        "The box grows downwards with its contents instead of keeping its height." },
+    { "helpletterspacing.bmp", "Letter spacing", "Extra room between the letters of the text, in pixels." },
+    { "helplineheight.bmp", "Line height", "The distance from one line of text to the next." },
+    { "helplink.bmp", "Link", "The page or address the item leads to when it is clicked." },
+    { "helpforalignonimagelink.bmp", "Picture alignment",
+        "Where the picture stands in its box: left, centred or right." },
+    { "helpflashsize.bmp", "Movie size", "The width and height the movie is shown at on the page." },
+    { "helpflashcustom.bmp", "Own movie markup", "Markup of your own written in place of the movie." },
+    { "helpmenuzindex.bmp", "Menu layer",
+        "The layer of the pop-up menus: a higher number shows them above other boxes." },
+    { "helpname.bmp", "Box name",
+        "The name is the id of the box's division in the page and of its style rule. Keep it unique." },
+    { "helpstyle.bmp", "Style", "Settings written into the box's style rule." },
+    { "helpfilename.bmp", "File name", "The name of the page's file in the site, such as index.html." },
+    { "helpsubpath.bmp", "Sub-folder", "The folder of the site the page goes into; empty for the top." },
+    { "helptitle.bmp", "Page title", "The text browsers show in the window's title bar and bookmarks." },
+    { "helpheader.bmp", "Head", "Markup of your own added to the head of the page." },
+    { "helpmetatag.bmp", "Meta tags", "Lines added to the head that describe the page to search engines." },
+    { "helpsitekeywords.bmp", "Keywords", "Words, separated by commas, that describe the site." },
+    { "helpsiteicon.bmp", "Site icon", "The small picture browsers show beside the page's address." },
+    { "helpdoctype.bmp", "Document type", "The line at the top of the page that says which HTML it follows." },
+    { "helpstartbody.bmp", "After body start",
+        "Markup of your own written right after the start of the page's body." },
+    { "helpendbody.bmp", "Before body end", "Markup of your own written just before the end of the page's body." },
+    { "helpgeneratesepstyle.bmp", "Style sheet",
+        "Write the styles into one style sheet file that every page links to, or into each page." },
+    { "helpoptioncode.bmp", "New window code",
+        "The markup added to links that open in a new window." },
+    { "CustomCSS.bmp", "Style for this box",
+        "Declarations added to the end of this box's own style rule." },
+    { "CustomStyle.bmp", "Own style rules",
+        "Whole style rules of your own added after the box's rule. <%NAME%> stands for the box's name." },
+    { "CustomDivStart.bmp", "After box start",
+        "Markup of your own written right after the start of this box's division." },
+    { "CustomDivEnd.bmp", "Before box end",
+        "Markup of your own written just before the end of this box's division." },
+};
+
+// The words of the text in lines no wider than the width.
+std::vector<std::string> WrapText(ITextRasteriser& rasteriser, const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && rasteriser.MeasureText(longer).m_nWidth > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A help picture: the title on a coloured band, the explanation below.
+CCanvas HelpPicture(ITextRasteriser& rasteriser, const CHelpPicture& help)
+{
+    const int width = 280;
+    const int margin = 10;
+    rasteriser.SelectFont({ "DejaVu Sans", 12, false });
+    const std::vector<std::string> lines = WrapText(rasteriser, help.m_pText, width - 2 * margin);
+    const int lineHeight = rasteriser.MeasureText("Ag").m_nHeight + 2;
+    const int band = 26;
+    const int height = band + margin + int(lines.size()) * lineHeight + margin;
+    CCanvas canvas(width, height, { 255, 255, 240 });
+    canvas.Rect(0, 0, width, band, { 50, 90, 160 });
+    canvas.Frame({ 50, 90, 160 });
+    rasteriser.SelectFont({ "DejaVu Sans", 14, true });
+    canvas.Text(rasteriser, help.m_pTitle, margin, (band - rasteriser.MeasureText(help.m_pTitle).m_nHeight) / 2,
+        { 255, 255, 255 });
+    rasteriser.SelectFont({ "DejaVu Sans", 12, false });
+    int y = band + margin;
+    for (const std::string& line : lines) {
+        canvas.Text(rasteriser, line, margin, y, { 40, 40, 40 });
+        y += lineHeight;
+    }
+    return canvas;
+}
+
 struct CSearchButton
 {
     const char* m_pName;
@@ -232,6 +445,8 @@ int main(int argc, char** argv)
     std::error_code error;
     fs::create_directories(data / "resource", error);
     fs::create_directories(data / "Icons" / "search", error);
+    fs::create_directories(data / "theme", error);
+    fs::create_directories(data / "help", error);
     bool ok = !error;
 
     const std::pair<int, int> samples[] = { { 16, 16 }, { 32, 32 }, { 50, 50 }, { 64, 64 }, { 110, 72 },
@@ -258,6 +473,15 @@ int main(int argc, char** argv)
     for (const CSearchButton& button : buttons) {
         const CCanvas canvas = button.m_bArrow ? ArrowButton(button.m_colour) : SearchButton(button.m_colour);
         ok = canvas.WriteGif(data / "Icons" / "search" / button.m_pName) && ok;
+    }
+    for (const char* icon : { "home", "mail", "info", "page", "star" }) {
+        ok = Icon(icon).WriteGif(data / "Icons" / (std::string(icon) + ".gif")) && ok;
+    }
+    ok = ThemeThumbnail({ 50, 90, 160 }).WriteBmp(data / "theme" / "default.bmp") && ok;
+    ok = ThemeThumbnail({ 200, 110, 40 }).WriteBmp(data / "theme" / "defaultut.bmp") && ok;
+    const std::unique_ptr<ITextRasteriser> rasteriser = MakeSystemTextRasteriser();
+    for (const CHelpPicture& help : kHelpPictures) {
+        ok = HelpPicture(*rasteriser, help).WriteBmp(data / "help" / help.m_pName) && ok;
     }
     if (!ok) {
         std::fprintf(stderr, "%s: cannot write the data pictures\n", data.string().c_str());
