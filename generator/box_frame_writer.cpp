@@ -4,6 +4,7 @@
 #include "generator/render_node.h"
 #include "imaging/frame_corners.h"
 #include "model/box/layout_box.h"
+#include "model/text/css_text.h"
 
 #include <array>
 #include <utility>
@@ -227,7 +228,7 @@ void CBoxFrameWriter::AppendSide(
         }
     }
     const CSideMarkup& markup = kSides[side];
-    m_strCss += "#" + m_box.m_strName + " ." + markup.m_pClass
+    m_strCss += "#" + EscapeCssIdentifier(m_box.m_strName) + " ." + markup.m_pClass
         + " { position:relative; float:left; background: url(\"" + reference + "\") " + markup.m_pPosition
         + " " + markup.m_pRepeat + "; " + sizeText + ";}\r\n";
     m_node.m_strText1 += std::string("<div class=\"") + markup.m_pClass + "\">";
@@ -279,7 +280,7 @@ bool CBoxFrameWriter::WriteCorners(const std::string& heightText)
             continue;
         }
         const CCornerMarkup& markup = kCorners[corner];
-        m_strCss += "#" + m_box.m_strName + " ." + markup.m_pClass
+        m_strCss += "#" + EscapeCssIdentifier(m_box.m_strName) + " ." + markup.m_pClass
             + " { position:relative; float:left; background: url(\"" + reference + "\") " + markup.m_pPosition
             + " no-repeat; width:100%" + (markup.m_bFullHeight ? std::string("; height:100%") : heightText)
             + ";}\r\n";

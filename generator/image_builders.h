@@ -142,27 +142,31 @@ public:
         = 0;
 
     // The text pictures of the logo (a GIF, prefix "logo") and the advert (a
-    // JPEG, prefix "adv"). A generator without a text rasteriser draws none
-    // and the element leaves its picture out.
-    virtual std::string WriteLogoTextImage(
-        const CImageOutputContext& context, const CLogoTextPicture& picture);
+    // JPEG, prefix "adv").
+    virtual std::string WriteLogoTextImage(const CImageOutputContext& context, const CLogoTextPicture& picture)
+        = 0;
     virtual std::string WriteAdvertTextImage(
-        const CImageOutputContext& context, const CAdvertTextPicture& picture);
+        const CImageOutputContext& context, const CAdvertTextPicture& picture)
+        = 0;
     // The element pictures of the image generator's symbol and strip
-    // builders; a generator without them draws none and the element leaves
-    // the picture out.
-    virtual std::string WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& picture);
+    // builders.
+    virtual std::string WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& picture) = 0;
     // A list bullet ("li"): mode 0 a 3 x 3 square, mode 1 a 5 x 5 square with
     // cut corners; and the 3 x 5 "more" arrow ("mo"); both in the colour.
-    virtual std::string WriteListBulletImage(
-        const CImageOutputContext& context, int32_t mode, COLORREF colour);
-    virtual std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour);
+    virtual std::string WriteListBulletImage(const CImageOutputContext& context, int32_t mode, COLORREF colour)
+        = 0;
+    virtual std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour) = 0;
     // The placeholder of a box without its own picture ("tem"): white inside
     // a black one-pixel border, each side held to 1 to 1800 pixels.
-    virtual std::string WritePlaceholderImage(
-        const CImageOutputContext& context, int32_t width, int32_t height);
+    virtual std::string WritePlaceholderImage(const CImageOutputContext& context, int32_t width, int32_t height)
+        = 0;
+    // The strip of the given length from the first colour to the second.
     virtual std::string WriteGradientStripImage(const CImageOutputContext& context, CGradientStrip strip,
-        int32_t length, COLORREF first, COLORREF second);
+        int32_t length, COLORREF first, COLORREF second)
+        = 0;
+    // The strip of the given length in the fill colour with a line of the
+    // given thickness in the line colour at its one end.
     virtual std::string WriteBorderLineImage(const CImageOutputContext& context, CBorderLineStrip strip,
-        int32_t length, int32_t thickness, COLORREF line, COLORREF fill);
+        int32_t length, int32_t thickness, COLORREF line, COLORREF fill)
+        = 0;
 };

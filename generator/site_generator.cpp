@@ -365,6 +365,7 @@ bool CSiteGenerator::CopyAdditionalFiles()
 bool CSiteGenerator::GenerateHtml()
 {
     ShowProgress("Generating HTML contents.", 50);
+    CMissingPictureLog missing;
     const size_t count = m_vecPages.size();
     for (size_t i = 0; i < count; ++i) {
         ThrowIfCanceled();
@@ -373,6 +374,9 @@ bool CSiteGenerator::GenerateHtml()
                 std::string(kGenerating) + "Generating HTML contents.", 50 + int((30 * i) / count));
         }
         CPageOutput& output = m_vecPages[i];
+        const CProjectPage& page = *output.m_pPage;
+        missing.SetPage(page.m_strSubPath.empty() ? page.m_strFileName
+                                                  : page.m_strSubPath + "/" + page.m_strFileName);
         CPageWriter writer(
             m_pProject, output.m_pPage, false, m_bMultiLineStyles, m_settings, m_pFolders.get());
         writer.PrepareRenderTree();
@@ -388,6 +392,7 @@ bool CSiteGenerator::GenerateHtml()
         output.m_listInlineRules = std::move(writer.m_listInlineRules);
         output.m_listSheetRules = std::move(writer.m_listSheetRules);
     }
+    m_vecMissingPictures = missing.Pictures();
     ShareCommonStyles();
     AddInlineStyleBlocks();
     ShowProgress("Generating HTML contents.", 80);

@@ -11,6 +11,7 @@
 #include "generator/generation_settings.h"
 #include "generator/rule_pair.h"
 #include "generator/site_paths.h"
+#include "imaging/output/missing_pictures.h"
 
 #include <array>
 #include <map>
@@ -85,6 +86,9 @@ public:
     CProgressBase* m_pProgress;
     std::vector<CPageOutput> m_vecPages;
     CRuleList m_listSharedRules;
+    // The pictures that the pages and boxes name and that GenerateHtml
+    // could not find or use, in the order they were met.
+    std::vector<CMissingPicture> m_vecMissingPictures;
 
 private:
     // The names of the plain files in every folder pictures go to.

@@ -113,3 +113,43 @@ std::string CSiteImageBuilders::WritePlaceholderImage(
 {
     return ::WritePlaceholderImage(context, width, height);
 }
+
+std::string CSiteImageBuilders::WriteGradientStripImage(const CImageOutputContext& context,
+    CGradientStrip strip, int32_t length, COLORREF first, COLORREF second)
+{
+    switch (strip) {
+    case CGradientStrip::CentreHighlight:
+        return WriteCentreHighlightImage(length, context, first, second);
+    case CGradientStrip::TopFade:
+        return WriteTopFadeImage(length, context, first, second);
+    case CGradientStrip::UpperHighlight:
+        return WriteUpperHighlightImage(length, context, first, second);
+    case CGradientStrip::LowerHighlight:
+        return WriteLowerHighlightImage(length, context, first, second);
+    case CGradientStrip::BottomFade:
+        return WriteBottomFadeImage(length, context, first, second);
+    case CGradientStrip::TwoTone:
+        return WriteTwoToneImage(length, context, first, second);
+    case CGradientStrip::StepGradient:
+        return WriteStepGradientImage(length, context, first, second);
+    case CGradientStrip::EdgeFade:
+        return WriteEdgeFadeImage(length, context, first, second);
+    }
+    return {};
+}
+
+std::string CSiteImageBuilders::WriteBorderLineImage(const CImageOutputContext& context,
+    CBorderLineStrip strip, int32_t length, int32_t thickness, COLORREF line, COLORREF fill)
+{
+    switch (strip) {
+    case CBorderLineStrip::Top:
+        return WriteTopBorderLineImage(length, context, thickness, fill, line);
+    case CBorderLineStrip::Bottom:
+        return WriteBottomBorderLineImage(length, context, thickness, fill, line);
+    case CBorderLineStrip::Left:
+        return WriteLeftBorderLineImage(length, context, thickness, fill, line);
+    case CBorderLineStrip::Right:
+        return WriteRightBorderLineImage(length, context, thickness, fill, line);
+    }
+    return {};
+}

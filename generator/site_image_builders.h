@@ -29,4 +29,8 @@ public:
     std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour) override;
     std::string WritePlaceholderImage(
         const CImageOutputContext& context, int32_t width, int32_t height) override;
+    std::string WriteGradientStripImage(const CImageOutputContext& context, CGradientStrip strip,
+        int32_t length, COLORREF first, COLORREF second) override;
+    std::string WriteBorderLineImage(const CImageOutputContext& context, CBorderLineStrip strip,
+        int32_t length, int32_t thickness, COLORREF line, COLORREF fill) override;
 };

@@ -6,6 +6,26 @@
 #include "imaging/pictures/picture_decoder.h"
 #include "imaging/pixels.h"
 
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+// The reference of a picture just written; a picture that was built but
+// could not be written fails the run as a failed copy does, rather than
+// leave a page that refers to no file.
+std::string ReferenceOrFail(const CImageOutputContext& context, std::string& path, bool written)
+{
+    if (!written) {
+        const int error = errno;
+        throw CImageOutputError("Cannot write the picture " + path + ": "
+            + (error == 0 ? std::string("unknown reason") : std::system_category().message(error)));
+    }
+    return context.MakeImageReference(path);
+}
+
+} // namespace
+
 std::string WriteGeneratedImage(const CImageOutputContext& context, const char* prefix, CImageFormat format,
     int width, int height, const CPixelBuilder& build)
 {
@@ -21,6 +41,7 @@ std::string WriteGeneratedImage(const CImageOutputContext& context, const char* 
     }
     const std::vector<uint8_t> rgb = PixelsToRgbBytes(pixels);
     bool written = false;
+    errno = 0;
     if (gif) {
         CGifImage image(rgb, width, height);
         image.BuildPalette(nullptr, 0);
@@ -30,7 +51,7 @@ std::string WriteGeneratedImage(const CImageOutputContext& context, const char* 
         CJpegWriter writer;
         written = writer.WriteJpegFile(rgb, height, name, width, 1);
     }
-    return written ? context.MakeImageReference(name) : std::string();
+    return ReferenceOrFail(context, name, written);
 }
 
 bool GeneratedSidesAllowed(int64_t width, int64_t height)
@@ -52,7 +73,8 @@ std::string WriteGeneratedGif(
     CGifImage image(picture.m_vecRgb, picture.m_nWidth, picture.m_nHeight);
     image.BuildPalette(key, useKey);
     image.ComputeColourBits();
-    return image.WriteGifFile(name, useKey, key) ? context.MakeImageReference(name) : std::string();
+    errno = 0;
+    return ReferenceOrFail(context, name, image.WriteGifFile(name, useKey, key));
 }
 
 std::string WriteGeneratedAnimation(const CImageOutputContext& context, const char* prefix, int32_t width,
@@ -68,5 +90,6 @@ std::string WriteGeneratedAnimation(const CImageOutputContext& context, const ch
     animation.m_nHeight = height;
     animation.BuildPalette();
     animation.ComputeColourBits();
-    return animation.WriteGifFile(name) ? context.MakeImageReference(name) : std::string();
+    errno = 0;
+    return ReferenceOrFail(context, name, animation.WriteGifFile(name));
 }

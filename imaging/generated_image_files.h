@@ -24,8 +24,9 @@ using CPixelBuilder = std::function<std::vector<COLORREF>()>;
 
 // Writes the picture that build makes and returns its reference. Nothing is
 // built or written, and the reference is empty, when a side is below 1 or
-// above what the format stores, when no free name is left or the folder
-// cannot be looked at, or when the file cannot be written.
+// above what the format stores, or when no free name is left or the folder
+// cannot be looked at. A picture that cannot be written throws
+// CImageOutputError naming the file and the reason.
 std::string WriteGeneratedImage(const CImageOutputContext& context, const char* prefix, CImageFormat format,
     int width, int height, const CPixelBuilder& build);
 
@@ -45,11 +46,13 @@ struct CRgbPicture
 bool GeneratedSidesAllowed(int64_t width, int64_t height);
 
 // Writes the picture as a GIF (the key transparent) and returns its
-// reference; empty when nothing was written.
+// reference; empty when nothing was made, and a failed write throws, as
+// for WriteGeneratedImage.
 std::string WriteGeneratedGif(
     const CImageOutputContext& context, const char* prefix, const CRgbPicture& picture);
 
 // Writes the frames (each width x height RGB bytes with its delay) as a
-// looping animation with one palette; empty when nothing was written.
+// looping animation with one palette; empty when nothing was made, and a
+// failed write throws, as for WriteGeneratedImage.
 std::string WriteGeneratedAnimation(const CImageOutputContext& context, const char* prefix, int32_t width,
     int32_t height, std::vector<CGifFrame>& frames);

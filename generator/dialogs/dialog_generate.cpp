@@ -181,14 +181,15 @@ bool CDialogGenerate::GenerateWebsite()
     progress->CentreOnParent();
     progress->Show();
     progress->Update();
+    std::vector<CMissingPicture> missingPictures;
     const bool generated = RunSiteGeneration(*m_pProject, GenerationSettingsFromOptions(m_services.pOptions),
-        progress, *m_services.pPrompter, record);
+        progress, *m_services.pPrompter, record, &missingPictures);
     // The run has hidden it; it goes once the completion dialog is done.
     if (generated) {
         if (m_services.fnShowCompletion) {
-            m_services.fnShowCompletion(this, *m_pProject);
+            m_services.fnShowCompletion(this, *m_pProject, missingPictures);
         } else {
-            CDialogGenerationComplete complete(this, *m_pProject, m_services);
+            CDialogGenerationComplete complete(this, *m_pProject, m_services, missingPictures);
             complete.ShowModal();
         }
     }

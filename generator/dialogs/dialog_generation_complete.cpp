@@ -7,6 +7,8 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -17,8 +19,8 @@ constexpr int kMenuIdOffset = 30000;
 
 } // namespace
 
-CDialogGenerationComplete::CDialogGenerationComplete(
-    wxWindow* parent, CProject& project, const CGenerateDialogServices& services)
+CDialogGenerationComplete::CDialogGenerationComplete(wxWindow* parent, CProject& project,
+    const CGenerateDialogServices& services, const std::vector<CMissingPicture>& missingPictures)
     : wxDialog(parent, wxID_ANY, "Generation Complete", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
     , m_actions(project, services.pOptions, services.pLauncher ? *services.pLauncher : m_ownLauncher,
@@ -49,7 +51,19 @@ CDialogGenerationComplete::CDialogGenerationComplete(
         x += m_apButtons[i]->GetSize().x + (i == 2 ? 0 : 6);
         height = std::max(height, m_apButtons[i]->GetSize().y);
     }
-    SetClientSize(std::max(x + 16, 360), top + height + 16);
+    int width = std::max(x + 16, 360);
+    int bottom = top + height + 16;
+    if (!missingPictures.empty()) {
+        // Nothing is left out without a word.
+        auto* label = new wxStaticText(this, wxID_ANY,
+            "These pictures were not found or could not be used and are left out:", wxPoint(16, bottom));
+        width = std::max(width, 560);
+        m_pMissingList = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(DescribeMissingPictures(missingPictures)),
+            wxPoint(16, bottom + label->GetSize().y + 4), wxSize(width - 32, 120),
+            wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+        bottom = m_pMissingList->GetRect().GetBottom() + 16;
+    }
+    SetClientSize(width, bottom);
 
     m_apButtons[0]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     m_apButtons[1]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_actions.OpenFolder(); });

@@ -1,6 +1,7 @@
 // "Generation Complete": offers to open the generated site's folder, to
 // open the current page in the preview browser of the options, or in a
-// browser picked from a menu. Esc and the close box close it.
+// browser picked from a menu, and lists the pictures the run left out, each
+// with its page and box. Esc and the close box close it.
 #pragma once
 
 #include "generator/dialogs/core/generation_complete_actions.h"
@@ -11,15 +12,18 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CHoverButton;
 class CProject;
 class wxMenu;
+class wxTextCtrl;
 
 class CDialogGenerationComplete : public wxDialog
 {
 public:
-    CDialogGenerationComplete(wxWindow* parent, CProject& project, const CGenerateDialogServices& services);
+    CDialogGenerationComplete(wxWindow* parent, CProject& project, const CGenerateDialogServices& services,
+        const std::vector<CMissingPicture>& missingPictures = {});
 
     // The browser menu with the browsers that are known; its item ids are
     // the commands' numbers less MenuIdOffset().
@@ -27,6 +31,8 @@ public:
     static int MenuIdOffset();
     CGenerationCompleteActions& GetActions() { return m_actions; }
     CHoverButton* GetButton(int index) const { return m_apButtons[index]; }
+    // The list of the pictures left out; null when none was.
+    wxTextCtrl* GetMissingList() const { return m_pMissingList; }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -35,4 +41,5 @@ private:
     CProgramLauncher m_ownLauncher;
     CGenerationCompleteActions m_actions;
     std::array<CHoverButton*, 4> m_apButtons {};
+    wxTextCtrl* m_pMissingList = nullptr;
 };

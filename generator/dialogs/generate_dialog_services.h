@@ -4,7 +4,10 @@
 // Tests fill them with scripted and recording stand-ins.
 #pragma once
 
+#include "imaging/output/missing_pictures.h"
+
 #include <functional>
+#include <vector>
 
 class CGlobalOption;
 class CProject;
@@ -20,5 +23,6 @@ struct CGenerateDialogServices
     CGlobalOption* pOptions = nullptr; // may be null: defaults
     IProgramLauncher* pLauncher = nullptr; // null: programs are started
     // After a run that wrote the site; null: the completion dialog runs modally.
-    std::function<void(wxWindow* parent, CProject& project)> fnShowCompletion;
+    std::function<void(wxWindow* parent, CProject& project, const std::vector<CMissingPicture>& missingPictures)>
+        fnShowCompletion;
 };

@@ -4,6 +4,7 @@
 
 #include "generator/generation_settings.h"
 #include "generator/render_node.h"
+#include "imaging/output/missing_pictures.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
 #include "model/files/program_folders.h"
@@ -169,6 +170,7 @@ std::string CElementCodeGenerator::CopyStockPicture(
 {
     // A stock name from a file must not lead out of the program's folder.
     if (!IsSafeFileName(fileName)) {
+        CMissingPictureLog::Note(m_pBox, fileName, "not a stock picture's name");
         return {};
     }
     return CopyImageToOutput(folder + "/" + fileName, MakeImageContext());

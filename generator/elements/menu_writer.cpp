@@ -336,7 +336,10 @@ void CElementCodeGenerator::WriteMenuStyle()
 void CElementCodeGenerator::WriteMenuMarkup()
 {
     const CElementData& data = Data();
-    const std::string& name = m_pBox->m_strName;
+    // The box name in the ids of the items, lists and frame, and in the
+    // script arguments that name them.
+    const std::string idName = EscapeHtmlText(m_pBox->m_strName);
+    const std::string scriptName = EscapeScriptStringInAttribute(m_pBox->m_strName);
     const bool horizontal = data.m_abFlag[0];
     const int32_t style = data.m_anValue[1];
     const bool blockBox = style > 2;
@@ -355,7 +358,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
         texts.m_str[4] = "'0 0'";
         texts.m_str[5] = horizontal ? "'0 " + Px(height) + "'" : "'" + Px(width) + " 0'";
     }
-    const std::string frame = m_bPageHasSelectList ? ",'" + name + "ifm1'" : std::string();
+    const std::string frame = m_bPageHasSelectList ? ",'" + scriptName + "ifm1'" : std::string();
     const int64_t left = horizontal ? 0 : width - data.m_anValue[6];
     const int64_t top = horizontal ? height - data.m_anValue[7] - data.m_anValue[13]
             - (blockBox ? 2 * int64_t(data.m_arcRect[3].top) + 2 : 0)
@@ -395,9 +398,9 @@ void CElementCodeGenerator::WriteMenuMarkup()
             && (!prepared || (item < counts.size() && counts[item] != 0));
         if (hasSubMenu[item]) {
             const std::string k = FormatInt(++subMenus);
-            const std::string ids = "'" + name + "main" + k + "','" + name + "sub" + k + "'" + frame;
+            const std::string ids = "'" + scriptName + "main" + k + "','" + scriptName + "sub" + k + "'" + frame;
             const std::string hide = ids + "," + texts.m_str[1] + "," + texts.m_str[3] + "," + texts.m_str[5];
-            m_strMarkup += "\" id=\"" + name + "main" + k + "\" onMouseOver=\"setshw(this,'" + name + "sub"
+            m_strMarkup += "\" id=\"" + idName + "main" + k + "\" onMouseOver=\"setshw(this,'" + scriptName + "sub"
                 + k + "'" + frame + "," + FormatInt(SaturateSize(left)) + "," + FormatInt(SaturateSize(top))
                 + "," + texts.m_str[0] + ");\" onMouseOut=\"hidlay(" + hide + ");\" onClick=\"hidlay(" + hide
                 + ");";
@@ -418,7 +421,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
     }
     if (m_bPageHasSelectList) {
         m_strMarkup.insert(listStart,
-            Indent(1) + "<IFRAME id=\"" + name
+            Indent(1) + "<IFRAME id=\"" + idName
                 + "ifm1\" style=\"position:absolute; width:0; height:0; border:0;\"></IFRAME>\r\n");
     }
 
@@ -436,10 +439,10 @@ void CElementCodeGenerator::WriteMenuMarkup()
             continue;
         }
         const std::string number = FormatInt(++k);
-        const std::string ids = "'" + name + "main" + number + "','" + name + "sub" + number + "'" + frame;
+        const std::string ids = "'" + scriptName + "main" + number + "','" + scriptName + "sub" + number + "'" + frame;
         const std::string show = ids + "," + texts.m_str[0] + "," + texts.m_str[2] + "," + texts.m_str[4];
         const std::string hide = ids + "," + texts.m_str[1] + "," + texts.m_str[3] + "," + texts.m_str[5];
-        m_strMarkup += Indent(1) + "<div id=\"" + name + "sub" + number
+        m_strMarkup += Indent(1) + "<div id=\"" + idName + "sub" + number
             + "\" class=\"SubMenu\" onMouseOver=\"shwlay(" + show + ");\" onMouseOut=\"hidlay(" + hide
             + ");\" onClick=\"hidlay(" + hide + ");\">\r\n";
         if (!prepared) {

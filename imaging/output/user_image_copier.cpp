@@ -1,6 +1,7 @@
 // The user image copier.
 #include "imaging/output/user_image_copier.h"
 
+#include "imaging/output/missing_pictures.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
 #include "model/files/numbered_names.h"
@@ -55,12 +56,14 @@ std::string CopyImageToOutput(
     const CFileDescriptor source = CFileDescriptor::OpenForReading(sourcePath);
     if (!source.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) {
+            CMissingPictureLog::Note(context.m_pBox, sourcePath, "not found");
             return {};
         }
         return fail("Cannot read the picture " + sourcePath, errno);
     }
     const std::optional<uint64_t> size = source.RegularFileSize();
     if (!size) {
+        CMissingPictureLog::Note(context.m_pBox, sourcePath, "not a file");
         return {};
     }
     if (*size > kLargestPicture) {
@@ -73,6 +76,7 @@ std::string CopyImageToOutput(
     }
     bytes.resize(size_t(got));
     if (!HasFileSignature(std::string_view(bytes).substr(0, kFileSignatureBytes), kind, *size)) {
+        CMissingPictureLog::Note(context.m_pBox, sourcePath, "holds another kind of file");
         return {};
     }
 

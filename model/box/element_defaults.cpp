@@ -1,5 +1,6 @@
 // First-use defaults and the table cell upgrade of the element data.
 #include "model/box/layout_box.h"
+#include "model/box/size_arithmetic.h"
 
 namespace {
 
@@ -63,9 +64,10 @@ void CLayoutBox::InitBoxTitleLinkDefaults()
     data.m_abFlag[3] = true;
     data.m_anValue[13] = 0; // "Tri-L"
     data.m_anValue[14] = 10;
-    // A style stored as 3 or 4 becomes 5 "Left Type I" or 6.
+    // A style stored as 3 or 4 becomes 5 "Left Type I" or 6; a larger
+    // stored value moves up with them and stops at the top of the range.
     if (data.m_anValue[3] >= 3) {
-        data.m_anValue[3] += 2;
+        AddToSize(data.m_anValue[3], 2);
     }
 }
 

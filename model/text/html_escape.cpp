@@ -123,3 +123,28 @@ std::string EscapeHtmlText(std::string_view text)
     }
     return escaped;
 }
+
+std::string EscapeScriptStringInAttribute(std::string_view text)
+{
+    std::string script;
+    script.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            script += "\\\\";
+            break;
+        case '\'':
+            script += "\\'";
+            break;
+        case '\n':
+            script += "\\n";
+            break;
+        case '\r':
+            script += "\\r";
+            break;
+        default:
+            script += c;
+        }
+    }
+    return EscapeHtmlText(script);
+}

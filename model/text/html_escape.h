@@ -24,3 +24,9 @@ std::string EscapeHtmlAttribute(std::string_view text);
 // "<", ">", '"' and "'" all become references, so an id holding "&amp;"
 // keeps those five characters when a browser reads it back.
 std::string EscapeHtmlText(std::string_view text);
+
+// A text for a single-quoted script string inside a double-quoted attribute
+// value, such as an event handler's argument: backslash, single quote and
+// line breaks are escaped for the script, then the result for the
+// attribute as EscapeHtmlText does, so the script gets the text unchanged.
+std::string EscapeScriptStringInAttribute(std::string_view text);

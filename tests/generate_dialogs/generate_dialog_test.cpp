@@ -75,7 +75,8 @@ protected:
         m_services.pSettings = &m_store;
         m_services.pOptions = m_pOptions.get();
         m_services.pLauncher = &m_launcher;
-        m_services.fnShowCompletion = [this](wxWindow* parent, CProject& project) {
+        m_services.fnShowCompletion = [this](wxWindow* parent, CProject& project,
+                                          const std::vector<CMissingPicture>& missingPictures) {
             ++m_nCompletions;
             // The progress window is still there, hidden, at its last step.
             for (wxWindow* child : parent->GetChildren()) {
@@ -84,10 +85,13 @@ protected:
                     m_nProgressBar = progress->GetBarPosition();
                 }
             }
-            auto* complete = new CDialogGenerationComplete(parent, project, m_services);
+            auto* complete = new CDialogGenerationComplete(parent, project, m_services, missingPictures);
+            m_strMissingList
+                = complete->GetMissingList() ? complete->GetMissingList()->GetValue().utf8_string() : "";
             complete->Show();
             FlushEvents();
-            SaveWindowScreenshot(complete, "generation_complete");
+            SaveWindowScreenshot(
+                complete, missingPictures.empty() ? "generation_complete" : "generation_complete_missing");
             complete->Destroy();
         };
     }
@@ -130,6 +134,7 @@ protected:
     CDialogGenerate* m_pDialog = nullptr;
     int m_nCompletions = 0;
     std::string m_strProgressText;
+    std::string m_strMissingList;
     int m_nProgressBar = -1;
 };
 
@@ -357,6 +362,23 @@ TEST_F(GenerateDialog, GenerateAsksWritesTheSiteAndOffersTheCompletionDialog)
     ASSERT_EQ(m_prompter.Asked().size(), 3u);
     EXPECT_EQ(m_prompter.Asked()[2].text, "Overwrite the additional file(" + Output() + "/docs/readme.txt) ?");
     EXPECT_TRUE(m_pDialog->IsShown());
+}
+
+// Regression: a picture that a box named and that was not there was left
+// out of the page and the run said nothing about it.
+TEST_F(GenerateDialog, TheCompletionDialogListsThePicturesLeftOutWithTheirPagesAndBoxes)
+{
+    CLayoutBox& header = m_pProject->GetPage(0)->m_root.m_vecChildren[0];
+    header.m_background.m_nKind = 10;
+    header.m_background.m_strImage = m_scratch.Path("pictures/gone.gif");
+    m_pProject->GetPage(1)->m_background.m_strImage = m_scratch.Path("pictures/also gone.jpg");
+    Open();
+    m_prompter.Push(PromptAnswer::Ok);
+    m_pDialog->OnGenerate();
+    ASSERT_EQ(m_nCompletions, 1);
+    EXPECT_EQ(m_strMissingList,
+        "index.html, " + header.m_strName + ": " + m_scratch.Path("pictures/gone.gif") + " (not found)\n"
+            + "info/about.html, page background: " + m_scratch.Path("pictures/also gone.jpg") + " (not found)\n");
 }
 
 TEST_F(GenerateDialog, AFailedRunSaysWhyAndClosesWithoutTheCompletionDialog)

@@ -5,6 +5,7 @@
 
 #include "box_tree_builder.h"
 #include "null_frame_pass.h"
+#include "recording_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using namespace tessellon_test;
 
 // Names every picture it is asked for, so the declarations around the
 // references show.
-class CNamingBuilders : public CImageBuilders
+class CNamingBuilders : public CRecordingBuilders
 {
 public:
     std::string WriteBoxGradient(const CImageOutputContext&, int32_t type) override
@@ -198,8 +199,10 @@ TEST_P(LayoutBackground, Declaration)
     CLayoutBox box = MakeBox("b", 10, 10);
     box.m_background = GetParam().m_background;
     CNamingBuilders naming;
+    // Draws no box background.
+    CRecordingBuilders none;
     const std::string rule = RuleOf(
-        WriteTree(MakeBox("sitemain", 10, 10, true, { box }), 0, GetParam().m_bPictures ? &naming : nullptr),
+        WriteTree(MakeBox("sitemain", 10, 10, true, { box }), 0, GetParam().m_bPictures ? &naming : &none),
         "b");
     const std::string expected
         = std::string(" height:10px;") + GetParam().m_pDeclaration + " font-size:10px;}";

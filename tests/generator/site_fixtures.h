@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tessellon_test {
 
@@ -209,6 +210,126 @@ inline void FillBackgroundFixture(CProject& project, const std::string& outputFo
     framed.m_border.m_rcCornerType = RECT { 1, 1, 0, 0 };
     CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
     page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
+    page.m_root.LinkParents(nullptr);
+}
+
+// Box names that would end a selector, an attribute, a script string or
+// the style block if written unescaped.
+inline const std::vector<std::string>& HostileBoxNames()
+{
+    static const std::vector<std::string> names = { "1st", "a.b", "o'brien", "m\"x", "x}body{display:none}",
+        "f</style><script>alert(1)</script>" };
+    return names;
+}
+
+// One page per hostile name: a box of that name in a solid frame of four
+// colours, and a menu whose name starts with it, with a sub-menu under its
+// first item.
+inline void FillHostileNamesFixture(CProject& project, const std::string& outputFolder, bool styleSheet)
+{
+    project.m_strOutputFolder = outputFolder;
+    project.m_bHaveCssFile = styleSheet;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    project.m_bCleanOutputFolder = false;
+    project.m_strSiteKeywords = "names";
+    const std::vector<std::string>& names = HostileBoxNames();
+    while (project.GetPageCount() < int(names.size())) {
+        project.AddPage();
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        CProjectPage& page = *project.GetPage(int(i));
+        page.m_strFileName = "name" + std::to_string(i) + ".html";
+        page.m_strTitle = "Name " + std::to_string(i);
+        page.m_rcSpace = RECT { 10, 10, 10, 10 };
+        CLayoutBox framed = WithSpace(WithColour(MakeBox(names[i], 120, 60), RGB(250, 250, 250)), 3, 10, 0, 0);
+        framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
+        framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
+        CLayoutBox menu = WithType(MakeBox(names[i] + "menu", 400, 30), ElementType::Menu);
+        menu.m_element.m_abFlag[0] = true;
+        menu.m_element.m_abFlag[1] = true;
+        menu.m_element.m_anValue[4] = 13;
+        menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
+        menu.m_element.m_anValue[5] = 2;
+        menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+        menu.m_element.m_vecRows = { "Home", "name0.html", "O", "Next", "name1.html", "" };
+        menu.m_element.m_vecRows2 = { "2", "One", "name0.html", "Two", "name1.html", "0" };
+        page.m_root = MakeBox("sitemain", 400, 130, true, { framed, menu });
+        page.m_root.LinkParents(nullptr);
+    }
+}
+
+// A page of the elements' gradient and line strips: small boxes with a
+// title bar in every strip gradient (3 to 9) in the first row, then rich
+// hovers with every strip background (4 to 10), horizontal menus with every
+// strip hover (6 to 23) and vertical ones (6 to 10).
+inline void FillStripFixture(CProject& project, const std::string& outputFolder)
+{
+    project.m_strOutputFolder = outputFolder;
+    project.m_bHaveCssFile = true;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    project.m_bCleanOutputFolder = false;
+    project.m_strSiteKeywords = "strips";
+    while (project.GetPageCount() < 1) {
+        project.AddPage();
+    }
+    CProjectPage& page = *project.GetPage(0);
+    page.m_strFileName = "index.html";
+    page.m_strTitle = "Strips";
+    page.m_rcSpace = RECT { 10, 10, 10, 10 };
+    const COLORREF first = RGB(230, 40, 20);
+    const COLORREF second = RGB(20, 90, 230);
+
+    CLayoutBox titles = MakeBox("titles", 756, 150, false);
+    for (int style = 3; style <= 9; ++style) {
+        CLayoutBox box = WithType(MakeBox("title" + std::to_string(style), 108, 150), ElementType::SmallBold);
+        CElementData& data = box.m_element;
+        data.m_abFlag[0] = true;
+        data.m_anValue[1] = 3;
+        data.m_anValue[5] = 24;
+        data.m_anValue[15] = style;
+        data.m_aclrColor[5] = first;
+        data.m_aclrColor[9] = second;
+        data.m_astrText[1] = "T";
+        titles.m_vecChildren.push_back(box);
+    }
+    std::vector<CLayoutBox> rows = { titles };
+    for (int style = 4; style <= 10; ++style) {
+        CLayoutBox box = WithType(MakeBox("hover" + std::to_string(style), 756, 24), ElementType::RichHover);
+        box.m_element.m_anValue[3] = style;
+        box.m_element.m_aclrColor[2] = first;
+        box.m_element.m_aclrColor[3] = second;
+        box.m_element.m_astrText[0] = "Hover";
+        box.m_element.m_astrText[1] = "index.html";
+        rows.push_back(box);
+    }
+    auto menu = [&](bool horizontal, int style) {
+        CLayoutBox box = WithType(
+            MakeBox((horizontal ? "menu" : "vmenu") + std::to_string(style), horizontal ? 756 : 120, 24),
+            ElementType::Menu);
+        box.m_element.m_abFlag[0] = horizontal;
+        box.m_element.m_anValue[4] = 12;
+        box.m_element.m_anValue[5] = style;
+        box.m_element.m_aclrColor[7] = first;
+        box.m_element.m_aclrColor[5] = second;
+        box.m_element.m_vecRows = { "Home", "index.html", "" };
+        return box;
+    };
+    for (int style = 6; style <= 23; ++style) {
+        rows.push_back(menu(true, style));
+    }
+    for (int style = 6; style <= 10; ++style) {
+        rows.push_back(menu(false, style));
+    }
+    int height = 0;
+    for (const CLayoutBox& row : rows) {
+        height += row.m_nHeight;
+    }
+    page.m_root = MakeBox("sitemain", 756, height, true);
+    page.m_root.m_vecChildren = rows;
     page.m_root.LinkParents(nullptr);
 }
 
@@ -616,6 +737,11 @@ inline std::string ElementJson(const CLayoutBox& box)
         && box.m_nType <= int32_t(ElementType::SmallImageComment);
     if (smallBox && data.m_anValue[4] == 3) {
         return ",\"bullet\":" + ColourJson(data.m_aclrColor[6]);
+    }
+    const int32_t title = data.m_anValue[1];
+    if (smallBox && (title == 3 || title == 6 || title == 7 || title == 8) && data.m_anValue[15] > 0) {
+        return ",\"titleGradient\":{\"style\":" + std::to_string(data.m_anValue[15] - 1) + ",\"colours\":["
+            + ColourJson(data.m_aclrColor[5]) + "," + ColourJson(data.m_aclrColor[9]) + "]}";
     }
     return {};
 }

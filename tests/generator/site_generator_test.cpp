@@ -649,6 +649,57 @@ TEST_F(SiteGeneration, APictureThatCannotBeCopiedFailsTheRunAndNamesIt)
     EXPECT_NE(Read("info/about.html").find("url(\"../pictures/big.gif\")"), std::string::npos);
 }
 
+// Regression: a stock or user picture that a box named and that was not
+// there was left out without a word.
+TEST_F(SiteGeneration, PicturesThatAreNotThereAreListedWithTheirPagesAndBoxes)
+{
+    Fill();
+    WriteFile(m_scratch.Path("data/Icons/search/zarrb.gif"), TinyGif());
+    auto search = [](const char* name, int stock) {
+        CLayoutBox box = WithType(MakeBox(name, 200, 30), ElementType::SearchBar);
+        box.m_element.m_anValue[4] = 1;
+        box.m_element.m_anValue[8] = stock;
+        return box;
+    };
+    CProjectPage& about = *m_pProject->GetPage(1);
+    about.m_root.m_vecChildren.push_back(search("found", 0));
+    about.m_root.m_vecChildren.push_back(search("stock", 1));
+    CLayoutBox mine = WithType(MakeBox("mine", 200, 30), ElementType::SearchBar);
+    mine.m_element.m_anValue[4] = 2;
+    mine.m_element.m_astrText[2] = m_scratch.Path("my pictures/gone.gif");
+    about.m_root.m_vecChildren.push_back(mine);
+    about.m_root.LinkParents(nullptr);
+
+    const std::unique_ptr<CSiteGenerator> generator = Generate();
+    ASSERT_EQ(generator->m_vecMissingPictures.size(), 2u);
+    const CMissingPicture& stock = generator->m_vecMissingPictures[0];
+    EXPECT_EQ(stock.m_strPage, "info/about.html");
+    EXPECT_EQ(stock.m_strBox, "stock");
+    EXPECT_EQ(fs::path(stock.m_strPath).filename(), "zarrg.gif");
+    EXPECT_EQ(stock.m_strReason, "not found");
+    const CMissingPicture& user = generator->m_vecMissingPictures[1];
+    EXPECT_EQ(user.m_strBox, "mine");
+    EXPECT_EQ(user.m_strPath, m_scratch.Path("my pictures/gone.gif"));
+}
+
+// Regression: a generated decoration picture that could not be written was
+// left out and the run reported success.
+TEST_F(SiteGeneration, AGeneratedPictureThatCannotBeWrittenFailsTheRunAndNamesIt)
+{
+    FillBackgroundFixture(*m_pProject, Output());
+    std::string message;
+    {
+        // Every generated picture is larger than this.
+        CFileSizeLimit limit(8);
+        message = GenerateError(*m_pProject);
+    }
+    EXPECT_NE(message.find("Cannot write the picture " + Output() + "/pictures/"), std::string::npos) << message;
+    EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(Output() + "/index.html"));
+    EXPECT_EQ(GenerateError(*m_pProject), "(no error)");
+    EXPECT_TRUE(fs::exists(Output() + "/index.html"));
+}
+
 // Regression: with the output folder a symbolic link, cleaning deleted the
 // plain files of the folder it pointed to.
 TEST_F(SiteGeneration, CleaningNeverClearsThroughALink)

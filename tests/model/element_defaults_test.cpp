@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 CLayoutBox SmallBox(int textType, int titleStyle = 0)
@@ -93,6 +95,19 @@ TEST(BoxFirstUseDefaults, TitleLinkStylesBelowThreeStay)
     box.m_element.m_anValue[3] = 2;
     box.InitBoxTitleLinkDefaults();
     EXPECT_EQ(box.m_element.m_anValue[3], 2);
+}
+
+TEST(BoxFirstUseDefaults, TitleLinkStyleMovesUpAndStopsAtTheTopOfTheRange)
+{
+    const std::pair<int32_t, int32_t> cases[] = { { 3, 5 }, { 4, 6 },
+        { std::numeric_limits<int32_t>::max() - 2, std::numeric_limits<int32_t>::max() },
+        { std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() } };
+    for (const auto& [stored, expected] : cases) {
+        CLayoutBox box = SmallBox(0);
+        box.m_element.m_anValue[3] = stored;
+        box.InitBoxTitleLinkDefaults();
+        EXPECT_EQ(box.m_element.m_anValue[3], expected) << stored;
+    }
 }
 
 TEST(BoxContentsDefaults, StockPictureByTextTypeOrTheUsersPicture)

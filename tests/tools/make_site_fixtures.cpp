@@ -65,6 +65,16 @@ int main(int argc, char** argv)
         { "elements-sheet", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false), true },
         { "elements-xhtml-inline", Options(false, 0, "XHTML 1.0 Strict DTD ", "iso-8859-1", false), true },
     };
+    // Writes the project file and its box trees; false when it cannot.
+    const auto save = [&folder](const CProject& project, const std::string& name) {
+        std::string error;
+        if (!WriteProjectFile(project, (folder / (name + ".kvp")).string(), &error)) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+            return false;
+        }
+        std::ofstream(folder / (name + ".json")) << SiteJson(project);
+        return true;
+    };
     for (const CVariant& variant : variants) {
         CSiteFixtureOptions options = variant.m_options;
         options.m_strCustomImageFolder = (folder / variant.m_pName / "site pictures").string();
@@ -74,20 +84,24 @@ int main(int argc, char** argv)
             AddElementPage(project, picture, movie);
             AddMoreElementsPage(project, picture);
         }
-        std::string error;
-        if (!WriteProjectFile(project, (folder / (std::string(variant.m_pName) + ".kvp")).string(), &error)) {
-            std::fprintf(stderr, "%s: %s\n", variant.m_pName, error.c_str());
+        if (!save(project, variant.m_pName)) {
             return 1;
         }
-        std::ofstream(folder / (std::string(variant.m_pName) + ".json")) << SiteJson(project);
     }
+    for (const bool styleSheet : { true, false }) {
+        const std::string name = styleSheet ? "hostile-names-sheet" : "hostile-names-inline";
+        CProject project;
+        FillHostileNamesFixture(project, (folder / name / "out").string(), styleSheet);
+        if (!save(project, name)) {
+            return 1;
+        }
+    }
+    CProject strips;
+    FillStripFixture(strips, (folder / "strips" / "out").string());
     CProject backgrounds;
     FillBackgroundFixture(backgrounds, (folder / "backgrounds" / "out").string());
-    std::string error;
-    if (!WriteProjectFile(backgrounds, (folder / "backgrounds.kvp").string(), &error)) {
-        std::fprintf(stderr, "backgrounds: %s\n", error.c_str());
+    if (!save(strips, "strips") || !save(backgrounds, "backgrounds")) {
         return 1;
     }
-    std::ofstream(folder / "backgrounds.json") << SiteJson(backgrounds);
     return 0;
 }

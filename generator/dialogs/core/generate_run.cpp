@@ -177,7 +177,7 @@ bool ConfirmGeneration(const CProject& project, IQuestionPrompter& prompter, con
 }
 
 bool RunSiteGeneration(CProject& project, const CGenerationSettings& settings, CProgressBase* progress,
-    IQuestionPrompter& prompter, IClearedFolderRecord& record)
+    IQuestionPrompter& prompter, IClearedFolderRecord& record, std::vector<CMissingPicture>* missingPictures)
 {
     // The folders this run makes are the program's own.
     std::vector<std::string> missing;
@@ -195,6 +195,9 @@ bool RunSiteGeneration(CProject& project, const CGenerationSettings& settings, C
         CSiteGenerator generator(&project, settings, progress);
         if (!generator.Generate(project.m_bSeparate)) {
             return false;
+        }
+        if (missingPictures != nullptr) {
+            *missingPictures = generator.m_vecMissingPictures;
         }
     } catch (const std::exception& error) {
         prompter.Tell(std::string("Error on generating the website - ") + error.what(), PromptIcon::Error);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "generator/generation_settings.h"
+#include "imaging/output/missing_pictures.h"
 
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ std::string FolderToClear(const CProject& project);
 bool ConfirmGeneration(const CProject& project, IQuestionPrompter& prompter, const IClearedFolderRecord& record);
 
 // Runs the step driver. True when the site was written; then the folders
-// the run created and the folder it cleared are added to the record. A
-// failure is shown as "Error on generating the website - " and the reason.
+// the run created and the folder it cleared are added to the record, and
+// missingPictures, when given, gets the pictures the pages and boxes name
+// that were left out. A failure is shown as "Error on generating the
+// website - " and the reason.
 bool RunSiteGeneration(CProject& project, const CGenerationSettings& settings, CProgressBase* progress,
-    IQuestionPrompter& prompter, IClearedFolderRecord& record);
+    IQuestionPrompter& prompter, IClearedFolderRecord& record,
+    std::vector<CMissingPicture>* missingPictures = nullptr);

@@ -11,8 +11,9 @@ where the box tree's sizes and spaces say, with no console error, runs the
 page's scripts (a box named "script" holds a script that marks it), decodes
 every picture the page shows, lays out a table's joined cells over the
 columns and rows they span, and, in a screenshot, shows each generated
-gradient's end colours at its box's edges, each decoration tile from its
-box's corner, and each list bullet in its colour. One fixture project, the
+gradient's end colours at its box's edges (and at a small box's title
+bar's), each decoration tile from its box's corner, and each list bullet in
+its colour. One fixture project, the
 reference, holds every element kind.
 """
 
@@ -129,7 +130,11 @@ def check_css(where, css_text, base_folder, selectors, site_folder):
         for token in error_tokens(rule.prelude):
             fail(where, f"error token {token.message} in {tinycss2.serialize(rule.prelude)}")
         selectors.append(rule_target(rule.prelude))
+        body_rule = tinycss2.serialize(rule.prelude).strip() == "body"
         for declaration in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
+            if body_rule and declaration.type == "declaration" and declaration.lower_name == "display":
+                # The generator never hides the page: this rule came from a name.
+                fail(where, f"a body rule sets display: {tinycss2.serialize(rule.content)}")
             if declaration.type == "error":
                 fail(where, f"declaration error {declaration.message} in {tinycss2.serialize(rule.prelude)}")
                 continue
@@ -183,6 +188,9 @@ def measure(page_path):
               b'var u=[];document.querySelectorAll("img").forEach(function(e){'
               b'if(/(^|\\/)li[0-9]*\\.gif$/.test(e.getAttribute("src")||"")){var b=e.getBoundingClientRect();'
               b'var d=e.closest("div[id]");u.push([d?d.id:"",b.left,b.top,b.width,b.height]);}});r["__bullets"]=u;'
+              # Small boxes' title bars with the box they stand in.
+              b'var h=[];document.querySelectorAll(".ttl").forEach(function(e){var b=e.getBoundingClientRect();'
+              b'var d=e.closest("div[id]");h.push([d?d.id:"",b.left,b.top,b.width,b.height]);});r["__titles"]=h;'
               b'var urls=new Set();document.querySelectorAll("*").forEach(function(e){'
               b'var m=getComputedStyle(e).backgroundImage.match(/url\\("([^"]*)"\\)/g)||[];'
               b'm.forEach(function(u){urls.add(u.slice(5,-2));});if(e.tagName=="IMG"){urls.add(e.src);}});'
@@ -449,6 +457,34 @@ def check_bullets(where, page_path, measured, root):
             fail(where, f"#{name} bullet shows {got} at ({x}, {y}), expected {boxes[name]}")
 
 
+def check_titles(where, page_path, measured, root):
+    """Every title bar with a gradient shows the gradient's end colours at
+    its top and bottom edges (its left and right for the horizontal ones)."""
+    boxes = {box["name"]: box["titleGradient"] for box in element_boxes(root, "titleGradient", [])}
+    if not boxes:
+        return
+    titles = {t[0]: t[1:] for t in measured.get("__titles", []) if t[0] in boxes}
+    for name in boxes:
+        if name not in titles:
+            fail(where, f"#{name} shows no title bar")
+    if not titles:
+        return
+    pixels = screenshot(page_path, page_path + ".titles.png")
+    for name, (left, top, width, height) in titles.items():
+        gradient = boxes[name]
+        first_colour, second_colour = (tuple(c) for c in gradient["colours"])
+        first, last = gradient_ends(gradient["style"], first_colour, second_colour, second_colour)
+        if gradient["style"] in (0, 11):
+            ends = [(left, top + height // 2, first), (left + width - 1, top + height // 2, last)]
+        else:
+            # Beside the title's text, at the bar's right end.
+            ends = [(left + width - 4, top, first), (left + width - 4, top + height - 1, last)]
+        for x, y, expected in ends:
+            got = pixels[int(y)][int(x)]
+            if any(abs(a - b) > 8 for a, b in zip(got, expected)):
+                fail(where, f"#{name} title bar shows {got} at ({int(x)}, {int(y)}), expected {expected}")
+
+
 def kinds_of(box, kinds):
     kinds.add(box.get("kind", 0))
     for child in box["children"]:
@@ -546,6 +582,12 @@ def check_site(name, site, out_folder, use_browser):
         if actual_div_ids(body) != [expected_div_ids(page["root"])]:
             fail(where, f"div tree {actual_div_ids(body)} != {[expected_div_ids(page['root'])]}")
 
+        for script in document.iter("script"):
+            # The generator's scripts never call alert(): this one came
+            # out of a box name.
+            if "alert(" in (script.text or ""):
+                fail(where, f"a script from a name: {script.text!r}")
+
         selectors = list(sheet_selectors)
         for style in document.iter("style"):
             check_css(where + " <style>", style.text or "", folder, selectors, site_folder)
@@ -561,7 +603,12 @@ def check_site(name, site, out_folder, use_browser):
                 fail(where, f"no #{box} rule")
 
         if use_browser:
-            measured, console_errors = measure(path)
+            try:
+                measured, console_errors = measure(path)
+            except subprocess.TimeoutExpired:
+                # A page that never finishes loading (a dialog a script opened).
+                fail(where, "Chromium did not finish loading the page")
+                continue
             check_pictures(where, measured)
             for line in console_errors:
                 fail(where, f"console: {line}")
@@ -575,6 +622,7 @@ def check_site(name, site, out_folder, use_browser):
             check_painted_backgrounds(where, path, measured, page["root"])
             check_tables(where, measured, page["root"])
             check_bullets(where, path, measured, page["root"])
+            check_titles(where, path, measured, page["root"])
             expected = {}
             expected_rects(page["root"], page["margin"][0], page["margin"][1], measured, expected)
             for box, rect in expected.items():

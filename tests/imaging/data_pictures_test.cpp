@@ -1,0 +1,125 @@
+// The pictures of the build tree's data folder: every picture the program
+// can ask for by name is there, and independent decoders read it (a sample
+// picture at the size its name gives).
+#include "decoders.h"
+
+#include "imaging/pictures/pattern_cache.h"
+
+#include "tests/support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = TESSELLON_SHIPPED_DATA_DIR;
+
+TEST(DataPictures, EverySamplePictureDecodesAtTheSizeOfItsName)
+{
+    const std::pair<int, int> sizes[] = { { 16, 16 }, { 32, 32 }, { 50, 50 }, { 64, 64 }, { 110, 72 },
+        { 120, 80 }, { 160, 90 }, { 160, 100 }, { 200, 160 }, { 320, 240 }, { 400, 300 } };
+    for (const auto& [width, height] : sizes) {
+        const fs::path file = kData / "resource" / (std::to_string(width) + "x" + std::to_string(height) + ".jpg");
+        const DecodedJpeg jpeg = DecodeJpeg(ReadWholeFile(file));
+        ASSERT_TRUE(jpeg.ok) << file << ": " << jpeg.error;
+        EXPECT_EQ(jpeg.width, width) << file;
+        EXPECT_EQ(jpeg.height, height) << file;
+        EXPECT_EQ(jpeg.warnings, 0) << file;
+    }
+}
+
+TEST(DataPictures, EverySearchButtonDecodes)
+{
+    for (const char* name : { "zarrb.gif", "zarrg.gif", "zarrw.gif", "searchr.gif", "searchg.gif", "searchb.gif",
+             "searcho.gif", "searchl.gif", "searchv.gif", "searchtg.gif" }) {
+        const fs::path file = kData / "Icons" / "search" / name;
+        const DecodedGif gif = DecodeGif(ReadWholeFile(file));
+        ASSERT_TRUE(gif.ok) << file << ": " << gif.error;
+        EXPECT_GT(gif.width, 0) << file;
+        EXPECT_GT(gif.height, 0) << file;
+    }
+}
+
+// The Icon List's stock icons are whatever the Icons folder holds: there is
+// at least one, and every one decodes.
+TEST(DataPictures, TheStockIconsDecode)
+{
+    int icons = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kData / "Icons")) {
+        if (entry.is_regular_file()) {
+            const DecodedGif gif = DecodeGif(ReadWholeFile(entry.path()));
+            EXPECT_TRUE(gif.ok) << entry.path() << ": " << gif.error;
+            ++icons;
+        }
+    }
+    EXPECT_GT(icons, 0);
+}
+
+// The help pictures of the "?" buttons and the theme browser's stand-in
+// thumbnails, read by the format's own layout: whole files of uncompressed
+// 24-bit pixels, each showing more than its ground.
+TEST(DataPictures, EveryHelpPictureAndThemeThumbnailIsAWholeBmp)
+{
+    std::vector<fs::path> files = { kData / "theme" / "default.bmp", kData / "theme" / "defaultut.bmp" };
+    for (const char* name : { "helpborder", "helpborderpriority", "helpcommentline", "helpcommonspace",
+             "helpcornertype", "helpdoctype", "helpendbody", "helpfilename", "helpflashcustom", "helpflashsize",
+             "helpflexheight", "helpforalignonimagelink", "helpgeneratesepstyle", "helpheader",
+             "helpinnerborder", "helplayout", "helplayoutadding", "helplayoutlock", "helplayoutremoving",
+             "helpletterspacing", "helplineheight", "helplink", "helpmenuzindex", "helpmetatag", "helpname",
+             "helpoptioncode", "helpouterborder", "helpsiteicon", "helpsitekeywords", "helpstartbody",
+             "helpstyle", "helpsubpath", "helptitle", "CustomCSS", "CustomDivEnd", "CustomDivStart",
+             "CustomStyle" }) {
+        files.push_back(kData / "help" / (std::string(name) + ".bmp"));
+    }
+    for (const fs::path& file : files) {
+        const std::vector<uint8_t> bytes = ReadWholeFile(file);
+        ASSERT_GE(bytes.size(), 54u) << file;
+        const auto u32 = [&bytes](size_t at) {
+            return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16
+                | uint32_t(bytes[at + 3]) << 24;
+        };
+        EXPECT_EQ(bytes[0], 'B') << file;
+        EXPECT_EQ(bytes[1], 'M') << file;
+        EXPECT_EQ(u32(2), bytes.size()) << file;
+        const uint32_t offset = u32(10);
+        const int32_t width = int32_t(u32(18));
+        const int32_t height = int32_t(u32(22));
+        const int bits = bytes[28] | bytes[29] << 8;
+        ASSERT_GT(width, 0) << file;
+        ASSERT_GT(height, 0) << file;
+        ASSERT_EQ(bits, 24) << file;
+        EXPECT_EQ(u32(30), 0u) << file << ": compressed";
+        const size_t rowBytes = (size_t(width) * 3 + 3) / 4 * 4;
+        ASSERT_GE(bytes.size(), offset + rowBytes * size_t(height)) << file;
+        std::set<uint32_t> colours;
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+                const size_t at = offset + size_t(y) * rowBytes + size_t(x) * 3;
+                colours.insert(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16);
+            }
+        }
+        EXPECT_GT(colours.size(), 2u) << file;
+    }
+}
+
+// The default pattern list names them by the "<RESOURCE>" placeholder.
+TEST(DataPictures, TheBuiltInPatternsResolveAndDecode)
+{
+    tessellon_test::CEnvironmentOverride env;
+    env.Set("TESSELLON_DATA_DIR", kData.string());
+    for (const char* stored : { "<RESOURCE>\\pattern1.jpg", "<RESOURCE>\\pattern2.jpg", "<RESOURCE>\\pattern3.jpg" }) {
+        const std::string path = ResolvePatternPath(stored);
+        const DecodedJpeg jpeg = DecodeJpeg(ReadWholeFile(path));
+        EXPECT_TRUE(jpeg.ok) << path << ": " << jpeg.error;
+        const CPatternImage pattern(stored);
+        EXPECT_GT(pattern.m_nWidth, 0) << stored;
+        EXPECT_GT(pattern.m_nHeight, 0) << stored;
+    }
+}
+
+} // namespace
