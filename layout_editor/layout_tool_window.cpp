@@ -215,6 +215,7 @@ CDialogLayoutTool::CDialogLayoutTool(
     core.m_pListener = this;
     core.m_pPrompter = this;
     core.m_pClock = m_services.m_pClock ? m_services.m_pClock : &m_steadyClock;
+    core.m_pCurrentBox = m_services.m_pCurrentBox;
     m_pCore = std::make_unique<CLayoutToolController>(core, settings);
     CreateControls();
     SetClientSize(FromDIP(wxSize(900, 640)));

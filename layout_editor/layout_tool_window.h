@@ -38,6 +38,8 @@ struct CLayoutToolWindowServices
     IQuestionPrompter* m_pQuestions = nullptr;
     // Null: the process clock.
     ILayoutClock* m_pClock = nullptr;
+    // The main window's owner of the current box; may be null (tests).
+    CCurrentBox* m_pCurrentBox = nullptr;
     // Rewrite the preview when the Page View's Auto box is ticked.
     std::function<void()> m_fnRefreshPreview;
     std::function<void()> m_fnShowElementCommonTab;

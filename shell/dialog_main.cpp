@@ -129,6 +129,8 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     FillCharsetTable();
     m_pProject = std::make_unique<CProject>();
     m_pProject->ApplyGlobalDefaults();
+    m_pCurrentBox = std::make_unique<CCurrentBox>(*m_pProject);
+    m_pCurrentBox->AddHolder(*this);
 
     if (!m_services.pProjectDialogs) {
         m_pOwnProjectDialogs = std::make_unique<CProjectDialogs>(this, *m_pOption, *m_services.pPrompter);
@@ -138,6 +140,7 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     m_pCommandHost = MakeCommandHost();
     CProjectCommands::SServices commandServices;
     commandServices.pProject = m_pProject.get();
+    commandServices.pCurrentBox = m_pCurrentBox.get();
     commandServices.pOptions = m_pOption.get();
     commandServices.pPrompter = m_services.pPrompter;
     commandServices.pRecentFiles = m_pRecentFiles.get();
@@ -357,13 +360,22 @@ void CDialogMain::ShowPanel(EPanel panel)
     ShowToolWindow(m_pLayoutTool, rule.layout);
     ShowToolWindow(m_pElementTool, rule.element);
 
+    // The windows hand the current box over through its owner, which
+    // takes only a box of the current page's tree.
     if (panel == EPanel::Layout)
-        m_pLayoutTool->SetSelectedBox(m_pElementTool->GetCurrentBox());
+        m_pLayoutTool->SetSelectedBox(m_pCurrentBox->Get());
     if (panel == EPanel::Element) {
-        m_pElementTool->SetCurrentBox(m_pLayoutTool->GetSelectedBox());
+        m_pCurrentBox->Set(m_pLayoutTool->GetSelectedBox());
+        m_pElementTool->SetCurrentBox(m_pCurrentBox->Get());
         SetProjectModified();
     }
     m_pPageView->EnableAutoBox(rule.autoBox);
+}
+
+void CDialogMain::AfterTreeChange()
+{
+    if (m_pElementTool)
+        m_pElementTool->SetCurrentBox(m_pCurrentBox->Get());
 }
 
 bool CDialogMain::IsProjectModified() const

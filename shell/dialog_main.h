@@ -7,6 +7,7 @@
 
 #include "model/options/layout_draw_style.h"
 #include "model/options/option_services.h"
+#include "model/project/current_box.h"
 #include "model/project/project.h"
 #include "shell/layout_draw_fonts.h"
 #include "shell/project_commands.h"
@@ -75,7 +76,7 @@ enum EMainWindowTimer : int
     kTimerShowColorPanel = 3,
 };
 
-class CDialogMain : public wxFrame, public IMainWindowLink
+class CDialogMain : public wxFrame, public IMainWindowLink, private ICurrentBoxHolder
 {
 public:
     CDialogMain(CMainWindowServices services, std::string strCommandLine);
@@ -122,6 +123,8 @@ public:
     void UpdateTitle() override;
 
     CProject& GetProject() { return *m_pProject; }
+    // The current page's current box, which the tool windows share.
+    CCurrentBox& GetCurrentBox() { return *m_pCurrentBox; }
     CGlobalOption& GetOptions() { return *m_pOption; }
     const CLayoutDrawStyle& GetDrawStyle() const { return m_drawStyle; }
     CLayoutDrawStyle& GetDrawStyle() { return m_drawStyle; }
@@ -164,6 +167,8 @@ private:
     void StartUpdateCheckIfDue();
     void StopUpdateCheck();
     void OnStartUpUpdateChecked(const CUpdateCheckOutcome& outcome);
+    // ICurrentBoxHolder: the Element Tool follows the current box.
+    void AfterTreeChange() override;
 
     CMainWindowServices m_services;
     std::unique_ptr<IQuestionPrompter> m_pOwnPrompter;
@@ -173,6 +178,7 @@ private:
     std::unique_ptr<IProjectDialogs> m_pOwnProjectDialogs;
 
     std::unique_ptr<CProject> m_pProject;
+    std::unique_ptr<CCurrentBox> m_pCurrentBox;
     CLayoutDrawStyle m_drawStyle;
     CLayoutDrawFonts m_drawFonts;
     std::unique_ptr<CGlobalOption> m_pOption;

@@ -27,6 +27,7 @@ ILayoutTool* CProgramToolWindowFactory::CreateLayoutTool(wxWindow* owner)
     services.m_pOptions = &main->GetOptions();
     services.m_pOwnTemplates = std::move(templates);
     services.m_pDrawStyle = &main->GetDrawStyle();
+    services.m_pCurrentBox = &main->GetCurrentBox();
     services.m_pQuestions = &main->GetPrompter();
     services.m_fnShowElementCommonTab = [main] { SendMainWindowMessage(main, kUwmShowElementCommonTab); };
     services.m_fnRefreshPreview = [main] {

@@ -8,6 +8,7 @@
 #include "model/formats/file_exists.h"
 #include "model/formats/project_file.h"
 #include "model/options/global_option.h"
+#include "model/project/current_box.h"
 #include "model/project/project.h"
 #include "shell/auto_save_files.h"
 #include "shell/recent_file_list.h"
@@ -73,8 +74,11 @@ void CProjectCommands::NewProject()
     const std::optional<SNewProjectValues> values = m_services.pDialogs->AskNewProject();
     if (!values)
         return;
-    m_services.pProject->InitNewProject(
-        values->name, values->folder, values->charset, values->width, values->height);
+    {
+        CCurrentBox::CChange change(m_services.pCurrentBox);
+        m_services.pProject->InitNewProject(
+            values->name, values->folder, values->charset, values->width, values->height);
+    }
     m_services.pHost->RefreshPreview();
     m_services.pHost->AfterNewProject();
     m_services.pHost->RepaintPageStrip();
@@ -108,7 +112,10 @@ bool CProjectCommands::OpenProjectFile(const std::string& path)
             error.empty() ? "The project could not be opened." : error, PromptIcon::Error);
         return false;
     }
-    project.ReplaceContents(read);
+    {
+        CCurrentBox::CChange change(m_services.pCurrentBox);
+        project.ReplaceContents(read);
+    }
     project.SetPathFromFileName(path);
     m_services.pHost->RepaintPageStrip();
     m_services.pRecentFiles->Add(path);
@@ -166,7 +173,13 @@ void CProjectCommands::EditProjectOptions()
 {
     if (!m_services.pDialogs->EditProjectOptions(*m_services.pProject))
         return;
-    m_services.pHost->AfterProjectOptions();
+    {
+        // The tree is scaled to the page's size: its boxes stay where they are.
+        CLayoutBox* current = m_services.pCurrentBox ? m_services.pCurrentBox->Get() : nullptr;
+        CCurrentBox::CChange change(m_services.pCurrentBox);
+        change.SetResult(current);
+        m_services.pHost->AfterProjectOptions();
+    }
     m_services.pHost->RefreshPreview();
 }
 
@@ -207,6 +220,7 @@ void CProjectCommands::OpenAutoSavedFile(int index)
 void CProjectCommands::SelectPage(int index)
 {
     CProject& project = *m_services.pProject;
+    CCurrentBox::CChange change(m_services.pCurrentBox);
     project.SetCurrentPage(index >= 0 && index < project.GetPageCount() ? index : 0);
     m_services.pHost->RefreshAfterDesignChange();
     m_services.pHost->RepaintPageStrip();
@@ -253,6 +267,7 @@ void CProjectCommands::DeleteCurrentPage()
     CProject& project = *m_services.pProject;
     if (!AskToDeletePage(*m_services.pPrompter, *project.m_pCurrentPage))
         return;
+    CCurrentBox::CChange change(m_services.pCurrentBox);
     const int old = project.SelectNeighbourPage();
     m_services.pHost->RefreshAfterDesignChange();
     project.DeletePage(old);

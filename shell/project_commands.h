@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CCurrentBox;
 class CGlobalOption;
 class CProject;
 class CRecentFileList;
@@ -73,6 +74,9 @@ public:
     struct SServices
     {
         CProject* pProject = nullptr;
+        // Told before and after the commands change the current page or its
+        // tree; may be null.
+        CCurrentBox* pCurrentBox = nullptr;
         CGlobalOption* pOptions = nullptr;
         IQuestionPrompter* pPrompter = nullptr;
         CRecentFileList* pRecentFiles = nullptr;

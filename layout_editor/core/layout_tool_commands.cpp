@@ -61,6 +61,7 @@ void CLayoutToolController::Insert(int command)
     }
     bool inserted = false;
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         EndDrag();
         const CLayoutBox kept = *root;
@@ -102,7 +103,7 @@ void CLayoutToolController::Insert(int command)
 void CLayoutToolController::Move(int command)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    if (!box || IsWorkBox(box) || !Root()) {
+    if (!box || !Root()) {
         return;
     }
     Root()->LinkParents(nullptr);
@@ -130,6 +131,7 @@ void CLayoutToolController::Move(int command)
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*Root(), MakeActionLabel(label, box));
         const bool forward = command == id::kMoveDown || command == id::kMoveRight;
@@ -146,10 +148,11 @@ void CLayoutToolController::Delete(bool shift)
 {
     CLayoutBox* box = SelectedForCommand(true);
     CProjectPage* page = Page();
-    if (!box || IsWorkBox(box) || !page) {
+    if (!box || !page) {
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         CLayoutBox& root = page->m_root;
         RecordRestorePoint(root, MakeActionLabel("Before deleted", box));
@@ -182,33 +185,49 @@ void CLayoutToolController::Wrap()
 {
     CLayoutBox* box = SelectedForCommand(true);
     CLayoutBox* root = Root();
-    if (!box || IsWorkBox(box) || !root) {
+    if (!box || !root) {
         return;
     }
+    std::string message;
+    bool wrapped = false;
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
-        RecordRestorePoint(*root, MakeActionLabel("Before wrapped up a group to", box));
         root->LinkParents(nullptr);
+        const CLayoutBox kept = *root;
+        const std::string label = MakeActionLabel("Before wrapped up a group to", box);
         const int32_t height = root->m_nHeight;
-        CLayoutBox* inner = WrapBoxInGroup(root, box);
-        root->LinkParents(nullptr);
-        m_pPressedBox = nullptr;
-        m_pNewBox = nullptr;
-        m_pSelectedBox = inner ? inner->m_pParent : nullptr;
-        root->RecalcSizeFromChildren();
-        root->m_nHeight = std::max(root->m_nHeight, height);
+        // A refused wrap (the tree would nest too deeply) changes nothing
+        // and is not recorded.
+        CLayoutBox* inner = WrapBoxInGroup(root, box, &message);
+        if (inner) {
+            RecordRestorePoint(kept, label);
+            root->LinkParents(nullptr);
+            m_pPressedBox = nullptr;
+            m_pNewBox = nullptr;
+            m_pSelectedBox = inner->m_pParent;
+            root->RecalcSizeFromChildren();
+            root->m_nHeight = std::max(root->m_nHeight, height);
+            wrapped = true;
+        }
     }
-    AfterChange(true, true, true, true);
+    if (!message.empty()) {
+        Tell(message);
+    }
+    if (wrapped) {
+        AfterChange(true, true, true, true);
+    }
 }
 
 void CLayoutToolController::Peel()
 {
     CLayoutBox* box = SelectedForCommand(true);
     CLayoutBox* root = Root();
-    if (!box || IsWorkBox(box) || !root) {
+    if (!box || !root) {
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, MakeActionLabel("Before peeled off a group to", box));
         root->LinkParents(nullptr);
@@ -220,7 +239,7 @@ void CLayoutToolController::Peel()
 
 void CLayoutToolController::CopyToList()
 {
-    CLayoutBox* box = SelectedForCommand(true);
+    CLayoutBox* box = SelectedForCommand(true, true);
     CLayoutTemplateLibrary* templates = m_services.m_pTemplates;
     if (!box || !templates || !m_services.m_pPrompter) {
         return;
@@ -239,7 +258,7 @@ void CLayoutToolController::CopyToList()
 
 void CLayoutToolController::CopyStyle()
 {
-    if (CLayoutBox* box = SelectedForCommand(false)) {
+    if (CLayoutBox* box = SelectedForCommand(false, true)) {
         m_styleBox = *box;
         m_styleBox.LinkParents(nullptr);
     }
@@ -253,6 +272,7 @@ void CLayoutToolController::PasteFullStyle()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, MakeActionLabel("Before pasted full style to", box));
         const std::string name = box->m_strName;
@@ -297,6 +317,7 @@ void CLayoutToolController::PasteCommonStyle()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, MakeActionLabel("Before pasted common style to", box));
         const int32_t type = box->m_nType;
@@ -342,11 +363,12 @@ void CLayoutToolController::Split(bool rows)
 {
     CLayoutBox* box = SelectedForCommand(true);
     CLayoutBox* root = Root();
-    if (!box || IsWorkBox(box) || !root) {
+    if (!box || !root) {
         return;
     }
     std::string message;
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         root->LinkParents(nullptr);
         const CLayoutBox kept = *root;
@@ -374,10 +396,11 @@ void CLayoutToolController::Merge(bool withPrevious)
 {
     CLayoutBox* box = SelectedForCommand(true);
     CLayoutBox* root = Root();
-    if (!box || IsWorkBox(box) || !root) {
+    if (!box || !root) {
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, MakeActionLabel("Before merged two layouts into", box));
         root->LinkParents(nullptr);
@@ -400,19 +423,21 @@ void CLayoutToolController::Clone(bool before)
         return;
     }
     root->LinkParents(nullptr);
-    if (!box->m_pParent || IsWorkBox(box)) {
+    if (!box->m_pParent) {
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
-        CLayoutBox kept = *root;
-        kept.LinkParents(nullptr);
+        const CLayoutBox kept = *root;
+        // The selected box itself, not one that shares its name; the
+        // insertion names the copy afresh.
+        const CLayoutBox source = *box;
         CLayoutInsertContext context = MakeContext(true);
-        const CLayoutBox* source = kept.FindByName(box->m_strName);
         const bool vertical = box->m_pParent->m_bVertical;
         const int zone = vertical ? (before ? kDropUpperBand : kDropLowerBand)
                                   : (before ? kDropLeftBand : kDropRightBand);
-        if (source && InsertBoxAtDropZone(context, box, *source, zone - 1)) {
+        if (InsertBoxAtDropZone(context, box, source, zone - 1)) {
             root->LinkParents(nullptr);
             RecordRestorePoint(kept, "Before clone a layout");
         } else {
@@ -434,6 +459,7 @@ void CLayoutToolController::ClearAll()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         EndDrag();
         RecordRestorePoint(*root, "Before cleared all layouts");

@@ -37,9 +37,64 @@ CLayoutToolController::CLayoutToolController(CLayoutToolServices services, CLayo
     : m_services(services)
     , m_settings(settings)
 {
+    if (m_services.m_pCurrentBox) {
+        m_services.m_pCurrentBox->AddHolder(*this);
+    }
 }
 
-CLayoutToolController::~CLayoutToolController() = default;
+CLayoutToolController::~CLayoutToolController()
+{
+    if (m_services.m_pCurrentBox) {
+        m_services.m_pCurrentBox->RemoveHolder(*this);
+    }
+}
+
+CLayoutToolController::CTreeEdit::CTreeEdit(CLayoutToolController& tool)
+    : m_tool(tool)
+{
+    ++m_tool.m_nOwnEdits;
+    if (CCurrentBox* owner = m_tool.m_services.m_pCurrentBox) {
+        owner->BeginTreeChange();
+    }
+}
+
+CLayoutToolController::CTreeEdit::~CTreeEdit()
+{
+    if (CCurrentBox* owner = m_tool.m_services.m_pCurrentBox) {
+        CLayoutBox* selected = m_tool.m_pSelectedBox;
+        owner->EndTreeChange(m_tool.IsInPageTree(selected) ? selected : nullptr);
+    }
+    --m_tool.m_nOwnEdits;
+}
+
+void CLayoutToolController::AfterTreeChange()
+{
+    if (m_nOwnEdits > 0) {
+        return;
+    }
+    {
+        Guard guard(m_lock);
+        // Everything that pointed into the tree goes: the drag's copies
+        // hold the dragged box by pointer, the geometry every box.
+        m_pDragBase.reset();
+        m_pDragPreview.reset();
+        m_pDragBaseGeometry.reset();
+        m_pDragPreviewGeometry.reset();
+        m_bPreviewHoldsDrop = false;
+        ForgetBoxes();
+        m_pSelectedBox = m_services.m_pCurrentBox->Get();
+        RebuildGeometry();
+    }
+    AfterChange(false, true, false, false);
+}
+
+void CLayoutToolController::PublishSelection()
+{
+    CCurrentBox* owner = m_services.m_pCurrentBox;
+    if (owner && !owner->IsChanging()) {
+        owner->Set(IsInPageTree(m_pSelectedBox) ? m_pSelectedBox : nullptr);
+    }
+}
 
 void CLayoutToolController::SetLayoutView(const RECT& view)
 {
@@ -134,6 +189,7 @@ void CLayoutToolController::Tell(const std::string& text, PromptIcon icon)
 
 void CLayoutToolController::AfterChange(bool geometry, bool view, bool preview, bool modified)
 {
+    PublishSelection();
     if (geometry) {
         Guard guard(m_lock);
         RebuildGeometry();
@@ -153,12 +209,18 @@ void CLayoutToolController::AfterChange(bool geometry, bool view, bool preview, 
     }
 }
 
-CLayoutBox* CLayoutToolController::SelectedForCommand(bool tellWhenNone)
+CLayoutBox* CLayoutToolController::SelectedForCommand(bool tellWhenNone, bool allowWorkBox)
 {
-    if (!m_pSelectedBox && tellWhenNone) {
-        Tell("Select a layout first.");
+    if (!m_pSelectedBox) {
+        if (tellWhenNone) {
+            Tell("Select a layout first.");
+        }
+        return nullptr;
     }
-    return m_pSelectedBox;
+    if (IsInPageTree(m_pSelectedBox) || (allowWorkBox && IsWorkBox(m_pSelectedBox))) {
+        return m_pSelectedBox;
+    }
+    return nullptr;
 }
 
 void CLayoutToolController::ResetForNewProject()
@@ -199,7 +261,7 @@ void CLayoutToolController::SetSelectedBox(CLayoutBox* box)
         if (!Page()) {
             return;
         }
-        m_pSelectedBox = box;
+        m_pSelectedBox = IsInPageTree(box) ? box : nullptr;
     }
     AfterChange(false, true, false, false);
 }
@@ -228,6 +290,7 @@ void CLayoutToolController::RestoreLast()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         EndDrag();
         CLayoutBox tree = newest.m_tree;
@@ -248,6 +311,7 @@ void CLayoutToolController::RestoreEntry(int index)
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         EndDrag();
         CLayoutBox tree = entry.m_tree;
@@ -286,6 +350,7 @@ void CLayoutToolController::RepeatEntry(int index)
         if (!found || found == &root) {
             return;
         }
+        CTreeEdit edit(*this);
         EndDrag();
         const CLayoutBox kept = root;
         CLayoutInsertContext context = MakeContext(true);
@@ -371,6 +436,11 @@ bool CLayoutToolController::HandleKey(int key, CLayoutModifiers modifiers)
     case int(LayoutKey::OpenBracket):
     case int(LayoutKey::CloseBracket): {
         root->LinkParents(nullptr);
+        // Keys walk the page tree only: from the template list's work box
+        // (or anything else outside it) they start from nothing.
+        if (!IsInPageTree(m_pSelectedBox)) {
+            m_pSelectedBox = nullptr;
+        }
         if (HandleLayoutNavigationKey(
                 LayoutKey(key), modifiers.m_bCtrl, modifiers.m_bShift, m_pSelectedBox, m_lock, root)) {
             AfterChange(false, true, false, false);

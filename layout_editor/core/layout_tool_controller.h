@@ -9,6 +9,7 @@
 #include "layout_editor/core/layout_history.h"
 #include "layout_editor/core/layout_tool_services.h"
 #include "model/box/box_geometry.h"
+#include "model/project/current_box.h"
 
 #include <map>
 #include <memory>
@@ -81,13 +82,16 @@ struct CLayoutToolServices
     ILayoutToolListener* m_pListener = nullptr;
     ILayoutToolPrompter* m_pPrompter = nullptr;
     ILayoutClock* m_pClock = nullptr;
+    // The owner of the current page's current box; may be null (then the
+    // tool keeps its selection to itself and sends no notices).
+    CCurrentBox* m_pCurrentBox = nullptr;
 };
 
-class CLayoutToolController
+class CLayoutToolController : private ICurrentBoxHolder
 {
 public:
     CLayoutToolController(CLayoutToolServices services, CLayoutToolSettings settings);
-    ~CLayoutToolController();
+    ~CLayoutToolController() override;
     CLayoutToolController(const CLayoutToolController&) = delete;
     CLayoutToolController& operator=(const CLayoutToolController&) = delete;
 
@@ -99,6 +103,8 @@ public:
     // Entry points of the main window.
     void ResetForNewProject();
     void ApplyTargetSize();
+    // Selects box when it is a box of the current page's tree; any other
+    // box selects nothing.
     void SetSelectedBox(CLayoutBox* box);
     // The template list's entry was pressed: a drag from the list may start.
     void SelectTemplateForDrag();
@@ -145,6 +151,25 @@ public:
     int64_t GetPressTime() const { return m_nPressTime; }
 
 private:
+    // One change of the page tree by a command: the current-box owner hears
+    // of it before and after (with the selection the command leaves).
+    class CTreeEdit
+    {
+    public:
+        explicit CTreeEdit(CLayoutToolController& tool);
+        ~CTreeEdit();
+        CTreeEdit(const CTreeEdit&) = delete;
+        CTreeEdit& operator=(const CTreeEdit&) = delete;
+
+    private:
+        CLayoutToolController& m_tool;
+    };
+
+    // ICurrentBoxHolder: another window changed the tree or the page.
+    void AfterTreeChange() override;
+    // The owner learns the selection when it is a box of the page tree.
+    void PublishSelection();
+
     CProjectPage* Page() const;
     CLayoutBox* Root() const;
     bool IsWorkBox(const CLayoutBox* box) const;
@@ -158,7 +183,11 @@ private:
     void ForgetBoxes();
     void Tell(const std::string& text, PromptIcon icon = PromptIcon::Information);
     void AfterChange(bool geometry, bool view, bool preview, bool modified);
-    CLayoutBox* SelectedForCommand(bool tellWhenNone);
+    // The box a command works on: the selection when it is a box of the
+    // page tree (with allowWorkBox, also the template list's work box
+    // itself). Nothing selected: null, and "Select a layout first." when
+    // tellWhenNone; any other selection: null without a word.
+    CLayoutBox* SelectedForCommand(bool tellWhenNone, bool allowWorkBox = false);
 
     // Mouse (layout_tool_mouse.cpp).
     void SelectAt(CLayoutPoint point);
@@ -247,4 +276,6 @@ private:
     int64_t m_nPressTime = 0;
     CLayoutPoint m_ptMenu;
     bool m_bDragFromTree = true;
+    // Tree edits of this tool in progress: their notices need no answer.
+    int m_nOwnEdits = 0;
 };

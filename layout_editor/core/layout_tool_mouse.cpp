@@ -219,7 +219,8 @@ void CLayoutToolController::HandleDragMove(CLayoutPoint point, CLayoutModifiers 
     }
     CLayoutBox* root = Root();
     CLayoutBox* dragged = m_pSelectedBox;
-    if (!root || !dragged || dragged == root || dragged->m_bLocked) {
+    // A box of the page or the template being dragged from the list.
+    if (!root || !(IsInPageTree(dragged) || IsWorkBox(dragged)) || dragged == root || dragged->m_bLocked) {
         return;
     }
     if (!InsideGrown(m_rcView, 5, point)) {
@@ -228,6 +229,8 @@ void CLayoutToolController::HandleDragMove(CLayoutPoint point, CLayoutModifiers 
             m_pDragPreviewGeometry.reset();
             m_pDragPreview.reset();
             m_bPreviewHoldsDrop = false;
+            // It marked the drop place in the preview just dropped.
+            m_pNewBox = nullptr;
         }
         AfterChange(false, true, false, false);
         return;
@@ -381,6 +384,7 @@ bool CLayoutToolController::CompleteDrop()
     if (!m_pDragPreviewGeometry || !m_pDragPreview || !m_bPreviewHoldsDrop || !Root()) {
         return false;
     }
+    CTreeEdit edit(*this);
     CLayoutBox& root = *Root();
     RecordRestorePoint(root, "Before inserted a layout");
     root = std::move(*m_pDragPreview);
@@ -444,7 +448,7 @@ void CLayoutToolController::ShowBoxMenu(CLayoutPoint point)
 {
     m_ptMenu = point;
     CLayoutBox* box = m_pSelectedBox;
-    if (!box || IsWorkBox(box) || !box->m_pParent || !m_services.m_pListener) {
+    if (!IsInPageTree(box) || !box->m_pParent || !m_services.m_pListener) {
         return;
     }
     m_services.m_pListener->ShowBoxMenu(

@@ -51,6 +51,7 @@ void CLayoutToolController::AddSpaces()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(page->m_root, "Before added spaces");
         m_nSpacesPictureWidth = page->m_nWidth;
@@ -69,6 +70,7 @@ void CLayoutToolController::RemoveSpaces()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         CLayoutBox& root = page->m_root;
         RecordRestorePoint(root, "Before removed spaces");
@@ -121,6 +123,7 @@ void CLayoutToolController::EraseSpaces()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, "Before removed spaces");
         root->LinkParents(nullptr);
@@ -163,6 +166,7 @@ void CLayoutToolController::AddSideSpace(int command)
         }
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, label);
         root->LinkParents(nullptr);
@@ -207,6 +211,7 @@ void CLayoutToolController::AddCustomSpace()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, "Before added custom space");
         root->LinkParents(nullptr);
@@ -227,10 +232,11 @@ void CLayoutToolController::EqualSize(bool widths)
 {
     CLayoutBox* box = SelectedForCommand(true);
     CLayoutBox* root = Root();
-    if (!box || IsWorkBox(box) || !root) {
+    if (!box || !root) {
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(
             *root, MakeActionLabel(widths ? "Before set equal width to" : "Before set equal height to", box));
@@ -256,6 +262,7 @@ void CLayoutToolController::PastePart(int command)
         : command == id::kPasteBorder             ? "Before pasted border to"
                                                   : "Before pasted background & border to";
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         RecordRestorePoint(*root, MakeActionLabel(label, box));
         if (box != &m_styleBox) {
@@ -282,7 +289,7 @@ void CLayoutToolController::PastePart(int command)
 void CLayoutToolController::LockUnlock()
 {
     CLayoutBox* box = SelectedForCommand(true);
-    if (!box || IsWorkBox(box) || !Root()) {
+    if (!box || !Root()) {
         return;
     }
     {
@@ -306,6 +313,7 @@ void CLayoutToolController::Rotate()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         EndDrag();
         ForgetBoxes();

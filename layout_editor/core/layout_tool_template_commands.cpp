@@ -16,6 +16,23 @@
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
+namespace {
+
+// The names of the tree's boxes but those below box, which a change of the
+// box's type replaces.
+void CollectNamesBesideSubtree(const CLayoutBox& tree, const CLayoutBox* box, CNameSet& names)
+{
+    names.insert(tree.m_strName);
+    if (&tree == box) {
+        return;
+    }
+    for (const CLayoutBox& child : tree.m_vecChildren) {
+        CollectNamesBesideSubtree(child, box, names);
+    }
+}
+
+} // namespace
+
 void CLayoutToolController::ChangeType()
 {
     CLayoutBox* box = SelectedForCommand(false);
@@ -34,6 +51,7 @@ void CLayoutToolController::ChangeType()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         // The dialog may have run events: the box must still be the selection.
         if (box != m_pSelectedBox || !IsInPageTree(box)) {
@@ -43,7 +61,7 @@ void CLayoutToolController::ChangeType()
         const int32_t height = box->m_nHeight;
         const RECT space = box->m_rcSpace;
         CNameSet names;
-        root->CollectNames(names);
+        CollectNamesBesideSubtree(*root, box, names);
         const std::string label = MakeActionLabel("Before changed type in", box);
         CLayoutBox before = *root;
         root->LinkParents(nullptr);
@@ -165,6 +183,7 @@ void CLayoutToolController::LayoutOptions()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         page->m_nWidth = size->m_nWidth;
         page->m_nHeight = size->m_nHeight;

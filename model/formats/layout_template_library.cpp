@@ -268,7 +268,13 @@ bool CLayoutTemplateLibrary::ApplyTemplate(
     if (makeNamesUnique) {
         MakeUniqueNames(target, names);
     } else {
+        // The box keeps its name; the template's inner boxes keep theirs
+        // where the page does not use them already (a name is a CSS id).
         target.m_strName = name;
+        names.insert(name);
+        for (CLayoutBox& child : target.m_vecChildren) {
+            MakeUniqueNames(child, names);
+        }
     }
     return true;
 }

@@ -72,7 +72,8 @@ public:
     // Turns target into a copy of the template, keeping its parent link,
     // percent flags, Flexible Height flag and bottom space. With
     // makeNamesUnique the new subtree gets names not in names (which are
-    // added to it); otherwise target gets its old name back. False, with
+    // added to it); otherwise target gets its old name back and only the
+    // inner boxes whose names are in names get new ones. False, with
     // target unchanged, when the template at target's level would nest the
     // tree too deeply (kEditTooDeepMessage); target's parent links must be
     // current.

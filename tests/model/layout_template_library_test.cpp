@@ -323,13 +323,15 @@ TEST_F(TemplateLibrary, ApplyingKeepsTheTargetsPlaceAndSizing)
     EXPECT_EQ(target.m_nBottomSpace, 40);
     EXPECT_EQ(target.m_pParent, &page);
     EXPECT_EQ(target.m_strName, "box7");
-    EXPECT_EQ(target.m_vecChildren[0].m_strName, "inner");
+    // "inner" is taken in the page: the inner box may not repeat it (a name
+    // is an id in the generated page).
+    EXPECT_EQ(target.m_vecChildren[0].m_strName, "inner2");
     EXPECT_EQ(target.m_vecChildren[0].m_pParent, &target);
 
     library.ApplyTemplate(0, target, names, true);
     EXPECT_EQ(target.m_strName, "advert2");
-    EXPECT_EQ(target.m_vecChildren[0].m_strName, "inner2");
-    EXPECT_TRUE(names.count("advert2") && names.count("inner2"));
+    EXPECT_EQ(target.m_vecChildren[0].m_strName, "inner3");
+    EXPECT_TRUE(names.count("advert2") && names.count("inner3"));
 }
 
 // A chain of single children, `levels` levels in all.

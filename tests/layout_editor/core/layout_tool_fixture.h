@@ -227,9 +227,10 @@ protected:
         MakeController(CLayoutToolSettings {});
     }
 
-    void MakeController(CLayoutToolSettings settings)
+    void MakeController(CLayoutToolSettings settings, CCurrentBox* currentBox = nullptr)
     {
         CLayoutToolServices services;
+        services.m_pCurrentBox = currentBox;
         services.m_pProject = &m_project;
         services.m_pTemplates = &m_templates;
         services.m_pSelection = &m_selection;

@@ -1,0 +1,99 @@
+#include "model/project/current_box.h"
+
+#include "model/project/project.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ContainsBox(const CLayoutBox& tree, const CLayoutBox* box)
+{
+    if (&tree == box) {
+        return true;
+    }
+    return std::any_of(tree.m_vecChildren.begin(), tree.m_vecChildren.end(),
+        [box](const CLayoutBox& child) { return ContainsBox(child, box); });
+}
+
+} // namespace
+
+CCurrentBox::CCurrentBox(CProject& project)
+    : m_project(project)
+{
+}
+
+bool CCurrentBox::IsInCurrentTree(const CLayoutBox* box) const
+{
+    const CProjectPage* page = m_project.m_pCurrentPage;
+    return box && page && ContainsBox(page->m_root, box);
+}
+
+bool CCurrentBox::Set(CLayoutBox* box)
+{
+    const bool accepted = !box || IsInCurrentTree(box);
+    m_pBox = accepted ? box : nullptr;
+    return accepted;
+}
+
+void CCurrentBox::AddHolder(ICurrentBoxHolder& holder)
+{
+    if (std::find(m_vecHolders.begin(), m_vecHolders.end(), &holder) == m_vecHolders.end()) {
+        m_vecHolders.push_back(&holder);
+    }
+}
+
+void CCurrentBox::RemoveHolder(ICurrentBoxHolder& holder)
+{
+    std::erase(m_vecHolders, &holder);
+}
+
+void CCurrentBox::BeginTreeChange()
+{
+    if (m_nChangeDepth++ > 0) {
+        return;
+    }
+    m_pResult = nullptr;
+    // A holder may go away while the others are told.
+    const std::vector<ICurrentBoxHolder*> holders = m_vecHolders;
+    for (ICurrentBoxHolder* holder : holders) {
+        if (std::find(m_vecHolders.begin(), m_vecHolders.end(), holder) != m_vecHolders.end()) {
+            holder->BeforeTreeChange();
+        }
+    }
+    // Nothing is current while the tree changes.
+    m_pBox = nullptr;
+}
+
+void CCurrentBox::EndTreeChange(CLayoutBox* current)
+{
+    if (m_nChangeDepth == 0) {
+        return;
+    }
+    m_pResult = current;
+    if (--m_nChangeDepth > 0) {
+        return;
+    }
+    Set(m_pResult);
+    m_pResult = nullptr;
+    const std::vector<ICurrentBoxHolder*> holders = m_vecHolders;
+    for (ICurrentBoxHolder* holder : holders) {
+        if (std::find(m_vecHolders.begin(), m_vecHolders.end(), holder) != m_vecHolders.end()) {
+            holder->AfterTreeChange();
+        }
+    }
+}
+
+CCurrentBox::CChange::CChange(CCurrentBox* owner)
+    : m_pOwner(owner)
+{
+    if (m_pOwner) {
+        m_pOwner->BeginTreeChange();
+    }
+}
+
+CCurrentBox::CChange::~CChange()
+{
+    if (m_pOwner) {
+        m_pOwner->EndTreeChange(m_pResult);
+    }
+}
