@@ -3,6 +3,7 @@
 #include "model/files/safe_file_writer.h"
 #include "tests/support/scratch_folder.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -118,7 +119,9 @@ TEST_F(FileRoutinesTest, WholeFileReadStopsAfterAWrongSignature)
         WriteFile(P("file.bin"), each.content);
         std::vector<uint8_t> bytes;
         EXPECT_EQ(ReadWholeFileWithin(P("file.bin"), bytes, 2 << 20, "KVRP "), WholeFileRead::kRead);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), each.read);
+        // Sizes first: a failure does not print a megabyte.
+        ASSERT_EQ(bytes.size(), each.read.size());
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), each.read.begin()));
     }
     // Without a signature the whole file is read; the cap still comes first.
     WriteFile(P("file.bin"), other);
