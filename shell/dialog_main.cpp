@@ -121,6 +121,7 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     COptionServices optionServices;
     optionServices.pStore = m_services.pSettings;
     optionServices.pProgramFinder = m_services.pProgramFinder;
+    optionServices.pPatternImages = &m_patternLoader;
     IQuestionPrompter* prompter = m_services.pPrompter;
     optionServices.fnShowMessage = [prompter](const std::string& text) { prompter->Tell(text); };
     m_pOption = std::make_unique<CGlobalOption>(&m_drawStyle, optionServices);

@@ -5,6 +5,7 @@
 // drags them along when it moves.
 #pragma once
 
+#include "imaging/pictures/pattern_cache.h"
 #include "model/options/layout_draw_style.h"
 #include "model/options/option_services.h"
 #include "model/project/current_box.h"
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<CCurrentBox> m_pCurrentBox;
     CLayoutDrawStyle m_drawStyle;
     CLayoutDrawFonts m_drawFonts;
+    CPatternImageLoader m_patternLoader;
     std::unique_ptr<CGlobalOption> m_pOption;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     std::unique_ptr<IProjectCommandHost> m_pCommandHost;

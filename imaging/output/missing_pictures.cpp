@@ -42,7 +42,7 @@ std::string DescribeMissingPictures(const std::vector<CMissingPicture>& pictures
 {
     std::string text;
     for (const CMissingPicture& picture : pictures) {
-        text += picture.m_strPage + ", " + (picture.m_strBox.empty() ? "page background" : picture.m_strBox)
+        text += picture.m_strPage + (picture.m_strBox.empty() ? std::string() : ", box " + picture.m_strBox)
             + ": " + picture.m_strPath + " (" + picture.m_strReason + ")\n";
     }
     return text;

@@ -43,6 +43,7 @@ private:
     std::vector<CMissingPicture> m_vecPictures;
 };
 
-// The lines of the list: one picture per line, "page, box: path (reason)";
-// "page, page background" for the page's own pictures.
+// The lines of the list, one picture a line: "<page>, box <name>: <path>
+// (<reason>)", or "<page>: <path> (<reason>)" for the page's own pictures
+// (its background, the site icon).
 std::string DescribeMissingPictures(const std::vector<CMissingPicture>& pictures);

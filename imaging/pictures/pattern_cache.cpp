@@ -25,6 +25,15 @@ CPatternImage::CPatternImage(const std::string& path)
     }
 }
 
+std::unique_ptr<IPatternImage> CPatternImageLoader::Load(const std::string& path)
+{
+    auto image = std::make_unique<CPatternImage>(path);
+    if (image->m_nWidth <= 0 || image->m_nHeight <= 0) {
+        return nullptr;
+    }
+    return image;
+}
+
 std::shared_ptr<const CPatternImage> CPatternCache::GetPattern(std::string& path)
 {
     path = ResolvePatternPath(path);

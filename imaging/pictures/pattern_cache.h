@@ -24,6 +24,14 @@ public:
     std::vector<COLORREF> m_vecPixels;
 };
 
+// Decodes the pattern pictures the option object keeps for the numbered
+// patterns; null for a file that cannot be decoded.
+class CPatternImageLoader : public IPatternImageLoader
+{
+public:
+    std::unique_ptr<IPatternImage> Load(const std::string& path) override;
+};
+
 // The path with every placeholder ("<RESOURCE>", "<USERPATTERN>" and the
 // other folder placeholders) expanded and in native form.
 std::string ResolvePatternPath(const std::string& path);

@@ -32,6 +32,13 @@ int GetLocalDayOfMonth()
     return local.tm_mday;
 }
 
+const std::vector<std::string>& BuiltInPatternList()
+{
+    static const std::vector<std::string> patterns
+        = { "<RESOURCE>\\pattern1.jpg", "<RESOURCE>\\pattern2.jpg", "<RESOURCE>\\pattern3.jpg" };
+    return patterns;
+}
+
 CGlobalOption::CGlobalOption(CLayoutDrawStyle* pDrawStyle, COptionServices services)
     : m_pDrawStyle(pDrawStyle)
     , m_services(std::move(services))
@@ -80,7 +87,7 @@ void CGlobalOption::SetDefaults()
     const std::string documents = GetSpecialFolderPath(SpecialFolder::kDocuments);
     m_strProjectFolder = documents.empty() ? std::string() : documents + "/Website Project";
     m_astrBrowserPath[kBrowserDefault] = kDesktopDefaultBrowser;
-    m_vecPatterns = { "<RESOURCE>\\pattern1.jpg", "<RESOURCE>\\pattern2.jpg", "<RESOURCE>\\pattern3.jpg" };
+    m_vecPatterns = BuiltInPatternList();
     m_apPatternImage.clear();
     m_apPatternImage.resize(m_vecPatterns.size());
 }

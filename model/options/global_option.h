@@ -35,6 +35,10 @@ inline constexpr char kDesktopDefaultBrowser[] = "<DEFAULT BROWSER>";
 
 inline constexpr int kRecentFolderCount = 10;
 
+// The built-in background patterns that open the pattern list, stored with
+// the "<RESOURCE>" placeholder: the pictures the data folder ships.
+const std::vector<std::string>& BuiltInPatternList();
+
 class CGlobalOption
 {
 public:

@@ -377,8 +377,8 @@ TEST_F(GenerateDialog, TheCompletionDialogListsThePicturesLeftOutWithTheirPagesA
     m_pDialog->OnGenerate();
     ASSERT_EQ(m_nCompletions, 1);
     EXPECT_EQ(m_strMissingList,
-        "index.html, " + header.m_strName + ": " + m_scratch.Path("pictures/gone.gif") + " (not found)\n"
-            + "info/about.html, page background: " + m_scratch.Path("pictures/also gone.jpg") + " (not found)\n");
+        "index.html, box " + header.m_strName + ": " + m_scratch.Path("pictures/gone.gif") + " (not found)\n"
+            + "info/about.html: " + m_scratch.Path("pictures/also gone.jpg") + " (not found)\n");
 }
 
 TEST_F(GenerateDialog, AFailedRunSaysWhyAndClosesWithoutTheCompletionDialog)

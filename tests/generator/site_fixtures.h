@@ -159,21 +159,31 @@ inline void FillSiteFixture(CProject& project, const std::string& outputFolder, 
     about.m_root.LinkParents(nullptr);
 }
 
-// A page of generated backgrounds: a box of every gradient style (0 to 11)
-// in one row, a box of every decoration (0 to 10) in the next, a framed box
-// in the last, on a page with a vertical gradient.
-inline void FillBackgroundFixture(CProject& project, const std::string& outputFolder)
+// The settings the generated-background, hostile-name and strip fixtures
+// share: a style sheet or inline styles, an image folder inside the output
+// folder, and at least the given number of pages.
+inline void SetUpPlainFixture(
+    CProject& project, const std::string& outputFolder, const char* keywords, bool styleSheet, int pages)
 {
     project.m_strOutputFolder = outputFolder;
-    project.m_bHaveCssFile = true;
+    project.m_bHaveCssFile = styleSheet;
     project.m_strCssFile = "style.css";
     project.m_nImageFolderMode = 1;
     project.m_strImageFolder = "pictures";
     project.m_bCleanOutputFolder = false;
-    project.m_strSiteKeywords = "backgrounds";
-    while (project.GetPageCount() < 1) {
+    project.m_strSiteKeywords = keywords;
+    while (project.GetPageCount() < pages) {
         project.AddPage();
     }
+}
+
+// A page of generated backgrounds: a box of every gradient style (0 to 11)
+// in one row, a box of every decoration (0 to 10) in the next, a framed box
+// and a box of a built-in pattern in the last, on a page with a vertical
+// gradient.
+inline void FillBackgroundFixture(CProject& project, const std::string& outputFolder)
+{
+    SetUpPlainFixture(project, outputFolder, "backgrounds", true, 1);
     CProjectPage& page = *project.GetPage(0);
     page.m_strFileName = "index.html";
     page.m_strTitle = "Backgrounds";
@@ -208,7 +218,11 @@ inline void FillBackgroundFixture(CProject& project, const std::string& outputFo
     framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
     framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
     framed.m_border.m_rcCornerType = RECT { 1, 1, 0, 0 };
-    CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed });
+    // The second built-in pattern.
+    CLayoutBox patterned = WithSpace(MakeBox("patterned", 120, 60), 10, 10, 0, 0);
+    patterned.m_background.m_nKind = 3;
+    patterned.m_background.m_nPattern = 1;
+    CLayoutBox frames = MakeBox("frames", 744, 70, false, { framed, patterned });
     page.m_root = MakeBox("sitemain", 744, 184, true, { gradients, decorations, frames });
     page.m_root.LinkParents(nullptr);
 }
@@ -227,17 +241,8 @@ inline const std::vector<std::string>& HostileBoxNames()
 // first item.
 inline void FillHostileNamesFixture(CProject& project, const std::string& outputFolder, bool styleSheet)
 {
-    project.m_strOutputFolder = outputFolder;
-    project.m_bHaveCssFile = styleSheet;
-    project.m_strCssFile = "style.css";
-    project.m_nImageFolderMode = 1;
-    project.m_strImageFolder = "pictures";
-    project.m_bCleanOutputFolder = false;
-    project.m_strSiteKeywords = "names";
     const std::vector<std::string>& names = HostileBoxNames();
-    while (project.GetPageCount() < int(names.size())) {
-        project.AddPage();
-    }
+    SetUpPlainFixture(project, outputFolder, "names", styleSheet, int(names.size()));
     for (size_t i = 0; i < names.size(); ++i) {
         CProjectPage& page = *project.GetPage(int(i));
         page.m_strFileName = "name" + std::to_string(i) + ".html";
@@ -266,16 +271,7 @@ inline void FillHostileNamesFixture(CProject& project, const std::string& output
 // strip hover (6 to 23) and vertical ones (6 to 10).
 inline void FillStripFixture(CProject& project, const std::string& outputFolder)
 {
-    project.m_strOutputFolder = outputFolder;
-    project.m_bHaveCssFile = true;
-    project.m_strCssFile = "style.css";
-    project.m_nImageFolderMode = 1;
-    project.m_strImageFolder = "pictures";
-    project.m_bCleanOutputFolder = false;
-    project.m_strSiteKeywords = "strips";
-    while (project.GetPageCount() < 1) {
-        project.AddPage();
-    }
+    SetUpPlainFixture(project, outputFolder, "strips", true, 1);
     CProjectPage& page = *project.GetPage(0);
     page.m_strFileName = "index.html";
     page.m_strTitle = "Strips";

@@ -4,6 +4,8 @@
 #include "decoders.h"
 
 #include "imaging/pictures/pattern_cache.h"
+#include "model/options/global_option.h"
+#include "model/options/layout_draw_style.h"
 
 #include "tests/support/scratch_folder.h"
 
@@ -119,6 +121,28 @@ TEST(DataPictures, TheBuiltInPatternsResolveAndDecode)
         const CPatternImage pattern(stored);
         EXPECT_GT(pattern.m_nWidth, 0) << stored;
         EXPECT_GT(pattern.m_nHeight, 0) << stored;
+    }
+}
+
+// The option object keeps the decoded built-in patterns for the numbered
+// patterns, through the loader the program gives it; nothing when it is
+// given none.
+TEST(DataPictures, TheOptionsKeepTheDecodedBuiltInPatterns)
+{
+    tessellon_test::CScratchFolder scratch;
+    scratch.Env().Set("TESSELLON_DATA_DIR", kData.string());
+    CLayoutDrawStyle drawStyle;
+    CPatternImageLoader loader;
+    COptionServices services;
+    services.pPatternImages = &loader;
+    services.fnShowMessage = [](const std::string&) {};
+    const CGlobalOption options(&drawStyle, services);
+    ASSERT_GE(options.m_vecPatterns.size(), BuiltInPatternList().size());
+    for (size_t i = 0; i < BuiltInPatternList().size(); ++i) {
+        const auto* pattern = dynamic_cast<const CPatternImage*>(options.GetPatternImage(int32_t(i)));
+        ASSERT_NE(pattern, nullptr) << i;
+        EXPECT_EQ(pattern->m_nWidth, 40) << i;
+        EXPECT_EQ(pattern->m_vecPixels.size(), 40u * 40u) << i;
     }
 }
 

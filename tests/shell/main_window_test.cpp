@@ -2,6 +2,8 @@
 // placements kept between runs, snapping, and the auto-save timer.
 #include "controls/hover_button.h"
 #include "controls/tool_windows.h"
+#include "imaging/jpeg_writer.h"
+#include "imaging/pictures/pattern_cache.h"
 #include "model/options/global_option.h"
 #include "shell/main_window_ids.h"
 #include "tests/shell/shell_fixture.h"
@@ -70,6 +72,20 @@ TEST_F(CMainWindowTest, StartUpBuildsEveryWindowInOrderAndShowsTheLayoutPanel)
     SaveWindowScreenshot(main, "main_window");
     SaveWindowScreenshot(main->GetPageView()->GetWindow(), "main_window_page_view_placeholder");
     SaveWindowScreenshot(main->GetLayoutTool()->GetWindow(), "main_window_layout_tool_placeholder");
+}
+
+// Regression: the options were given no pattern loader, so the numbered
+// patterns never had their pictures.
+TEST_F(CMainWindowTest, TheOptionsDecodeTheBuiltInPatternsAtStartUp)
+{
+    const std::vector<uint8_t> grey(4 * 4 * 3, 0x80);
+    fs::create_directories(m_scratch.Path("data/resource"));
+    ASSERT_TRUE(CJpegWriter().WriteJpegFile(grey, 4, m_scratch.Path("data/resource/pattern1.jpg"), 4, 2));
+    CDialogMain* main = OpenMainWindow();
+    const auto* pattern = dynamic_cast<const CPatternImage*>(main->GetOptions().GetPatternImage(0));
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(pattern->m_nWidth, 4);
+    EXPECT_EQ(main->GetOptions().GetPatternImage(1), nullptr) << "pattern2.jpg is not there";
 }
 
 struct SPanelCase

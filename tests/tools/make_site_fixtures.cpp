@@ -5,6 +5,7 @@
 #include "model/project/project.h"
 
 #include "tests/generator/site_fixtures.h"
+#include "tests/support/file_signatures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     const std::string picture = (folder / "my pictures" / "my photo.gif").string();
     std::ofstream(picture, std::ios::binary) << TinyGif();
     const std::string movie = (folder / "my pictures" / "intro.swf").string();
-    std::ofstream(movie, std::ios::binary) << std::string("FWS\x0A\x20\x00\x00\x00", 8);
+    std::ofstream(movie, std::ios::binary) << TinyMovie();
 
     const CVariant variants[] = {
         { "sheet-images-inside", Options(true, 1, "HTML 4.01 Strict DTD", "utf-8", false) },
