@@ -43,7 +43,9 @@ void CDialogMain::ShowGlobalOptions()
     };
     CDialogOptionNew dialog(this, *m_pOption, services);
     dialog.m_pProject = m_pProject.get();
-    dialog.ShowModal();
+    // OK may have changed how the preview is written: it is written again.
+    if (dialog.ShowModal() == wxID_OK && m_pPageView)
+        m_pPageView->RefreshPreview();
 
     if (m_pOption->m_bUseAutoSave != useAutoSave || m_pOption->m_nAutoSaveInterval != autoSaveInterval)
         ArmAutoSaveTimer();

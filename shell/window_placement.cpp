@@ -59,26 +59,66 @@ std::optional<SWindowState> ParseWindowState(const std::string& text)
     return s;
 }
 
-wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays)
+namespace {
+
+// A rectangle by its edges in 64 bits: no sum of stored numbers overflows.
+struct SEdges
 {
+    long long left;
+    long long top;
+    long long right;
+    long long bottom;
+};
+
+SEdges EdgesOf(const wxRect& r)
+{
+    return { r.x, r.y, static_cast<long long>(r.x) + r.width, static_cast<long long>(r.y) + r.height };
+}
+
+long long Overlap(long long a0, long long a1, long long b0, long long b1)
+{
+    return std::max(0LL, std::min(a1, b1) - std::max(a0, b0));
+}
+
+int ToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+wxRect ClampEdgesToDisplays(const SEdges& e, const std::vector<wxRect>& displays)
+{
+    const long long width = e.right - e.left;
+    const long long height = e.bottom - e.top;
     if (displays.empty())
-        return rect;
+        return wxRect(ToInt(e.left), ToInt(e.top), ToInt(std::max(1LL, width)), ToInt(std::max(1LL, height)));
     const wxRect* best = &displays.front();
     long long bestArea = 0;
     for (const wxRect& display : displays) {
-        const wxRect overlap = display.Intersect(rect);
-        const long long area = overlap.IsEmpty() ? 0 : static_cast<long long>(overlap.width) * overlap.height;
+        const SEdges d = EdgesOf(display);
+        const long long area = Overlap(d.left, d.right, e.left, e.right) * Overlap(d.top, d.bottom, e.top, e.bottom);
         if (area > bestArea) {
             bestArea = area;
             best = &display;
         }
     }
-    wxRect result = rect;
-    result.width = std::clamp(result.width, 1, best->width);
-    result.height = std::clamp(result.height, 1, best->height);
-    result.x = std::clamp(result.x, best->x, best->GetRight() + 1 - result.width);
-    result.y = std::clamp(result.y, best->y, best->GetBottom() + 1 - result.height);
-    return result;
+    const SEdges d = EdgesOf(*best);
+    const long long w = std::clamp<long long>(width, 1, std::max(1, best->width));
+    const long long h = std::clamp<long long>(height, 1, std::max(1, best->height));
+    const long long x = std::clamp(e.left, d.left, std::max(d.left, d.right - w));
+    const long long y = std::clamp(e.top, d.top, std::max(d.top, d.bottom - h));
+    return wxRect(ToInt(x), ToInt(y), ToInt(w), ToInt(h));
+}
+
+} // namespace
+
+wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays)
+{
+    return ClampEdgesToDisplays(EdgesOf(rect), displays);
+}
+
+wxRect StoredRectOnDisplays(const SWindowState& state, const std::vector<wxRect>& displays)
+{
+    return ClampEdgesToDisplays({ state.left, state.top, state.right, state.bottom }, displays);
 }
 
 std::vector<wxRect> GetDisplayAreas()
@@ -115,8 +155,7 @@ bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLev
     const std::optional<SWindowState> state = ParseWindowState(text);
     if (!state || !window)
         return true;
-    const wxRect stored(state->left, state->top, state->right - state->left, state->bottom - state->top);
-    window->SetSize(ClampRectToDisplays(stored, GetDisplayAreas()));
+    window->SetSize(StoredRectOnDisplays(*state, GetDisplayAreas()));
     if (state->flags & 2)
         window->Maximize();
     ShowTopLevelWindow(window, state->visible == 1);

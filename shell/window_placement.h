@@ -42,6 +42,9 @@ std::optional<SWindowState> ParseWindowState(const std::string& text);
 // The rectangle moved (and, when bigger, shrunk) into the display it
 // overlaps most, or the first display when it overlaps none.
 wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays);
+// The stored normal rectangle brought onto the displays in the same way;
+// the edges may be anything a damaged text holds.
+wxRect StoredRectOnDisplays(const SWindowState& state, const std::vector<wxRect>& displays);
 // The client areas of the connected displays.
 std::vector<wxRect> GetDisplayAreas();
 

@@ -2,6 +2,7 @@
 
 #include "layout_editor/core/layout_tool_ids.h"
 #include "model/box/box_navigation.h"
+#include "model/box/box_tree.h"
 #include "model/box/layout_insert.h"
 #include "model/formats/layout_template_library.h"
 #include "model/options/global_option.h"
@@ -121,27 +122,10 @@ bool CLayoutToolController::IsWorkBox(const CLayoutBox* box) const
     return box && m_services.m_pTemplates && box == &m_services.m_pTemplates->m_workBox;
 }
 
-namespace {
-
-bool ContainsBox(const CLayoutBox& tree, const CLayoutBox* box)
-{
-    if (&tree == box) {
-        return true;
-    }
-    for (const CLayoutBox& child : tree.m_vecChildren) {
-        if (ContainsBox(child, box)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 bool CLayoutToolController::IsInPageTree(const CLayoutBox* box) const
 {
     const CLayoutBox* root = Root();
-    return box && root && ContainsBox(*root, box);
+    return box && root && TreeContainsBox(*root, box);
 }
 
 CLayoutInsertContext CLayoutToolController::MakeContext(bool refit) const

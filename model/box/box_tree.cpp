@@ -73,6 +73,19 @@ void CLayoutBox::CollectNames(CNameSet& names) const
     }
 }
 
+bool TreeContainsBox(const CLayoutBox& tree, const CLayoutBox* box)
+{
+    if (&tree == box) {
+        return true;
+    }
+    for (const CLayoutBox& child : tree.m_vecChildren) {
+        if (TreeContainsBox(child, box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string MakeUniqueName(const std::string& name, CNameSet& names)
 {
     if (!names.contains(name)) {

@@ -13,6 +13,10 @@ class CLayoutInsertContext;
 // Position of child (by address) in children, or -1.
 int FindChildIndex(const std::vector<CLayoutBox>& children, const CLayoutBox* child);
 
+// Whether box is tree or one of its descendants. Compared by address only,
+// so a stale pointer may be asked about: it is never read.
+bool TreeContainsBox(const CLayoutBox& tree, const CLayoutBox* box);
+
 // name itself when it is free; otherwise the base (trailing digits stripped,
 // keeping at least one character) with the first free number from 2, which
 // is then added to names.

@@ -1,21 +1,9 @@
 #include "model/project/current_box.h"
 
+#include "model/box/box_tree.h"
 #include "model/project/project.h"
 
 #include <algorithm>
-
-namespace {
-
-bool ContainsBox(const CLayoutBox& tree, const CLayoutBox* box)
-{
-    if (&tree == box) {
-        return true;
-    }
-    return std::any_of(tree.m_vecChildren.begin(), tree.m_vecChildren.end(),
-        [box](const CLayoutBox& child) { return ContainsBox(child, box); });
-}
-
-} // namespace
 
 CCurrentBox::CCurrentBox(CProject& project)
     : m_project(project)
@@ -25,7 +13,7 @@ CCurrentBox::CCurrentBox(CProject& project)
 bool CCurrentBox::IsInCurrentTree(const CLayoutBox* box) const
 {
     const CProjectPage* page = m_project.m_pCurrentPage;
-    return box && page && ContainsBox(page->m_root, box);
+    return box && page && TreeContainsBox(page->m_root, box);
 }
 
 bool CCurrentBox::Set(CLayoutBox* box)

@@ -6,6 +6,7 @@
 #include "imaging/pictures/pattern_cache.h"
 #include "model/options/global_option.h"
 #include "shell/main_window_ids.h"
+#include "shell/options/dialog_option_new.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -191,6 +192,32 @@ TEST_F(CMainWindowTest, RestoredWindowsOffTheScreenComeBackOntoIt)
         EXPECT_TRUE(screen.Contains(r)) << tool->GetWindow()->GetTitle() << " at " << r.x << "," << r.y;
     }
     EXPECT_EQ(main->GetLayoutTool()->GetWindow()->GetSize(), wxSize(600, 400));
+}
+
+// Option (Global): OK writes the preview again (the options say how it is
+// written); Cancel leaves it.
+TEST_F(CMainWindowTest, GlobalOptionsOkRefreshesThePreviewAndCancelDoesNot)
+{
+    CDialogMain* main = OpenMainWindow();
+    CPlaceholderToolWindow* pageView = Placeholder(main->GetPageView());
+    for (const int button : { wxID_CANCEL, wxID_OK }) {
+        pageView->ClearCalls();
+        wxTheApp->CallAfter([button] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* dialog = dynamic_cast<CDialogOptionNew*>(window);
+                wxWindow* control = dialog ? dialog->FindWindow(button) : nullptr;
+                if (!control)
+                    continue;
+                wxCommandEvent click(wxEVT_BUTTON, button);
+                click.SetEventObject(control);
+                control->ProcessWindowEvent(click);
+            }
+        });
+        main->RunCommand(kCmdGlobalOptions);
+        const std::vector<std::string>& calls = pageView->GetCalls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "RefreshPreview"), button == wxID_OK ? 1 : 0)
+            << (button == wxID_OK ? "OK" : "Cancel");
+    }
 }
 
 TEST_F(CMainWindowTest, PageViewHiddenByItsStoredStateIsPutAtTheFixedPlace)

@@ -69,8 +69,31 @@ INSTANTIATE_TEST_SUITE_P(Rects, CClampToDisplayTest,
         SClampCase { "AboveTheTopComesDown", wxRect(100, -300, 500, 400), wxRect(100, 0, 500, 400) },
         SClampCase {
             "MostlyOnSecondDisplayStaysThere", wxRect(2400, 600, 500, 400), wxRect(2124, 368, 500, 400) },
-        SClampCase { "BiggerThanTheDisplayShrinks", wxRect(-50, -50, 3000, 2000), wxRect(0, 0, 1600, 1200) }),
+        SClampCase { "BiggerThanTheDisplayShrinks", wxRect(-50, -50, 3000, 2000), wxRect(0, 0, 1600, 1200) },
+        SClampCase { "RightEdgePastTheLargestIntegerComesBack", wxRect(INT32_MAX - 10, INT32_MAX - 10, 100, 100),
+            wxRect(1500, 1100, 100, 100) }),
     [](const testing::TestParamInfo<SClampCase>& info) { return std::string(info.param.name); });
+
+// A damaged stored text may hold any edges: the size is worked out without
+// overflowing and the window still lands on a display.
+TEST(StoredRectOnDisplaysTest, RegressionExtremeEdgesLandOnADisplay)
+{
+    const std::vector<wxRect> displays = { wxRect(0, 0, 1600, 1200) };
+    const struct
+    {
+        const char* text;
+        wxRect expected;
+    } kCases[] = {
+        { "0,1,-1,-1,-1,-1,-2147483648,-2147483648,2147483647,2147483647,1", wxRect(0, 0, 1600, 1200) },
+        { "0,1,-1,-1,-1,-1,2147483647,2147483647,-2147483648,-2147483648,1", wxRect(1599, 1199, 1, 1) },
+        { "0,1,-1,-1,-1,-1,100,200,700,600,1", wxRect(100, 200, 600, 400) },
+    };
+    for (const auto& c : kCases) {
+        const std::optional<SWindowState> state = ParseWindowState(c.text);
+        ASSERT_TRUE(state) << c.text;
+        EXPECT_EQ(StoredRectOnDisplays(*state, displays), c.expected) << c.text;
+    }
+}
 
 TEST(AutoSaveIntervalTest, IsKeptToOneMinuteToOneDayIn64Bits)
 {

@@ -11,6 +11,7 @@
 #include "layout_editor/core/layout_tool_controller.h"
 #include "layout_editor/core/layout_tool_ids.h"
 #include "model/box/box_navigation.h"
+#include "model/box/box_tree.h"
 #include "model/box/tree_depth.h"
 #include "model/files/message_display.h"
 #include "model/formats/layout_template_library.h"
@@ -175,19 +176,6 @@ private:
     std::string m_strExportPath;
 };
 
-inline bool ContainsBox(const CLayoutBox& tree, const CLayoutBox* box)
-{
-    if (&tree == box) {
-        return true;
-    }
-    for (const CLayoutBox& child : tree.m_vecChildren) {
-        if (ContainsBox(child, box)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The pages the steps start from: the standard page and a deeper one.
 inline CLayoutBox StartPage(int which)
 {
@@ -271,7 +259,7 @@ public:
     {
         CLayoutBox& root = Root();
         CLayoutBox* selected = m_tool->GetSelectedBox();
-        if (selected && !ContainsBox(root, selected) && selected != &m_templates.m_workBox) {
+        if (selected && !TreeContainsBox(root, selected) && selected != &m_templates.m_workBox) {
             return "the selection is outside the page";
         }
         const struct
@@ -284,10 +272,10 @@ public:
         // the drag's preview tree.
         const CLayoutBox* preview = m_tool->GetDragPreview();
         for (const auto& held : kHeld) {
-            if (held.box == m_tool->GetNewBox() && m_tool->IsDragging() && preview && ContainsBox(*preview, held.box)) {
+            if (held.box == m_tool->GetNewBox() && m_tool->IsDragging() && preview && TreeContainsBox(*preview, held.box)) {
                 continue;
             }
-            if (held.box && !ContainsBox(root, held.box)) {
+            if (held.box && !TreeContainsBox(root, held.box)) {
                 return std::string(held.holder) + " is outside the page";
             }
         }
