@@ -293,6 +293,7 @@ void CLayoutToolController::LockUnlock()
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         box->m_bLocked = !box->m_bLocked;
         if (CBoxGeometry* node = m_pGeometry ? FindBoxGeometryOfBox(*m_pGeometry, box) : nullptr) {
@@ -360,6 +361,7 @@ void CLayoutToolController::AddWorkSpace(int32_t pixels)
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         Add(root->m_nHeight, pixels);
     }
@@ -373,6 +375,7 @@ void CLayoutToolController::RemoveWorkSpace(int32_t pixels)
         return;
     }
     {
+        CTreeEdit edit(*this);
         Guard guard(m_lock);
         CLayoutBox& root = page->m_root;
         const int32_t content = root.GetChildrenExtent().m_nHeight;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "layout_editor/core/layout_tool_controller.h"
+#include "tests/layout_editor/core/layout_tool_fakes.h"
 #include "layout_editor/core/layout_tool_ids.h"
 #include "model/formats/layout_template_library.h"
 #include "model/project/project.h"
@@ -24,14 +25,6 @@ inline void PrintTo(const RECT& rect, std::ostream* out)
 namespace layouttest {
 
 namespace lid = layout_tool_id;
-
-class CFakeClock : public ILayoutClock
-{
-public:
-    int64_t NowMilliseconds() override { return m_now; }
-    void Advance(int64_t ms) { m_now += ms; }
-    int64_t m_now = 100000;
-};
 
 class CScriptedLayoutPrompter : public ILayoutToolPrompter
 {
@@ -175,14 +168,6 @@ public:
     }
 
     std::vector<Op> m_ops;
-};
-
-class CTemplateSelection : public ILayoutTemplateSelection
-{
-public:
-    int GetSelectedTemplate() const override { return m_nIndex; }
-    void SelectTemplate(int index) override { m_nIndex = index; }
-    int m_nIndex = -1;
 };
 
 // The page used by most tests, drawn in a view with one view pixel per box

@@ -17,12 +17,15 @@
 #include "model/formats/layout_template_library.h"
 #include "model/project/current_box.h"
 #include "model/project/project.h"
+#include "tests/layout_editor/core/layout_tool_fakes.h"
 #include "tests/model/box_test_trees.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace layoutsteps {
@@ -74,21 +77,6 @@ public:
 
 private:
     Random& m_random;
-};
-
-class CStepClock : public ILayoutClock
-{
-public:
-    int64_t NowMilliseconds() override { return m_now; }
-    int64_t m_now = 100000;
-};
-
-class CStepSelection : public ILayoutTemplateSelection
-{
-public:
-    int GetSelectedTemplate() const override { return m_nIndex; }
-    void SelectTemplate(int index) override { m_nIndex = index; }
-    int m_nIndex = -1;
 };
 
 class CQuietListener : public ILayoutToolListener
@@ -344,7 +332,7 @@ private:
                 m_tool->MouseMove(AnyPoint(), false, {});
                 m_tool->LeftButtonDown(AnyPoint());
             }
-            m_clock.m_now += 100 + m_choices.Below(500);
+            m_clock.Advance(100 + m_choices.Below(500));
             for (uint32_t moves = 1 + m_choices.Below(3); moves > 0; --moves) {
                 m_tool->MouseMove(AnyPoint(), true, modifiers);
             }
@@ -415,11 +403,11 @@ private:
     CProject m_project;
     CLayoutTemplateLibrary m_templates;
     CCurrentBox m_owner;
-    CStepSelection m_selection;
+    layouttest::CTemplateSelection m_selection;
     CLayoutDrawStyle m_style;
     CQuietListener m_listener;
     CChoicePrompter m_prompter;
-    CStepClock m_clock;
+    layouttest::CFakeClock m_clock;
     std::unique_ptr<CLayoutToolController> m_tool;
 };
 
