@@ -79,7 +79,7 @@ TEST_F(CMainWindowTest, StartUpBuildsEveryWindowInOrderAndShowsTheLayoutPanel)
 TEST_F(CMainWindowTest, TheOptionsDecodeTheBuiltInPatternsAtStartUp)
 {
     const std::vector<uint8_t> grey(4 * 4 * 3, 0x80);
-    fs::create_directories(m_scratch.Path("data/resource"));
+    std::filesystem::create_directories(m_scratch.Path("data/resource"));
     ASSERT_TRUE(CJpegWriter().WriteJpegFile(grey, 4, m_scratch.Path("data/resource/pattern1.jpg"), 4, 2));
     CDialogMain* main = OpenMainWindow();
     const auto* pattern = dynamic_cast<const CPatternImage*>(main->GetOptions().GetPatternImage(0));
