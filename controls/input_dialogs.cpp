@@ -1,22 +1,13 @@
 #include "controls/input_dialogs.h"
 
+#include "controls/dialog_controls.h"
 #include "controls/xp_group_box.h"
-#include "model/text/control_values.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
-
-namespace {
-
-int32_t ReadNumber(const wxTextCtrl* edit)
-{
-    return ParseControlInt(edit->GetValue().utf8_string());
-}
-
-} // namespace
 
 CDialogGetString::CDialogGetString(wxWindow* parent, const std::string& caption, const std::string& text)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption))
@@ -81,8 +72,12 @@ CDialogGetLTRB::CDialogGetLTRB(wxWindow* parent)
 
 RECT CDialogGetLTRB::GetValue() const
 {
-    return RECT { ReadNumber(m_apEdits[0]), ReadNumber(m_apEdits[1]), ReadNumber(m_apEdits[2]),
-        ReadNumber(m_apEdits[3]) };
+    RECT value {};
+    GetControlInt(value.left, m_apEdits[0]);
+    GetControlInt(value.top, m_apEdits[1]);
+    GetControlInt(value.right, m_apEdits[2]);
+    GetControlInt(value.bottom, m_apEdits[3]);
+    return value;
 }
 
 CDialogGet2String::CDialogGet2String(wxWindow* parent, std::string text, std::string link)

@@ -46,6 +46,7 @@ bool CProjectDialogs::EditPageNames(std::string& fileName, std::string& title)
 {
     CDialogGet2String dialog(m_parent, fileName, title);
     dialog.SetTitle("Page");
+    dialog.SetGroupCaption("Edit the file name and title");
     dialog.SetLabels("Filename", "Title");
     dialog.GetTextEdit()->SetFocus();
     dialog.GetTextEdit()->SelectAll();
