@@ -1,15 +1,13 @@
 // Bitmaps addressed by resource id.
 #include "controls/resource_bitmaps.h"
 
+#include "model/files/program_folders.h"
+
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/vector.h>
 
 #include <cstdlib>
-
-#ifndef TESSELLON_BITMAP_DIR
-#error "TESSELLON_BITMAP_DIR must name the folder of the resource bitmaps"
-#endif
 
 namespace {
 
@@ -34,7 +32,10 @@ void RegisterPictureDecoders()
 std::string GetResourceBitmapFolder()
 {
     const char* folder = std::getenv("TESSELLON_BITMAP_DIR");
-    return folder && *folder ? folder : TESSELLON_BITMAP_DIR;
+    if (folder && *folder)
+        return folder;
+    const std::string data = GetProgramFolder();
+    return data.empty() ? std::string() : data + "/bitmaps";
 }
 
 wxBitmapBundle LoadResourceBitmap(int resourceId)

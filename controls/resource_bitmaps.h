@@ -13,7 +13,8 @@
 // the application up.
 void RegisterPictureDecoders();
 
-// $TESSELLON_BITMAP_DIR when set, else the folder the build was configured with.
+// $TESSELLON_BITMAP_DIR when set, else "bitmaps" in the program's data
+// folder, where the build and the installation put them.
 std::string GetResourceBitmapFolder();
 
 // The bitmap of the id at every scale there is a file for; empty when

@@ -20,6 +20,8 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 
+#include <filesystem>
+
 namespace {
 
 constexpr COLORREF kBlue = RGB(20, 60, 200);
@@ -195,6 +197,23 @@ TEST(FileBitmapTest, PngPicturesLoadWithoutADecoderRegisteredBeforehand)
     EXPECT_TRUE(okButton.IsOk());
     EXPECT_TRUE(loaded);
     EXPECT_EQ(fromFile.GetWidth(), 20);
+}
+
+// The installed program has no source tree: its button bitmaps are found in
+// the data folder like every other shipped file, and nowhere else.
+TEST(FileBitmapTest, ButtonBitmapsComeFromTheDataFolder)
+{
+    const std::string built = GetResourceBitmapFolder();
+    tessellon_test::CScratchFolder scratch;
+    scratch.Env().Unset("TESSELLON_BITMAP_DIR");
+    EXPECT_EQ(GetResourceBitmapFolder(), scratch.Path("data") + "/bitmaps");
+    EXPECT_FALSE(LoadResourceBitmap(224).IsOk()) << "found outside the data folder";
+
+    std::filesystem::create_directories(scratch.Path("data/bitmaps"));
+    std::filesystem::copy_file(built + "/224.png", scratch.Path("data/bitmaps/224.png"));
+    const wxBitmapBundle okButton = LoadResourceBitmap(224);
+    ASSERT_TRUE(okButton.IsOk());
+    EXPECT_EQ(okButton.GetDefaultSize(), wxBitmap(wxString::FromUTF8(built + "/224.png"), wxBITMAP_TYPE_PNG).GetSize());
 }
 
 TEST(DrawBasicTest, StyleZeroFillsPlainlyWhateverTheDepth)

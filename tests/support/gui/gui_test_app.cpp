@@ -46,6 +46,9 @@ public:
         ASSERT_NE(mkdtemp(home.data()), nullptr);
         m_dataHome = home;
         m_env.Set("XDG_DATA_HOME", m_dataHome);
+        // The tests give each case a data folder of its own; the windows'
+        // bitmaps stay those the build copied into its data folder.
+        m_env.Set("TESSELLON_BITMAP_DIR", TESSELLON_TEST_BITMAP_DIR);
         g_get_user_data_dir();
         wxApp::SetInstance(new CGuiTestApp);
         static int argc = 1;
