@@ -127,12 +127,17 @@ void CElementToolController::RememberTab()
     m_nRememberedTab = NormaliseTabIndex(m_nTab, GetSpecialTabCount(m_pCurrentBox));
 }
 
-void CElementToolController::MoveTo(CLayoutBox* box, int item)
+void CElementToolController::MoveTo(CLayoutBox* box, int scopeItem)
 {
-    m_pCurrentBox = box;
-    m_nScope = item;
-    if (m_pOwner && !m_pOwner->IsChanging() && box) {
-        m_pOwner->Set(box);
+    {
+        std::lock_guard guard(m_lock);
+        FillScope();
+        const int item = ItemOf(box);
+        m_pCurrentBox = item >= 0 ? box : nullptr;
+        m_nScope = item >= 0 ? item : scopeItem;
+    }
+    if (m_pOwner && !m_pOwner->IsChanging() && m_pCurrentBox) {
+        m_pOwner->Set(m_pCurrentBox);
     }
     m_view.ShowScope(m_vecItems, m_nScope);
     RefreshPages(true);
@@ -146,7 +151,7 @@ void CElementToolController::SelectScope(int index)
     }
     m_view.ShowPage(PageKind::Count);
     RememberTab();
-    MoveTo(m_vecItems[size_t(index)].m_pBox, index);
+    MoveTo(m_vecItems[size_t(index)].m_pBox, index < kFirstBoxItem ? index : kScopeSite);
 }
 
 void CElementToolController::ShowSiteScope()
@@ -224,8 +229,7 @@ void CElementToolController::ClickAt(int x, int y, const RECT& preview)
     }
     m_view.ShowPage(PageKind::Count);
     RememberTab();
-    const int item = ItemOf(hit);
-    MoveTo(item >= 0 ? hit : nullptr, item >= 0 ? item : kScopeSite);
+    MoveTo(hit, kScopeSite);
 }
 
 bool CElementToolController::HandleKey(LayoutKey key, bool ctrl, bool shift)
@@ -239,8 +243,7 @@ bool CElementToolController::HandleKey(LayoutKey key, bool ctrl, bool shift)
     const bool handled = HandleLayoutNavigationKey(key, ctrl, shift, box, m_lock, root);
     if (handled && box != m_pCurrentBox) {
         m_view.ShowPage(PageKind::Count);
-        const int item = ItemOf(box);
-        MoveTo(item >= 0 ? box : nullptr, item >= 0 ? item : kScopeSite);
+        MoveTo(box, kScopeSite);
     }
     return handled;
 }

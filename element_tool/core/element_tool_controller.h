@@ -99,7 +99,9 @@ private:
     void FillScope();
     int ItemOf(const CLayoutBox* box) const;
     void RememberTab();
-    void MoveTo(CLayoutBox* box, int item);
+    // Makes box current (the scope item when it is null or not in the tree),
+    // keeping the remembered tab.
+    void MoveTo(CLayoutBox* box, int scopeItem);
 
     CProject& m_project;
     IElementToolView& m_view;
