@@ -85,7 +85,7 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     SetClientSize(m_pClient->ConvertDialogToPixels(wxSize(421, 310)));
 
     const wxRect site = DialogRect(m_pClient, 7, 7, 69, 19);
-    m_pSitePage = new CHoverButton(m_pClient, kElementSitePage, "Site && Page", site.GetPosition(), site.GetSize());
+    m_pSitePage = new CHoverButton(m_pClient, kElementSitePage, "Site & Page", site.GetPosition(), site.GetSize());
     m_pSitePage->LoadStateBitmap(367);
     m_pSitePage->SetToolTipText("Edit Element", true);
     const wxRect next = DialogRect(m_pClient, 79, 7, 69, 19);
@@ -167,7 +167,9 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
 
 CDialogElementTool::~CDialogElementTool()
 {
-    // The controller stops listening before the pages it calls go.
+    // The controls go while the pages their events reach still exist (an
+    // edit losing the focus commits), then the controller stops listening.
+    DestroyChildren();
     m_pCore.reset();
 }
 
