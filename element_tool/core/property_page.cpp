@@ -424,32 +424,31 @@ void CPropertyPage::ApplyRow(const CBindingRow& row)
     }
 }
 
-bool CPropertyPage::WriteInt(const CBindingRow& row, int32_t value)
+template <typename T> bool CPropertyPage::WriteField(const CBindingRow& row, T& (*field)(CLayoutBox&), const T& value)
 {
-    const bool changed = AssignScoped(m_pBox, m_pRoot, row.m_field.m_int, value);
+    const bool changed = AssignScoped(m_pBox, m_pRoot, field, value);
     NoteWrite(changed, row.m_effects);
     return changed;
+}
+
+bool CPropertyPage::WriteInt(const CBindingRow& row, int32_t value)
+{
+    return WriteField(row, row.m_field.m_int, value);
 }
 
 bool CPropertyPage::WriteFloat(const CBindingRow& row, float value)
 {
-    const bool changed = AssignScoped(m_pBox, m_pRoot, row.m_field.m_float, value);
-    NoteWrite(changed, row.m_effects);
-    return changed;
+    return WriteField(row, row.m_field.m_float, value);
 }
 
 bool CPropertyPage::WriteText(const CBindingRow& row, const std::string& value)
 {
-    const bool changed = AssignScoped(m_pBox, m_pRoot, row.m_field.m_text, value);
-    NoteWrite(changed, row.m_effects);
-    return changed;
+    return WriteField(row, row.m_field.m_text, value);
 }
 
 bool CPropertyPage::WriteFlag(const CBindingRow& row, bool value)
 {
-    const bool changed = AssignScoped(m_pBox, m_pRoot, row.m_field.m_flag, value);
-    NoteWrite(changed, row.m_effects);
-    return changed;
+    return WriteField(row, row.m_field.m_flag, value);
 }
 
 // "not-set" clears the set flag and keeps the colour; a colour sets the

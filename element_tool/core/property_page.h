@@ -239,6 +239,8 @@ protected:
     CLayoutBox* m_pRoot = nullptr;
 
 private:
+    template <typename T> bool WriteField(const CBindingRow& row, T& (*field)(CLayoutBox&), const T& value);
+
     std::span<const CBindingRow> m_rows;
     std::span<const CHelpButton> m_help;
     std::span<const CSideGroup> m_groups;

@@ -4,6 +4,7 @@
 
 #include "element_tool/core/property_page.h"
 
+#include <algorithm>
 #include <array>
 
 // A size of 0 to 1000000; outside it "0" is applied, an empty edit changes
