@@ -165,6 +165,15 @@ const CBorderPreset kPresets[] = {
         RECT { 0, 0, 3, 3 }, RECT { 0, 0, 2, 2 }, kShadow, 2301 },
 };
 
+// The fields a preset writes.
+bool SamePresetFields(const CBorderStyle& a, const CBorderStyle& b)
+{
+    return a.m_rcWidth == b.m_rcWidth && a.m_aclrColor == b.m_aclrColor && a.m_rcCornerType == b.m_rcCornerType
+        && a.m_rcCornerSize == b.m_rcCornerSize && a.m_rcInnerWidth == b.m_rcInnerWidth
+        && a.m_rcOuterWidth == b.m_rcOuterWidth && a.m_rcOuterStyle == b.m_rcOuterStyle
+        && a.m_aclrOuter == b.m_aclrOuter && a.m_nPriority == b.m_nPriority;
+}
+
 } // namespace
 
 std::span<const CBorderPreset> GetBorderPresets()
@@ -278,7 +287,7 @@ void CBorderPage::ApplyPreset()
     }
     const CBorderStyle before = m_pBox->m_border;
     ApplyBorderPreset(kPresets[index], m_pBox->m_border);
-    NoteWrite(!(before == m_pBox->m_border), kNoEffect);
+    NoteWrite(!SamePresetFields(before, m_pBox->m_border), kNoEffect);
     Load(m_pBox);
 }
 

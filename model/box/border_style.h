@@ -19,8 +19,6 @@ struct CBorderCornerImages
     std::string m_strTopRight;
     std::string m_strBottomLeft;
     std::string m_strBottomRight;
-
-    friend bool operator==(const CBorderCornerImages&, const CBorderCornerImages&) = default;
 };
 
 // A side RECT holds one value per side in left, top, right, bottom. A corner
@@ -33,8 +31,6 @@ public:
     CBorderStyle() = default;
 
     void SetDefaults() { *this = CBorderStyle(); }
-
-    friend bool operator==(const CBorderStyle&, const CBorderStyle&) = default;
 
     RECT m_rcWidth {};
     RECT m_rcShade { 40, 40, 40, 40 };

@@ -156,7 +156,8 @@ TEST_F(BorderPageTest, PresetGivesExactlyItsRowAndKeepsTheRest)
     border.m_rcInnerStyle = { 3, 3, 3, 3 };
     border.m_aclrInner.fill(RGB(1, 2, 3));
     border.m_cornerImages.m_strTopLeft = "keep.png";
-    CBorderStyle expected = border;
+    CLayoutBox expectedBox = Box("header");
+    CBorderStyle& expected = expectedBox.m_border;
     expected.m_rcWidth = { 1, 1, 1, 1 };
     expected.m_aclrColor.fill(RGB(169, 169, 169));
     expected.m_rcCornerType = { 0, 0, 0, 2 };
@@ -170,7 +171,7 @@ TEST_F(BorderPageTest, PresetGivesExactlyItsRowAndKeepsTheRest)
     m_page.Load(&Box("header"));
     ASSERT_EQ(m_surface.Items(kBorderPreset)[10], "Box Shadow on White");
     Choose(m_surface, m_page, kBorderPreset, 10);
-    EXPECT_TRUE(border == expected);
+    EXPECT_EQ(Snapshot(Box("header")), Snapshot(expectedBox));
     EXPECT_EQ(m_surface.GetSelection(kBorderPreset), 0);
     EXPECT_EQ(m_surface.GetText(kBorderPriority), "2301");
     EXPECT_EQ(m_surface.GetText(kBorderWidthTop), "1");

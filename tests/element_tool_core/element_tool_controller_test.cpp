@@ -239,6 +239,34 @@ TEST_F(ControllerTest, PagePropertiesShowTheSecondSiteTab)
     EXPECT_EQ(m_tool.GetCurrentPageKind(), PageKind::Page);
 }
 
+// The fill colour of every box the view draws, in drawing order.
+class CFillCanvas : public ILayoutCanvas
+{
+public:
+    void FillRect(const RECT&, COLORREF) override {}
+    void DrawBox(const RECT&, COLORREF fill) override { m_fills.push_back(fill); }
+    CTextSize MeasureText(LayoutFont, const std::string& text) override { return { int32_t(text.size()) * 6, 10 }; }
+    void DrawText(LayoutFont, COLORREF, const std::string&, int32_t, int32_t, const RECT&) override {}
+
+    std::vector<COLORREF> m_fills;
+};
+
+TEST_F(ControllerTest, ViewDrawsTheCurrentSubtreeSelected)
+{
+    Select("content");
+    CFillCanvas canvas;
+    CLayoutViewColours colours;
+    m_tool.DrawPreview(canvas, RECT { 0, 0, 200, 300 }, CLayoutDrawStyle(), colours);
+    // sitemain, header, content, menu, news, plain, footer.
+    ASSERT_EQ(canvas.m_fills.size(), 7u);
+    EXPECT_EQ(canvas.m_fills[0], colours.m_clrTop);
+    EXPECT_EQ(canvas.m_fills[1], colours.m_clrElement);
+    for (size_t i = 2; i <= 5; ++i) {
+        EXPECT_EQ(canvas.m_fills[i], colours.m_clrSelected) << i;
+    }
+    EXPECT_EQ(canvas.m_fills[6], colours.m_clrElement);
+}
+
 TEST(ElementTabFit, GrowsForATallPageAndShrinksOnce)
 {
     bool pending = false;
