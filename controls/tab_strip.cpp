@@ -60,6 +60,17 @@ void CMyTabCtrl::DeleteAllPages()
     LayOut();
 }
 
+void CMyTabCtrl::RemoveAllPages()
+{
+    while (m_pBook->GetPageCount() > 0) {
+        m_pBook->GetPage(0)->Hide();
+        m_pBook->RemovePage(0);
+    }
+    m_captions.clear();
+    m_nSelected = -1;
+    LayOut();
+}
+
 void CMyTabCtrl::SetPageText(size_t index, const std::string& caption)
 {
     if (index < m_captions.size()) {

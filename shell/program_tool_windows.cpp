@@ -2,6 +2,7 @@
 #include "shell/program_tool_windows.h"
 
 #include "controls/main_window_messages.h"
+#include "element_tool/element_tool_window.h"
 #include "layout_editor/add_page_dialog.h"
 #include "layout_editor/layout_tool_window.h"
 #include "model/options/global_option.h"
@@ -40,6 +41,22 @@ ILayoutTool* CProgramToolWindowFactory::CreateLayoutTool(wxWindow* owner)
         main->GetPrompter().Tell("Fail to load layout list. Please restart this program again.");
     }
     return window;
+}
+
+IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateElementTool(owner);
+    }
+    CElementToolServices services;
+    services.m_pProject = &main->GetProject();
+    services.m_pCurrentBox = &main->GetCurrentBox();
+    services.m_pOptions = &main->GetOptions();
+    services.m_pDrawStyle = &main->GetDrawStyle();
+    services.m_pPrompter = &main->GetPrompter();
+    services.m_fnMarkModified = [] { MarkProjectModified(); };
+    return new CDialogElementTool(main, std::move(services));
 }
 
 int CProgramToolWindowFactory::ChoosePageToAdd(

@@ -1,0 +1,119 @@
+// The Element Tool without its window: the scope list, the tabs and the
+// pages behind them, the current box and its moves by the scope list, the
+// two buttons, clicks in the small layout view and the keyboard, and the
+// current-box owner's notices around a change of the tree.
+#pragma once
+
+#include "element_tool/core/element_tool_tabs.h"
+#include "layout_editor/core/layout_drawing.h"
+#include "model/box/box_navigation.h"
+#include "model/project/current_box.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CPropertyPage;
+class CProject;
+
+// One item of the scope list: its name, its depth and, per level down to
+// it, whether the box at that level has a sibling after it.
+struct CScopeItem
+{
+    std::string m_strName;
+    int m_nDepth = 0;
+    std::vector<bool> m_vecLineFlags;
+    CLayoutBox* m_pBox = nullptr;
+};
+
+// What the controller tells its window.
+class IElementToolView
+{
+public:
+    virtual ~IElementToolView() = default;
+    virtual void ShowScope(const std::vector<CScopeItem>& items, int selected) = 0;
+    virtual void RenameScopeItem(int index, const std::string& name) = 0;
+    virtual void ShowTabs(const std::vector<CElementTab>& tabs, int selected) = 0;
+    // The page of the current tab, or none (PageKind::Count): every other
+    // page is hidden.
+    virtual void ShowPage(PageKind page) = 0;
+    virtual void RepaintPreview() = 0;
+};
+
+class CElementToolController : public ICurrentBoxHolder
+{
+public:
+    // owner may be null (no notices).
+    CElementToolController(CProject& project, IElementToolView& view, CCurrentBox* owner);
+    ~CElementToolController() override;
+    CElementToolController(const CElementToolController&) = delete;
+    CElementToolController& operator=(const CElementToolController&) = delete;
+
+    // The page objects behind the tabs; null for a page not there.
+    void SetPage(PageKind kind, CPropertyPage* page);
+    CPropertyPage* GetPage(PageKind kind) const { return m_apPages[size_t(kind)]; }
+
+    void SetCurrentBox(CLayoutBox* box);
+    CLayoutBox* GetCurrentBox() const { return m_pCurrentBox; }
+    int GetScopeIndex() const { return m_nScope; }
+    const std::vector<CScopeItem>& GetScopeItems() const { return m_vecItems; }
+    const std::vector<CElementTab>& GetTabs() const { return m_vecTabs; }
+    int GetTab() const { return m_nTab; }
+    // The page of the current tab; PageKind::Count for none.
+    PageKind GetCurrentPageKind() const;
+
+    void SelectScope(int index);
+    // "Site && Page" and the next-element button.
+    void ShowSiteScope();
+    void NextElement();
+    void SelectTab(int index);
+    // Shows the Common tab of the current box.
+    void ShowCommonTab();
+    // Shows the page properties: tab 1 of the site scope.
+    void ShowPageProperties();
+
+    // A click at (x, y) in the tool's client area, with the preview's
+    // rectangle there.
+    void ClickAt(int x, int y, const RECT& preview);
+    // True when the key moved (or could move) the selection.
+    bool HandleKey(LayoutKey key, bool ctrl, bool shift);
+
+    // The Common page renamed the current box.
+    void RenameCurrent();
+    // Reloads every page and rebuilds the tabs.
+    void RefreshPages(bool restoreTab);
+
+    // The layout view: the page's tree scaled into the rectangle, the
+    // current box's subtree in the selected colour.
+    void DrawPreview(ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style,
+        const CLayoutViewColours& colours);
+
+    // The tree is about to change, or has changed.
+    void BeforeTreeChange() override;
+    void AfterTreeChange() override;
+
+private:
+    CLayoutBox* Root() const;
+    void FillScope();
+    int ItemOf(const CLayoutBox* box) const;
+    void RememberTab();
+    // Makes box current (the scope item when it is null or not in the tree),
+    // keeping the remembered tab.
+    void MoveTo(CLayoutBox* box, int scopeItem);
+
+    CProject& m_project;
+    IElementToolView& m_view;
+    CCurrentBox* m_pOwner;
+    std::array<CPropertyPage*, size_t(PageKind::Count)> m_apPages {};
+    std::recursive_mutex m_lock;
+
+    CLayoutBox* m_pCurrentBox = nullptr;
+    CLayoutBox* m_pLastBox = nullptr;
+    std::vector<CScopeItem> m_vecItems;
+    int m_nScope = 0;
+    std::vector<CElementTab> m_vecTabs;
+    int m_nTab = 0;
+    int m_nRememberedTab = -1;
+};

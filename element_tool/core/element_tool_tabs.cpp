@@ -1,0 +1,140 @@
+// The tab table of the Element Tool.
+#include "element_tool/core/element_tool_tabs.h"
+
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
+
+namespace {
+
+// The special tabs of each kind, 0 to 29: captions and pages.
+struct CSpecialTabs
+{
+    const char* m_pszFirst;
+    PageKind m_first;
+    const char* m_pszSecond;
+    PageKind m_second;
+};
+
+constexpr PageKind kNone = PageKind::Count;
+
+constexpr CSpecialTabs kSpecial[] = {
+    { nullptr, kNone, nullptr, kNone }, // 0 Group
+    { "Logo", PageKind::Logo, nullptr, kNone },
+    { "Menu", PageKind::Menu, "Contents", PageKind::MenuContents },
+    { "Advert", PageKind::Advert, nullptr, kNone },
+    { "Quick Link", PageKind::QuickLink, nullptr, kNone },
+    { "Search Bar", PageKind::SearchBar, nullptr, kNone },
+    { "Tag", PageKind::Tag, nullptr, kNone },
+    { "Comment Line", PageKind::CommentLine, nullptr, kNone },
+    { nullptr, kNone, nullptr, kNone }, // 8 Empty Bar
+    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { "Big Box", PageKind::BigBox, "Contents", PageKind::BigBoxContents },
+    { "Mixed Box", PageKind::BigMixedBox, "Contents", PageKind::BigMixedBoxContents },
+    { "Big Shade Box", PageKind::BigShadeBox, "Contents", PageKind::BigShadeBoxContents },
+    { "Combo Options", PageKind::ComboOptions, nullptr, kNone },
+    { "Link Image", PageKind::ImageLink, nullptr, kNone },
+    { "List", PageKind::BigListBox, "Contents", PageKind::BigListBoxContents },
+    { "Panel", PageKind::BigTwoPanel, "Contents", PageKind::BigListBoxContents },
+    { "List", PageKind::CustomList, "Contents", PageKind::CustomListContents },
+    { "Flash", PageKind::FlashFrame, nullptr, kNone },
+    { "Hover", PageKind::RichHover, nullptr, kNone },
+    { "J-Script", PageKind::JavaScript, nullptr, kNone },
+    { "Colorful", PageKind::ColorfulText, nullptr, kNone },
+    { "Free Style", PageKind::FreeStyle, nullptr, kNone },
+    { "Icon List", PageKind::IconList, nullptr, kNone },
+    { "Image", PageKind::Image, nullptr, kNone },
+};
+
+// The common five; the kinds with a contents page (but type 17) and the
+// Comment Line shorten the Background caption, type 17 shortens three.
+constexpr const char* kCommonCaptions[] = { "Common", "Background", "Border", "Border (II)", "Custom" };
+constexpr const char* kShortCaptions[] = { "Common", "B.G.", "Border", "Border (II)", "Custom" };
+constexpr const char* kShadeBoxCaptions[] = { "Co..", "B.G.", "Bo.. ", "Bo..2", "Custom" };
+constexpr PageKind kCommonPages[]
+    = { PageKind::Common, PageKind::Background, PageKind::Border, PageKind::Border2, PageKind::Custom };
+
+} // namespace
+
+std::vector<CElementTab> GetElementTabs(const CLayoutBox* box, int scopeItem)
+{
+    if (!box) {
+        if (scopeItem == kScopeSite) {
+            return { { "Site", PageKind::Website }, { "Page", PageKind::Page },
+                { "Page Custom Code", PageKind::PageCustomCode } };
+        }
+        return { { "Common(All)", PageKind::Common }, { "B.G.(All)", PageKind::Background },
+            { "Border(All)", PageKind::Border }, { "Border2(All)", PageKind::Border2 } };
+    }
+    std::vector<CElementTab> tabs;
+    const int32_t type = box->m_nType;
+    const CSpecialTabs* special = type >= 0 && size_t(type) < std::size(kSpecial) ? &kSpecial[type] : nullptr;
+    if (special && special->m_pszFirst) {
+        tabs.push_back({ special->m_pszFirst, special->m_first });
+    }
+    if (special && special->m_pszSecond) {
+        tabs.push_back({ special->m_pszSecond, special->m_second });
+    }
+    const char* const* captions = kCommonCaptions;
+    if (type == int32_t(ElementType::BigTextBox2)) {
+        captions = kShadeBoxCaptions;
+    } else if ((special && special->m_pszSecond) || type == int32_t(ElementType::CommentLine)) {
+        captions = kShortCaptions;
+    }
+    for (size_t i = 0; i < std::size(kCommonPages); ++i) {
+        tabs.push_back({ captions[i], kCommonPages[i] });
+    }
+    return tabs;
+}
+
+int GetSpecialTabCount(const CLayoutBox* box)
+{
+    if (!box) {
+        return 1;
+    }
+    const int32_t type = box->m_nType;
+    if (type == 0 || type == 8) {
+        return 0;
+    }
+    if (type == 2 || (type >= 9 && type <= 17) || (type >= 20 && type <= 22)) {
+        return 2;
+    }
+    return 1;
+}
+
+int NormaliseTabIndex(int selected, int specialCount)
+{
+    if (selected < 0) {
+        return -1;
+    }
+    return selected < specialCount ? selected : selected + 2 - specialCount;
+}
+
+int RestoreTabIndex(int stored, int specialCount)
+{
+    if (stored > 1) {
+        return stored + specialCount - 2;
+    }
+    if (stored == 1) {
+        return specialCount == 2 ? 1 : 0;
+    }
+    return stored;
+}
+
+CTabFit FitTabControl(int pageWidth, int pageHeight, int tabHeight, int tabTop, int frameBottom,
+    bool& shrinkPending)
+{
+    CTabFit fit;
+    if (pageHeight + tabHeight + tabTop + 20 > frameBottom) {
+        fit = { true, pageHeight + tabHeight + tabTop + 15, pageWidth + 10 };
+        shrinkPending = true;
+    } else if (shrinkPending) {
+        fit = { true, frameBottom, pageWidth + 10 };
+        shrinkPending = false;
+    }
+    return fit;
+}

@@ -1,0 +1,89 @@
+// Which pages the Element Tool shows for a box or scope, under which tab
+// captions, and how the chosen tab is carried from one box to another.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CLayoutBox;
+
+// The 38 pages in the tool's order of creation.
+enum class PageKind
+{
+    Common,
+    Background,
+    Border,
+    Border2,
+    Custom,
+    Page,
+    Website,
+    Logo,
+    Advert,
+    Menu,
+    MenuContents,
+    QuickLink,
+    SearchBar,
+    Tag,
+    CommentLine,
+    Box,
+    BoxContents,
+    BigBox,
+    BigBoxContents,
+    BigMixedBox,
+    BigMixedBoxContents,
+    BigShadeBox,
+    BigShadeBoxContents,
+    ComboOptions,
+    ImageLink,
+    BigListBox,
+    BigListBoxContents,
+    BigTwoPanel,
+    CustomList,
+    CustomListContents,
+    PageCustomCode,
+    FlashFrame,
+    RichHover,
+    JavaScript,
+    ColorfulText,
+    FreeStyle,
+    IconList,
+    Image,
+    Count,
+};
+
+struct CElementTab
+{
+    std::string m_strCaption;
+    PageKind m_page;
+};
+
+// The scope items before the boxes: the site and page pages, and All Layout.
+inline constexpr int kScopeSite = 0;
+inline constexpr int kScopeAllLayout = 1;
+inline constexpr int kFirstBoxItem = 2;
+
+// The tabs of a box, or with no box of the scope item (kScopeSite or any
+// other for All Layout).
+std::vector<CElementTab> GetElementTabs(const CLayoutBox* box, int scopeItem);
+
+// The tabs before the Common tab: 0 for a group or an empty bar, 2 for the
+// kinds with a contents page, 1 for every other kind and with no box.
+int GetSpecialTabCount(const CLayoutBox* box);
+
+// A tab index kept across a box change: every tab from the Common tab on is
+// counted as if two special tabs stood before it. -1 stays -1.
+int NormaliseTabIndex(int selected, int specialCount);
+// The kept index on a box with specialCount special tabs.
+int RestoreTabIndex(int stored, int specialCount);
+
+// The tab control grows for a page taller than its standard area, and is
+// set back once when a page fits again.
+struct CTabFit
+{
+    bool m_bChange = false;
+    // The tab control's new bottom and width (client coordinates).
+    int m_nBottom = 0;
+    int m_nWidth = 0;
+};
+CTabFit FitTabControl(int pageWidth, int pageHeight, int tabHeight, int tabTop, int frameBottom,
+    bool& shrinkPending);

@@ -1,0 +1,12 @@
+// The windows of the property pages: each builds its controls, registers
+// them with the page's control surface by id, and lays them out in groups.
+#pragma once
+
+class CWxControlSurface;
+class wxPanel;
+class wxWindow;
+
+wxPanel* CreateCommonPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBorder2Panel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateCustomPanel(wxWindow* parent, CWxControlSurface& surface);

@@ -1,0 +1,174 @@
+// The property pages' controls by id.
+#include "element_tool/wx_control_surface.h"
+
+#include "controls/combo_color_picker.h"
+#include "controls/side_order_list.h"
+#include "element_tool/core/property_page.h"
+#include "model/text/control_values.h"
+#include "model/text/css_text.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+void CWxControlSurface::Add(int id, wxWindow* control)
+{
+    m_controls[id] = control;
+}
+
+wxWindow* CWxControlSurface::Find(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void CWxControlSurface::BindTo(CPropertyPage& page)
+{
+    for (const auto& [id, control] : m_controls) {
+        const int controlId = id;
+        if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
+            text->Bind(wxEVT_TEXT, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+            if (!text->IsMultiLine()) {
+                text->Bind(wxEVT_TEXT_ENTER, [&page, controlId](wxCommandEvent&) { page.OnCommit(controlId); });
+            }
+            text->Bind(wxEVT_KILL_FOCUS, [&page, controlId](wxFocusEvent& event) {
+                page.OnCommit(controlId);
+                event.Skip();
+            });
+        } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+            choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
+            check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {
+            colour->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* list = dynamic_cast<CMyDragListBox*>(control)) {
+            // The list writes the new code when an item is dropped.
+            list->Bind(wxEVT_LEFT_UP, [this, list, &page, controlId](wxMouseEvent& event) {
+                list->CallAfter([this, &page, controlId] {
+                    if (m_codes[controlId] != m_shownCodes[controlId]) {
+                        m_shownCodes[controlId] = m_codes[controlId];
+                        page.OnChange(controlId);
+                    }
+                });
+                event.Skip();
+            });
+        } else {
+            control->Bind(wxEVT_BUTTON, [&page, controlId](wxCommandEvent&) { page.OnClick(controlId); });
+        }
+    }
+}
+
+std::string CWxControlSurface::GetText(int id) const
+{
+    if (const auto code = m_codes.find(id); code != m_codes.end()) {
+        return FormatInt(code->second);
+    }
+    if (auto* text = dynamic_cast<wxTextCtrl*>(Find(id))) {
+        return text->GetValue().utf8_string();
+    }
+    return std::string();
+}
+
+void CWxControlSurface::SetText(int id, const std::string& text)
+{
+    wxWindow* control = Find(id);
+    if (auto* list = dynamic_cast<CMyDragListBox*>(control)) {
+        int32_t& code = m_codes[id];
+        code = ParseControlInt(text);
+        m_shownCodes[id] = code;
+        list->LoadSideOrder(text.empty() ? nullptr : &code);
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+        const wxString value = wxString::FromUTF8(text);
+        if (edit->GetValue() != value) {
+            // No change event; in the edit being typed in the caret stays at
+            // the end of the new text.
+            edit->ChangeValue(value);
+            if (edit->HasFocus()) {
+                edit->SetInsertionPointEnd();
+            }
+        }
+    }
+}
+
+void CWxControlSurface::SetItems(int id, const std::vector<std::string>& items)
+{
+    if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
+        wxArrayString texts;
+        for (const std::string& item : items) {
+            texts.Add(wxString::FromUTF8(item));
+        }
+        choice->Set(texts);
+    }
+}
+
+int CWxControlSurface::GetSelection(int id) const
+{
+    if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
+        return choice->GetSelection();
+    }
+    return -1;
+}
+
+void CWxControlSurface::SetSelection(int id, int index)
+{
+    if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
+        choice->SetSelection(index >= 0 && unsigned(index) < choice->GetCount() ? index : wxNOT_FOUND);
+    }
+}
+
+bool CWxControlSurface::IsChecked(int id) const
+{
+    auto* check = dynamic_cast<wxCheckBox*>(Find(id));
+    return check && check->GetValue();
+}
+
+void CWxControlSurface::SetChecked(int id, bool checked)
+{
+    if (auto* check = dynamic_cast<wxCheckBox*>(Find(id))) {
+        check->SetValue(checked);
+    }
+}
+
+CColorChoice CWxControlSurface::GetColor(int id) const
+{
+    auto* picker = dynamic_cast<CComboColorPicker*>(Find(id));
+    if (!picker || picker->GetSelection() < 0) {
+        return {};
+    }
+    if (picker->HasNotSetEntry() && picker->GetSelection() == 0) {
+        return { CColorChoice::State::NotSet, kNotSetColor };
+    }
+    return { CColorChoice::State::Colour, picker->GetSelectedColor() };
+}
+
+void CWxControlSurface::SetColor(int id, const CColorChoice& choice)
+{
+    auto* picker = dynamic_cast<CComboColorPicker*>(Find(id));
+    if (!picker) {
+        return;
+    }
+    if (choice.m_state == CColorChoice::State::None) {
+        picker->SetSelection(wxNOT_FOUND);
+    } else {
+        picker->SelectColor(choice.m_clrColor);
+        if (choice.m_state == CColorChoice::State::NotSet && picker->HasNotSetEntry()) {
+            picker->SetSelection(0);
+        }
+    }
+    picker->Refresh();
+}
+
+void CWxControlSurface::Enable(int id, bool enable)
+{
+    if (wxWindow* control = Find(id)) {
+        control->Enable(enable);
+    }
+}
+
+void CWxControlSurface::Show(int id, bool show)
+{
+    if (wxWindow* control = Find(id)) {
+        control->Show(show);
+    }
+}

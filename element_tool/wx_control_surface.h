@@ -1,0 +1,38 @@
+// The control surface of a property page over its wx controls: the engine
+// reaches them by id, and their events go to the page.
+#pragma once
+
+#include "element_tool/core/control_surface.h"
+
+#include <map>
+
+class CPropertyPage;
+class wxWindow;
+
+class CWxControlSurface : public IControlSurface
+{
+public:
+    // Text edits, choices, check boxes, colour pickers, buttons and the side
+    // order list; their events reach the page once it is set.
+    void Add(int id, wxWindow* control);
+    void BindTo(CPropertyPage& page);
+    wxWindow* Find(int id) const;
+
+    std::string GetText(int id) const override;
+    void SetText(int id, const std::string& text) override;
+    void SetItems(int id, const std::vector<std::string>& items) override;
+    int GetSelection(int id) const override;
+    void SetSelection(int id, int index) override;
+    bool IsChecked(int id) const override;
+    void SetChecked(int id, bool checked) override;
+    CColorChoice GetColor(int id) const override;
+    void SetColor(int id, const CColorChoice& choice) override;
+    void Enable(int id, bool enable) override;
+    void Show(int id, bool show) override;
+
+private:
+    std::map<int, wxWindow*> m_controls;
+    // The side order lists' codes, which the lists write on a drop.
+    std::map<int, int32_t> m_codes;
+    std::map<int, int32_t> m_shownCodes;
+};

@@ -1,0 +1,118 @@
+// The Element Tool window under a real display: a box picked in the scope
+// list, a width typed into the Common page (the box and the view change,
+// the project is modified), tabs switched, Esc pressed; a picture of every
+// page.
+#include "controls/layout_combo.h"
+#include "controls/tab_strip.h"
+#include "element_tool/core/common_page.h"
+#include "element_tool/element_tool_window.h"
+#include "model/options/layout_draw_style.h"
+#include "tests/element_tool_core/element_test_support.h"
+#include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+class ElementToolWindow : public testing::Test
+{
+protected:
+    ElementToolWindow()
+        : m_project(CProject::WorkFolder::kNone)
+    {
+        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        m_style.m_bShowSize = true;
+        CElementToolServices services;
+        services.m_pProject = &m_project;
+        services.m_pCurrentBox = &m_owner;
+        services.m_pDrawStyle = &m_style;
+        services.m_pPrompter = &m_prompter;
+        services.m_fnMarkModified = [this] { ++m_nModified; };
+        m_window = new CDialogElementTool(nullptr, std::move(services));
+        m_window->Move(20, 20);
+        m_window->Show();
+        m_window->Raise();
+        FlushEvents();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    ~ElementToolWindow() override
+    {
+        m_window->Destroy();
+        FlushEvents();
+    }
+
+    CLayoutBox& Box(const std::string& name) { return *m_project.m_pCurrentPage->m_root.FindByName(name); }
+
+    void Shoot(const std::string& name)
+    {
+        m_window->Refresh();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        SaveWindowScreenshot(m_window, "element_tool_" + name);
+    }
+
+    CProject m_project;
+    CCurrentBox m_owner { m_project };
+    CLayoutDrawStyle m_style;
+    CScriptedPrompter m_prompter;
+    int m_nModified = 0;
+    CDialogElementTool* m_window = nullptr;
+    wxUIActionSimulator m_input;
+};
+
+TEST_F(ElementToolWindow, ShowsEveryPage)
+{
+    m_window->SetCurrentBox(&Box("news"));
+    CMyTabCtrl* tabs = m_window->Tabs();
+    ASSERT_EQ(tabs->GetPageCount(), 7u);
+    EXPECT_EQ(tabs->GetPageText(3), "B.G.");
+    const char* names[] = { "box", "contents", "common", "background", "border", "border2", "custom" };
+    for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+        tabs->SetSelection(int(i), true);
+        EXPECT_EQ(m_window->Core().GetTab(), int(i));
+        Shoot(names[i]);
+    }
+    m_window->Core().SelectScope(kScopeAllLayout);
+    EXPECT_EQ(tabs->GetPageText(0), "Common(All)");
+    tabs->SetSelection(0, true);
+    Shoot("all_layout_common");
+    EXPECT_FALSE(m_window->Surface(PageKind::Common)->Find(kCommonWidth)->IsEnabled());
+}
+
+TEST_F(ElementToolWindow, TypedWidthReachesTheBoxAndEscKeepsTheWindow)
+{
+    // The main window hands over no box after a project is opened; then a
+    // box is picked in the scope list.
+    m_window->SetCurrentBox(nullptr);
+    ASSERT_EQ(m_window->Scope()->GetCount(), 8u);
+    const int item = 3;
+    m_window->Scope()->SetSelection(item);
+    wxCommandEvent picked(wxEVT_COMBOBOX, kElementScope);
+    picked.SetEventObject(m_window->Scope());
+    picked.SetInt(item);
+    m_window->Scope()->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_EQ(m_window->GetCurrentBox(), &Box("header"));
+    ASSERT_EQ(m_owner.Get(), &Box("header"));
+
+    m_window->ShowCommonTab();
+    auto* width = dynamic_cast<wxTextCtrl*>(m_window->Surface(PageKind::Common)->Find(kCommonWidth));
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->GetValue(), "760");
+    width->SetFocus();
+    width->SelectAll();
+    FlushEvents();
+    m_input.Text("300");
+    RunEventLoopUntil([this] { return Box("header").m_nWidth == 300; }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(Box("header").m_nWidth, 300);
+    EXPECT_GT(m_nModified, 0);
+    Shoot("typed_width");
+
+    m_input.Char(WXK_ESCAPE);
+    FlushEvents();
+    EXPECT_TRUE(m_window->IsShown());
+    EXPECT_EQ(Box("header").m_nWidth, 300);
+}
+
+} // namespace
