@@ -87,7 +87,7 @@ void CDialogGetStrings::Build()
         const int y = 5 + kLineStep * i;
         CLine line;
         line.m_pMerge = new wxChoice(panel, wxID_ANY, wxPoint(30, y), wxSize(130, -1), merges);
-        line.m_pBold = new wxCheckBox(panel, wxID_ANY, "bold", wxPoint(165, y), wxSize(55, 22));
+        line.m_pBold = new wxCheckBox(panel, wxID_ANY, "bold", wxPoint(165, y));
         line.m_pFontSize = new wxChoice(panel, wxID_ANY, wxPoint(225, y), wxSize(50, -1), sizes);
         line.m_pAlign = new wxChoice(panel, wxID_ANY, wxPoint(280, y), wxSize(80, -1), aligns);
         line.m_pTextColor = new CComboColorPicker(panel, wxID_ANY, wxPoint(365, y), wxSize(95, -1), true);
