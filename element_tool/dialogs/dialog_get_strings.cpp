@@ -102,7 +102,7 @@ void CDialogGetStrings::Build()
     auto* ok = new wxButton(this, wxID_OK, "OK", wxPoint(345, buttonsY), wxSize(60, 22));
     new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(405, buttonsY), wxSize(60, 22));
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
-    SetClientSize(kWindowWidth, buttonsY + 22 + 48);
+    SetClientSize(kWindowWidth, buttonsY + 22 + 14);
     SetSize(wxSize(kWindowWidth, GetSize().y));
 }
 

@@ -4,6 +4,7 @@
 // keys and layout, the image and link dialog, and the thumbnail of a web
 // view. Each saves its picture.
 #include "controls/combo_color_picker.h"
+#include "controls/folder_picker_dialog.h"
 #include "controls/hover_button.h"
 #include "controls/list_controls.h"
 #include "controls/thumbnail_picker.h"
@@ -192,6 +193,41 @@ TEST_F(ElementDialogs, FontNameListEditsInPlace)
 
     dialog->OnOk();
     EXPECT_EQ(dialog->GetNames(), (std::vector<std::string> { "georgia", "arial", "geneva" }));
+}
+
+// A folder picker that always offers one folder and counts its runs.
+class CFixedFolderPicker : public IFolderPicker
+{
+public:
+    std::optional<std::string> PickFolder(const std::string&, const std::vector<std::string>&) override
+    {
+        ++m_nRuns;
+        return std::string("/home/user/fonts");
+    }
+    int m_nRuns = 0;
+};
+
+// Regression: the Insert key of the font list adds no folder path.
+TEST_F(ElementDialogs, FontNameListInsertKeyAddsNoFolder)
+{
+    CFixedFolderPicker picker;
+    SetFolderPicker(&picker);
+    CScriptedStringAsker asker;
+    {
+        Owned<CDialogEditFontName> dialog { new CDialogEditFontName(m_pFrame, { "arial", "verdana" }, asker) };
+        ShowAndSettle(dialog.dialog);
+        CEditListBox* list = dialog->List();
+        list->SetSelection(0);
+        // The key as the list's window gets it.
+        wxKeyEvent insert(wxEVT_KEY_DOWN);
+        insert.m_keyCode = WXK_INSERT;
+        insert.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(insert);
+        FlushEvents();
+        EXPECT_EQ(picker.m_nRuns, 0);
+        EXPECT_EQ(list->GetStrings(), (std::vector<std::string> { "arial", "verdana" }));
+    }
+    SetFolderPicker(nullptr);
 }
 
 TEST_F(ElementDialogs, ColumnWidthsWriteThroughAndCancelRestores)
