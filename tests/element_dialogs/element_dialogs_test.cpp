@@ -297,6 +297,23 @@ TEST_F(ElementDialogs, HtmlEditorKeepsEnterAndCentresItsButtons)
     EXPECT_EQ(dialog->GetHtmlText(), "ab");
 }
 
+// Run modally as the contents pages run it: the editor is there with the
+// caller's settings as soon as the dialog shows.
+TEST_F(ElementDialogs, HtmlEditorModalRunMakesTheEditor)
+{
+    CDialogHTMLEditor dialog(m_pFrame);
+    dialog.m_strHtml = "<strong>bold</strong> text";
+    dialog.SetDefaultFontSize(20);
+    std::string shown;
+    dialog.CallAfter([&] {
+        if (dialog.Editor())
+            shown = dialog.Editor()->GetHtml();
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(shown, "<strong>bold</strong> text");
+}
+
 // Writes a small PNG icon of the colour into the icon folder.
 void WriteIcon(const std::string& path, int width, unsigned char red)
 {
