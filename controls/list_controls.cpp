@@ -122,22 +122,22 @@ CListChildEdit::CListChildEdit(CEditListBox* list)
     });
 }
 
-CEditListBox::CEditListBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
-    : wxVListBox(parent, id, pos, size, wxBORDER_SUNKEN)
+CEditListBox::CEditListBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+    : wxVListBox(parent, id, pos, size, wxBORDER_SUNKEN | style)
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
-        m_core.SetSelection(GetSelection());
+        m_core.SetSelection(CaretIndex());
         event.Skip();
     });
     Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& event) {
-        BeginEdit();
+        BeginEditAt(event.GetInt());
         event.Skip();
     });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE)
             DeleteSelectedString();
-        else if (event.GetKeyCode() == WXK_INSERT || event.GetKeyCode() == WXK_NUMPAD_INSERT)
+        else if (m_bInsertFolder && (event.GetKeyCode() == WXK_INSERT || event.GetKeyCode() == WXK_NUMPAD_INSERT))
             InsertFolder();
         event.Skip();
     });
@@ -164,16 +164,26 @@ void CEditListBox::ShowCore()
     Refresh();
 }
 
+int CEditListBox::CaretIndex() const
+{
+    if (!HasMultipleSelection())
+        return GetSelection();
+    for (size_t item = 0; item < GetItemCount(); ++item)
+        if (IsCurrent(item))
+            return int(item);
+    return wxNOT_FOUND;
+}
+
 void CEditListBox::DeleteSelectedString()
 {
-    m_core.SetSelection(GetSelection());
+    m_core.SetSelection(CaretIndex());
     if (m_core.DeleteSelected())
         ShowCore();
 }
 
 void CEditListBox::InsertFolder()
 {
-    m_core.SetSelection(GetSelection());
+    m_core.SetSelection(CaretIndex());
     const std::optional<std::string> folder = GetFolderPicker().PickFolder(std::string(), {});
     if (!folder || folder->empty())
         return;
@@ -183,7 +193,12 @@ void CEditListBox::InsertFolder()
 
 void CEditListBox::BeginEdit()
 {
-    m_core.SetSelection(GetSelection());
+    BeginEditAt(CaretIndex());
+}
+
+void CEditListBox::BeginEditAt(int index)
+{
+    m_core.SetSelection(index);
     if (!m_pEdit || !m_core.BeginEdit())
         return;
     const wxRect item = GetItemRect(m_core.GetEditIndex());

@@ -90,9 +90,14 @@ public:
 class CEditListBox : public wxVListBox
 {
 public:
-    CEditListBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size);
+    // style: wxLB_MULTIPLE lets the user select several entries (with
+    // Shift and Ctrl); the caret entry is then the one the keys act on.
+    CEditListBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style = 0);
 
     void SetEditEnabled(bool enabled) { m_core.m_bEditEnabled = enabled; }
+    // The Insert key asks for a folder and inserts its path (on unless
+    // switched off, for lists whose entries are no folders).
+    void SetInsertFolderEnabled(bool enabled) { m_bInsertFolder = enabled; }
     // Makes the in-place editor (the owner calls it once).
     void CreateChildEdit();
     CListChildEdit* GetChildEdit() const { return m_pEdit; }
@@ -104,6 +109,8 @@ public:
     void DeleteSelectedString();
     void InsertFolder();
     void BeginEdit();
+    // Editing the entry at the index (the double-clicked one).
+    void BeginEditAt(int index);
     void CommitEdit();
 
 protected:
@@ -113,7 +120,11 @@ protected:
 private:
     void ShowCore();
     void HideEditor();
+    // The entry the keys act on: the selection, or with several selectable
+    // the caret entry (a multiple-selection list has no single selection).
+    int CaretIndex() const;
 
     CEditListCore m_core;
     CListChildEdit* m_pEdit = nullptr;
+    bool m_bInsertFolder = true;
 };

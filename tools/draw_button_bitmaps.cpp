@@ -51,6 +51,8 @@ const SButtonBitmap kButtons[] = {
     { 225, "Open Folder", 104, 32 },
     { 226, "Preview", 92, 32 },
     { 302, "Browsers", 92, 32 },
+    // The thumbnail generator's capture button.
+    { 319, "Get Thumbnail", 120, 30 },
 };
 
 // The Layout Tool's buttons, at the sizes the tool places them; a line
