@@ -7,6 +7,7 @@
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
 #include "shell/page_view/dialog_page.h"
+#include "themes/dialog_theme.h"
 
 IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext& context)
 {
@@ -40,6 +41,21 @@ ILayoutTool* CProgramToolWindowFactory::CreateLayoutTool(wxWindow* owner)
         main->GetPrompter().Tell("Fail to load layout list. Please restart this program again.");
     }
     return window;
+}
+
+IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateThemeWindow(owner);
+    }
+    CThemeWindowServices services;
+    services.pProject = &main->GetProject();
+    services.pCurrentBox = &main->GetCurrentBox();
+    services.pPrompter = &main->GetPrompter();
+    services.pSettings = main->GetSettings();
+    services.fnRefreshAfterDesignChange = [main] { main->RefreshAfterDesignChange(); };
+    return new CDialogTheme(main, std::move(services));
 }
 
 int CProgramToolWindowFactory::ChoosePageToAdd(

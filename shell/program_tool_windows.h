@@ -13,6 +13,7 @@ public:
     IPageView* CreatePageView(wxWindow* owner, const SPageViewContext& context) override;
     // owner: the main window (CDialogMain); any other owner gets the placeholder.
     ILayoutTool* CreateLayoutTool(wxWindow* owner) override;
+    IThemeWindow* CreateThemeWindow(wxWindow* owner) override;
     // "Select a page to clone", modally.
     int ChoosePageToAdd(wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY) override;
 

@@ -125,3 +125,50 @@ std::optional<CPaletteMarker> FindPaletteMarker(COLORREF colour, const std::vect
     }
     return marker;
 }
+
+std::vector<COLORREF> MakePalettePixels()
+{
+    constexpr int32_t kGreyWidth = 10;
+    constexpr int32_t kSwatchTop = 120;
+    static const COLORREF swatches[12] = { RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0), RGB(128, 255, 0),
+        RGB(0, 255, 0), RGB(0, 255, 128), RGB(0, 255, 255), RGB(0, 128, 255), RGB(0, 0, 255), RGB(128, 0, 255),
+        RGB(255, 0, 255), RGB(255, 0, 128) };
+    std::vector<COLORREF> pixels(size_t(kPaletteWidth) * kPaletteHeight);
+    for (int32_t x = 0; x < kPaletteWidth; ++x) {
+        for (int32_t y = 0; y < kPaletteHeight; ++y) {
+            COLORREF colour = 0;
+            if (x < kGreyWidth) {
+                const int32_t grey = std::max(0, 255 - y * 255 / (kPaletteHeight - 2));
+                colour = RGB(uint8_t(grey), uint8_t(grey), uint8_t(grey));
+            } else if (y >= kSwatchTop) {
+                colour = swatches[std::min((x - kGreyWidth) * 12 / (kPaletteWidth - kGreyWidth), 11)];
+            } else {
+                const int32_t hue = (x - kGreyWidth) * 360 / (kPaletteWidth - kGreyWidth);
+                // Light at the top, the full colour at a third of the way down, dark below.
+                const int32_t intensity = y < 40 ? 255 - y * 170 / 40 : 85 - (y - 40) * 75 / 80;
+                const int32_t saturation = y < 40 ? y * 255 / 40 : 255;
+                colour = HsiValuesToColour(hue, saturation, intensity);
+            }
+            pixels[size_t(x) * kPaletteHeight + size_t(y)] = colour;
+        }
+    }
+    return pixels;
+}
+
+COLORREF ColourInSwatchArea(int32_t x, int32_t y, COLORREF colour, COLORREF start)
+{
+    if (x >= 106 && x < 166 && y >= 164 && y < 224) {
+        return start;
+    }
+    const std::array<COLORREF, 8> variations = ColourVariations(colour);
+    const int32_t lefts[4] = { 176, 214, 252, 290 };
+    for (int32_t row = 0; row < 2; ++row) {
+        const int32_t top = row == 0 ? 164 : 197;
+        for (int32_t column = 0; column < 4; ++column) {
+            if (x >= lefts[column] && x < lefts[column] + 30 && y >= top && y < top + 27) {
+                return variations[size_t(row * 4 + column)];
+            }
+        }
+    }
+    return RGB(255, 255, 255);
+}

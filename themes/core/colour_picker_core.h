@@ -53,3 +53,14 @@ struct CPaletteMarker
     friend bool operator==(const CPaletteMarker&, const CPaletteMarker&) = default;
 };
 std::optional<CPaletteMarker> FindPaletteMarker(COLORREF colour, const std::vector<COLORREF>& palette);
+
+// The palette picture's pixels (column by column), drawn here: a grey
+// column from white down to black on the left, a field of hues from left to
+// right running from light at the top through the full colour to dark, and
+// a row of twelve swatches along the bottom.
+std::vector<COLORREF> MakePalettePixels();
+
+// The colour drawn at a window point of the swatch area (101, 164) to
+// (321, 224): the starting colour's rectangle, a variation, or the white
+// between them.
+COLORREF ColourInSwatchArea(int32_t x, int32_t y, COLORREF colour, COLORREF start);

@@ -151,6 +151,50 @@ int32_t LayoutThemeList(std::vector<CThemeEntry>& entries, int32_t clientWidth, 
     return y + rowHeight;
 }
 
+std::vector<CThemeHeaderBar> GetThemeHeaderBars(int32_t clientWidth, int32_t logoWidth, int32_t category)
+{
+    const int32_t w = clientWidth;
+    const int32_t l = logoWidth;
+    const int32_t t = CThemeBrowser::TabWidth(clientWidth, logoWidth);
+    const bool internet = category == kThemeInternet;
+    const COLORREF grey = RGB(200, 200, 200);
+    const COLORREF greyCaption = RGB(170, 170, 170);
+    const COLORREF white = RGB(255, 255, 255);
+    std::vector<CThemeHeaderBar> bars;
+    if (internet) {
+        bars.push_back({ l, 0, w - t - l, 22, grey, 0, "Local", greyCaption });
+    } else {
+        bars.push_back({ l, 0, w - t - l, 22, RGB(100, 220, 0), RGB(50, 160, 0), "Local", white });
+    }
+    const char* const tabs[] = { "All", "Default", "User" };
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t width = i == 2 ? t + 3 : t;
+        if (i == category) {
+            bars.push_back({ l + i * t, 22, width, 22, RGB(50, 160, 0), RGB(0, 100, 0), tabs[i], white });
+        } else {
+            bars.push_back({ l + i * t, 22, width, 22, grey, 0, tabs[i], greyCaption });
+        }
+    }
+    if (internet) {
+        bars.push_back({ w - t, 0, t, 44, RGB(0, 128, 255), RGB(0, 50, 120), "Internet", white });
+        // The Refresh button's glossy blue: light over its upper half, deep below.
+        bars.push_back({ w - kThemeRefreshWidth, 46, kThemeRefreshWidth, 22, RGB(120, 180, 255), RGB(0, 70, 170),
+            "Refresh", white });
+    } else {
+        bars.push_back({ w - t, 0, t, 44, grey, 0, "Internet", greyCaption });
+    }
+    return bars;
+}
+
+COLORREF ThemeHeaderRowColour(const CThemeHeaderBar& bar, int32_t row)
+{
+    const int32_t last = std::max(bar.height - 1, 1);
+    row = std::clamp(row, 0, last);
+    auto mix = [&](uint8_t top, uint8_t bottom) { return uint8_t(top + (int32_t(bottom) - top) * row / last); };
+    return RGB(mix(GetRValue(bar.clrTop), GetRValue(bar.clrBottom)),
+        mix(GetGValue(bar.clrTop), GetGValue(bar.clrBottom)), mix(GetBValue(bar.clrTop), GetBValue(bar.clrBottom)));
+}
+
 CThemeBrowser::CThemeBrowser()
 {
     ListThemes();

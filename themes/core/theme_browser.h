@@ -4,6 +4,8 @@
 // the selection that marks the design applied last.
 #pragma once
 
+#include "model/types.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +93,22 @@ inline constexpr int32_t kThemeRefreshTop = 44;
 inline constexpr int32_t kThemeRefreshBottom = 67;
 inline constexpr int32_t kThemeRefreshWidth = 100;
 inline constexpr int32_t kThemeNameWidth = 110;
+
+// One bar of the header: its rectangle, the colours of its top and bottom
+// rows (one colour per row between them), and its caption.
+struct CThemeHeaderBar
+{
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    COLORREF clrTop = 0;
+    COLORREF clrBottom = 0;
+    const char* pszCaption = "";
+    COLORREF clrCaption = 0;
+};
+// The header's bars for the client width, logo width and shown category,
+// in drawing order.
+std::vector<CThemeHeaderBar> GetThemeHeaderBars(int32_t clientWidth, int32_t logoWidth, int32_t category);
+// The colour of one row of a bar.
+COLORREF ThemeHeaderRowColour(const CThemeHeaderBar& bar, int32_t row);
 
 // What a left click in the client area means.
 struct CThemeClick
