@@ -7,6 +7,7 @@
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
 #include "shell/page_view/dialog_page.h"
+#include "themes/dialog_global_color.h"
 #include "themes/dialog_theme.h"
 
 IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext& context)
@@ -56,6 +57,23 @@ IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)
     services.pSettings = main->GetSettings();
     services.fnRefreshAfterDesignChange = [main] { main->RefreshAfterDesignChange(); };
     return new CDialogTheme(main, std::move(services));
+}
+
+IColorWindow* CProgramToolWindowFactory::CreateColorWindow(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateColorWindow(owner);
+    }
+    CColorWindowServices services;
+    services.pProject = &main->GetProject();
+    services.pCurrentBox = &main->GetCurrentBox();
+    services.pPrompter = &main->GetPrompter();
+    services.fnRefreshPreview = [main] {
+        if (IPageView* pageView = main->GetPageView())
+            pageView->RefreshPreview();
+    };
+    return new CDialogGlobalColor(main, std::move(services));
 }
 
 int CProgramToolWindowFactory::ChoosePageToAdd(

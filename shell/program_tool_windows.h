@@ -14,6 +14,7 @@ public:
     // owner: the main window (CDialogMain); any other owner gets the placeholder.
     ILayoutTool* CreateLayoutTool(wxWindow* owner) override;
     IThemeWindow* CreateThemeWindow(wxWindow* owner) override;
+    IColorWindow* CreateColorWindow(wxWindow* owner) override;
     // "Select a page to clone", modally.
     int ChoosePageToAdd(wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY) override;
 
