@@ -130,6 +130,9 @@ public:
     const CLayoutDrawStyle& GetDrawStyle() const { return m_drawStyle; }
     CLayoutDrawStyle& GetDrawStyle() { return m_drawStyle; }
     IQuestionPrompter& GetPrompter() const { return *m_services.pPrompter; }
+    ISettingsStore* GetSettings() const { return m_services.pSettings; }
+    // The tool windows follow a design applied to the current page.
+    void RefreshAfterDesignChange();
     const CLayoutDrawFonts& GetDrawFonts() const { return m_drawFonts; }
     IPageView* GetPageView() const { return m_pPageView; }
     IThemeWindow* GetThemeWindow() const { return m_pThemeWindow; }

@@ -1,6 +1,7 @@
 // The application object.
 #include "shell/main_app.h"
 
+#include "controls/combo_color_picker.h"
 #include "controls/help_popup_window.h"
 #include "controls/resource_bitmaps.h"
 #include "controls/status_toast.h"
@@ -9,6 +10,7 @@
 #include "model/options/colour_list_file.h"
 #include "platform/settings_file_store.h"
 #include "shell/dialog_main.h"
+#include "themes/colour_picker_dialog.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -45,6 +47,9 @@ bool CMainApp::OnInit()
     SetMessageDisplay(m_pToasts.get());
     m_pHelpPopups = std::make_unique<CHelpPopupWindowHost>(mainWindow);
     SetHelpPopupHost(m_pHelpPopups.get());
+    // Every colour combo's "more" opens the custom colour picker.
+    m_pColorPicker = std::make_unique<CMyColorDialog>();
+    SetSharedColorDialog(m_pColorPicker.get());
     mainWindow->Show();
     return true;
 }
@@ -53,6 +58,7 @@ int CMainApp::OnExit()
 {
     SetMessageDisplay(nullptr);
     SetHelpPopupHost(nullptr);
+    SetSharedColorDialog(nullptr);
     if (m_pSettings)
         m_pSettings->Flush();
     return wxApp::OnExit();

@@ -10,6 +10,7 @@
 class ISettingsStore;
 class IMessageDisplay;
 class CHelpPopupHost;
+class IColorDialog;
 
 class CMainApp : public wxApp
 {
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<ISettingsStore> m_pSettings;
     std::unique_ptr<IMessageDisplay> m_pToasts;
     std::unique_ptr<CHelpPopupHost> m_pHelpPopups;
+    std::unique_ptr<IColorDialog> m_pColorPicker;
 };
 
 wxDECLARE_APP(CMainApp);

@@ -84,6 +84,11 @@ private:
     CDialogMain& m_main;
 };
 
+void CDialogMain::RefreshAfterDesignChange()
+{
+    CMainWindowCommandHost(*this).RefreshAfterDesignChange();
+}
+
 std::unique_ptr<IProjectCommandHost> CDialogMain::MakeCommandHost()
 {
     return std::make_unique<CMainWindowCommandHost>(*this);

@@ -8,6 +8,8 @@
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
 #include "shell/page_view/dialog_page.h"
+#include "themes/dialog_global_color.h"
+#include "themes/dialog_theme.h"
 
 IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext& context)
 {
@@ -57,6 +59,38 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
     services.m_pPrompter = &main->GetPrompter();
     services.m_fnMarkModified = [] { MarkProjectModified(); };
     return new CDialogElementTool(main, std::move(services));
+}
+
+IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateThemeWindow(owner);
+    }
+    CThemeWindowServices services;
+    services.pProject = &main->GetProject();
+    services.pCurrentBox = &main->GetCurrentBox();
+    services.pPrompter = &main->GetPrompter();
+    services.pSettings = main->GetSettings();
+    services.fnRefreshAfterDesignChange = [main] { main->RefreshAfterDesignChange(); };
+    return new CDialogTheme(main, std::move(services));
+}
+
+IColorWindow* CProgramToolWindowFactory::CreateColorWindow(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main) {
+        return CPlaceholderToolWindowFactory::CreateColorWindow(owner);
+    }
+    CColorWindowServices services;
+    services.pProject = &main->GetProject();
+    services.pCurrentBox = &main->GetCurrentBox();
+    services.pPrompter = &main->GetPrompter();
+    services.fnRefreshPreview = [main] {
+        if (IPageView* pageView = main->GetPageView())
+            pageView->RefreshPreview();
+    };
+    return new CDialogGlobalColor(main, std::move(services));
 }
 
 int CProgramToolWindowFactory::ChoosePageToAdd(

@@ -15,6 +15,8 @@ public:
     ILayoutTool* CreateLayoutTool(wxWindow* owner) override;
     // owner: the main window; any other owner gets the placeholder.
     IElementTool* CreateElementTool(wxWindow* owner) override;
+    IThemeWindow* CreateThemeWindow(wxWindow* owner) override;
+    IColorWindow* CreateColorWindow(wxWindow* owner) override;
     // "Select a page to clone", modally.
     int ChoosePageToAdd(wxWindow* parent, const std::vector<SPageChoice>& pages, int anchorX, int anchorY) override;
 

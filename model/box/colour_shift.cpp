@@ -101,15 +101,19 @@ COLORREF ShiftColourHsi(COLORREF colour, int32_t hue, int32_t saturation, int32_
     return RGB(uint8_t(rgb.m_nRed), uint8_t(rgb.m_nGreen), uint8_t(rgb.m_nBlue));
 }
 
+void ShiftBackgroundColours(CBackgroundStyle& back, int32_t hue, int32_t saturation, int32_t intensity)
+{
+    for (COLORREF* colour : { &back.m_clrColor, &back.m_clrGradient1, &back.m_clrGradient2, &back.m_clrGradient3,
+             &back.m_clrDecorationBack, &back.m_clrDecoration1, &back.m_clrDecoration2, &back.m_clrExtra1,
+             &back.m_clrExtra2, &back.m_clrUnderColor }) {
+        *colour = ShiftColourHsi(*colour, hue, saturation, intensity);
+    }
+}
+
 void ShiftBoxColours(CLayoutBox& box, int32_t hue, int32_t saturation, int32_t intensity)
 {
     auto shift = [&](COLORREF& colour) { colour = ShiftColourHsi(colour, hue, saturation, intensity); };
-    CBackgroundStyle& back = box.m_background;
-    for (COLORREF* colour : { &back.m_clrColor, &back.m_clrGradient1, &back.m_clrGradient2,
-             &back.m_clrGradient3, &back.m_clrDecorationBack, &back.m_clrDecoration1, &back.m_clrDecoration2,
-             &back.m_clrExtra1, &back.m_clrExtra2, &back.m_clrUnderColor }) {
-        shift(*colour);
-    }
+    ShiftBackgroundColours(box.m_background, hue, saturation, intensity);
     for (auto* colours : { &box.m_border.m_aclrColor, &box.m_border.m_aclrShade, &box.m_border.m_aclrInner,
              &box.m_border.m_aclrOuter }) {
         std::for_each(colours->begin(), colours->end(), shift);

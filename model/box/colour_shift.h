@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CBackgroundStyle;
 class CLayoutBox;
 
 struct CHsiColour
@@ -35,6 +36,9 @@ CRgbColour HsiToRgb(double hue, double saturation, double intensity);
 // (a positive intensity blends toward white). No shift at all returns the
 // colour unchanged.
 COLORREF ShiftColourHsi(COLORREF colour, int32_t hue, int32_t saturation, int32_t intensity);
+
+// Shifts the ten colours of a background record.
+void ShiftBackgroundColours(CBackgroundStyle& background, int32_t hue, int32_t saturation, int32_t intensity);
 
 // Shifts every colour a box holds (background, border, font and element
 // colours), not its children's.

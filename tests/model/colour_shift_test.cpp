@@ -86,6 +86,21 @@ TEST(ColourShift, HueOfPrimariesAndGreys)
     EXPECT_EQ(HsiToRgb(200, 0, 0.5), (CRgbColour { 127, 127, 127 }));
 }
 
+// Two equal channels put the arc cosine's argument on its bounds, where
+// rounding must not leave its range.
+TEST(ColourShift, HueOnTheArcCosineBounds)
+{
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            if (a == b)
+                continue;
+            const double hue = RgbToHsi(a, b, b).m_fHue;
+            ASSERT_FALSE(std::isnan(hue)) << a << "," << b;
+            EXPECT_NEAR(hue, a > b ? 0 : 180, 1e-4) << a << "," << b;
+        }
+    }
+}
+
 TEST(ColourShift, BoxShiftTouchesEveryColourOfTheBoxOnly)
 {
     CLayoutBox box;

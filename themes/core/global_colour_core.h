@@ -1,0 +1,101 @@
+// The Color window without its window: the page's colours as loaded (the
+// base of every shift) and as last applied, the three values with their
+// edit texts and sliders, the latched preset, every way of applying the
+// shift, and the recoloured previews of the Page View's picture.
+#pragma once
+
+#include "model/box/background_style.h"
+#include "model/box/layout_box.h"
+#include "model/types.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CProject;
+class CProjectPage;
+class CCurrentBox;
+class IQuestionPrompter;
+
+// The grab and the previews: column by column, pixel (x, y) at x * height + y.
+inline constexpr int32_t kColourGrabWidth = 400;
+inline constexpr int32_t kColourGrabHeight = 100;
+inline constexpr int32_t kColourPresetWidth = 120;
+inline constexpr int32_t kColourPresetHeight = 80;
+
+// The six presets' hue turns, in button order (buttons 4 to 9).
+inline constexpr std::array<int32_t, 6> kColourPresetHues { 0, -120, -60, 60, 120, 180 };
+
+// Shifts every colour of the box and its whole subtree, parent first.
+void ShiftTreeColours(CLayoutBox& root, int32_t hue, int32_t saturation, int32_t intensity);
+
+class CGlobalColourCore
+{
+public:
+    enum EValue
+    {
+        kHue = 0,
+        kSaturation = 1,
+        kIntensity = 2,
+    };
+
+    // pCurrentBox may be null.
+    CGlobalColourCore(CProject& project, CCurrentBox* pCurrentBox);
+
+    // Takes the current page's background and tree as the base and the
+    // saved state, and the Page View's picture (kColourGrabWidth x
+    // kColourGrabHeight, column by column; any other size is taken as white).
+    void LoadFromCurrentPage(const std::vector<COLORREF>& grab);
+    // Whether the copies belong to the current page of the project.
+    bool IsLoadedForCurrentPage() const;
+
+    // The edit texts and the sliders.
+    const std::string& GetEditText(EValue value) const { return m_astrEdit[value]; }
+    int32_t GetSlider(EValue value) const { return m_anSlider[value]; }
+    // A typed text: the slider follows when the text is a whole number in
+    // its range.
+    void SetEditText(EValue value, const std::string& text);
+    // A moved slider (held to its range): the edit shows its position.
+    void SetSlider(EValue value, int32_t position);
+    static int32_t SliderMinimum(EValue value);
+    static int32_t SliderMaximum(EValue value);
+    // The preset button latched (0 to 5), or -1.
+    int32_t GetLatchedPreset() const;
+
+    // The commands. Each first reloads the copies when the page changed
+    // under the window (a picture is then not taken again). Those that
+    // change the page return true.
+    bool Preview(); // the page shows the base shifted by the values
+    bool Reset(); // values 0, the page shows the base
+    bool ApplyPreset(int32_t preset); // hue of the preset, then as Preview
+    bool ApplyPage(); // as Preview, and leaving keeps it
+    // Asks first; the current page from the base, every page shifted.
+    bool ApplySite(IQuestionPrompter& prompter);
+    // Leaving the panel: with any value not "0" the saved state goes back
+    // into the page it was loaded from (only when that page still exists).
+    bool RevertUnapplied();
+
+    // The picture recoloured with the sliders' values.
+    std::vector<COLORREF> MakePreview() const;
+    // The preset's picture (kColourPresetWidth x kColourPresetHeight).
+    const std::vector<COLORREF>& GetPresetPicture(int32_t preset) const { return m_apPreset[size_t(preset)]; }
+    const std::vector<COLORREF>& GetGrab() const { return m_grab; }
+
+private:
+    void ReloadIfPageChanged();
+    void ApplyShiftToPage();
+    bool LoadedPageExists() const;
+
+    CProject& m_project;
+    CCurrentBox* m_pCurrentBox;
+    CProjectPage* m_pLoadedPage = nullptr;
+    CBackgroundStyle m_workStyle;
+    CLayoutBox m_workRoot;
+    CBackgroundStyle m_savedStyle;
+    CLayoutBox m_savedRoot;
+    std::array<std::string, 3> m_astrEdit { "0", "0", "0" };
+    std::array<int32_t, 3> m_anSlider { 0, 0, 0 };
+    std::vector<COLORREF> m_grab;
+    std::array<std::vector<COLORREF>, 6> m_apPreset;
+};

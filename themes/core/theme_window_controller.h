@@ -1,0 +1,127 @@
+// The Theme window without its window: the Current and Empty designs, the
+// application of a design or a theme file to the current page, and the
+// commands of the browser's pop-up menus (import, export, information,
+// delete, upload, deletion request) with their messages. The window gives
+// it the dialogs and the progress display through IThemeWindowHost.
+#pragma once
+
+#include "model/box/background_style.h"
+#include "model/box/layout_box.h"
+#include "themes/core/theme_browser.h"
+
+#include <optional>
+#include <string>
+
+class CCurrentBox;
+class CProgressBase;
+class CProject;
+class IQuestionPrompter;
+class ISettingsStore;
+
+// A theme's descriptive texts as the export, information and upload
+// dialogs show them.
+struct CThemeDescription
+{
+    std::string strName;
+    std::string strAuthorInfo;
+    std::string strAdditionalInfo;
+    std::string strPath; // the theme file
+    std::string strThumbnailPath; // the picture shown or chosen; empty for none
+};
+
+// The export dialog's values: the output file and the edited texts.
+struct CThemeExportValues
+{
+    std::string strOutputFile;
+    CThemeDescription description;
+};
+
+class IThemeWindowHost
+{
+public:
+    virtual ~IThemeWindowHost() = default;
+    // The other windows follow the design applied to the current page.
+    virtual void RefreshAfterDesignChange() = 0;
+    virtual void MarkProjectModified() = 0;
+    // Shows the progress display for a theme load; null when there is none.
+    // The controller ends it with CProgressBase::Finish.
+    virtual CProgressBase* BeginThemeLoad() = 0;
+    // The view repaints (and sizes its content).
+    virtual void RepaintView() = 0;
+
+    // An Open dialog for a ".t3" file; empty when cancelled.
+    virtual std::optional<std::string> ChooseThemeToImport() = 0;
+    // The Save dialog "Save as" for a ".t3" file; empty when cancelled.
+    virtual std::optional<std::string> ChooseExportFile() = 0;
+    // The Export dialog over these values; the edited values on Export.
+    virtual std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) = 0;
+    // The information dialog; true when its Export button closed it.
+    virtual bool ShowThemeInfo(const CThemeDescription& theme) = 0;
+    // The upload dialog for a user theme.
+    virtual void UploadTheme(const CThemeDescription& theme) = 0;
+    // The deletion-request dialog for an installed download's file name.
+    virtual void RequestThemeDeletion(const std::string& fileName) = 0;
+};
+
+// The settings section where the answers to the downloaded-theme question
+// are kept, one value per installed file name.
+inline constexpr char kDownloadedThemeConsentSection[] = "Downloaded Theme Consent";
+
+class CThemeWindowController
+{
+public:
+    struct SServices
+    {
+        CProject* pProject = nullptr;
+        // Told before and after the page's tree is replaced; may be null.
+        CCurrentBox* pCurrentBox = nullptr;
+        IQuestionPrompter* pPrompter = nullptr;
+        // Keeps the answers to the downloaded-theme question; may be null
+        // (the question is then asked each time).
+        ISettingsStore* pSettings = nullptr;
+        IThemeWindowHost* pHost = nullptr;
+    };
+
+    explicit CThemeWindowController(const SServices& services);
+
+    CThemeBrowser& Browser() { return m_browser; }
+    const CThemeBrowser& Browser() const { return m_browser; }
+
+    // The main window's entry points.
+    void SaveCurrentDesign();
+    void RestoreCurrentDesign();
+    void ApplyEmptyDesign();
+    void ImportTheme(const std::string& path);
+
+    // A browser click on an entry of the shown list.
+    void ApplyEntry(int32_t index);
+    // Applies one entry; see CThemeEntryRef.
+    void ApplyThemeEntry(const CThemeEntryRef& entry);
+
+    // A command of the pop-up menus.
+    void OnCommand(int32_t command);
+
+    // The designs, for tests.
+    const CLayoutBox& GetCurrentRoot() const { return m_currentRoot; }
+    const CLayoutBox& GetEmptyRoot() const { return m_emptyRoot; }
+
+private:
+    bool LoadThemeIntoPage(const std::string& path, CProgressBase* progress);
+    bool MayApplyDownloadedTheme(const std::string& path);
+    void Import();
+    void Export();
+    void ShowContextInfo();
+    void DeleteContextTheme();
+    void UploadContextTheme();
+    void UploadSelectedTheme();
+    void UploadUserTheme(int32_t allIndex);
+    void RequestContextDeletion();
+    CThemeDescription Describe(const CThemeEntry& entry) const;
+
+    SServices m_services;
+    CThemeBrowser m_browser;
+    CLayoutBox m_emptyRoot;
+    CBackgroundStyle m_emptyBackground;
+    CLayoutBox m_currentRoot;
+    CBackgroundStyle m_currentBackground;
+};

@@ -1,0 +1,71 @@
+// The Theme tool window: the theme browser's view filling its client area,
+// over the controller that applies designs and themes and answers the
+// pop-up menus' commands. The window gives the controller its dialogs and
+// the progress window, and tells the main window when it moves.
+#pragma once
+
+#include "controls/tool_windows.h"
+#include "themes/core/theme_window_controller.h"
+
+#include <wx/frame.h>
+
+#include <functional>
+#include <memory>
+
+class CDialogProgress;
+class CViewTheme;
+
+struct CThemeWindowServices
+{
+    CProject* pProject = nullptr;
+    CCurrentBox* pCurrentBox = nullptr;
+    IQuestionPrompter* pPrompter = nullptr;
+    ISettingsStore* pSettings = nullptr;
+    // The other windows follow the design applied to the current page.
+    std::function<void()> fnRefreshAfterDesignChange;
+    // The Internet tab's Refresh; none: the button does nothing.
+    std::function<void(CViewTheme&)> fnRefreshFromServer;
+};
+
+class CDialogTheme : public wxFrame, public IThemeWindow, private IThemeWindowHost
+{
+public:
+    CDialogTheme(wxWindow* parent, CThemeWindowServices services);
+    ~CDialogTheme() override;
+
+    // IThemeWindow
+    wxTopLevelWindow* GetWindow() override { return this; }
+    void RestoreCurrentDesign() override { m_pController->RestoreCurrentDesign(); }
+    void ImportTheme(const std::string& path) override { m_pController->ImportTheme(path); }
+    void SaveCurrentDesign() override { m_pController->SaveCurrentDesign(); }
+    void ApplyEmptyDesign() override { m_pController->ApplyEmptyDesign(); }
+
+    CThemeWindowController& Controller() { return *m_pController; }
+    CViewTheme& View() { return *m_pView; }
+    // After Save As Theme.
+    void RefreshThemeList();
+
+    // A test's stand-ins for the file and theme dialogs; null: the real ones.
+    void SetDialogHost(IThemeWindowHost* host) { m_pDialogHost = host; }
+
+private:
+    // IThemeWindowHost
+    void RefreshAfterDesignChange() override;
+    void MarkProjectModified() override;
+    CProgressBase* BeginThemeLoad() override;
+    void RepaintView() override;
+    std::optional<std::string> ChooseThemeToImport() override;
+    std::optional<std::string> ChooseExportFile() override;
+    std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) override;
+    bool ShowThemeInfo(const CThemeDescription& theme) override;
+    void UploadTheme(const CThemeDescription& theme) override;
+    void RequestThemeDeletion(const std::string& fileName) override;
+
+    void OnMove(wxMoveEvent& event);
+
+    CThemeWindowServices m_services;
+    std::unique_ptr<CThemeWindowController> m_pController;
+    CViewTheme* m_pView = nullptr;
+    CDialogProgress* m_pProgress = nullptr;
+    IThemeWindowHost* m_pDialogHost = nullptr;
+};

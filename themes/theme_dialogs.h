@@ -1,0 +1,93 @@
+// The theme dialogs of the Theme window's commands: "Export the Theme"
+// (263), which chooses the output file, edits the texts and chooses the
+// thumbnail, and "Theme Information" (264), which shows one theme
+// read-only with a button that leads into the export.
+#pragma once
+
+#include "controls/file_bitmap.h"
+#include "themes/core/theme_window_controller.h"
+
+#include <wx/dialog.h>
+#include <wx/panel.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class wxRadioButton;
+class wxTextCtrl;
+
+// The Save dialog "Save as" for a ".t3" file; empty when cancelled.
+std::optional<std::string> ChooseThemeExportFile(wxWindow* parent);
+
+// The thumbnail choice of the export dialog: the theme folder's default
+// picture or a 64 x 64 BMP of the user's, each drawn in its frame.
+class CThumbnailChoice : public wxPanel
+{
+public:
+    CThumbnailChoice(wxWindow* parent, const std::string& sourceThumbnail);
+    bool IsCustom() const { return m_bCustom; }
+    void SetCustom(bool custom);
+    const std::string& GetCustomPath() const { return m_strCustom; }
+    void SetCustomPath(const std::string& path);
+    // The path to store: the custom file when chosen and readable, else empty.
+    std::string GetThumbnailPath() const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    wxRadioButton* m_pDefault = nullptr;
+    wxRadioButton* m_pCustom = nullptr;
+    CFileBitmap m_default;
+    std::unique_ptr<CFileBitmap> m_pCustomBitmap;
+    std::string m_strCustom;
+    bool m_bCustom = false;
+};
+
+class CDialogThemeExport : public wxDialog
+{
+public:
+    enum EId : int
+    {
+        kIdOutputFile = 1094,
+        kIdName = 1095,
+        kIdAuthorInfo = 1096,
+        kIdAdditionalInfo = 1097,
+        kIdBrowseOutput = 1040,
+        kIdBrowseThumbnail = 1041,
+    };
+
+    CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values);
+    // The edited values, read when Export closed the dialog.
+    const CThemeExportValues& GetValues() const { return m_values; }
+    CThumbnailChoice& Thumbnail() { return *m_pThumbnail; }
+
+private:
+    void OnExport(wxCommandEvent& event);
+
+    CThemeExportValues m_values;
+    wxTextCtrl* m_pOutput = nullptr;
+    wxTextCtrl* m_pName = nullptr;
+    wxTextCtrl* m_pAuthor = nullptr;
+    wxTextCtrl* m_pAdditional = nullptr;
+    CThumbnailChoice* m_pThumbnail = nullptr;
+};
+
+class CDialogThemeInfo : public wxDialog
+{
+public:
+    enum EId : int
+    {
+        kIdExport = 1031,
+    };
+
+    CDialogThemeInfo(wxWindow* parent, const CThemeDescription& theme);
+    // Set when the dialog's Export button closed it.
+    bool m_bExport = false;
+
+private:
+    void OnPaintThumbnail(wxPaintEvent& event);
+
+    CFileBitmap m_thumbnail;
+    wxPanel* m_pPicture = nullptr;
+};
