@@ -1,15 +1,23 @@
 // Generates a two-page site of 500 to 32,000 boxes (with a shared style
 // sheet and with the styles in the pages) and reports how the time grows
 // with the number of boxes; Google Benchmark fits the growth ("BigO").
+// Then sites of 20 and 200 pages with 22 boxes with pictures each, most of
+// them the same on several pages as on a real site, timed per picture (the
+// goal: a 20-page site under 250 ms, the time per picture flat); and the
+// peak memory of a 32,000-box site with box backgrounds (the goal: under
+// 200 MiB; run that one alone, --benchmark_filter=PeakMemory, as the peak
+// is the process's).
 #include "generator/generation_settings.h"
 #include "generator/site_generator.h"
 #include "model/project/project.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -83,6 +91,112 @@ void BoxCounts(benchmark::internal::Benchmark* benchmark)
         benchmark->Arg(boxes);
     }
 }
+
+// 11 gradient boxes and 11 decorated boxes in two rows; the colours repeat
+// every few pages, so three pictures in four equal one written before.
+CLayoutBox MakePicturePage(int page)
+{
+    CLayoutBox root;
+    root.m_strName = "sitemain";
+    root.m_nWidth = 760;
+    root.m_nHeight = 140;
+    root.m_bVertical = true;
+    for (int row = 0; row < 2; ++row) {
+        CLayoutBox line;
+        line.m_strName = "row" + std::to_string(row);
+        line.m_nWidth = 760;
+        line.m_nHeight = 64;
+        line.m_bVertical = false;
+        for (int i = 0; i < 11; ++i) {
+            CLayoutBox box;
+            box.m_strName = "p" + std::to_string(row) + "_" + std::to_string(i);
+            box.m_nWidth = 60;
+            box.m_nHeight = 64;
+            box.m_rcSpace = RECT { 3, 0, 3, 0 };
+            const int shade = (page % 4) * 20 + i;
+            if (row == 0) {
+                box.m_background.m_nKind = 2;
+                box.m_background.m_nGradientType = i;
+                box.m_background.m_clrGradient1 = RGB(240, 30, shade);
+                box.m_background.m_clrGradient2 = RGB(10, 200 - shade, 230);
+                box.m_background.m_clrGradient3 = RGB(120, 250, 5);
+            } else {
+                box.m_background.m_nKind = 4;
+                box.m_background.m_nDecoration = i;
+                box.m_background.m_clrDecorationBack = RGB(250, 230, shade);
+                box.m_background.m_clrDecoration1 = RGB(20, 60, 200);
+            }
+            line.m_vecChildren.push_back(box);
+        }
+        root.m_vecChildren.push_back(line);
+    }
+    root.LinkParents(nullptr);
+    return root;
+}
+
+void GenerateSiteWithPictures(benchmark::State& state)
+{
+    const int pages = int(state.range(0));
+    char folderTemplate[] = "/tmp/tessellon-bench-XXXXXX";
+    const std::string folder = mkdtemp(folderTemplate);
+    CProject project;
+    project.m_strOutputFolder = folder + "/out";
+    project.m_bHaveCssFile = true;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    project.m_bCleanOutputFolder = true;
+    while (project.GetPageCount() < pages) {
+        project.AddPage();
+    }
+    for (int i = 0; i < pages; ++i) {
+        project.GetPage(i)->m_strFileName = "page" + std::to_string(i) + ".html";
+        project.GetPage(i)->m_root = MakePicturePage(i);
+    }
+    const int pictures = pages * 22;
+    for (auto _ : state) {
+        // Each run starts from an empty image folder, as with cleaning on.
+        CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+        benchmark::DoNotOptimize(generator.Generate(false));
+    }
+    state.counters["us_per_picture"] = benchmark::Counter(
+        double(pictures) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::to_string(pictures) + " boxes with pictures"
+        + (pages == 20 ? ", goal < 250 ms" : ", goal: the same time per picture"));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(GenerateSiteWithPictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One run of a two-page site of 32,000 boxes with gradient backgrounds; the
+// counter is the process's peak resident memory.
+void PeakMemory(benchmark::State& state)
+{
+    char folderTemplate[] = "/tmp/tessellon-bench-XXXXXX";
+    const std::string folder = mkdtemp(folderTemplate);
+    CProject project;
+    project.m_strOutputFolder = folder + "/out";
+    project.m_bHaveCssFile = true;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    while (project.GetPageCount() < 2) {
+        project.AddPage();
+    }
+    for (int i = 0; i < 2; ++i) {
+        project.GetPage(i)->m_strFileName = "page" + std::to_string(i) + ".html";
+        project.GetPage(i)->m_root = MakePageTree(16000, i ? "p2" : "");
+    }
+    for (auto _ : state) {
+        CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+        benchmark::DoNotOptimize(generator.Generate(false));
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.SetLabel("32,000 boxes, goal < 200 MiB peak");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(GenerateSite, WithStyleSheet, true)
     ->Apply(BoxCounts)
