@@ -80,6 +80,9 @@ void BM_RepaintLayoutView(benchmark::State& state)
     for (auto _ : state) {
         geometry = BuildBoxGeometryTree(std::move(geometry), view, page);
         CWxLayoutCanvas canvas(dc, fonts);
+        if (partial) {
+            canvas.LimitToUpdate(update);
+        }
         canvas.FillRect(view, 0x000000);
         DrawGeometrySubtree(
             *geometry, style, colours, { &page.m_vecChildren[3], nullptr }, canvas, false, 0, true);
