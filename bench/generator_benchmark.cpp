@@ -7,13 +7,13 @@
 // peak memory of a 32,000-box site with box backgrounds (the goal: under
 // 200 MiB; run that one alone, --benchmark_filter=PeakMemory, as the peak
 // is the process's).
+#include "bench/picture_pages.h"
 #include "generator/generation_settings.h"
 #include "generator/site_generator.h"
 #include "model/project/project.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,66 +92,36 @@ void BoxCounts(benchmark::internal::Benchmark* benchmark)
     }
 }
 
-// 11 gradient boxes and 11 decorated boxes in two rows; the colours repeat
-// every few pages, so three pictures in four equal one written before.
-CLayoutBox MakePicturePage(int page)
+// A site in a fresh folder under /tmp: a style sheet, the pictures in an
+// image folder, at least the given number of pages. The folder's path.
+std::string SetUpSite(CProject& project, int pages)
 {
-    CLayoutBox root;
-    root.m_strName = "sitemain";
-    root.m_nWidth = 760;
-    root.m_nHeight = 140;
-    root.m_bVertical = true;
-    for (int row = 0; row < 2; ++row) {
-        CLayoutBox line;
-        line.m_strName = "row" + std::to_string(row);
-        line.m_nWidth = 760;
-        line.m_nHeight = 64;
-        line.m_bVertical = false;
-        for (int i = 0; i < 11; ++i) {
-            CLayoutBox box;
-            box.m_strName = "p" + std::to_string(row) + "_" + std::to_string(i);
-            box.m_nWidth = 60;
-            box.m_nHeight = 64;
-            box.m_rcSpace = RECT { 3, 0, 3, 0 };
-            const int shade = (page % 4) * 20 + i;
-            if (row == 0) {
-                box.m_background.m_nKind = 2;
-                box.m_background.m_nGradientType = i;
-                box.m_background.m_clrGradient1 = RGB(240, 30, shade);
-                box.m_background.m_clrGradient2 = RGB(10, 200 - shade, 230);
-                box.m_background.m_clrGradient3 = RGB(120, 250, 5);
-            } else {
-                box.m_background.m_nKind = 4;
-                box.m_background.m_nDecoration = i;
-                box.m_background.m_clrDecorationBack = RGB(250, 230, shade);
-                box.m_background.m_clrDecoration1 = RGB(20, 60, 200);
-            }
-            line.m_vecChildren.push_back(box);
-        }
-        root.m_vecChildren.push_back(line);
-    }
-    root.LinkParents(nullptr);
-    return root;
-}
-
-void GenerateSiteWithPictures(benchmark::State& state)
-{
-    const int pages = int(state.range(0));
     char folderTemplate[] = "/tmp/tessellon-bench-XXXXXX";
     const std::string folder = mkdtemp(folderTemplate);
-    CProject project;
     project.m_strOutputFolder = folder + "/out";
     project.m_bHaveCssFile = true;
     project.m_strCssFile = "style.css";
     project.m_nImageFolderMode = 1;
     project.m_strImageFolder = "pictures";
-    project.m_bCleanOutputFolder = true;
     while (project.GetPageCount() < pages) {
         project.AddPage();
     }
     for (int i = 0; i < pages; ++i) {
         project.GetPage(i)->m_strFileName = "page" + std::to_string(i) + ".html";
-        project.GetPage(i)->m_root = MakePicturePage(i);
+    }
+    return folder;
+}
+
+void GenerateSiteWithPictures(benchmark::State& state)
+{
+    const int pages = int(state.range(0));
+    CProject project;
+    const std::string folder = SetUpSite(project, pages);
+    project.m_bCleanOutputFolder = true;
+    // The colours repeat every four pages, so three pictures in four equal
+    // one written before.
+    for (int i = 0; i < pages; ++i) {
+        project.GetPage(i)->m_root = MakePicturePage((i % 4) * 20, (i % 4) * 20);
     }
     const int pictures = pages * 22;
     for (auto _ : state) {
@@ -171,19 +141,9 @@ BENCHMARK(GenerateSiteWithPictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillise
 // counter is the process's peak resident memory.
 void PeakMemory(benchmark::State& state)
 {
-    char folderTemplate[] = "/tmp/tessellon-bench-XXXXXX";
-    const std::string folder = mkdtemp(folderTemplate);
     CProject project;
-    project.m_strOutputFolder = folder + "/out";
-    project.m_bHaveCssFile = true;
-    project.m_strCssFile = "style.css";
-    project.m_nImageFolderMode = 1;
-    project.m_strImageFolder = "pictures";
-    while (project.GetPageCount() < 2) {
-        project.AddPage();
-    }
+    const std::string folder = SetUpSite(project, 2);
     for (int i = 0; i < 2; ++i) {
-        project.GetPage(i)->m_strFileName = "page" + std::to_string(i) + ".html";
         project.GetPage(i)->m_root = MakePageTree(16000, i ? "p2" : "");
     }
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 // pictures rewritten 1, 100 and 1,000 times by one writer, as the Page View
 // does all day: the counter is the time of the last rewrites, which must
 // stay under 20 ms however many came before.
+#include "bench/picture_pages.h"
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/project/project.h"
@@ -62,53 +63,13 @@ void RewritePreview(benchmark::State& state)
 
 BENCHMARK(RewritePreview)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// 11 gradient boxes and 11 decorated boxes.
-CLayoutBox MakePicturePage()
-{
-    CLayoutBox root;
-    root.m_strName = "sitemain";
-    root.m_nWidth = 760;
-    root.m_nHeight = 140;
-    root.m_bVertical = true;
-    for (int row = 0; row < 2; ++row) {
-        CLayoutBox line;
-        line.m_strName = "row" + std::to_string(row);
-        line.m_nWidth = 760;
-        line.m_nHeight = 64;
-        line.m_bVertical = false;
-        for (int i = 0; i < 11; ++i) {
-            CLayoutBox box;
-            box.m_strName = "p" + std::to_string(row) + "_" + std::to_string(i);
-            box.m_nWidth = 60;
-            box.m_nHeight = 64;
-            box.m_rcSpace = RECT { 3, 0, 3, 0 };
-            if (row == 0) {
-                box.m_background.m_nKind = 2;
-                box.m_background.m_nGradientType = i;
-                box.m_background.m_clrGradient1 = RGB(240, 30, 20 + i);
-                box.m_background.m_clrGradient2 = RGB(10, 200 - i, 230);
-                box.m_background.m_clrGradient3 = RGB(120, 250, 5);
-            } else {
-                box.m_background.m_nKind = 4;
-                box.m_background.m_nDecoration = i;
-                box.m_background.m_clrDecorationBack = RGB(250, 230, 40 + i);
-                box.m_background.m_clrDecoration1 = RGB(20, 60, 200);
-            }
-            line.m_vecChildren.push_back(box);
-        }
-        root.m_vecChildren.push_back(line);
-    }
-    root.LinkParents(nullptr);
-    return root;
-}
-
 // range(0) rewrites by one writer per benchmark iteration; the counter is
 // the mean of the last ten (or all, when fewer).
 void RewritePreviewWithPictures(benchmark::State& state)
 {
     const int rewrites = int(state.range(0));
     CProject project;
-    project.m_pCurrentPage->m_root = MakePicturePage();
+    project.m_pCurrentPage->m_root = MakePicturePage(20, 40);
     double lastSeconds = 0;
     int lastCount = 0;
     for (auto _ : state) {

@@ -14,17 +14,23 @@
 
 namespace {
 
+// The script's bytes for a seed: about ten a step.
+std::vector<uint8_t> SeededBytes(uint32_t seed, int steps)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(size_t(steps) * 10);
+    for (uint8_t& byte : bytes) {
+        byte = uint8_t(random());
+    }
+    return bytes;
+}
+
 TEST(HtmlEditingStress, RandomStepsKeepCaretSelectionAndHtmlSound)
 {
     constexpr int kRuns = 100;
     constexpr int kSteps = 600;
     for (uint32_t seed = 1; seed <= kRuns; ++seed) {
-        std::mt19937 random(seed);
-        // About ten bytes a step.
-        std::vector<uint8_t> bytes(kSteps * 10);
-        for (uint8_t& byte : bytes) {
-            byte = uint8_t(random());
-        }
+        const std::vector<uint8_t> bytes = SeededBytes(seed, kSteps);
         const std::string broken = html_editing_script::RunEditingScript(bytes.data(), bytes.size(), kSteps);
         ASSERT_EQ(broken, "") << "seed " << seed;
     }
@@ -58,23 +64,15 @@ TEST(HtmlEditingStress, LayingOutFromTheChangedLineGivesWhatAWholeLayoutGives)
     constexpr int kRuns = 30;
     constexpr int kSteps = 300;
     for (uint32_t seed = 1; seed <= kRuns; ++seed) {
-        std::mt19937 random(seed);
-        std::vector<uint8_t> bytes(kSteps * 10);
-        for (uint8_t& byte : bytes) {
-            byte = uint8_t(random());
-        }
+        const std::vector<uint8_t> bytes = SeededBytes(seed, kSteps);
         html_editing_script::CByteSource source(bytes.data(), bytes.size());
-        CFixedWidthMeasurer measurer;
-        CScriptedEditorServices services;
-        CHtmlEditorCore editor(measurer, services);
-        editor.SetClientSize(260, 140);
-        editor.SetContentWidth(200);
-        editor.OnSetFocus();
+        html_editing_script::CScriptEditor script;
+        CHtmlEditorCore& editor = script.editor;
         editor.SetHtml("Some <b>bold</b> words and <span style=\"font-size:18px\">larger ones</span><br>"
                        "a second line that is long enough to wrap at two hundred pixels wide<br>third");
         editor.Paint();
         for (int step = 0; step < kSteps && !source.Empty(); ++step) {
-            html_editing_script::Step(editor, services, source);
+            html_editing_script::Step(editor, script.services, source);
             if (editor.IsSourceMode()) {
                 continue;
             }
