@@ -117,7 +117,6 @@ void GenerateSiteWithPictures(benchmark::State& state)
     const int pages = int(state.range(0));
     CProject project;
     const std::string folder = SetUpSite(project, pages);
-    project.m_bCleanOutputFolder = true;
     // The colours repeat every four pages, so three pictures in four equal
     // one written before.
     for (int i = 0; i < pages; ++i) {
@@ -125,7 +124,11 @@ void GenerateSiteWithPictures(benchmark::State& state)
     }
     const int pictures = pages * 22;
     for (auto _ : state) {
-        // Each run starts from an empty image folder, as with cleaning on.
+        // Each run starts from an empty output folder (the generator itself
+        // clears no folder under /tmp).
+        state.PauseTiming();
+        std::filesystem::remove_all(project.m_strOutputFolder);
+        state.ResumeTiming();
         CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
         benchmark::DoNotOptimize(generator.Generate(false));
     }
