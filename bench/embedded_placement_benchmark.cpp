@@ -66,6 +66,7 @@ void PlaceRecords(benchmark::State& state)
     state.SetComplexityN(count);
     state.counters["s_per_record"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel("same-size records, goal: s_per_record flat");
 }
 BENCHMARK(PlaceRecords)
     ->Arg(250)
@@ -73,6 +74,7 @@ BENCHMARK(PlaceRecords)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
+    ->Arg(32000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

@@ -1,6 +1,13 @@
 // Generates a two-page site of 500 to 32,000 boxes (with a shared style
 // sheet and with the styles in the pages) and reports how the time grows
 // with the number of boxes; Google Benchmark fits the growth ("BigO").
+// Then sites of 20 and 200 pages with 22 boxes with pictures each, most of
+// them the same on several pages as on a real site, timed per picture (the
+// goal: a 20-page site under 250 ms, the time per picture flat); and the
+// peak memory of a 32,000-box site with box backgrounds (the goal: under
+// 200 MiB; run that one alone, --benchmark_filter=PeakMemory, as the peak
+// is the process's).
+#include "bench/picture_pages.h"
 #include "generator/generation_settings.h"
 #include "generator/site_generator.h"
 #include "model/project/project.h"
@@ -10,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -83,6 +91,75 @@ void BoxCounts(benchmark::internal::Benchmark* benchmark)
         benchmark->Arg(boxes);
     }
 }
+
+// A site in a fresh folder under /tmp: a style sheet, the pictures in an
+// image folder, at least the given number of pages. The folder's path.
+std::string SetUpSite(CProject& project, int pages)
+{
+    char folderTemplate[] = "/tmp/tessellon-bench-XXXXXX";
+    const std::string folder = mkdtemp(folderTemplate);
+    project.m_strOutputFolder = folder + "/out";
+    project.m_bHaveCssFile = true;
+    project.m_strCssFile = "style.css";
+    project.m_nImageFolderMode = 1;
+    project.m_strImageFolder = "pictures";
+    while (project.GetPageCount() < pages) {
+        project.AddPage();
+    }
+    for (int i = 0; i < pages; ++i) {
+        project.GetPage(i)->m_strFileName = "page" + std::to_string(i) + ".html";
+    }
+    return folder;
+}
+
+void GenerateSiteWithPictures(benchmark::State& state)
+{
+    const int pages = int(state.range(0));
+    CProject project;
+    const std::string folder = SetUpSite(project, pages);
+    // The colours repeat every four pages, so three pictures in four equal
+    // one written before.
+    for (int i = 0; i < pages; ++i) {
+        project.GetPage(i)->m_root = MakePicturePage((i % 4) * 20, (i % 4) * 20);
+    }
+    const int pictures = pages * 22;
+    for (auto _ : state) {
+        // Each run starts from an empty output folder (the generator itself
+        // clears no folder under /tmp).
+        state.PauseTiming();
+        std::filesystem::remove_all(project.m_strOutputFolder);
+        state.ResumeTiming();
+        CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+        benchmark::DoNotOptimize(generator.Generate(false));
+    }
+    state.counters["us_per_picture"] = benchmark::Counter(
+        double(pictures) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::to_string(pictures) + " boxes with pictures"
+        + (pages == 20 ? ", goal < 250 ms" : ", goal: the same time per picture"));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(GenerateSiteWithPictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One run of a two-page site of 32,000 boxes with gradient backgrounds; the
+// counter is the process's peak resident memory.
+void PeakMemory(benchmark::State& state)
+{
+    CProject project;
+    const std::string folder = SetUpSite(project, 2);
+    for (int i = 0; i < 2; ++i) {
+        project.GetPage(i)->m_root = MakePageTree(16000, i ? "p2" : "");
+    }
+    for (auto _ : state) {
+        CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
+        benchmark::DoNotOptimize(generator.Generate(false));
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.SetLabel("32,000 boxes, goal < 200 MiB peak");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(GenerateSite, WithStyleSheet, true)
     ->Apply(BoxCounts)

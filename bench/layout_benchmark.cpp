@@ -1,8 +1,12 @@
-// One repaint of the Layout Tool's view for a page of 500 boxes: the geometry
-// laid out again and the tree drawn with names and depths into a wx memory
-// device context. Needs a display (run it under xvfb-run); the goal is less
-// than 16 ms a repaint in a Release build.
+// One repaint of the Layout Tool's view: the geometry laid out again and the
+// tree drawn with names and depths into a wx memory device context, in the
+// view the tool shows at its first client size (900 x 640 with the tool row
+// and the list at its usual width). Pages of 500 to 4,001 boxes; the
+// goals are under 16 ms a repaint at 500 boxes and under 60 ms at 4,000, in
+// a Release build. Also a repaint of a small update region, as a selection
+// change makes. Needs a display (run it under xvfb-run).
 #include "layout_editor/core/layout_drawing.h"
+#include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/wx_layout_canvas.h"
 
 #include <benchmark/benchmark.h>
@@ -15,23 +19,30 @@
 
 namespace {
 
-constexpr RECT kView { 0, 0, 1000, 800 };
+RECT ToolView()
+{
+    constexpr int32_t kListWidth = 400;
+    return ArrangeControls(RECT { 0, 0, 900, 640 }, kListWidth, true).m_rcLayoutView;
+}
 
-// 25 rows of 19 boxes: 500 boxes under the page's root.
-CLayoutBox MakePage()
+// Rows of 19 boxes under the page's root, as many rows as the count needs;
+// every box has a name of its own.
+CLayoutBox MakePage(int boxes)
 {
     CLayoutBox root;
     root.m_strName = "sitemain";
     root.m_nWidth = 950;
-    root.m_nHeight = 2500;
+    const int rows = (boxes - 1 + 19) / 19;
+    root.m_nHeight = 100 * rows;
     int next = 1;
-    for (int row = 0; row < 25; ++row) {
+    for (int row = 0; row < rows && next < boxes; ++row) {
         CLayoutBox group;
         group.m_strName = "row" + std::to_string(row + 1);
         group.m_bVertical = false;
         group.m_nWidth = 950;
         group.m_nHeight = 100;
-        for (int column = 0; column < 19; ++column) {
+        ++next;
+        for (int column = 0; column < 19 && next < boxes; ++column) {
             CLayoutBox box;
             box.m_nType = 1 + (column % 29);
             box.m_strName = "box" + std::to_string(next++);
@@ -46,29 +57,47 @@ CLayoutBox MakePage()
     return root;
 }
 
+// range(0): boxes; range(1): 1 for a repaint of a 40-pixel square only.
 void BM_RepaintLayoutView(benchmark::State& state)
 {
-    CLayoutBox page = MakePage();
-    // 0: boxes only; 1: with names and depths (the default style); 2: sizes too.
+    const int boxes = int(state.range(0));
+    const bool partial = state.range(1) != 0;
+    CLayoutBox page = MakePage(boxes);
+    const RECT view = ToolView();
     CLayoutDrawStyle style;
-    style.m_bShowName = state.range(0) >= 1;
-    style.m_bShowDepth = state.range(0) >= 1;
-    style.m_bShowSize = state.range(0) >= 2;
+    style.m_bShowName = true;
+    style.m_bShowDepth = true;
     const CLayoutViewColours colours;
     CLayoutFonts fonts = CLayoutFonts::Default();
-    wxBitmap bitmap(kView.right, kView.bottom);
+    wxBitmap bitmap(view.right, view.bottom);
     wxMemoryDC dc(bitmap);
+    const RECT update = partial ? RECT { view.left + 100, view.top + 100, view.left + 140, view.top + 140 } : view;
+    if (partial) {
+        dc.SetClippingRegion(update.left, update.top, update.right - update.left, update.bottom - update.top);
+    }
+    // The Layout Tool hands the canvas the update region's bounds.
     std::unique_ptr<CBoxGeometry> geometry;
     for (auto _ : state) {
-        geometry = BuildBoxGeometryTree(std::move(geometry), kView, page);
+        geometry = BuildBoxGeometryTree(std::move(geometry), view, page);
         CWxLayoutCanvas canvas(dc, fonts);
-        canvas.FillRect(kView, 0x000000);
+        if (partial) {
+            canvas.LimitToUpdate(update);
+        }
+        canvas.FillRect(view, 0x000000);
         DrawGeometrySubtree(
             *geometry, style, colours, { &page.m_vecChildren[3], nullptr }, canvas, false, 0, true);
     }
-    state.SetLabel("ms per repaint goal < 16");
+    state.SetLabel(std::string("view ") + std::to_string(view.right - view.left) + "x"
+        + std::to_string(view.bottom - view.top) + (partial ? ", 40x40 update" : "")
+        + (boxes <= 500 ? ", goal < 16 ms" : boxes >= 4000 ? ", goal < 60 ms" : ""));
 }
-BENCHMARK(BM_RepaintLayoutView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLayoutView)
+    ->Args({ 500, 0 })
+    ->Args({ 2001, 0 })
+    ->Args({ 2201, 0 })
+    ->Args({ 4001, 0 })
+    ->Args({ 4001, 1 })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,12 +1,17 @@
 // Rewrites the Page View's preview file of a 200-box page, as the Refresh
 // button and every Layout Tool command with "Auto" ticked do; the goal is
-// well under 50 ms per rewrite in a Release tree.
+// well under 50 ms per rewrite in a Release tree. Then a page with 22
+// pictures rewritten 1, 100 and 1,000 times by one writer, as the Page View
+// does all day: the counter is the time of the last rewrites, which must
+// stay under 20 ms however many came before.
+#include "bench/picture_pages.h"
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/project/project.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -57,6 +62,47 @@ void RewritePreview(benchmark::State& state)
 }
 
 BENCHMARK(RewritePreview)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// range(0) rewrites by one writer per benchmark iteration; the counter is
+// the mean of the last ten (or all, when fewer).
+void RewritePreviewWithPictures(benchmark::State& state)
+{
+    const int rewrites = int(state.range(0));
+    CProject project;
+    project.m_pCurrentPage->m_root = MakePicturePage(20, 40);
+    double lastSeconds = 0;
+    int lastCount = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        CPreviewPageWriter writer(&project, CGenerationSettings {});
+        if (rewrites <= 10) {
+            lastSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ++lastCount;
+        }
+        for (int i = 1; i < rewrites; ++i) {
+            start = std::chrono::steady_clock::now();
+            if (!writer.WritePreviewPage()) {
+                state.SkipWithError(writer.m_strError.c_str());
+                return;
+            }
+            if (i >= rewrites - 10) {
+                lastSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                ++lastCount;
+            }
+        }
+    }
+    if (lastCount > 0) {
+        state.counters["ms_last_rewrites"] = lastSeconds * 1000 / lastCount;
+    }
+    state.SetLabel(std::to_string(rewrites) + " rewrites (the first by the constructor), goal < 20 ms each");
+}
+BENCHMARK(RewritePreviewWithPictures)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

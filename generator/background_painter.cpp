@@ -9,6 +9,17 @@
 #include <climits>
 #include <utility>
 
+namespace {
+
+// A frame corner of the box reads its pixels and its parent's.
+bool HasFrameCorners(const CLayoutBox& box)
+{
+    const RECT& types = box.m_border.m_rcCornerType;
+    return types.left > 0 || types.top > 0 || types.right > 0 || types.bottom > 0;
+}
+
+} // namespace
+
 CBackgroundPainter::CBackgroundPainter(
     CRenderNode& root, const CProjectPage& page, CPatternLookup patterns, COLORREF fallbackColour)
     : m_root(root)
@@ -56,6 +67,11 @@ void CBackgroundPainter::PaintNodeTree(CRenderNode& node, bool isRoot)
         } else {
             runningX += int64_t(space.left) + childBox.m_nWidth + space.right;
         }
+    }
+    if (m_bDropUnread && !HasFrameCorners(box)
+        && std::none_of(node.m_vecChildren.begin(), node.m_vecChildren.end(),
+            [](const CRenderNode& child) { return HasFrameCorners(*child.m_pBox); })) {
+        std::vector<uint32_t>().swap(node.m_vecPixels);
     }
 }
 

@@ -26,6 +26,12 @@ public:
     // and isRoot set, right after PaintPageBackground.
     void PaintNodeTree(CRenderNode& node, bool isRoot);
 
+    // From now on a node's pixels are dropped as soon as its children are
+    // painted, unless a frame corner will read them: its own box's or one
+    // of its children's (the only readers once the tree is painted). A page
+    // then holds the pixels of its framed boxes only, not of every box.
+    void DropPixelsNoCornerReads() { m_bDropUnread = true; }
+
     // Gives the child the parent's pixels under it at (x, y): white where
     // the child sticks out of its parent. Nothing when the parent's buffer
     // does not hold its box.
@@ -37,4 +43,5 @@ private:
     CPatternLookup m_patterns;
     // What a box without background shows when its parent gives it nothing.
     COLORREF m_clrFallback;
+    bool m_bDropUnread = false;
 };

@@ -28,9 +28,14 @@ bool CPreviewPageWriter::WritePreviewPage()
         m_strError = "Fail to create Preview Data.";
         return false;
     }
+    m_folders.DropStaleIndexes();
+    const CFolderIndexRun::CScope scope(m_folders);
     try {
         BuildPreviewText();
-        WriteFileReplacing(m_strPath, m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd);
+        const std::string text = m_strDocStart + m_strHead + m_strHeadEnd + m_strBody + m_strDocEnd;
+        WriteFileReplacing(m_strPath, text, CSafeFileWriter::Sync::kByCaller);
+        // Known to the index, which thus sees the folder unchanged next time.
+        m_folders.IndexFor(m_strPath.substr(0, m_strPath.rfind('/'))).Add("tmp.html", text.data(), text.size());
     } catch (const std::exception& failure) {
         m_strError = std::string("Fail to create Preview Data. ") + failure.what();
         return false;

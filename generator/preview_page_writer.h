@@ -1,9 +1,13 @@
 // The page the Page View shows: the project's current page as "tmp.html" in
 // the project's working folder, written by the page writer in its preview
-// mode (inline styles, pictures beside the page).
+// mode (inline styles, pictures beside the page). The writer keeps its index
+// of the working folder from one rewrite to the next (listing it again only
+// when someone else changed it), and syncs nothing: the preview is made
+// again whenever it is shown.
 #pragma once
 
 #include "generator/generation_settings.h"
+#include "model/files/folder_index.h"
 
 #include <string>
 #include <utility>
@@ -38,4 +42,5 @@ private:
     void BuildPreviewText();
 
     CGenerationSettings m_settings;
+    CFolderIndexRun m_folders;
 };

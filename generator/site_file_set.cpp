@@ -40,7 +40,9 @@ CSiteFileSet::~CSiteFileSet()
 
 void CSiteFileSet::Add(const std::string& path, const std::string& text)
 {
-    auto writer = std::make_unique<CSafeFileWriter>();
+    // The generator syncs the whole site once it is in place.
+    auto writer = std::make_unique<CSafeFileWriter>(
+        CSafeFileWriter::TempFile::kUnnamedWherePossible, CSafeFileWriter::Sync::kByCaller);
     if (!writer->Open(path) || !writer->Write(text.data(), text.size()) || !writer->Prepare()) {
         const int error = writer->ErrorNumber();
         Discard();

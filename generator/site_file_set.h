@@ -1,6 +1,7 @@
 // The pages and style sheet of one generation run, replaced together: every
 // file is first written in full as a temporary file beside its target, and
-// only when all of them are on the disk are they renamed into place. Should
+// only when all of them are written are they renamed into place. They are
+// not synced one by one: the generator syncs the site once at its end. Should
 // a rename fail, the files already renamed are put back, so the site's
 // pages always fit its style sheet: all old or all new.
 #pragma once

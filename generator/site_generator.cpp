@@ -7,6 +7,7 @@
 #include "generator/page_writer.h"
 #include "generator/site_file_set.h"
 #include "model/files/file_routines.h"
+#include "model/files/folder_index.h"
 #include "model/files/folder_tree.h"
 #include "model/files/known_folders.h"
 #include "model/files/program_folders.h"
@@ -126,9 +127,9 @@ std::string CheckFolderMayBeCleared(const std::string& folder)
     return canonical;
 }
 
-void WriteFileReplacing(const std::string& path, const std::string& text)
+void WriteFileReplacing(const std::string& path, const std::string& text, CSafeFileWriter::Sync sync)
 {
-    CSafeFileWriter writer;
+    CSafeFileWriter writer(CSafeFileWriter::TempFile::kUnnamedWherePossible, sync);
     if (!writer.Open(path) || !writer.Write(text.data(), text.size()) || !writer.Commit()) {
         throw CGenerateError("Cannot write the file " + path + ": " + SystemReason(writer.ErrorNumber()));
     }
@@ -234,9 +235,15 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
 
     ShowProgress("Generating HTML contents.", 45);
     m_bMultiLineStyles = multiLineStyles;
+    CFolderIndexRun run;
+    const CFolderIndexRun::CScope scope(run);
     // The pictures a failed or canceled run wrote are taken away again, so
     // the previous site is left as it was.
     const CPictureFolderSnapshot before = SnapshotPictureFolders();
+    // Indexed up front: the listing also clears what killed saves left.
+    for (const auto& [folder, names] : before) {
+        run.IndexFor(folder);
+    }
     try {
         try {
             if (!GenerateHtml()) {
@@ -258,6 +265,14 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
     } catch (...) {
         RemoveNewPictures(before);
         throw;
+    }
+    // The one sync of the run: pictures, pages and style sheet alike.
+    for (const auto& [folder, names] : before) {
+        run.NoteWrittenFolder(folder);
+    }
+    int error = 0;
+    if (!run.SyncToDisk(&error)) {
+        throw CGenerateError("Cannot sync the site's files to the disk: " + SystemReason(error) + ".");
     }
     return true;
 }

@@ -5,6 +5,8 @@
 // all of them into temporary files first, renamed into place together
 // (CSiteFileSet), so a failure leaves the previous site's pages and style
 // sheet as they were, and the pictures the run wrote are taken away again.
+// The folders it writes into are indexed once per run (CFolderIndexRun), and
+// what it wrote is synced to the disk once, at the end.
 // A job without windows: progress and cancellation go through CProgressBase.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include "generator/rule_pair.h"
 #include "generator/site_paths.h"
 #include "imaging/output/missing_pictures.h"
+#include "model/files/safe_file_writer.h"
 
 #include <array>
 #include <map>
@@ -137,6 +140,8 @@ std::string CheckFolderMayBeCleared(const std::string& folder);
 void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders);
 
 // Writes the text through a temporary file in the same folder and a rename,
-// so the target is either the old file or the whole new one. Throws
-// CGenerateError, with the system's reason, when it cannot.
-void WriteFileReplacing(const std::string& path, const std::string& text);
+// so the target is either the old file or the whole new one; synced to the
+// disk unless sync says the caller does that. Throws CGenerateError, with
+// the system's reason, when it cannot.
+void WriteFileReplacing(const std::string& path, const std::string& text,
+    CSafeFileWriter::Sync sync = CSafeFileWriter::Sync::kEachFile);

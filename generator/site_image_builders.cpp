@@ -50,6 +50,7 @@ void CSiteImageBuilders::PaintBackgrounds(CRenderNode& root, const CProject&, co
         return GetPatternCache().GetPattern(path);
     };
     CBackgroundPainter painter(root, page, patterns);
+    painter.DropPixelsNoCornerReads();
     painter.PaintPageBackground();
     painter.PaintNodeTree(root, true);
 }

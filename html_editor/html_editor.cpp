@@ -114,16 +114,26 @@ void FillRect(wxDC& dc, int x, int y, int width, int height, COLORREF colour)
 
 // --- Measuring ---
 
-const wxFont& CDcTextMeasurer::FontFor(const CHtmlFont& font)
+CDcTextMeasurer::CMeasuredFont& CDcTextMeasurer::Measured(const CHtmlFont& font)
 {
+    if (m_pLastMeasured && m_lastFont == font) {
+        return *m_pLastMeasured;
+    }
     const auto key = std::make_tuple(font.pixelSize, font.bold, font.italic, font.underline);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
         wxFontInfo info(HtmlFontPointTenths(font.pixelSize) / 10.0);
         info.FaceName("Arial").Bold(font.bold).Italic(font.italic).Underlined(font.underline);
-        it = m_fonts.emplace(key, wxFont(info)).first;
+        it = m_fonts.emplace(key, CMeasuredFont { wxFont(info), {}, std::nullopt }).first;
     }
+    m_lastFont = font;
+    m_pLastMeasured = &it->second;
     return it->second;
+}
+
+const wxFont& CDcTextMeasurer::FontFor(const CHtmlFont& font)
+{
+    return Measured(font).m_font;
 }
 
 CTextExtent CDcTextMeasurer::Measure(const CHtmlFont& font, std::string_view text)
@@ -133,20 +143,37 @@ CTextExtent CDcTextMeasurer::Measure(const CHtmlFont& font, std::string_view tex
     if (text == "\n" || text == "\r" || text == "\t" || text == "\r\n") {
         text = " ";
     }
-    wxDC& dc = MeasuringDc();
+    // Held to a size no fragment's characters need; texts beyond it are
+    // rare, long placeholders.
+    constexpr size_t kMostExtents = 16384;
+    CMeasuredFont& measured = Measured(font);
+    std::string key(text);
+    const auto found = measured.m_extents.find(key);
+    if (found != measured.m_extents.end()) {
+        return found->second;
+    }
+    if (measured.m_extents.size() >= kMostExtents) {
+        measured.m_extents.clear();
+    }
     wxCoord width = 0;
     wxCoord height = 0;
-    dc.GetTextExtent(FromUtf8OrLatin1(text), &width, &height, nullptr, nullptr, &FontFor(font));
-    return { int32_t(width), int32_t(height) };
+    MeasuringDc().GetTextExtent(FromUtf8OrLatin1(text), &width, &height, nullptr, nullptr, &measured.m_font);
+    const CTextExtent extent { int32_t(width), int32_t(height) };
+    measured.m_extents.emplace(std::move(key), extent);
+    return extent;
 }
 
 int32_t CDcTextMeasurer::Descent(const CHtmlFont& font)
 {
-    wxCoord width = 0;
-    wxCoord height = 0;
-    wxCoord descent = 0;
-    MeasuringDc().GetTextExtent("Ag", &width, &height, &descent, nullptr, &FontFor(font));
-    return int32_t(descent);
+    CMeasuredFont& measured = Measured(font);
+    if (!measured.m_nDescent) {
+        wxCoord width = 0;
+        wxCoord height = 0;
+        wxCoord descent = 0;
+        MeasuringDc().GetTextExtent("Ag", &width, &height, &descent, nullptr, &measured.m_font);
+        measured.m_nDescent = int32_t(descent);
+    }
+    return *measured.m_nDescent;
 }
 
 // --- Services over the window's dialogs, the clipboard and the clock ---
@@ -456,6 +483,13 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
     const int sx = m_core.ScrollX();
     const int sy = m_core.ScrollY();
     for (const CHtmlDisplayItem& item : layout.items) {
+        // Only what meets the text area is drawn (a slanted letter may
+        // reach past its extent: a margin of its height is left for that).
+        const int left = item.x - sx;
+        const int top = item.y - sy;
+        if (top >= h || top + item.height <= band || left - item.height >= w || left + item.width + item.height <= 0) {
+            continue;
+        }
         if (item.type == CHtmlDisplayItem::Type::Fill) {
             FillRect(dc, item.x - sx, item.y - sy, item.width, item.height, item.colour);
             continue;

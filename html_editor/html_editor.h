@@ -17,8 +17,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 class wxDC;
 class wxScrollBar;
@@ -31,7 +33,9 @@ class CHTMLToolMore;
 // pressed. The event's id is the editor's.
 wxDECLARE_EVENT(EVT_HTMLEDITOR_CONTENT_CHANGED, wxCommandEvent);
 
-// Measures the editor's "Arial" fonts with a device context.
+// Measures the editor's "Arial" fonts with a device context. A layout
+// measures every character of the fragment, nearly all of them seen before
+// in the same font: each font keeps the extents of the texts measured in it.
 class CDcTextMeasurer : public ITextMeasurer
 {
 public:
@@ -40,7 +44,19 @@ public:
     const wxFont& FontFor(const CHtmlFont& font);
 
 private:
-    std::map<std::tuple<int32_t, bool, bool, bool>, wxFont> m_fonts;
+    struct CMeasuredFont
+    {
+        wxFont m_font;
+        std::unordered_map<std::string, CTextExtent> m_extents;
+        std::optional<int32_t> m_nDescent;
+    };
+    CMeasuredFont& Measured(const CHtmlFont& font);
+
+    std::map<std::tuple<int32_t, bool, bool, bool>, CMeasuredFont> m_fonts;
+    // The font asked for last, as a layout asks for one font many times in
+    // a row (map entries stay where they are).
+    std::optional<CHtmlFont> m_lastFont;
+    CMeasuredFont* m_pLastMeasured = nullptr;
 };
 
 class CHTMLEditor : public wxWindow

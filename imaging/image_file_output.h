@@ -9,5 +9,7 @@
 
 // Writes the bytes as the file at the native absolute path; false when any
 // step fails, with the old file (if any) untouched and no temporary file
-// left behind. A replaced file keeps its permissions.
+// left behind. A replaced file keeps its permissions. Within a folder index
+// run (CFolderIndexRun) the file is not synced on its own, and the run's
+// index of the folder learns of it.
 bool WriteImageFileBytes(const std::string& path, std::span<const uint8_t> bytes);

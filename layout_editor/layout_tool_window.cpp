@@ -351,6 +351,10 @@ void CDialogLayoutTool::OnPaint()
     }
     wxDCClipper clipper(dc, wxRect(0, 0, view.right, view.bottom));
     CWxLayoutCanvas canvas(dc, m_fonts);
+    const wxRect update = m_pClient->GetUpdateClientRect();
+    if (!update.IsEmpty()) {
+        canvas.LimitToUpdate(RECT { update.GetLeft(), update.GetTop(), update.GetRight() + 1, update.GetBottom() + 1 });
+    }
     m_pCore->DrawLayoutTree(canvas);
 }
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Each store is emptied when it reaches this size, so that texts no longer
-// shown do not pile up.
-constexpr size_t kMostKept = 2048;
-
 const wxFont& FontOf(const CLayoutFonts& fonts, LayoutFont font)
 {
     switch (font) {
@@ -45,6 +41,17 @@ CWxLayoutCanvas::CWxLayoutCanvas(wxDC& dc, CLayoutFonts& fonts)
     , m_fonts(fonts)
 {
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (size_t i = 0; i < m_fonts.m_measured.size(); ++i) {
+        m_fonts.m_measured[i].BeginRepaint();
+        m_fonts.m_pictures[i].BeginRepaint();
+    }
+}
+
+bool CWxLayoutCanvas::Shows(const RECT& rect) const
+{
+    return !m_rcUpdate
+        || (rect.left < m_rcUpdate->right && m_rcUpdate->left < rect.right && rect.top < m_rcUpdate->bottom
+            && m_rcUpdate->top < rect.bottom);
 }
 
 CWxLayoutCanvas::~CWxLayoutCanvas()
@@ -78,18 +85,12 @@ void CWxLayoutCanvas::UseFont(LayoutFont font)
 
 wxSize CWxLayoutCanvas::Measure(LayoutFont font, const std::string& text)
 {
-    std::unordered_map<std::string, wxSize>& measured = m_fonts.m_measured[int(font)];
-    const auto found = measured.find(text);
-    if (found != measured.end()) {
-        return found->second;
-    }
-    if (measured.size() >= kMostKept) {
-        measured.clear();
+    CLayoutFonts::CSizes& measured = m_fonts.m_measured[size_t(font)];
+    if (const wxSize* found = measured.Find(text)) {
+        return *found;
     }
     UseFont(font);
-    const wxSize size = m_dc.GetTextExtent(wxString::FromUTF8(text));
-    measured.emplace(text, size);
-    return size;
+    return measured.Insert(text, m_dc.GetTextExtent(wxString::FromUTF8(text)));
 }
 
 CTextSize CWxLayoutCanvas::MeasureText(LayoutFont font, const std::string& text)
@@ -100,16 +101,12 @@ CTextSize CWxLayoutCanvas::MeasureText(LayoutFont font, const std::string& text)
 
 const wxBitmap& CWxLayoutCanvas::Picture(LayoutFont font, COLORREF colour, const std::string& text)
 {
-    std::unordered_map<std::string, wxBitmap>& pictures = m_fonts.m_pictures[int(font)];
+    CLayoutFonts::CPictures& pictures = m_fonts.m_pictures[size_t(font)];
     std::string key = std::to_string(colour);
     key += '\n';
     key += text;
-    const auto found = pictures.find(key);
-    if (found != pictures.end()) {
-        return found->second;
-    }
-    if (pictures.size() >= kMostKept) {
-        pictures.clear();
+    if (const wxBitmap* found = pictures.Find(key)) {
+        return *found;
     }
     const wxSize size = Measure(font, text);
     // White text on black gives each pixel's coverage; the picture takes the
@@ -134,7 +131,7 @@ const wxBitmap& CWxLayoutCanvas::Picture(LayoutFont font, COLORREF colour, const
         rgb[3 * i + 1] = GetGValue(colour);
         rgb[3 * i + 2] = GetBValue(colour);
     }
-    return pictures.emplace(std::move(key), wxBitmap(image)).first->second;
+    return pictures.Insert(std::move(key), wxBitmap(image));
 }
 
 void CWxLayoutCanvas::DrawText(

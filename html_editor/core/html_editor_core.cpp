@@ -135,7 +135,10 @@ void CHtmlEditorCore::RunLayout()
     settings.textColour = m_crText;
     settings.selStart = HasSelection() ? m_nSelStart : -1;
     settings.selEnd = HasSelection() ? m_nSelEnd : -1;
-    m_layout = LayoutHtmlTokens(m_tokens, settings, m_measurer);
+    const int32_t firstChanged = settings == m_layoutSettings ? m_nFirstChangedToken : 0;
+    m_layout = RelayoutHtmlTokens(m_tokens, settings, m_measurer, std::move(m_layout), firstChanged);
+    m_layoutSettings = settings;
+    m_nFirstChangedToken = INT32_MAX;
     m_nMaxLineWidth = std::max(m_nMaxLineWidth, m_layout.widestLine);
     m_bLayoutStale = false;
     UpdateScrollRanges();
@@ -413,14 +416,14 @@ void CHtmlEditorCore::InsertAt(int32_t index, CHtmlToken token)
     } else {
         m_tokens.insert(m_tokens.begin() + index, std::move(token));
     }
-    Invalidate();
+    InvalidateFrom(index);
 }
 
 void CHtmlEditorCore::ReplaceAt(int32_t index, CHtmlToken token)
 {
     if (index >= 0 && index < Count()) {
         m_tokens[size_t(index)] = std::move(token);
-        Invalidate();
+        InvalidateFrom(index);
     }
 }
 
@@ -428,7 +431,7 @@ void CHtmlEditorCore::EraseAt(int32_t index)
 {
     if (index >= 0 && index < Count()) {
         m_tokens.erase(m_tokens.begin() + index);
-        Invalidate();
+        InvalidateFrom(index);
     }
 }
 

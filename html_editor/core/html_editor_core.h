@@ -4,6 +4,8 @@
 // and draws what the layout lists; tests drive it without a display.
 #pragma once
 
+#include <algorithm>
+
 #include "html_editor/core/html_editor_services.h"
 #include "html_editor/core/html_layout.h"
 #include "html_editor/core/html_token.h"
@@ -233,7 +235,20 @@ private:
     // forward (right) or back (left) over it.
     void TrackFormatPassed(int32_t kind, bool forward);
     void DropSelection();
-    void Invalidate() { m_bLayoutStale = true; }
+    // The layout is stale: any token may have changed.
+    void Invalidate()
+    {
+        m_bLayoutStale = true;
+        m_nFirstChangedToken = 0;
+    }
+    // The tokens from index on changed; those before it are as they were.
+    void InvalidateFrom(int32_t index)
+    {
+        m_bLayoutStale = true;
+        m_nFirstChangedToken = std::min(m_nFirstChangedToken, std::max(index, 0));
+    }
+    // The caret or the selection moved; the tokens are as they were.
+    void InvalidateView() { m_bLayoutStale = true; }
     void EnsureLayout();
     void RunLayout();
     void UpdateScrollRanges();
@@ -306,4 +321,8 @@ private:
     std::deque<bool> m_caretRequests;
     bool m_bLayoutStale = true;
     CHtmlLayoutResult m_layout;
+    // What m_layout was made with, and the first token changed since: the
+    // next layout keeps the lines before that token's line.
+    CHtmlLayoutSettings m_layoutSettings;
+    int32_t m_nFirstChangedToken = 0;
 };

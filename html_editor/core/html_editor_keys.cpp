@@ -461,7 +461,8 @@ void CHtmlEditorCore::OnChar(uint32_t ch)
         break;
     }
     DropSelection();
-    Invalidate();
+    // Every change of a token above told its place.
+    InvalidateView();
 }
 
 void CHtmlEditorCore::OnPreeditChanged(const std::string& text)

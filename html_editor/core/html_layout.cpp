@@ -91,9 +91,10 @@ int32_t LineAlign(const std::deque<int32_t>& aligns, int32_t defaultAlign)
     return aligns.empty() ? defaultAlign : aligns.back();
 }
 
-// Measures the tokens and cuts lines at the line-ending kinds.
+// Measures the tokens and cuts lines at the line-ending kinds; the tokens
+// before `kept` keep the extents they were measured with.
 std::vector<CHtmlLine> LayoutPass(
-    std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings, ITextMeasurer& measurer)
+    std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings, ITextMeasurer& measurer, int32_t kept)
 {
     std::vector<CHtmlLine> lines;
     CHtmlFontState font;
@@ -110,10 +111,12 @@ std::vector<CHtmlLine> LayoutPass(
         CHtmlToken& token = tokens[size_t(i)];
         const int32_t kind = token.m_nKind;
         if (kind == HTK_TEXT || IsPlaceholder(kind)) {
-            const CTextExtent extent = measurer.Measure(font.Font(), token.m_strDisplay);
-            token.m_nWidth = extent.width;
-            token.m_nHeight = extent.height;
-            token.m_nDescent = kind == HTK_TEXT ? measurer.Descent(font.Font()) : 0;
+            if (i >= kept) {
+                const CTextExtent extent = measurer.Measure(font.Font(), token.m_strDisplay);
+                token.m_nWidth = extent.width;
+                token.m_nHeight = extent.height;
+                token.m_nDescent = kind == HTK_TEXT ? measurer.Descent(font.Font()) : 0;
+            }
             height = std::max(height, token.m_nHeight);
             descent = std::max(descent, token.m_nDescent);
             width += token.m_nWidth;
@@ -159,49 +162,117 @@ void FitToTokens(CHtmlLine& line, const std::vector<CHtmlToken>& tokens)
     }
 }
 
-// Breaks lines at least as wide as the content width at blanks.
+// Breaks lines at least as wide as the content width at blanks: after the
+// last blank but the line's first token up to which the line is narrower
+// than the content width, or, when there is none, after the line's first
+// blank; the rest is broken again in turn. A token's width is never
+// negative, so the width up to a token only grows along the line, and one
+// walk over each piece finds its break.
 void WrapPass(std::vector<CHtmlLine>& lines, const std::vector<CHtmlToken>& tokens, int32_t contentWidth)
 {
-    for (size_t n = 0; n < lines.size(); ++n) {
-        CHtmlLine& line = lines[n];
-        if (line.m_nWidth < contentWidth) {
-            continue;
-        }
-        int32_t breakAfter = -1;
-        int32_t w = line.m_nWidth;
-        for (int32_t i = line.m_nLast; i > line.m_nFirst; --i) {
-            if (w < contentWidth && IsBlank(tokens[size_t(i)])) {
-                breakAfter = i;
-                break;
-            }
-            w -= tokens[size_t(i)].m_nWidth;
-        }
-        if (breakAfter < 0) {
-            w = 0;
-            for (int32_t i = line.m_nFirst; i < line.m_nLast; ++i) {
+    std::vector<CHtmlLine> wrapped;
+    wrapped.reserve(lines.size());
+    for (CHtmlLine line : lines) {
+        // A rest's height and descent are worked out once it is final.
+        bool fitted = true;
+        while (line.m_nWidth >= contentWidth) {
+            int32_t breakAfter = -1;
+            int32_t breakWidth = 0;
+            int32_t w = 0;
+            int32_t i = line.m_nFirst;
+            for (; i <= line.m_nLast; ++i) {
                 w += tokens[size_t(i)].m_nWidth;
-                if (IsBlank(tokens[size_t(i)])) {
-                    breakAfter = i;
+                if (w >= contentWidth) {
                     break;
                 }
+                if (i > line.m_nFirst && IsBlank(tokens[size_t(i)])) {
+                    breakAfter = i;
+                    breakWidth = w;
+                }
             }
+            if (breakAfter < 0) {
+                // The first blank of the line: its first token, or one at or
+                // after where the walk stopped (any between would have been
+                // taken above).
+                if (IsBlank(tokens[size_t(line.m_nFirst)])) {
+                    breakAfter = line.m_nFirst;
+                    breakWidth = tokens[size_t(line.m_nFirst)].m_nWidth;
+                } else {
+                    for (; i < line.m_nLast; ++i) {
+                        if (IsBlank(tokens[size_t(i)])) {
+                            breakAfter = i;
+                            breakWidth = w;
+                            break;
+                        }
+                        w += tokens[size_t(i) + 1].m_nWidth;
+                    }
+                }
+            }
+            if (breakAfter < 0 || breakAfter >= line.m_nLast) {
+                break;
+            }
+            CHtmlLine piece = line;
+            piece.m_nLast = breakAfter;
+            piece.m_nWidth = breakWidth;
+            FitToTokens(piece, tokens);
+            wrapped.push_back(piece);
+            line.m_nFirst = breakAfter + 1;
+            line.m_nWidth -= breakWidth;
+            fitted = false;
         }
-        if (breakAfter < 0 || breakAfter >= line.m_nLast) {
-            continue;
+        if (!fitted) {
+            FitToTokens(line, tokens);
         }
-        CHtmlLine rest = line;
-        rest.m_nFirst = breakAfter + 1;
-        rest.m_nWidth = line.m_nWidth - w;
-        FitToTokens(rest, tokens);
-        line.m_nLast = breakAfter;
-        line.m_nWidth = w;
-        FitToTokens(line, tokens);
-        lines.insert(lines.begin() + std::ptrdiff_t(n + 1), rest);
+        wrapped.push_back(line);
     }
+    lines.swap(wrapped);
 }
 
-// Places the tokens line by line and lists what is drawn.
-void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings, CHtmlLayoutResult& result)
+// What a format token changes for the tokens after it: the colours, the
+// background and the font.
+void TakeUpDrawState(int32_t kind, const CHtmlToken& token, const CHtmlLayoutSettings& settings,
+    CHtmlFontState& font, COLORREF& textColour, std::deque<COLORREF>& colours, std::deque<COLORREF>& backgrounds,
+    bool& backgroundOn, COLORREF& background)
+{
+    switch (kind) {
+    case HTK_SPAN_COLOR:
+        colours.push_back(token.m_nColor);
+        textColour = token.m_nColor;
+        break;
+    case HTK_SPAN_COLOR_END:
+    case HTK_LINK_END:
+        if (!colours.empty()) {
+            colours.pop_back();
+        }
+        textColour = colours.empty() ? settings.textColour : colours.back();
+        break;
+    case HTK_SPAN_BGCOLOR:
+        backgrounds.push_back(token.m_nColor);
+        backgroundOn = true;
+        background = token.m_nColor;
+        break;
+    case HTK_SPAN_BGCOLOR_END:
+        if (!backgrounds.empty()) {
+            backgrounds.pop_back();
+        }
+        backgroundOn = !backgrounds.empty();
+        background = backgroundOn ? backgrounds.back() : 0;
+        break;
+    case HTK_LINK:
+        colours.push_back(kPlaceholderColour);
+        textColour = kPlaceholderColour;
+        break;
+    default:
+        break;
+    }
+    font.ApplyToken(kind, token);
+}
+
+// Places the tokens line by line and lists what is drawn. The lines before
+// the token `kept` are placed and listed already (result.items holds their
+// items): they are only walked for the state they leave.
+void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings, CHtmlLayoutResult& result,
+    int32_t kept)
 {
     CHtmlFontState font;
     font.Init(settings.defaultFontSize);
@@ -220,6 +291,7 @@ void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settin
         } else if (line.m_nAlign == 2) {
             x = settings.contentWidth - line.m_nWidth;
         }
+        const bool placed = line.m_nFirst < kept;
         for (int32_t i = line.m_nFirst; i <= line.m_nLast; ++i) {
             CHtmlToken& token = tokens[size_t(i)];
             if (i == settings.selStart) {
@@ -227,8 +299,15 @@ void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settin
             } else if (i == settings.selEnd) {
                 selected = false;
             }
-            token.m_nLine = line.m_nIndex;
             const int32_t kind = token.m_nKind;
+            if (placed) {
+                if (kind != HTK_TEXT && !IsPlaceholder(kind) && kind != HTK_BREAK) {
+                    TakeUpDrawState(kind, token, settings, font, textColour, colours, backgrounds, backgroundOn,
+                        background);
+                }
+                continue;
+            }
+            token.m_nLine = line.m_nIndex;
             if (kind == HTK_TEXT || IsPlaceholder(kind)) {
                 int32_t top = y + line.m_nHeight - token.m_nHeight;
                 if (token.m_nHeight + line.m_nDescent < line.m_nHeight) {
@@ -251,38 +330,8 @@ void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settin
                 token.m_nY = y;
                 continue;
             }
-            switch (kind) {
-            case HTK_SPAN_COLOR:
-                colours.push_back(token.m_nColor);
-                textColour = token.m_nColor;
-                break;
-            case HTK_SPAN_COLOR_END:
-            case HTK_LINK_END:
-                if (!colours.empty()) {
-                    colours.pop_back();
-                }
-                textColour = colours.empty() ? settings.textColour : colours.back();
-                break;
-            case HTK_SPAN_BGCOLOR:
-                backgrounds.push_back(token.m_nColor);
-                backgroundOn = true;
-                background = token.m_nColor;
-                break;
-            case HTK_SPAN_BGCOLOR_END:
-                if (!backgrounds.empty()) {
-                    backgrounds.pop_back();
-                }
-                backgroundOn = !backgrounds.empty();
-                background = backgroundOn ? backgrounds.back() : 0;
-                break;
-            case HTK_LINK:
-                colours.push_back(kPlaceholderColour);
-                textColour = kPlaceholderColour;
-                break;
-            default:
-                break;
-            }
-            font.ApplyToken(kind, token);
+            TakeUpDrawState(
+                kind, token, settings, font, textColour, colours, backgrounds, backgroundOn, background);
             token.m_nX = x;
             token.m_nY = y + line.m_nHeight - token.m_nHeight;
         }
@@ -299,13 +348,29 @@ void DrawPass(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settin
 CHtmlLayoutResult LayoutHtmlTokens(
     std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings, ITextMeasurer& measurer)
 {
+    return RelayoutHtmlTokens(tokens, settings, measurer, {}, 0);
+}
+
+CHtmlLayoutResult RelayoutHtmlTokens(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings,
+    ITextMeasurer& measurer, CHtmlLayoutResult previous, int32_t firstChanged)
+{
+    // The changed token's line starts after the line end before it.
+    int32_t kept = std::clamp(firstChanged, 0, int32_t(tokens.size()));
+    while (kept > 0 && !IsLineEndKind(tokens[size_t(kept - 1)].m_nKind)) {
+        --kept;
+    }
     CHtmlLayoutResult result;
-    result.lines = LayoutPass(tokens, settings, measurer);
+    result.lines = LayoutPass(tokens, settings, measurer, kept);
     WrapPass(result.lines, tokens, settings.contentWidth);
     for (size_t n = 0; n < result.lines.size(); ++n) {
         result.lines[n].m_nIndex = int32_t(n);
         result.widestLine = std::max(result.widestLine, result.lines[n].m_nWidth);
     }
-    DrawPass(tokens, settings, result);
+    // The items are in the order of their tokens.
+    result.items = std::move(previous.items);
+    result.items.erase(std::partition_point(result.items.begin(), result.items.end(),
+                           [kept](const CHtmlDisplayItem& item) { return item.token < kept; }),
+        result.items.end());
+    DrawPass(tokens, settings, result, kept);
     return result;
 }

@@ -80,6 +80,8 @@ struct CHtmlLayoutSettings
     COLORREF textColour = 0;
     int32_t selStart = -1;
     int32_t selEnd = -1;
+
+    friend bool operator==(const CHtmlLayoutSettings&, const CHtmlLayoutSettings&) = default;
 };
 
 struct CHtmlLayoutResult
@@ -94,3 +96,13 @@ struct CHtmlLayoutResult
 // descent and line.
 CHtmlLayoutResult LayoutHtmlTokens(
     std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings, ITextMeasurer& measurer);
+
+// The same result, after an edit, from the layout before it: the tokens
+// before firstChanged are as they were when `previous` was made with the same
+// settings. The lines before the one that holds firstChanged are the same
+// again (no line depends on what follows it), so their tokens are not
+// measured or placed again and their display items are kept; the passes
+// only walk over them to take up the fonts, colours and alignment in effect
+// where the changed line starts.
+CHtmlLayoutResult RelayoutHtmlTokens(std::vector<CHtmlToken>& tokens, const CHtmlLayoutSettings& settings,
+    ITextMeasurer& measurer, CHtmlLayoutResult previous, int32_t firstChanged);

@@ -2,7 +2,7 @@
 #include "imaging/output/image_output_context.h"
 
 #include "model/files/file_routines.h"
-#include "model/files/numbered_names.h"
+#include "model/files/folder_index.h"
 #include "model/files/path_text.h"
 
 #include <string_view>
@@ -27,8 +27,9 @@ CImageOutputContext::CImageOutputContext(const CLayoutBox* box, std::string refe
 std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif)
 {
     const char* extension = gif ? ".gif" : ".jpg";
-    return FindFreeNumberedPath(
-        1, kLastImageNumber, [&](int n) { return folder + "/" + prefix + std::to_string(n) + extension; });
+    const std::string name = CFolderIndexUse(folder)->FindFreeName(prefix + '/' + extension, 1,
+        kLastImageNumber, [&](int n) { return prefix + std::to_string(n) + extension; });
+    return name.empty() ? std::string() : folder + "/" + name;
 }
 
 std::string EscapeUrlReference(const std::string& reference)

@@ -4,6 +4,7 @@
 #include "imaging/output/missing_pictures.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
+#include "model/files/folder_index.h"
 #include "model/files/numbered_names.h"
 
 #include <cerrno>
@@ -90,9 +91,9 @@ std::string CopyImageToOutput(
     // The same picture copied by an earlier page or run (or an earlier
     // preview) is used again, which needs no write at all; so a preview
     // rewritten again and again does not fill its folder with copies.
+    CFolderIndexUse index(context.m_strImageFolder);
     if (!bytes.empty()) {
-        const std::string older
-            = FindIdenticalFileInFolder(context.m_strImageFolder, bytes.data(), bytes.size());
+        const std::string older = index->FindIdentical(bytes.data(), bytes.size());
         if (!older.empty()) {
             return context.ReferenceTo(older);
         }
@@ -108,6 +109,9 @@ std::string CopyImageToOutput(
                 + extension;
         },
         [&](const std::string& path) {
+            if (index->IsTaken(path.substr(context.m_strImageFolder.size() + 1))) {
+                return NameClaim::kTaken;
+            }
             output = CFileDescriptor(
                 ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
             if (output.IsOpen()) {
@@ -134,6 +138,10 @@ std::string CopyImageToOutput(
     if (!ok) {
         ::unlink(target.c_str());
         return fail(what, error);
+    }
+    index->Add(target.substr(context.m_strImageFolder.size() + 1), bytes.data(), bytes.size());
+    if (CFolderIndexRun* run = CFolderIndexRun::Current()) {
+        run->NoteWrittenFolder(context.m_strImageFolder);
     }
     return context.ReferenceTo(target);
 }

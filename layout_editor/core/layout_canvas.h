@@ -35,4 +35,8 @@ public:
     virtual void DrawText(
         LayoutFont font, COLORREF colour, const std::string& text, int32_t x, int32_t y, const RECT& clip)
         = 0;
+    // Whether the rectangle meets the part of the canvas being painted; what
+    // lies wholly outside it need not be drawn. A canvas painted whole
+    // shows everything.
+    virtual bool Shows(const RECT&) const { return true; }
 };

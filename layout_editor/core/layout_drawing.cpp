@@ -99,7 +99,11 @@ void DrawGeometrySubtree(const CBoxGeometry& node, const CLayoutDrawStyle& style
     } else {
         colour = colours.m_clrGroup;
     }
-    DrawBoxGeometryNode(node, style, canvas, colour, depth);
+    // Everything a node draws lies inside its rectangle; its children may
+    // stick out of it, so they are asked for themselves.
+    if (canvas.Shows(GetBoxGeometryRect(node))) {
+        DrawBoxGeometryNode(node, style, canvas, colour, depth);
+    }
     for (const CBoxGeometry& child : node.m_vecChildren) {
         DrawGeometrySubtree(child, style, colours, highlight, canvas, inside, depth + 1, false);
     }

@@ -1,7 +1,7 @@
 #include "model/files/file_routines.h"
 
 #include "model/files/file_descriptor.h"
-#include "model/files/folder_tree.h"
+#include "model/files/folder_index.h"
 #include "model/files/numbered_names.h"
 #include "model/files/path_text.h"
 #include "model/files/safe_file_writer.h"
@@ -79,13 +79,6 @@ template <typename Buffer> bool ReadNonEmptyFile(const std::string& path, Buffer
     }
     out.swap(buffer);
     return true;
-}
-
-bool SameBytes(const std::string& path, const void* bytes, size_t count)
-{
-    std::vector<uint8_t> content;
-    return count > 0 && ReadFileToBytes(content, path) && content.size() == count
-        && std::memcmp(content.data(), bytes, count) == 0;
 }
 
 } // namespace
@@ -197,27 +190,15 @@ bool WriteTextFile(const std::string& text, const std::string& path)
 void ReuseIdenticalImageFile(std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFileToBytes(bytes, path)) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || !ReadFileToBytes(bytes, path)) {
         return;
     }
-    const std::string older = FindIdenticalFileInFolder(
-        ExtractFolderWithSlash(path), bytes.data(), bytes.size(), ExtractFileName(path));
+    const std::string name = path.substr(slash + 1);
+    CFolderIndexUse index(path.substr(0, slash + 1));
+    const std::string older = index->FindIdentical(bytes.data(), bytes.size(), name);
     if (!older.empty() && unlink(path.c_str()) == 0) {
+        index->Remove(name);
         path = older;
     }
-}
-
-std::string FindIdenticalFileInFolder(
-    const std::string& folder, const void* bytes, size_t count, const std::string& exceptName)
-{
-    std::vector<std::string> names;
-    std::vector<uint64_t> sizes;
-    ListFilesWithSize(folder, "*.*", names, sizes);
-    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (sizes[i] == count && names[i] != exceptName && SameBytes(prefix + names[i], bytes, count)) {
-            return prefix + names[i];
-        }
-    }
-    return {};
 }

@@ -83,11 +83,6 @@ bool WriteTextFile(const std::string& text, const std::string& path);
 
 // When another file in the same folder holds exactly the bytes of the file
 // just written at `path`, deletes the new file and sets `path` to the older
-// one. Nothing changes when anything fails.
+// one. Nothing changes when anything fails. The folder is looked up in the
+// current run's folder index (CFolderIndexUse), which learns of the removal.
 void ReuseIdenticalImageFile(std::string& path);
-
-// The path of the first file in the folder whose contents equal the bytes,
-// passing over the file named exceptName; empty when there is none. An
-// empty file never matches.
-std::string FindIdenticalFileInFolder(
-    const std::string& folder, const void* bytes, size_t count, const std::string& exceptName = {});

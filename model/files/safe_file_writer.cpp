@@ -80,7 +80,9 @@ bool CSafeFileWriter::Open(const std::string& path)
     m_bFailed = false;
     // Killed saves before this one (or where the file system had no unnamed
     // files) may have left temporaries.
-    RemoveStaleTemporaryFiles(m_strPath);
+    if (m_sync == Sync::kEachFile) {
+        RemoveStaleTemporaryFiles(m_strPath);
+    }
     if (m_mode == TempFile::kUnnamedWherePossible && CanNameUnnamedFiles()) {
         // The file has no name while it is written, so a save that is
         // killed leaves nothing behind. The mode of a new file applies (the
@@ -223,7 +225,7 @@ bool CSafeFileWriter::Prepare()
     if (stat(m_strPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         written = fchmod(m_fd, old.st_mode & 07777) == 0;
     }
-    written = written && fsync(m_fd) == 0;
+    written = written && (m_sync == Sync::kByCaller || fsync(m_fd) == 0);
     if (!written) {
         m_nError = errno != 0 ? errno : EIO;
         Fail(std::strerror(m_nError));
@@ -254,9 +256,12 @@ bool CSafeFileWriter::Commit()
     }
     m_strTempPath.clear();
     m_bPrepared = false;
-    // Every byte was synced before the rename.
+    // Every byte was synced before the rename (or is left to the caller).
     close(m_fd);
     m_fd = -1;
+    if (m_sync == Sync::kByCaller) {
+        return true;
+    }
     const size_t nameStart = m_strPath.rfind('/');
     if (!SyncFolder(m_strPath.substr(0, nameStart))) {
         m_nError = errno != 0 ? errno : EIO;

@@ -6,6 +6,10 @@
 // killed, where the file system has unnamed temporary files (O_TMPFILE).
 // Every save first removes the temporaries of the same file that killed
 // saves left (where there are no unnamed files) and no running save owns.
+// Files that can be made again (a generated site) may leave the syncing to
+// their caller, which syncs once after many files (Sync::kByCaller): they are
+// still replaced whole, by a rename, but not synced one by one, and their
+// caller clears the killed saves' temporaries once for the folder.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +28,19 @@ public:
         kNamed,
     };
 
-    explicit CSafeFileWriter(TempFile mode = TempFile::kUnnamedWherePossible)
+    // Whether each file is synced to the disk before its rename, and its
+    // folder after it.
+    enum class Sync
+    {
+        kEachFile,
+        // Neither: the caller syncs everything it wrote at its end. No
+        // temporaries of killed saves are looked for either.
+        kByCaller,
+    };
+
+    explicit CSafeFileWriter(TempFile mode = TempFile::kUnnamedWherePossible, Sync sync = Sync::kEachFile)
         : m_mode(mode)
+        , m_sync(sync)
     {
     }
     ~CSafeFileWriter(); // discards an uncommitted write
@@ -71,6 +86,7 @@ private:
     void Fail(const std::string& reason);
 
     TempFile m_mode;
+    Sync m_sync;
     std::string m_buffer;
     std::string m_strPath;
     std::string m_strTempPath;

@@ -3,6 +3,7 @@
 #include "model/box/layout_box.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
+#include "model/files/folder_index.h"
 #include "model/files/folder_tree.h"
 #include "model/files/numbered_names.h"
 #include "model/files/path_text.h"
@@ -120,51 +121,24 @@ std::string HeadOf(const std::vector<uint8_t>& bytes)
         bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), kFileSignatureBytes)));
 }
 
-// The files of the folder that placed records are matched against, read
-// once per import: by size, each with its content hash worked out when a
-// record of that size first asks. New files join the index as they are
-// written, and the numbering of each name goes on from the last number it
-// claimed, so placing n records costs one folder listing and reads each
-// file of the folder at most once, not once per record.
+// The files of the folder that placed records are matched against, indexed
+// once per import (CFolderIndex: by size, then by content digest, each file
+// read at most once). New files join the index as they are written, and the
+// numbering of each name goes on from the last number it claimed, so placing
+// n records costs one folder listing, not a scan per record.
 class CPlacementFolder
 {
 public:
-    explicit CPlacementFolder(std::string folder)
-        : m_strFolder(std::move(folder))
+    explicit CPlacementFolder(const std::string& folder)
+        : m_index(folder)
     {
-        std::vector<std::string> names;
-        std::vector<uint64_t> sizes;
-        ListFilesWithSize(m_strFolder, "*.*", names, sizes);
-        for (size_t i = 0; i < names.size(); ++i) {
-            m_bySize[sizes[i]].push_back({ names[i], std::nullopt });
-        }
     }
 
     // The name of a file of the folder holding exactly the bytes, or empty.
     std::string FindIdentical(const std::vector<uint8_t>& bytes)
     {
-        const auto sameSize = m_bySize.find(bytes.size());
-        if (sameSize == m_bySize.end()) {
-            return {};
-        }
-        const uint64_t hash = HashOf(bytes.data(), bytes.size());
-        for (CEntry& entry : sameSize->second) {
-            if (!entry.m_hash) {
-                std::vector<uint8_t> content;
-                if (!ReadFileToBytes(content, Path(entry.m_strName)) || content.size() != bytes.size()) {
-                    entry.m_hash = ~hash; // gone or changed: never matches
-                    continue;
-                }
-                entry.m_hash = HashOf(content.data(), content.size());
-            }
-            // The hash only narrows the choice: the bytes decide.
-            std::vector<uint8_t> content;
-            if (*entry.m_hash == hash && ReadFileToBytes(content, Path(entry.m_strName))
-                && content == bytes) {
-                return entry.m_strName;
-            }
-        }
-        return {};
+        const std::string path = m_index.FindIdentical(bytes.data(), bytes.size());
+        return path.empty() ? std::string() : ExtractFileName(path);
     }
 
     // Writes the bytes to a new file under the name, or under the name
@@ -179,13 +153,18 @@ public:
         // taken is ours alone.
         CFileDescriptor output;
         int claimed = -1;
+        std::string made;
         const std::string path = ClaimNumberedPath(
             next, kLastNumber,
             [&](int n) {
                 claimed = n;
-                return Path(n == 0 ? name : base + std::to_string(n) + extension);
+                made = n == 0 ? name : base + std::to_string(n) + extension;
+                return m_index.Folder() + "/" + made;
             },
             [&](const std::string& candidate) {
+                if (m_index.IsTaken(made)) {
+                    return NameClaim::kTaken;
+                }
                 output = CFileDescriptor(
                     ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
                 if (output.IsOpen()) {
@@ -202,29 +181,14 @@ public:
             ::unlink(path.c_str());
             return {};
         }
-        const std::string made = ExtractFileName(path);
-        m_bySize[bytes.size()].push_back({ made, HashOf(bytes.data(), bytes.size()) });
+        m_index.Add(made, bytes.data(), bytes.size());
         return made;
     }
 
 private:
     static constexpr int kLastNumber = 999999;
 
-    struct CEntry
-    {
-        std::string m_strName;
-        std::optional<uint64_t> m_hash;
-    };
-
-    static uint64_t HashOf(const uint8_t* bytes, size_t size)
-    {
-        return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes), size));
-    }
-
-    std::string Path(const std::string& name) const { return m_strFolder + "/" + name; }
-
-    std::string m_strFolder;
-    std::unordered_map<uint64_t, std::vector<CEntry>> m_bySize;
+    CFolderIndex m_index;
     std::unordered_map<std::string, int> m_nextNumber;
 };
 

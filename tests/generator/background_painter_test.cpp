@@ -19,11 +19,14 @@ class BackgroundPass : public testing::Test
 {
 protected:
     // Mirrors the page's tree and runs the pass as the page writer does.
-    CRenderNode& Paint()
+    CRenderNode& Paint(bool dropUnread = false)
     {
         m_page.m_root.LinkParents(nullptr);
         CRenderNode::Build(m_page.m_root, m_root, nullptr);
         CBackgroundPainter painter(m_root, m_page, {});
+        if (dropUnread) {
+            painter.DropPixelsNoCornerReads();
+        }
         painter.PaintPageBackground();
         painter.PaintNodeTree(m_root, true);
         return m_root;
@@ -111,6 +114,31 @@ TEST_F(BackgroundPass, EmptyBoxesStayEmptyAndTheirChildrenAreStillWalked)
     const CRenderNode& root = Paint();
     EXPECT_TRUE(root.m_vecChildren[0].m_vecPixels.empty());
     EXPECT_EQ(root.m_vecChildren[0].m_vecChildren[0].m_vecPixels, std::vector<uint32_t>(2, RGB(5, 6, 7)));
+}
+
+// Only frame corners read a node's pixels once the tree is painted: their
+// own box's and their parent's. The pixels of every other node go as soon
+// as its children are painted, and what the corners read is as before.
+TEST_F(BackgroundPass, PixelsNoCornerReadsAreDroppedAndTheOthersKept)
+{
+    m_page.m_background.m_nKind = 1;
+    m_page.m_background.m_clrColor = kPage;
+    CLayoutBox cornered = MakeBox("cornered", 20, 20);
+    cornered.m_border.m_rcCornerType = RECT { 0, 0, 0, 2 };
+    CLayoutBox plain = MakeBox("plain", 40, 40, true, { MakeBox("inner", 10, 10) });
+    CLayoutBox holder = MakeBox("holder", 50, 50, true, { cornered });
+    m_page.m_root = MakeBox("sitemain", 100, 100, true, { plain, holder });
+    const CRenderNode whole = Paint();
+    const CRenderNode& root = Paint(true);
+    EXPECT_TRUE(root.m_vecPixels.empty());
+    const CRenderNode& plainNode = root.m_vecChildren[0];
+    EXPECT_TRUE(plainNode.m_vecPixels.empty());
+    EXPECT_TRUE(plainNode.m_vecChildren[0].m_vecPixels.empty());
+    // The parent of a box with corners, and that box, keep theirs.
+    const CRenderNode& holderNode = root.m_vecChildren[1];
+    EXPECT_EQ(holderNode.m_vecPixels, whole.m_vecChildren[1].m_vecPixels);
+    EXPECT_EQ(holderNode.m_vecChildren[0].m_vecPixels, whole.m_vecChildren[1].m_vecChildren[0].m_vecPixels);
+    EXPECT_EQ(holderNode.m_vecPixels.size(), 2500u);
 }
 
 } // namespace

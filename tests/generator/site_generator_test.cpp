@@ -14,7 +14,9 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -542,6 +544,33 @@ TEST_F(SiteGeneration, PreviewIsOnePageWithInlineStylesInTheWorkingFolder)
     copying.WritePreviewPage();
     EXPECT_NE(copying.m_strError.find("No such file or directory"), std::string::npos) << copying.m_strError;
     m_pProject->m_strWorkFolder = workFolder;
+}
+
+// The preview writer keeps its index of the working folder between
+// rewrites; a folder changed by someone else in between is listed again, so
+// the names stay the first free ones, as if it were listed every time.
+TEST_F(SiteGeneration, ThePreviewSeesPicturesRemovedBetweenRewrites)
+{
+    FillBackgroundFixture(*m_pProject, Output());
+    CPreviewPageWriter preview(m_pProject.get(), CGenerationSettings {});
+    ASSERT_EQ(preview.m_strError, "");
+    ASSERT_TRUE(preview.WritePreviewPage());
+    const std::string folder = m_pProject->m_strWorkFolder;
+    std::set<std::string> pictures;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".gif" || entry.path().extension() == ".jpg") {
+            pictures.insert(entry.path().filename().string());
+        }
+    }
+    ASSERT_FALSE(pictures.empty());
+    // The preview names its pictures afresh at every rewrite; the first
+    // rewrite's first picture goes, and the folder's times show the change.
+    const std::string removed = *pictures.begin();
+    fs::remove(folder + "/" + removed);
+    const timespec times[2] = { { 1, 0 }, { 1, 0 } };
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    ASSERT_TRUE(preview.WritePreviewPage());
+    EXPECT_NE(ReadFile(preview.m_strPath).find("\"" + removed + "\""), std::string::npos) << removed;
 }
 
 // Files larger than the limit cannot be written while it lives: writes past

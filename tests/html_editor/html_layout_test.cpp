@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 using html_editor_test::Parse;
@@ -187,6 +190,96 @@ TEST(LayoutTest, DisplayListDrawsFormatsColoursAndSelection)
     EXPECT_EQ(fills[0]->token, 7);
     EXPECT_EQ(fills[1]->colour, kSelectionColour);
     EXPECT_EQ(fills[1]->token, 13);
+}
+
+// The wrap as first written, which walked back from the end of a line for
+// every piece it broke off: the oracle the one-walk wrap must equal, line
+// for line, in tokens, width, height and descent.
+std::vector<CHtmlLine> WrapByWalkingBack(
+    std::vector<CHtmlLine> lines, const std::vector<CHtmlToken>& tokens, int32_t contentWidth)
+{
+    const auto blank = [&](int32_t i) {
+        return tokens[size_t(i)].m_nKind == HTK_TEXT && tokens[size_t(i)].m_strDisplay == " ";
+    };
+    const auto fit = [&](CHtmlLine& line) {
+        line.m_nHeight = 0;
+        line.m_nDescent = 0;
+        for (int32_t i = line.m_nFirst; i <= line.m_nLast; ++i) {
+            line.m_nHeight = std::max(line.m_nHeight, tokens[size_t(i)].m_nHeight);
+            line.m_nDescent = std::max(line.m_nDescent, tokens[size_t(i)].m_nDescent);
+        }
+    };
+    for (size_t n = 0; n < lines.size(); ++n) {
+        CHtmlLine& line = lines[n];
+        if (line.m_nWidth < contentWidth) {
+            continue;
+        }
+        int32_t breakAfter = -1;
+        int32_t w = line.m_nWidth;
+        for (int32_t i = line.m_nLast; i > line.m_nFirst; --i) {
+            if (w < contentWidth && blank(i)) {
+                breakAfter = i;
+                break;
+            }
+            w -= tokens[size_t(i)].m_nWidth;
+        }
+        if (breakAfter < 0) {
+            w = 0;
+            for (int32_t i = line.m_nFirst; i < line.m_nLast; ++i) {
+                w += tokens[size_t(i)].m_nWidth;
+                if (blank(i)) {
+                    breakAfter = i;
+                    break;
+                }
+            }
+        }
+        if (breakAfter < 0 || breakAfter >= line.m_nLast) {
+            continue;
+        }
+        CHtmlLine rest = line;
+        rest.m_nFirst = breakAfter + 1;
+        rest.m_nWidth = line.m_nWidth - w;
+        fit(rest);
+        line.m_nLast = breakAfter;
+        line.m_nWidth = w;
+        fit(line);
+        lines.insert(lines.begin() + std::ptrdiff_t(n + 1), rest);
+    }
+    return lines;
+}
+
+// Random fragments of words, blanks, sizes, bold runs and breaks, at widths
+// from one character to wider than any line.
+TEST(LayoutTest, TheWrapBreaksWhereWalkingBackFromTheLineEndDid)
+{
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    static const char* const kParts[] = { " ", " ", " ", "a", "word", "longerword", "x y", "<br>",
+        "<b>bold</b>", "<span style=\"font-size:24px\">big text</span>", "&nbsp;", " <i>it</i> ", "  " };
+    for (int round = 0; round < 300; ++round) {
+        std::string html;
+        const uint32_t parts = 1 + next(60);
+        for (uint32_t i = 0; i < parts; ++i) {
+            html += kParts[next(sizeof kParts / sizeof kParts[0])];
+        }
+        const int32_t width = int32_t(1 + next(200));
+        std::vector<CHtmlToken> tokens = Parse(html);
+        std::vector<CHtmlToken> unwrapped = tokens;
+        const std::vector<CHtmlLine> expected
+            = WrapByWalkingBack(Layout(unwrapped, INT32_MAX).lines, unwrapped, width);
+        const std::vector<CHtmlLine> lines = Layout(tokens, width).lines;
+        ASSERT_EQ(lines.size(), expected.size()) << html << " at " << width;
+        for (size_t n = 0; n < lines.size(); ++n) {
+            EXPECT_EQ(lines[n].m_nFirst, expected[n].m_nFirst) << html << " at " << width << ", line " << n;
+            EXPECT_EQ(lines[n].m_nLast, expected[n].m_nLast) << html << " at " << width << ", line " << n;
+            EXPECT_EQ(lines[n].m_nWidth, expected[n].m_nWidth) << html << " at " << width << ", line " << n;
+            EXPECT_EQ(lines[n].m_nHeight, expected[n].m_nHeight) << html << " at " << width << ", line " << n;
+            EXPECT_EQ(lines[n].m_nDescent, expected[n].m_nDescent) << html << " at " << width << ", line " << n;
+        }
+    }
 }
 
 } // namespace

@@ -142,4 +142,92 @@ TEST_F(WxLayoutCanvas, TextsStayInsideASmallBox)
     }
 }
 
+// Only the boxes that meet the update region are drawn, and inside the
+// region the picture is the one a whole repaint makes.
+TEST_F(WxLayoutCanvas, ARepaintOfAnUpdateRegionDrawsWhatAWholeOneDrawsThere)
+{
+    m_page = layouttest::MakeStandardPage();
+    m_page.LinkParents(nullptr);
+    std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, layouttest::kView, m_page);
+    CLayoutDrawStyle style;
+    style.m_bShowSize = true;
+    const RECT update { 30, 20, 90, 70 };
+    const auto paint = [&](bool limited) {
+        wxBitmap bitmap(layouttest::kView.right, layouttest::kView.bottom, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        if (limited) {
+            dc.SetClippingRegion(update.left, update.top, update.right - update.left, update.bottom - update.top);
+        }
+        {
+            CWxLayoutCanvas canvas(dc, m_fonts);
+            if (limited) {
+                canvas.LimitToUpdate(update);
+            }
+            DrawGeometrySubtree(*tree, style, m_colours, {}, canvas, false, 0, true);
+        }
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    };
+    const wxImage whole = paint(false);
+    const wxImage limited = paint(true);
+    for (int y = update.top; y < update.bottom; ++y) {
+        for (int x = update.left; x < update.right; ++x) {
+            ASSERT_EQ(At(limited, x, y), At(whole, x, y)) << x << "," << y;
+        }
+    }
+
+    // A recording of the same: the boxes wholly outside are left out.
+    class CLimitedRecording : public layouttest::CRecordingCanvas
+    {
+    public:
+        bool Shows(const RECT& rect) const override
+        {
+            return rect.left < 90 && 30 < rect.right && rect.top < 70 && 20 < rect.bottom;
+        }
+    };
+    CLimitedRecording recording;
+    layouttest::CRecordingCanvas everything;
+    DrawGeometrySubtree(*tree, style, m_colours, {}, recording, false, 0, true);
+    DrawGeometrySubtree(*tree, style, m_colours, {}, everything, false, 0, true);
+    EXPECT_LT(recording.m_ops.size(), everything.m_ops.size());
+    for (const auto& op : recording.m_ops) {
+        if (op.kind == layouttest::CRecordingCanvas::Op::Box) {
+            EXPECT_TRUE(recording.Shows(op.rect));
+        }
+    }
+}
+
+// Regression: the stores of text sizes and pictures were emptied whenever
+// they held 2,048 texts, so a view of more names than that made every
+// picture anew at every repaint.
+TEST_F(WxLayoutCanvas, EveryNameOfALargeViewIsKeptForTheNextRepaint)
+{
+    constexpr int kNames = 3000;
+    wxBitmap bitmap(200, 50, 24);
+    wxMemoryDC dc(bitmap);
+    const RECT clip { 0, 0, 200, 50 };
+    const auto repaint = [&] {
+        CWxLayoutCanvas canvas(dc, m_fonts);
+        for (int i = 0; i < kNames; ++i) {
+            canvas.DrawText(LayoutFont::Name, 0x0000C0, "box" + std::to_string(i), 0, 0, clip);
+        }
+    };
+    repaint();
+    const auto& pictures = m_fonts.m_pictures[size_t(LayoutFont::Name)];
+    EXPECT_EQ(pictures.Size(), size_t(kNames));
+    repaint();
+    EXPECT_EQ(pictures.Size(), size_t(kNames));
+    // Texts not drawn for a repaint give way to new ones once the store is
+    // over its least size.
+    {
+        CWxLayoutCanvas canvas(dc, m_fonts);
+        for (int i = 0; i < 10; ++i) {
+            canvas.DrawText(LayoutFont::Name, 0x0000C0, "new" + std::to_string(i), 0, 0, clip);
+        }
+    }
+    EXPECT_EQ(pictures.Size(), size_t(kNames));
+}
+
 } // namespace

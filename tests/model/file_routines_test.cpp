@@ -1,4 +1,5 @@
 #include "model/files/file_routines.h"
+#include "model/files/folder_index.h"
 #include "model/files/message_display.h"
 #include "model/files/safe_file_writer.h"
 #include "tests/support/scratch_folder.h"
@@ -302,10 +303,10 @@ TEST_F(FileRoutinesTest, FindsAnIdenticalFileButNeverAnEmptyOne)
     WriteFile(P("themes/a.gif"), "aaa");
     WriteFile(P("themes/b.gif"), "bbb");
     WriteFile(P("themes/empty.gif"), "");
-    EXPECT_EQ(FindIdenticalFileInFolder(P("themes"), "bbb", 3), P("themes/b.gif"));
-    EXPECT_EQ(FindIdenticalFileInFolder(P("themes"), "bbc", 3), "");
-    EXPECT_EQ(FindIdenticalFileInFolder(P("themes"), "", 0), "");
-    EXPECT_EQ(FindIdenticalFileInFolder(P("missing"), "aaa", 3), "");
+    EXPECT_EQ(CFolderIndex(P("themes")).FindIdentical("bbb", 3), P("themes/b.gif"));
+    EXPECT_EQ(CFolderIndex(P("themes")).FindIdentical("bbc", 3), "");
+    EXPECT_EQ(CFolderIndex(P("themes")).FindIdentical("", 0), "");
+    EXPECT_EQ(CFolderIndex(P("missing")).FindIdentical("aaa", 3), "");
 }
 
 // Every routine handed a folder or file leaves the rest of the disk alone.
@@ -324,7 +325,7 @@ TEST_F(FileRoutinesTest, NoRoutineChangesAnythingOutsideItsFolder)
     WriteBytesToFile(P("site.v2/img/link"), "x", 1); // replaces the link entry only
     std::string path = P("site.v2/img/b.gif");
     ReuseIdenticalImageFile(path);
-    FindIdenticalFileInFolder(P("site.v2/img"), "keep", 4);
+    CFolderIndex(P("site.v2/img")).FindIdentical("keep", 4);
 
     EXPECT_EQ(SnapshotTree(P("outside")), outside);
     auto top = SnapshotTree(m_scratch.Root());

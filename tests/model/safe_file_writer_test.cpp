@@ -99,15 +99,32 @@ TEST_F(SafeFileWriterTest, TheNextSaveRemovesWhatKilledNamedSavesLeft)
 TEST_F(SafeFileWriterTest, BothKindsOfTemporaryReplaceTheFileWhole)
 {
     for (TempFile mode : { TempFile::kUnnamedWherePossible, TempFile::kNamed }) {
-        WriteFile(P("f/a.txt"), "old");
-        CSafeFileWriter writer(mode);
-        ASSERT_TRUE(writer.Open(P("f/a.txt")));
-        ASSERT_TRUE(writer.Write("new", 3));
-        EXPECT_EQ(ReadFile(P("f/a.txt")), "old");
-        ASSERT_TRUE(writer.Commit()) << writer.Error();
-        EXPECT_EQ(writer.Error(), "");
-        EXPECT_EQ(SnapshotTree(P("f")), (std::map<std::string, std::string> { { "a.txt", "new" } }));
+        for (CSafeFileWriter::Sync sync : { CSafeFileWriter::Sync::kEachFile, CSafeFileWriter::Sync::kByCaller }) {
+            WriteFile(P("f/a.txt"), "old");
+            CSafeFileWriter writer(mode, sync);
+            ASSERT_TRUE(writer.Open(P("f/a.txt")));
+            ASSERT_TRUE(writer.Write("new", 3));
+            EXPECT_EQ(ReadFile(P("f/a.txt")), "old");
+            ASSERT_TRUE(writer.Commit()) << writer.Error();
+            EXPECT_EQ(writer.Error(), "");
+            EXPECT_EQ(SnapshotTree(P("f")), (std::map<std::string, std::string> { { "a.txt", "new" } }));
+        }
     }
+}
+
+// A save whose caller syncs leaves the killed saves' temporaries to the
+// caller, which clears them once for the folder (CFolderIndexRun).
+TEST_F(SafeFileWriterTest, ASaveTheCallerSyncsLeavesOldTemporariesToTheCaller)
+{
+    fs::create_directories(P("f"));
+    KillASave(P("f/site.html"), TempFile::kNamed);
+    ASSERT_EQ(SnapshotTree(P("f")).size(), 1u);
+    CSafeFileWriter writer(TempFile::kUnnamedWherePossible, CSafeFileWriter::Sync::kByCaller);
+    ASSERT_TRUE(writer.Open(P("f/site.html")));
+    ASSERT_TRUE(writer.Write("page", 4));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(SnapshotTree(P("f")).size(), 2u);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(P("f/site.html")), 1);
 }
 
 // The fault: a save let go of its temporary's lock before the rename, so a

@@ -153,17 +153,30 @@ inline void Step(CHtmlEditorCore& editor, CScriptedEditorServices& services, CBy
     }
 }
 
+// The editor the script drives: 260 x 140 pixels, its content 200 wide,
+// focused.
+struct CScriptEditor
+{
+    CFixedWidthMeasurer measurer;
+    CScriptedEditorServices services;
+    CHtmlEditorCore editor { measurer, services };
+
+    CScriptEditor()
+    {
+        editor.SetClientSize(260, 140);
+        editor.SetContentWidth(200);
+        editor.OnSetFocus();
+    }
+};
+
 // Runs the steps the bytes give (at most 400 by default); empty when every
 // check held, else what broke and at which step.
 inline std::string RunEditingScript(const uint8_t* data, size_t size, int maxSteps = 400)
 {
     CByteSource bytes(data, size);
-    CFixedWidthMeasurer measurer;
-    CScriptedEditorServices services;
-    CHtmlEditorCore editor(measurer, services);
-    editor.SetClientSize(260, 140);
-    editor.SetContentWidth(200);
-    editor.OnSetFocus();
+    CScriptEditor script;
+    CScriptedEditorServices& services = script.services;
+    CHtmlEditorCore& editor = script.editor;
     editor.SetHtml(kSeeds[bytes.Next() % std::size(kSeeds)]);
     for (int step = 0; step < maxSteps && !bytes.Empty(); ++step) {
         Step(editor, services, bytes);
