@@ -4,6 +4,39 @@
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
 
+namespace {
+
+struct SMappedAction
+{
+    wxTopLevelWindow* window;
+    std::function<void()> action;
+};
+
+gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    auto* pending = static_cast<SMappedAction*>(data);
+    wxTopLevelWindow* window = pending->window;
+    std::function<void()> action = std::move(pending->action);
+    // Frees the record.
+    g_signal_handlers_disconnect_by_data(widget, data);
+    // After wx has handled what came with the mapping.
+    window->CallAfter(std::move(action));
+    return FALSE;
+}
+
+} // namespace
+
+void CallWhenMapped(wxTopLevelWindow* window, std::function<void()> action)
+{
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (!widget || gtk_widget_get_mapped(widget)) {
+        action();
+        return;
+    }
+    g_signal_connect_data(widget, "map-event", G_CALLBACK(OnMapped), new SMappedAction { window, std::move(action) },
+        [](gpointer data, GClosure*) { delete static_cast<SMappedAction*>(data); }, GConnectFlags(0));
+}
+
 void ShowTopLevelWindow(wxTopLevelWindow* window, bool show)
 {
     if (!window)
