@@ -316,7 +316,8 @@ void CDialogMain::PlaceToolWindowsAtFirstStart(const std::set<const wxTopLevelWi
 void CDialogMain::RestoreWindowPlacements()
 {
     ISettingsStore& store = *m_services.pSettings;
-    RestoreWindowState(store, "Main", this);
+    // The tool windows take care of their own places.
+    RestoreWindowState(store, "Main", this, [this](const wxRect& rect) { m_moveTracker.ExpectMoveTo(rect.x, rect.y); });
     wxFrame::Show(true);
 
     // The windows that come back to where they were; the others take their
@@ -334,7 +335,7 @@ void CDialogMain::RestoreWindowPlacements()
              { "Color", m_pColorWindow }, { "Layout Tool", m_pLayoutTool }, { "Element Tool", m_pElementTool } })
         if (RestoreWindowState(store, name, tool->GetWindow()))
             placed.insert(tool->GetWindow());
-    CallWhenMapped(this, [this, placed] { PlaceToolWindowsAtFirstStart(placed); });
+    CallWhenFramed(this, [this, placed] { PlaceToolWindowsAtFirstStart(placed); });
 
     m_pElementTool->ShowCurrentPage();
     m_pPageView->RecordStartUpViewSize();

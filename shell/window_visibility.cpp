@@ -4,37 +4,36 @@
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
 
+#include <memory>
+
 namespace {
 
-struct SMappedAction
+bool IsFramedOnScreen(wxTopLevelWindow* window)
 {
-    wxTopLevelWindow* window;
-    std::function<void()> action;
-};
-
-gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer data)
-{
-    auto* pending = static_cast<SMappedAction*>(data);
-    wxTopLevelWindow* window = pending->window;
-    std::function<void()> action = std::move(pending->action);
-    // Frees the record.
-    g_signal_handlers_disconnect_by_data(widget, data);
-    // After wx has handled what came with the mapping.
-    window->CallAfter(std::move(action));
-    return FALSE;
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    return widget && gtk_widget_get_mapped(widget) && window->GetSize() != window->GetClientSize();
 }
 
 } // namespace
 
-void CallWhenMapped(wxTopLevelWindow* window, std::function<void()> action)
+void CallWhenFramed(wxTopLevelWindow* window, std::function<void()> action)
 {
-    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-    if (!widget || gtk_widget_get_mapped(widget)) {
+    if (IsFramedOnScreen(window)) {
         action();
         return;
     }
-    g_signal_connect_data(widget, "map-event", G_CALLBACK(OnMapped), new SMappedAction { window, std::move(action) },
-        [](gpointer data, GClosure*) { delete static_cast<SMappedAction*>(data); }, GConnectFlags(0));
+    // The window manager's answer comes as a size or a place.
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    auto check = [window, pending](wxEvent& event) {
+        event.Skip();
+        if (*pending && IsFramedOnScreen(window)) {
+            // After wx has finished with what it is telling.
+            window->CallAfter(std::move(*pending));
+            *pending = nullptr;
+        }
+    };
+    window->Bind(wxEVT_SIZE, check);
+    window->Bind(wxEVT_MOVE, check);
 }
 
 void ShowTopLevelWindow(wxTopLevelWindow* window, bool show)

@@ -12,8 +12,10 @@ class wxTopLevelWindow;
 // later Show would change nothing. This asks GTK itself.
 void ShowTopLevelWindow(wxTopLevelWindow* window, bool show);
 
-// Runs the action once the window is on the screen (at once when it is
-// already): only then has the window manager placed it and given it its
-// frame, whose size wx needs to turn a client size into a window size.
-// Nothing runs when the window goes first.
-void CallWhenMapped(wxTopLevelWindow* window, std::function<void()> action);
+// Runs the action once the window is on the screen and wx knows the frame
+// the window manager put around it (at once when both hold already). Before,
+// wx takes the whole window for the client area, so that a window size set
+// then comes out larger by the frame, and the window manager may put the
+// window off by the frame's width. Nothing runs while the window has no
+// frame (no window manager), or when the window goes first.
+void CallWhenFramed(wxTopLevelWindow* window, std::function<void()> action);
