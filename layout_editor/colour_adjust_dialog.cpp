@@ -137,7 +137,8 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
         buttonRow->Add(made[id], 0, wxRIGHT, FromDIP(6));
     }
     buttonRow->AddStretchSpacer();
-    for (int id : { int(wxID_OK), int(wxID_CANCEL) }) {
+    // The desktop's order, as every dialog's.
+    for (int id : { int(wxID_CANCEL), int(wxID_OK) }) {
         buttonRow->Add(made[id], 0, wxLEFT, FromDIP(6));
     }
     right->Add(buttonRow, 0, wxEXPAND);

@@ -189,6 +189,22 @@ TEST_P(DialogKeys, EscCancelsAndEnterPressesOk)
     }
 }
 
+// The desktop's order: Cancel, then OK to its right.
+TEST_P(DialogKeys, CancelStandsLeftOfOk)
+{
+    wxDialog* dialog = GetParam().make(m_world);
+    dialog->Show();
+    FlushEvents();
+    const wxWindow* ok = dialog->FindWindow(wxID_OK);
+    const wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+    if (ok && cancel) {
+        EXPECT_LT(cancel->GetScreenRect().GetRight(), ok->GetScreenRect().GetLeft());
+        EXPECT_EQ(cancel->GetScreenRect().GetTop(), ok->GetScreenRect().GetTop());
+    }
+    dialog->Destroy();
+    FlushEvents();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeys, testing::ValuesIn(kDialogs),
     [](const testing::TestParamInfo<CDialogKeysCase>& info) { return std::string(info.param.name); });
 

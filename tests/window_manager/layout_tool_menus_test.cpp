@@ -4,58 +4,27 @@
 // runs its command; right clicks come from the system's input simulation.
 // Its smallest size: every control shows, none on another.
 #include "controls/hover_button.h"
-#include "layout_editor/layout_tool_window.h"
-#include "layout_editor/multi_layout_list.h"
 #include "model/box/element_type.h"
-#include "model/options/global_option.h"
-#include "tests/layout_editor/core/layout_tool_fixture.h"
-#include "tests/model/option_test_support.h"
-#include "tests/support/gui/event_loop.h"
+#include "tests/layout_editor/layout_tool_on_screen.h"
 #include "tests/support/gui/screenshot.h"
-
-#include <gtest/gtest.h>
-#include <wx/uiaction.h>
 
 using namespace layouttest;
 
 namespace {
 
-class LayoutToolMenus : public testing::Test
+class LayoutToolMenus : public CLayoutToolOnScreen
 {
 protected:
     LayoutToolMenus()
-        : m_project(CProject::WorkFolder::kNone)
-        , m_options(m_harness.Make())
+        : CLayoutToolOnScreen(
+            {
+                { "Logo", "Logo", 0, int(ElementType::Logo) },
+                { "Menu", "Menu", 0, int(ElementType::Logo) },
+                { "Quick links", "Quick links", 0, int(ElementType::Logo) },
+                { "Search bar", "Search bar", 0, int(ElementType::Logo) },
+            },
+            1, kLayoutListNames, 300)
     {
-        m_project.m_pCurrentPage->m_nWidth = 760;
-        m_project.m_pCurrentPage->m_nHeight = 600;
-        m_project.m_pCurrentPage->m_root = MakeStandardPage();
-        m_options->m_nLayoutListMode = kLayoutListNames;
-        m_options->m_nLayoutListRightX = 300;
-
-        auto templates = std::make_unique<CLayoutTemplateLibrary>(nullptr,
-            CLayoutTemplateFolders {
-                m_scratch.Path("data/Layouts"), m_scratch.Path("home/user"), m_scratch.Path("data") });
-        for (const char* title : { "Logo", "Menu", "Quick links", "Search bar" }) {
-            CLayoutBox box = boxtest::Leaf(title, 300, 80, {}, int(ElementType::Logo));
-            box.m_strTitle = title;
-            templates->m_vecTemplates.push_back(box);
-        }
-        templates->m_nBuiltInCount = 1;
-        m_pTemplates = templates.get();
-
-        CLayoutToolWindowServices services;
-        services.m_pProject = &m_project;
-        services.m_pOptions = m_options.get();
-        services.m_pOwnTemplates = std::move(templates);
-        services.m_pDrawStyle = &m_harness.m_style;
-        services.m_pQuestions = &m_questions;
-        services.m_pClock = &m_clock;
-        m_window = new CDialogLayoutTool(
-            nullptr, std::move(services), CLayoutToolSettings::FromOptions(*m_options));
-        m_window->SetClientSize(900, 640);
-        m_window->Show();
-        m_window->Raise();
         m_window->SetMenuRunner([this](wxWindow*, wxMenu& menu, const wxPoint&) {
             std::vector<wxString> labels;
             for (const wxMenuItem* item : menu.GetMenuItems()) {
@@ -64,18 +33,8 @@ protected:
             m_menus.push_back(labels);
             return m_choice.empty() ? wxID_NONE : menu.FindItem(m_choice);
         });
-        RunEventLoopUntil([this] { return m_window->IsShownOnScreen() && m_window->IsActive(); });
-        m_window->ArrangeControls();
-        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+        RunEventLoopUntil([this] { return m_window->IsActive(); });
     }
-    ~LayoutToolMenus() override
-    {
-        m_window->Destroy();
-        FlushEvents();
-    }
-
-    CLayoutBox& Root() { return m_project.m_pCurrentPage->m_root; }
-    CLayoutBox* Box(const std::string& name) { return Root().FindByName(name); }
 
     void RightClick(wxPoint screen)
     {
@@ -109,15 +68,6 @@ protected:
         return titles;
     }
 
-    tessellon_test::CScratchFolder m_scratch;
-    COptionHarness m_harness;
-    CProject m_project;
-    std::unique_ptr<CGlobalOption> m_options;
-    CScriptedPrompter m_questions;
-    CFakeClock m_clock;
-    CLayoutTemplateLibrary* m_pTemplates = nullptr;
-    CDialogLayoutTool* m_window = nullptr;
-    wxUIActionSimulator m_input;
     std::vector<std::vector<wxString>> m_menus;
     wxString m_choice;
 };

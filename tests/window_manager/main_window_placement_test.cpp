@@ -27,13 +27,7 @@ protected:
     // and lets the window manager map and place it and its tool windows.
     CDialogMain* Start()
     {
-        CMainWindowServices services;
-        services.pSettings = &m_settings;
-        services.pPrompter = &m_prompter;
-        services.pToolWindows = &m_factory;
-        services.pStartUpProgress = &m_progress;
-        services.pProjectDialogs = &m_dialogs;
-        m_pMain = new CDialogMain(services, "");
+        m_pMain = new CDialogMain(Services(), "");
         m_pMain->Show();
         Settle();
         return m_pMain;
