@@ -87,7 +87,7 @@ target_link_libraries(tessellon_test_pch PUBLIC GTest::gtest GTest::gmock)
 target_precompile_headers(tessellon_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
 
 function(tessellon_add_test_suite name folder)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS;LABELS;ENVIRONMENT;LAUNCHER" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -104,6 +104,10 @@ function(tessellon_add_test_suite name folder)
   endif()
   if(ARG_RUN_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  # A launcher runs the program, to list its tests and to run each one.
+  if(ARG_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_LAUNCHER}")
   endif()
   # Listing the tests of a large GUI suite loads wx, GTK and WebKit under the
   # sanitizers: on a busy machine that takes longer than the 5 s default.

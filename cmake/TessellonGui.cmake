@@ -51,22 +51,28 @@ function(tessellon_add_gui_library name folder)
   tessellon_use_wx_pch(${name})
 endfunction()
 
-# tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [RUN_SERIAL])
+# tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [RUN_SERIAL] [WINDOW_MANAGER])
 # A GoogleTest program of windows, labelled "gui" (it needs a display; the
 # test scripts run it under Xvfb). It runs inside a wx application without
 # a main loop (tests/support/gui) and saves its windows' pictures under
 # build/screenshots/. The leak checker leaves out what GTK, GLib and
 # fontconfig keep for the whole run. Suites that move the system's pointer
 # or type keys (wxUIActionSimulator) pass RUN_SERIAL: the display is shared,
-# so another test's windows and input would get in their way.
+# so another test's windows and input would get in their way. Suites that
+# pass WINDOW_MANAGER run each test on a display of its own under openbox
+# (tests/support/gui/run_with_window_manager.sh), as a user's desktop would.
 function(tessellon_add_gui_test_suite name folder)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;WINDOW_MANAGER" "" "LIBS" ${ARGN})
   set(serial "")
   if(ARG_RUN_SERIAL)
     set(serial RUN_SERIAL)
   endif()
+  set(launcher "")
+  if(ARG_WINDOW_MANAGER)
+    set(launcher LAUNCHER ${PROJECT_SOURCE_DIR}/tests/support/gui/run_with_window_manager.sh)
+  endif()
   tessellon_add_test_suite(${name} ${folder} LIBS ${ARG_LIBS} tessellon_gui_test_support LABELS gui
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/gui/lsan_suppressions.txt"
-    ${serial})
+    ${serial} ${launcher})
   tessellon_use_wx_pch(${name})
 endfunction()

@@ -1,7 +1,7 @@
 // The folder picker of the folder browse buttons.
 #include "controls/folder_picker_dialog.h"
 
-#include "controls/hover_button.h"
+#include "controls/dialog_buttons.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -14,22 +14,12 @@
 
 namespace {
 
-constexpr int kOkBitmap = 224;
-constexpr int kCancelBitmap = 241;
 
 IFolderPicker* g_pFolderPicker = nullptr;
 
 wxWindow* ActiveParent()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
-CHoverButton* MakeDialogButton(wxWindow* parent, int id, const wxString& label, int bitmap)
-{
-    auto* button = new CHoverButton(parent, id, label, wxDefaultPosition, wxDefaultSize);
-    button->LoadStateBitmap(bitmap);
-    button->SetToolTipText(label, true);
-    return button;
 }
 
 } // namespace
@@ -62,10 +52,7 @@ CDialogFolderPicker::CDialogFolderPicker(
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_pFolder, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     row->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(MakeDialogButton(this, wxID_OK, "OK", kOkBitmap), 0, wxRIGHT, FromDIP(6));
-    buttons->Add(MakeDialogButton(this, wxID_CANCEL, "Cancel", kCancelBitmap), 0);
+    wxSizer* buttons = CreateOkCancelButtons(this);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
     top->Add(row, 0, wxEXPAND | wxALL, FromDIP(10));

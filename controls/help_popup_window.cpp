@@ -1,6 +1,7 @@
 // The help pop-up.
 #include "controls/help_popup_window.h"
 
+#include "controls/dialog_buttons.h"
 #include "model/files/program_folders.h"
 
 #include <wx/dcclient.h>
@@ -13,6 +14,7 @@ CDialogMiniHelp::CDialogMiniHelp(wxWindow* parent, const CHelpPopupRequest& requ
 {
     SetBackgroundColour(*wxWHITE);
     Bind(wxEVT_PAINT, &CDialogMiniHelp::OnPaint, this);
+    BindDialogKeys(this);
     if (request.m_strBitmapName.empty())
         return;
     const wxString path = wxString::FromUTF8(GetHelpFolder() + "/" + request.m_strBitmapName);

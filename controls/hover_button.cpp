@@ -37,6 +37,22 @@ CHoverButton::CHoverButton(
     Bind(wxEVT_LEFT_UP, &CHoverButton::OnLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CHoverButton::OnCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &CHoverButton::OnKeyDown, this);
+    // The focus shows as a dotted frame.
+    for (const auto type : { wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS }) {
+        Bind(type, [this](wxFocusEvent& event) {
+            Refresh(false);
+            event.Skip();
+        });
+    }
+    // The pointer may be over the button again after a click took the
+    // hover away.
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        if (!m_bHover && !HasCapture()) {
+            m_bHover = true;
+            Refresh(false);
+        }
+        event.Skip();
+    });
     Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
         OnRightClick();
         event.Skip();
@@ -131,6 +147,13 @@ void CHoverButton::OnPaint(wxPaintEvent&)
         = states.GetSubBitmap(wxRect(index * physicalFrameWidth, 0, physicalFrameWidth, states.GetHeight()));
     part.SetScaleFactor(states.GetScaleFactor());
     dc.DrawBitmap(part, 0, 0, true);
+    DrawFocus(dc);
+}
+
+void CHoverButton::DrawFocus(wxDC& dc)
+{
+    if (HasFocus())
+        wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetClientSize()).Deflate(2));
 }
 
 void CHoverButton::DrawPlain(wxDC& dc, EHoverFrame frame)
@@ -142,6 +165,8 @@ void CHoverButton::DrawPlain(wxDC& dc, EHoverFrame frame)
         flags |= wxCONTROL_CURRENT;
     else if (frame == EHoverFrame::Grey)
         flags |= wxCONTROL_DISABLED;
+    if (HasFocus())
+        flags |= wxCONTROL_FOCUSED;
     const wxRect rect(GetClientSize());
     wxRendererNative::Get().DrawPushButton(this, dc, rect, flags);
     dc.SetFont(GetFont());
@@ -202,6 +227,12 @@ void CHoverButton::OnKeyDown(wxKeyEvent& event)
 
 void CHoverButton::Click()
 {
+    // A click may open a dialog or a pop-up that takes the pointer before
+    // the button hears it leave: the button stops showing the hover first.
+    if (m_bHover) {
+        m_bHover = false;
+        Refresh(false);
+    }
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);
     ProcessWindowEvent(click);

@@ -57,6 +57,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void Click();
     void DrawPlain(wxDC& dc, EHoverFrame frame);
+    void DrawFocus(wxDC& dc);
     const wxBitmap& GreyFrame(const wxBitmap& states);
 
     wxBitmapBundle m_states;

@@ -2,10 +2,10 @@
 #include "controls/list_controls.h"
 
 #include "controls/colour_conversion.h"
+#include "controls/command_menu.h"
 #include "controls/folder_picker_dialog.h"
 
 #include <wx/dc.h>
-#include <wx/menu.h>
 #include <wx/settings.h>
 
 CDragNDropListBox::CDragNDropListBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
@@ -83,12 +83,12 @@ void CDragNDropListBox::ShowMenuAt(const wxPoint& point)
         return;
     SetSelection(item);
     m_state.SetSelected(item);
-    wxMenu menu;
+    CCommandMenu menu;
     menu.Append(kIdLayoutListRename, "&Rename");
     menu.Append(kIdLayoutListDelete, "&Delete");
-    menu.AppendSeparator();
+    menu.Root().AppendSeparator();
     menu.Append(kIdLayoutListExport, "&Export");
-    const int command = GetPopupMenuSelectionFromUser(menu, point);
+    const int command = menu.Run(RunPopupMenu, this, point);
     if (command != wxID_NONE && m_pCommandWindow) {
         wxCommandEvent chosen(wxEVT_MENU, command);
         chosen.SetEventObject(this);

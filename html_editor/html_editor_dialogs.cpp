@@ -1,5 +1,6 @@
 #include "html_editor/html_editor_dialogs.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/file_dialogs.h"
 #include "controls/hover_button.h"
 #include "controls/xp_group_box.h"
@@ -13,31 +14,11 @@
 
 namespace {
 
-// OK and Cancel as hover buttons on the standard ids, right-aligned.
-wxSizer* OkCancelRow(wxDialog* dialog)
-{
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    const struct
-    {
-        int id;
-        int bitmap;
-        const char* text;
-    } buttons[] = { { wxID_OK, 224, "OK" }, { wxID_CANCEL, 241, "Cancel" } };
-    for (const auto& button : buttons) {
-        auto* control = new CHoverButton(dialog, button.id, button.text, wxDefaultPosition, wxDefaultSize);
-        control->LoadStateBitmap(button.bitmap);
-        control->SetToolTipText(button.text, true);
-        row->Add(control, 0, wxLEFT, dialog->FromDIP(8));
-    }
-    return row;
-}
-
 void FinishDialog(wxDialog* dialog, wxSizer* body)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(body, 1, wxEXPAND | wxALL, dialog->FromDIP(10));
-    top->Add(OkCancelRow(dialog), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, dialog->FromDIP(10));
+    top->Add(CreateOkCancelButtons(dialog), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, dialog->FromDIP(10));
     dialog->SetSizerAndFit(top);
     dialog->CentreOnParent();
 }

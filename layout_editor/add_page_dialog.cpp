@@ -1,5 +1,6 @@
 #include "layout_editor/add_page_dialog.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/resource_bitmaps.h"
 #include "layout_editor/small_layout_dialogs.h"
 
@@ -36,6 +37,7 @@ CDialogAddPage::CDialogAddPage(wxWindow* parent, std::vector<CPageListEntry> pag
     SetClientSize(m_bmpBack.IsOk() ? m_bmpBack.GetDefaultSize() : wxSize(210, 400));
     Move(anchor.x - 10, anchor.y + 40);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
+    BindDialogKeys(this);
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { PressAt(event.GetPosition()); });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
         if (event.LeftIsDown()) {

@@ -1,5 +1,6 @@
 #include "layout_editor/colour_adjust_dialog.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "layout_editor/wx_layout_canvas.h"
@@ -115,6 +116,7 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
         wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(false); }, kNone);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     SetEscapeId(wxID_NONE);
+    BindDialogKeys(this);
 
     auto* listColumn = new wxBoxSizer(wxVERTICAL);
     listColumn->Add(new wxStaticText(this, wxID_ANY, "Layouts to change colors"), 0, wxBOTTOM, FromDIP(4));
@@ -135,7 +137,8 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
         buttonRow->Add(made[id], 0, wxRIGHT, FromDIP(6));
     }
     buttonRow->AddStretchSpacer();
-    for (int id : { int(wxID_OK), int(wxID_CANCEL) }) {
+    // The desktop's order, as every dialog's.
+    for (int id : { int(wxID_CANCEL), int(wxID_OK) }) {
         buttonRow->Add(made[id], 0, wxLEFT, FromDIP(6));
     }
     right->Add(buttonRow, 0, wxEXPAND);
@@ -170,6 +173,12 @@ void CDialogColorAdjustLayout::PaintSamples()
         dc.DrawRectangle(x, 30, 34, 40);
         dc.SetBrush(wxBrush(ToWxColour(ShiftColourHsi(samples[i], hue, saturation, intensity))));
         dc.DrawRectangle(x, 80, 34, 40);
+    }
+    // A frame around each row, so that the white samples show on white.
+    dc.SetPen(wxPen(wxColour(128, 128, 128)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    for (const int top : { 30, 80 }) {
+        dc.DrawRectangle(19, top - 1, 34 * int(samples.size()) + 2, 42);
     }
 }
 

@@ -53,6 +53,8 @@ public:
     wxListBox* Boxes() const { return m_pList; }
     wxSlider* Slider(int index) const { return m_apSliders[index]; }
     wxTextCtrl* Edit(int index) const { return m_apEdits[index]; }
+    // The sample colours before and after the shift.
+    wxPanel* Samples() const { return m_pSamples; }
 
 private:
     void Apply();

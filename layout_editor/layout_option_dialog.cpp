@@ -1,6 +1,7 @@
 #include "layout_editor/layout_option_dialog.h"
 
 #include "controls/combo_color_picker.h"
+#include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
 #include "controls/xp_group_box.h"
 #include "layout_editor/small_layout_dialogs.h"
@@ -20,7 +21,6 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
-#include <tuple>
 
 CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_t height,
     CGlobalOption& options, CLayoutDrawStyle& style, IQuestionPrompter& prompter)
@@ -133,15 +133,7 @@ CDialogLayoutOption::CDialogLayoutOption(wxWindow* parent, int32_t width, int32_
     columns->Add(left, 1, wxEXPAND | wxRIGHT, FromDIP(10));
     columns->Add(right, 0, wxEXPAND);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    for (const auto& [id, bitmap, caption] :
-        { std::tuple { int(wxID_OK), 224, "OK" }, std::tuple { int(wxID_CANCEL), 241, "Cancel" } }) {
-        auto* button = new CHoverButton(this, id, caption, wxDefaultPosition, wxDefaultSize);
-        button->LoadStateBitmap(bitmap);
-        button->SetToolTipText(caption, true);
-        buttons->Add(button, 0, wxLEFT, FromDIP(8));
-    }
+    wxSizer* buttons = CreateOkCancelButtons(this);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
     Bind(

@@ -72,6 +72,28 @@ const ButtonSpec kButtons[] = {
 const int kHeaderRow[] = { lid::kClearAll, lid::kRestore, lid::kRestoreMenu, lid::kRepeat, lid::kRepeatMenu,
     lid::kShowName, lid::kShowSize, lid::kShowDepth, lid::kOption, lid::kHelp };
 
+// The header strip's buttons from x = 8: the Restore and Repeat menu
+// buttons and "?" are narrow, and wider gaps end the groups.
+std::vector<std::pair<int, wxRect>> HeaderRowPlaces()
+{
+    std::vector<std::pair<int, wxRect>> places;
+    int x = 8;
+    for (int id : kHeaderRow) {
+        const bool narrow = id == lid::kRestoreMenu || id == lid::kRepeatMenu || id == lid::kHelp;
+        const int width = id == lid::kHelp ? 30 : narrow ? 24 : 64;
+        places.emplace_back(id, wxRect(x, 14, width, 30));
+        x += width + (narrow || id == lid::kShowDepth ? 14 : 4);
+    }
+    return places;
+}
+
+// The smallest client size at which every control shows.
+wxSize LeastClientSize(int32_t listWidth)
+{
+    const CClientSize least = LeastLayoutToolClientSize(listWidth, HeaderRowPlaces().back().second.GetRight() + 1);
+    return wxSize(least.m_nWidth, least.m_nHeight);
+}
+
 // The work-space buttons take a right click as a request for a custom size.
 class CWorkSpaceButton : public CHoverButton
 {
@@ -219,7 +241,8 @@ CDialogLayoutTool::CDialogLayoutTool(
     m_pCore = std::make_unique<CLayoutToolController>(core, settings);
     CreateControls();
     SetClientSize(FromDIP(wxSize(900, 640)));
-    SetMinClientSize(wxSize(settings.m_nListWidth + 270, 560));
+    m_minClientSize.Attach(this);
+    m_minClientSize.Set(LeastClientSize(settings.m_nListWidth));
 }
 
 CDialogLayoutTool::~CDialogLayoutTool() = default;
@@ -299,12 +322,8 @@ void CDialogLayoutTool::ArrangeControls()
         found->second->SetSize(ToWxRect(placement.m_rect));
         found->second->Show(placement.m_bVisible);
     }
-    int x = 8;
-    for (int id : kHeaderRow) {
-        const bool narrow = id == lid::kRestoreMenu || id == lid::kRepeatMenu || id == lid::kHelp;
-        const int width = id == lid::kHelp ? 30 : narrow ? 24 : 64;
-        m_controls[id]->SetSize(x, 14, width, 30);
-        x += width + (narrow || id == lid::kShowDepth ? 14 : 4);
+    for (const auto& [id, rect] : HeaderRowPlaces()) {
+        m_controls[id]->SetSize(rect);
     }
     if (m_pList) {
         m_pList->SetSize(ToWxRect(m_arrangement.m_rcListPane));
@@ -438,7 +457,7 @@ void CDialogLayoutTool::ShowHistoryMenu(bool restore)
     if (items.empty()) {
         return;
     }
-    wxMenu menu;
+    CCommandMenu menu;
     for (const CLayoutMenuItem& item : items) {
         // The key text is shown as a label, not taken as an accelerator.
         wxString label = wxString::FromUTF8(item.m_strLabel);
@@ -447,13 +466,20 @@ void CDialogLayoutTool::ShowHistoryMenu(bool restore)
         menu.Append(item.m_nId, label);
     }
     if (restore) {
-        menu.AppendSeparator();
+        menu.Root().AppendSeparator();
         menu.Append(lid::kClearAllRestore, "Clear All Restore");
     }
-    menu.Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_pCore->ExecuteCommand(event.GetId()); });
     const wxWindow* button = m_controls[restore ? lid::kRestore : lid::kRepeat];
     const wxRect rect = button->GetRect();
-    m_pClient->PopupMenu(&menu, rect.GetLeft(), rect.GetBottom() + 1);
+    RunCommandMenu(menu, m_pClient, wxPoint(rect.GetLeft(), rect.GetBottom() + 1));
+}
+
+void CDialogLayoutTool::RunCommandMenu(CCommandMenu& menu, wxWindow* window, const wxPoint& at)
+{
+    const int command = menu.Run(m_fnRunMenu, window, at);
+    if (command != wxID_NONE) {
+        m_pCore->ExecuteCommand(command);
+    }
 }
 
 void CDialogLayoutTool::ResetForNewProject()
@@ -522,12 +548,13 @@ void CDialogLayoutTool::SetCursor(LayoutCursor cursor)
 
 void CDialogLayoutTool::ShowBoxMenu(const CBoxMenuRequest& request)
 {
-    wxMenu menu;
-    std::vector<wxMenu*> open { &menu };
+    CCommandMenu menu;
+    wxMenu& root = menu.Root();
+    std::vector<wxMenu*> open { &root };
     for (const MenuItem& item : kBoxMenu) {
-        if (item.id == 0 && !item.text && open.size() == 1 && menu.GetMenuItemCount() == 0) {
-            menu.Append(wxID_ANY, wxString::FromUTF8(request.m_strTitle))->Enable(false);
-            menu.AppendSeparator();
+        if (item.id == 0 && !item.text && open.size() == 1 && root.GetMenuItemCount() == 0) {
+            root.Append(wxID_ANY, wxString::FromUTF8(request.m_strTitle))->Enable(false);
+            root.AppendSeparator();
         } else if (item.id == 0) {
             open.back()->AppendSeparator();
         } else if (item.id == -1) {
@@ -537,12 +564,11 @@ void CDialogLayoutTool::ShowBoxMenu(const CBoxMenuRequest& request)
         } else if (item.id == -2) {
             open.pop_back();
         } else {
-            open.back()->Append(item.id, item.text);
+            menu.Append(*open.back(), item.id, item.text);
         }
     }
     menu.Enable(lid::kPasteFullStyle, request.m_bPasteFullStyleEnabled);
-    menu.Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_pCore->ExecuteCommand(event.GetId()); });
-    m_pClient->PopupMenu(&menu, request.m_at.x, request.m_at.y);
+    RunCommandMenu(menu, m_pClient, wxPoint(request.m_at.x, request.m_at.y));
 }
 
 void CDialogLayoutTool::TemplateListChanged()
@@ -581,7 +607,7 @@ void CDialogLayoutTool::DragListWidth(int x)
         return;
     }
     m_pCore->Settings().m_nListWidth = *width;
-    SetMinClientSize(wxSize(*width + 270, 560));
+    m_minClientSize.Set(LeastClientSize(*width));
     StoreSettings();
     ArrangeControls();
 }

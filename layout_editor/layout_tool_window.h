@@ -4,6 +4,8 @@
 // the listener and prompter this window implements.
 #pragma once
 
+#include "controls/command_menu.h"
+#include "controls/minimum_client_size.h"
 #include "controls/tool_windows.h"
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/core/layout_tool_controller.h"
@@ -79,6 +81,12 @@ public:
     void DragListWidth(int x);
     void ListModeChanged(int mode);
 
+    // Shows one of the tool's menus at a client point of the window and
+    // runs the chosen command.
+    void RunCommandMenu(CCommandMenu& menu, wxWindow* window, const wxPoint& at);
+    // Tests answer the menus without showing them.
+    void SetMenuRunner(PopupMenuRunner runner) { m_fnRunMenu = std::move(runner); }
+
 private:
     void CreateControls();
     void OnPaint();
@@ -132,6 +140,8 @@ private:
     wxBitmapBundle m_bmpLayoutLabel;
     wxBitmapBundle m_bmpListLabel;
     wxCursor m_dragCursor;
+    PopupMenuRunner m_fnRunMenu = RunPopupMenu;
+    CMinimumClientSize m_minClientSize;
 };
 
 // The tool's key code for a wx key event (0 for keys the tool ignores).

@@ -1,5 +1,6 @@
 #include "layout_editor/multi_layout_list.h"
 
+#include "controls/command_menu.h"
 #include "controls/resource_bitmaps.h"
 #include "layout_editor/core/layout_tool_ids.h"
 #include "layout_editor/layout_tool_window.h"
@@ -7,7 +8,6 @@
 #include "model/formats/layout_template_library.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/menu.h>
 #include <wx/scrolbar.h>
 
 #include <algorithm>
@@ -39,13 +39,12 @@ private:
 // The template list's context menu.
 void ShowListMenu(wxWindow* window, CDialogLayoutTool& tool, const wxPoint& at)
 {
-    wxMenu menu;
+    CCommandMenu menu;
     menu.Append(lid::kRenameTemplate, "&Rename");
     menu.Append(lid::kDeleteTemplate, "&Delete");
-    menu.AppendSeparator();
+    menu.Root().AppendSeparator();
     menu.Append(lid::kExportMenu, "&Export");
-    menu.Bind(wxEVT_MENU, [&tool](wxCommandEvent& event) { tool.Core().ExecuteCommand(event.GetId()); });
-    window->PopupMenu(&menu, at);
+    tool.RunCommandMenu(menu, window, at);
 }
 
 wxFont PixelFont(const char* face, int pixels)
@@ -459,8 +458,18 @@ CMultiLayoutList::CMultiLayoutList(
         Refresh(false);
     });
     m_pNameList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        // The menu acts on the entry under the pointer: it is selected first
+        // (a menu asked for from the keyboard acts on the selection).
+        wxPoint at = event.GetPosition();
+        if (at != wxDefaultPosition) {
+            at = m_pNameList->ScreenToClient(at);
+            const int item = m_pNameList->VirtualHitTest(at.y);
+            if (item != wxNOT_FOUND) {
+                m_pNameList->SetSelection(item);
+            }
+        }
         if (m_pNameList->GetSelection() != wxNOT_FOUND) {
-            ShowListMenu(m_pNameList, m_tool, m_pNameList->ScreenToClient(event.GetPosition()));
+            ShowListMenu(m_pNameList, m_tool, at);
         }
     });
     SetViewMode(mode);

@@ -1,6 +1,6 @@
 #include "layout_editor/small_layout_dialogs.h"
 
-#include "controls/hover_button.h"
+#include "controls/dialog_buttons.h"
 #include "controls/list_controls.h"
 #include "controls/resource_bitmaps.h"
 #include "model/files/question_prompter.h"
@@ -18,25 +18,11 @@
 
 namespace {
 
-// The OK and Cancel bitmap buttons, right-aligned.
+// The shared OK and Cancel; Cancel also ends a dialog shown without a loop
+// of its own.
 wxSizer* MakeOkCancelRow(wxDialog* dialog, std::function<void()> onOk)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    const struct
-    {
-        int id;
-        int bitmap;
-        const char* caption;
-    } buttons[] = { { wxID_OK, 224, "OK" }, { wxID_CANCEL, 241, "Cancel" } };
-    for (const auto& spec : buttons) {
-        auto* button = new CHoverButton(dialog, spec.id, spec.caption, wxDefaultPosition, wxDefaultSize);
-        button->LoadStateBitmap(spec.bitmap);
-        button->SetToolTipText(spec.caption, true);
-        row->Add(button, 0, wxLEFT, dialog->FromDIP(8));
-    }
-    dialog->Bind(
-        wxEVT_BUTTON, [onOk = std::move(onOk)](wxCommandEvent&) { onOk(); }, wxID_OK);
+    wxSizer* row = CreateOkCancelButtons(dialog, std::move(onOk));
     dialog->Bind(
         wxEVT_BUTTON, [dialog](wxCommandEvent&) { EndLayoutDialog(dialog, wxID_CANCEL); }, wxID_CANCEL);
     return row;

@@ -1,6 +1,7 @@
 // The About box.
 #include "shell/about_dialog.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/resource_bitmaps.h"
 #include "model/files/version_text.h"
 #include "shell/system_info.h"
@@ -37,6 +38,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     SetClientSize(m_picture.IsOk() ? m_picture.GetDefaultSize() : ConvertDialogToPixels(kDialogUnits));
     CentreOnParent();
     Bind(wxEVT_PAINT, &CAboutDlg::OnPaint, this);
+    // Esc closes the box (it has no buttons).
+    BindDialogKeys(this);
 }
 
 void CAboutDlg::OnPaint(wxPaintEvent&)

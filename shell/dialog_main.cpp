@@ -203,7 +203,8 @@ void CDialogMain::CreateControls()
             return m_services.pToolWindows->ChoosePageToAdd(this, pages, anchorX, anchorY);
         });
     SetClientSize(m_pClient->ConvertDialogToPixels(kClientSizeDialogUnits));
-    SetMinClientSize(kMinClientSize);
+    m_minClientSize.Attach(this);
+    m_minClientSize.Set(kMinClientSize);
 }
 
 CHoverButton* CDialogMain::GetPanelButton(EPanel panel) const
@@ -243,34 +244,25 @@ void CDialogMain::RunStartUpSequence()
         giveBitmap(kMainButtons[i]);
     progress.SetStep("Loading Dialogs.", 20);
 
-    // The Page View below the main window; the Theme window and the
-    // Layout Tool to its right, the Element Tool at the same corner.
-    const wxRect main = GetScreenRect();
-    const wxRect pageViewRect(main.GetLeft(), main.GetBottom() + 1 + 5, 500, 800);
     progress.SetStep("Loading Preview Dialog.", 25);
     m_pPreviewWriter = std::make_unique<CPreviewPageWriter>(
         m_pProject.get(), GenerationSettingsFromOptions(m_pOption.get()));
     progress.SetStep("Loading Preview Dialog.", 30);
     m_pPageView = m_services.pToolWindows->CreatePageView(
         this, SPageViewContext { m_pProject.get(), m_pPreviewWriter.get(), m_services.pPrompter });
-    PageViewWindow()->SetSize(pageViewRect);
     progress.SetStep("Loading Preview Dialog.", 35);
     progress.SetStep("Loading Theme Dialog.", 40);
-    const wxRect themeRect(
-        pageViewRect.GetRight() + 1 + 5, pageViewRect.GetTop(), 700, pageViewRect.GetHeight());
     m_pThemeWindow = m_services.pToolWindows->CreateThemeWindow(this);
-    m_pThemeWindow->GetWindow()->SetSize(themeRect);
     m_pColorWindow = m_services.pToolWindows->CreateColorWindow(this);
     progress.SetStep("Loading Layout Dialog.", 45);
     m_pLayoutTool = m_services.pToolWindows->CreateLayoutTool(this);
-    m_pLayoutTool->GetWindow()->SetSize(themeRect);
     progress.SetStep("Loading Element Dialog.", 50);
     m_pElementTool = m_services.pToolWindows->CreateElementTool(this);
 
+    PlaceToolWindowsAtFirstStart({});
     for (IToolWindow* tool : std::initializer_list<IToolWindow*> {
              m_pPageView, m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
         ShowToolWindow(tool, true);
-    m_pElementTool->GetWindow()->Move(themeRect.GetTopLeft());
 
     progress.SetStep("Loading Dialog Position.", 95);
     RestoreWindowPlacements();
@@ -298,22 +290,52 @@ void CDialogMain::ArmColorPanelTimer()
         m_colorPanelTimer.StartOnce(500);
 }
 
+void CDialogMain::PlaceToolWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed)
+{
+    // The Page View below the main window; the Theme window and the
+    // Layout Tool to its right, the Element Tool at the same corner.
+    const wxRect main = GetScreenRect();
+    const wxRect pageViewRect(main.GetLeft(), main.GetBottom() + 1 + 5, 500, 800);
+    const wxRect themeRect(
+        pageViewRect.GetRight() + 1 + 5, pageViewRect.GetTop(), 700, pageViewRect.GetHeight());
+    auto place = [&placed](IToolWindow* tool, const wxRect& rect) {
+        wxTopLevelWindow* window = tool->GetWindow();
+        if (placed.count(window))
+            return;
+        if (rect.IsEmpty())
+            window->Move(rect.GetTopLeft());
+        else
+            window->SetSize(rect);
+    };
+    place(m_pPageView, pageViewRect);
+    place(m_pThemeWindow, themeRect);
+    place(m_pLayoutTool, themeRect);
+    place(m_pElementTool, wxRect(themeRect.GetTopLeft(), wxSize()));
+}
+
 void CDialogMain::RestoreWindowPlacements()
 {
     ISettingsStore& store = *m_services.pSettings;
-    RestoreWindowState(store, "Main", this);
+    // The tool windows take care of their own places.
+    RestoreWindowState(store, "Main", this, [this](const wxRect& rect) { m_moveTracker.ExpectMoveTo(rect.x, rect.y); });
     wxFrame::Show(true);
 
+    // The windows that come back to where they were; the others take their
+    // first places beside the main window once the window manager has put
+    // it on the screen.
+    std::set<const wxTopLevelWindow*> placed;
     wxTopLevelWindow* pageView = PageViewWindow();
-    RestoreWindowState(store, "Page View", pageView);
+    if (RestoreWindowState(store, "Page View", pageView))
+        placed.insert(pageView);
     if (!pageView->IsShown()) {
         pageView->Show();
         pageView->SetSize(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
     }
-    RestoreWindowState(store, "Theme", m_pThemeWindow->GetWindow());
-    RestoreWindowState(store, "Color", m_pColorWindow->GetWindow());
-    RestoreWindowState(store, "Layout Tool", m_pLayoutTool->GetWindow());
-    RestoreWindowState(store, "Element Tool", m_pElementTool->GetWindow());
+    for (auto [name, tool] : { std::pair<const char*, IToolWindow*> { "Theme", m_pThemeWindow },
+             { "Color", m_pColorWindow }, { "Layout Tool", m_pLayoutTool }, { "Element Tool", m_pElementTool } })
+        if (RestoreWindowState(store, name, tool->GetWindow()))
+            placed.insert(tool->GetWindow());
+    CallWhenFramed(this, [this, placed] { PlaceToolWindowsAtFirstStart(placed); });
 
     m_pElementTool->ShowCurrentPage();
     m_pPageView->RecordStartUpViewSize();

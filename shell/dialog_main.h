@@ -5,6 +5,7 @@
 // drags them along when it moves.
 #pragma once
 
+#include "controls/minimum_client_size.h"
 #include "imaging/pictures/pattern_cache.h"
 #include "model/options/layout_draw_style.h"
 #include "model/options/option_services.h"
@@ -21,6 +22,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class CGlobalOption;
@@ -95,6 +97,9 @@ public:
 
     void RestoreWindowPlacements();
     void StoreWindowPlacements();
+    // The tool windows' places beside the main window at a first start,
+    // for all but the windows already placed.
+    void PlaceToolWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed);
     void LayoutPageStrip();
 
     // Lines the window's top (or left) edge up with the reference window's
@@ -214,5 +219,6 @@ private:
     wxTimer m_colorPanelTimer;
 
     std::unique_ptr<CUpdateCheckWorker> m_pUpdateCheck;
+    CMinimumClientSize m_minClientSize;
     bool m_bUpdateCheckPending = false;
 };

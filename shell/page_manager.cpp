@@ -2,6 +2,7 @@
 #include "shell/page_manager.h"
 
 #include "controls/colour_conversion.h"
+#include "controls/command_menu.h"
 #include "controls/main_window_messages.h"
 #include "controls/memory_dc.h"
 #include "imaging/outline_graphics.h"
@@ -225,16 +226,13 @@ void CPageManager::AddPageFromDialog()
 
 void CPageManager::ShowContextMenuAt(const wxPoint& point)
 {
-    // The commands' numbers lie above what a menu item may carry: the
-    // items take their place in the list, plus one.
-    static const std::pair<ECommand, const char*> kItems[]
-        = { { kCmdClone, "&Clone" }, { kCmdRename, "&Rename" }, { kCmdDelete, "&Delete" } };
-    wxMenu menu;
-    for (size_t i = 0; i < std::size(kItems); ++i)
-        menu.Append(int(i) + 1, kItems[i].second);
-    const int chosen = m_fnRunMenu(menu, point);
-    if (chosen >= 1 && chosen <= int(std::size(kItems)))
-        RunContextCommand(kItems[chosen - 1].first);
+    CCommandMenu menu;
+    menu.Append(kCmdClone, "&Clone");
+    menu.Append(kCmdRename, "&Rename");
+    menu.Append(kCmdDelete, "&Delete");
+    const int command = menu.CommandOf(m_fnRunMenu(menu.Root(), point));
+    if (command != wxID_NONE)
+        RunContextCommand(command);
 }
 
 void CPageManager::RunContextCommand(int id)

@@ -4,6 +4,7 @@
 #include "model/options/settings_store.h"
 #include "shell/window_visibility.h"
 
+#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
@@ -147,7 +148,8 @@ void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std
     store.WriteString(kSection, name, FormatWindowState(state));
 }
 
-bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window)
+bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window,
+    std::function<void(const wxRect&)> beforeFramedMove)
 {
     std::string text;
     if (!store.ReadString(kSection, name, text) || text.empty())
@@ -155,7 +157,17 @@ bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLev
     const std::optional<SWindowState> state = ParseWindowState(text);
     if (!state || !window)
         return true;
-    window->SetSize(StoredRectOnDisplays(*state, GetDisplayAreas()));
+    const wxRect rect = StoredRectOnDisplays(*state, GetDisplayAreas());
+    window->SetSize(rect);
+    // A window not framed yet takes the whole rectangle as its client area,
+    // and the window manager may put its frame off by the frame's width.
+    CallWhenFramed(window, [window, rect, beforeFramedMove = std::move(beforeFramedMove)] {
+        if (beforeFramedMove)
+            beforeFramedMove(rect);
+        window->SetSize(rect.GetSize());
+        // wx may still hold the place it asked for, and would not ask again.
+        gtk_window_move(GTK_WINDOW(window->GetHandle()), rect.x, rect.y);
+    });
     if (state->flags & 2)
         window->Maximize();
     ShowTopLevelWindow(window, state->visible == 1);

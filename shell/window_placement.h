@@ -5,6 +5,7 @@
 
 #include <wx/gdicmn.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,5 +51,9 @@ std::vector<wxRect> GetDisplayAreas();
 
 void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std::string& name);
 // False, with the window untouched, when nothing is stored under the name;
-// true otherwise, also when the stored text is not usable.
-bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window);
+// true otherwise, also when the stored text is not usable. The stored
+// rectangle is the window's with its frame: a window that the window manager
+// has not framed yet is put there again once it has (beforeFramedMove, when
+// given, hears of that first).
+bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window,
+    std::function<void(const wxRect&)> beforeFramedMove = {});

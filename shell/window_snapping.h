@@ -31,6 +31,14 @@ public:
     std::optional<SDrag> OnMove(int x, int y, bool minimised);
 
     bool HasPosition() const { return m_nLastX != -1 && m_nLastY != -1; }
+    // The main window is about to be put at (x, y) by the program: that move
+    // drags nothing along.
+    void ExpectMoveTo(int x, int y)
+    {
+        m_nLastX = x;
+        m_nLastY = y;
+        m_bSkipFirstMove = false;
+    }
 
 private:
     int m_nLastX = -1;

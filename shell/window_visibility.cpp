@@ -4,6 +4,38 @@
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
 
+#include <memory>
+
+namespace {
+
+bool IsFramedOnScreen(wxTopLevelWindow* window)
+{
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    return widget && gtk_widget_get_mapped(widget) && window->GetSize() != window->GetClientSize();
+}
+
+} // namespace
+
+void CallWhenFramed(wxTopLevelWindow* window, std::function<void()> action)
+{
+    if (IsFramedOnScreen(window)) {
+        action();
+        return;
+    }
+    // The window manager's answer comes as a size or a place.
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    auto check = [window, pending](wxEvent& event) {
+        event.Skip();
+        if (*pending && IsFramedOnScreen(window)) {
+            // After wx has finished with what it is telling.
+            window->CallAfter(std::move(*pending));
+            *pending = nullptr;
+        }
+    };
+    window->Bind(wxEVT_SIZE, check);
+    window->Bind(wxEVT_MOVE, check);
+}
+
 void ShowTopLevelWindow(wxTopLevelWindow* window, bool show)
 {
     if (!window)

@@ -1,6 +1,7 @@
 // The additional-files page and the additional-file dialog.
 #include "generator/dialogs/dialog_generate_files.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/file_dialogs.h"
 #include "controls/hover_button.h"
 #include "generator/dialogs/dialog_generate_pages.h"
@@ -97,17 +98,12 @@ CDialogGetAdditionalFile::CDialogGetAdditionalFile(
         0, wxALL, 6);
     top->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new CHoverButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize);
-    ok->LoadStateBitmap(kBitmapOk);
-    ok->SetToolTipText("OK", true);
-    auto* cancel = new CHoverButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize);
-    cancel->LoadStateBitmap(kBitmapCancel);
-    cancel->SetToolTipText("Cancel", true);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(cancel);
-    top->Add(buttons, 0, wxEXPAND | wxALL, 12);
+    top->Add(CreateOkCancelButtons(this, [this] {
+        if (Accept()) {
+            EndModal(wxID_OK);
+        }
+    }),
+        0, wxEXPAND | wxALL, 12);
     SetSizerAndFit(top);
     SetDestinationMode(m_fields.m_destination);
 
@@ -121,12 +117,6 @@ CDialogGetAdditionalFile::CDialogGetAdditionalFile(
             m_pFile->ChangeValue(FromModel(file));
         }
     });
-    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Accept()) {
-            EndModal(wxID_OK);
-        }
-    });
-    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     CentreOnParent();
 }
 

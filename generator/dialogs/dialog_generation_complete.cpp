@@ -1,6 +1,7 @@
 // The completion dialog.
 #include "generator/dialogs/dialog_generation_complete.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
 #include "generator/dialogs/generate_dialog_ids.h"
 
@@ -76,6 +77,7 @@ CDialogGenerationComplete::CDialogGenerationComplete(wxWindow* parent, CProject&
     // Esc closes, as OK does.
     SetEscapeId(wxID_OK);
     SetAffirmativeId(wxID_OK);
+    BindDialogKeys(this);
     Bind(wxEVT_PAINT, &CDialogGenerationComplete::OnPaint, this);
     CentreOnParent();
 }

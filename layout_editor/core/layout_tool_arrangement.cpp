@@ -3,6 +3,7 @@
 #include "layout_editor/core/layout_tool_ids.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -41,6 +42,17 @@ constexpr int kButtonColumn[] = {
     layout_tool_id::kDelete,
 };
 
+// Below the column's last button (its top 62 + 5 × 55 below the panel's,
+// 40 high) come 15 pixels, then the two work-space buttons (105) and 15
+// more above the client's bottom.
+constexpr int32_t kLeastClientHeight = 68 + 62 + 5 * 55 + 40 + 15 + 105 + 15;
+
+// The layout panel's width from which the whole tool row shows.
+constexpr int32_t WholeToolRowWidth()
+{
+    return std::prev(std::end(kTopRow))->leastPanelWidth;
+}
+
 } // namespace
 
 RECT GetLayoutViewRect(const RECT& layoutPanel, bool toolRowShown)
@@ -68,7 +80,7 @@ CLayoutToolArrangement ArrangeControls(const RECT& clientArea, int32_t listWidth
 {
     RECT client = clientArea;
     client.right = std::max(client.right, client.left + listWidth + 270);
-    client.bottom = std::max(client.bottom, client.top + 560);
+    client.bottom = std::max(client.bottom, client.top + kLeastClientHeight);
 
     CLayoutToolArrangement result;
     RECT& layout = result.m_rcLayoutPanel;
@@ -105,12 +117,18 @@ CLayoutToolArrangement ArrangeControls(const RECT& clientArea, int32_t listWidth
     return result;
 }
 
+CClientSize LeastLayoutToolClientSize(int32_t listWidth, int32_t headerWidth)
+{
+    // The layout panel takes the client's width less the list's.
+    return { std::max(listWidth + WholeToolRowWidth(), headerWidth + 8), kLeastClientHeight };
+}
+
 std::optional<int32_t> ListWidthFromGrip(const RECT& client, int32_t x, int32_t currentWidth)
 {
     const int32_t clientWidth = client.right - client.left;
     int32_t width = client.right - x + 103;
-    if (clientWidth < width + 270) {
-        width = clientWidth - 270;
+    if (clientWidth < width + WholeToolRowWidth()) {
+        width = clientWidth - WholeToolRowWidth();
     }
     if (width <= 160 || width == currentWidth) {
         return std::nullopt;

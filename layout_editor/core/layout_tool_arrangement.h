@@ -26,8 +26,21 @@ struct CLayoutToolArrangement
     std::vector<CControlPlacement> m_vecControls;
 };
 
-// The client area is taken as at least listWidth + 270 wide and 560 high.
+// The client area is taken as at least listWidth + 270 wide and 580 high:
+// below that height the column's work-space buttons would run into its
+// Delete button.
 CLayoutToolArrangement ArrangeControls(const RECT& client, int32_t listWidth, bool toolRowShown);
+
+struct CClientSize
+{
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+};
+
+// The smallest client size at which every control shows: the whole tool row
+// beside the list, the header row (headerWidth from the left edge) and the
+// column without overlaps.
+CClientSize LeastLayoutToolClientSize(int32_t listWidth, int32_t headerWidth);
 
 // The layout panel less 9 pixels left and right and 11 at the top and the
 // bottom, and 40 more at the top while the tool row shows.
@@ -38,6 +51,7 @@ RECT GetLayoutViewRect(const RECT& layoutPanel, bool toolRowShown);
 std::vector<CControlPlacement> UpdateTopToolRow(const RECT& layoutPanel, bool toolRowShown);
 
 // The list panel's width while its grip is dragged to x (client
-// coordinates): client.right - x + 103, leaving the layout at least 270
-// pixels; nothing when that is 160 or less or no change.
+// coordinates): client.right - x + 103, leaving the layout panel wide
+// enough for the whole tool row (387 pixels); nothing when that is 160 or
+// less or no change.
 std::optional<int32_t> ListWidthFromGrip(const RECT& client, int32_t x, int32_t currentWidth);

@@ -446,8 +446,9 @@ void CDialogOptionNew::ShowPage(int index)
     SetClientSize(FromDIP(kPageOrigin.x) + m_nPagesWidth + FromDIP(10), height);
     const wxSize client = GetClientSize();
     const int top = client.y - FromDIP(kButtonsAboveBottom) + FromDIP(4);
-    m_btnCancel->Move(client.x - m_btnCancel->GetSize().x - FromDIP(12), top);
-    m_btnOK->Move(m_btnCancel->GetPosition().x - m_btnOK->GetSize().x - FromDIP(8), top);
+    // The desktop's order, as every dialog's: Cancel, then OK.
+    m_btnOK->Move(client.x - m_btnOK->GetSize().x - FromDIP(12), top);
+    m_btnCancel->Move(m_btnOK->GetPosition().x - m_btnCancel->GetSize().x - FromDIP(8), top);
 }
 
 int CDialogOptionNew::GetShownPage() const

@@ -1,6 +1,7 @@
 #include "shell/source_view/dialog_view_source.h"
 
 #include "controls/combo_color_picker.h"
+#include "controls/dialog_buttons.h"
 #include "controls/dialog_controls.h"
 #include "controls/hover_button.h"
 #include "controls/modal_dialog_keys.h"
@@ -217,23 +218,12 @@ CDialogViewSourceOption::CDialogViewSourceOption(wxWindow* parent, CGlobalOption
     tabRow->Add(m_tabSize);
     other->Add(tabRow, 0, wxALL, 4);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new CHoverButton(this, wxID_OK, "OK", wxDefaultPosition, wxSize(FromDIP(70), FromDIP(28)));
-    ok->LoadStateBitmap(224);
-    ok->SetToolTipText("OK", true);
-    auto* cancel = new CHoverButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxSize(FromDIP(70), FromDIP(28)));
-    cancel->LoadStateBitmap(241);
-    cancel->SetToolTipText("Cancel", true);
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(cancel);
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-
-    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    sizer->Add(CreateOkCancelButtons(this, [this] {
         ApplyOptions();
         EndModal(wxID_OK);
-    });
-    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+    }),
+        0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(sizer);
     EndModalOnEscapeAndClose(this);
     CentreOnParent();
 }

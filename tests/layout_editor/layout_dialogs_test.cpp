@@ -22,6 +22,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
@@ -306,6 +307,23 @@ TEST_F(ColourAdjustDialog, EditsReadNumbersAsTheOtherEditsDo)
     EXPECT_EQ(dialog->Slider(1)->GetValue(), 20);
     dialog->Edit(2)->SetValue("-30%");
     EXPECT_EQ(dialog->Slider(2)->GetValue(), -30);
+}
+
+TEST_F(ColourAdjustDialog, TheWhiteSampleShowsOnWhite)
+{
+    Shown<CDialogColorAdjustLayout> dialog(m_root, Box("parent"), m_services);
+    dialog->Samples()->Refresh();
+    dialog->Samples()->Update();
+    const wxImage picture = CaptureWindow(dialog->Samples());
+    ASSERT_TRUE(picture.IsOk());
+    // The second sample is white, at x 54 to 87, y 30 to 69 and 80 to 119.
+    for (const int y : { 50, 100 }) {
+        EXPECT_EQ(picture.GetRed(70, y), 255);
+        EXPECT_EQ(picture.GetBlue(70, y), 255);
+    }
+    for (const int y : { 29, 70, 79, 120 }) {
+        EXPECT_LT(picture.GetRed(70, y), 200) << "no edge above or below the white sample at y " << y;
+    }
 }
 
 TEST_F(ColourAdjustDialog, CancelLeavesTheTreeIdentical)

@@ -68,17 +68,21 @@ class CShellTest : public testing::Test
 protected:
     ~CShellTest() override { CloseMainWindow(); }
 
-    CDialogMain* OpenMainWindow(const std::string& commandLine = "")
+    // The stand-ins this fixture holds.
+    CMainWindowServices Services()
     {
         CMainWindowServices services;
         services.pSettings = &m_settings;
         services.pPrompter = &m_prompter;
-        services.pToolWindows = &m_factory;
+        services.pToolWindows = m_pToolWindows ? m_pToolWindows : &m_factory;
         services.pStartUpProgress = &m_progress;
         services.pProjectDialogs = &m_dialogs;
-        if (m_pToolWindows)
-            services.pToolWindows = m_pToolWindows;
-        m_pMain = new CDialogMain(services, commandLine);
+        return services;
+    }
+
+    CDialogMain* OpenMainWindow(const std::string& commandLine = "")
+    {
+        m_pMain = new CDialogMain(Services(), commandLine);
         m_pMain->Move(60, 40);
         m_pMain->Show();
         FlushEvents();

@@ -265,13 +265,51 @@ const CControlPlacement* Find(const CLayoutToolArrangement& arrangement, int id)
 TEST(ArrangeControls, ASmallWindowIsLaidOutAsIfItHadTheLeastSize)
 {
     const CLayoutToolArrangement small = ArrangeControls(RECT { 0, 0, 100, 100 }, 400, false);
-    const CLayoutToolArrangement least = ArrangeControls(RECT { 0, 0, 670, 560 }, 400, false);
+    const CLayoutToolArrangement least = ArrangeControls(RECT { 0, 0, 670, 580 }, 400, false);
     EXPECT_EQ(small.m_rcLayoutPanel, least.m_rcLayoutPanel);
-    EXPECT_EQ(small.m_rcLayoutPanel, (RECT { 8, 68, 278, 553 }));
-    EXPECT_EQ(small.m_rcButtonPanel, (RECT { 283, 68, 343, 553 }));
-    EXPECT_EQ(small.m_rcListPanel, (RECT { 348, 68, 665, 553 }));
-    EXPECT_EQ(small.m_rcLayoutView, (RECT { 17, 79, 269, 542 }));
-    EXPECT_EQ(small.m_rcListPane, (RECT { 355, 81, 658, 521 }));
+    EXPECT_EQ(small.m_rcLayoutPanel, (RECT { 8, 68, 278, 573 }));
+    EXPECT_EQ(small.m_rcButtonPanel, (RECT { 283, 68, 343, 573 }));
+    EXPECT_EQ(small.m_rcListPanel, (RECT { 348, 68, 665, 573 }));
+    EXPECT_EQ(small.m_rcLayoutView, (RECT { 17, 79, 269, 562 }));
+    EXPECT_EQ(small.m_rcListPane, (RECT { 355, 81, 658, 541 }));
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// At the least client size, for narrow and wide lists, every control shows
+// inside the client area and none lies on another; in particular the
+// column's work-space buttons stay clear of its Delete button.
+TEST(ArrangeControls, AtTheLeastSizeEveryControlShowsAndNoneOverlaps)
+{
+    for (const int32_t listWidth : { 161, 400, 700 }) {
+        SCOPED_TRACE("list width " + std::to_string(listWidth));
+        const CClientSize least = LeastLayoutToolClientSize(listWidth, 600);
+        EXPECT_GE(least.m_nWidth, 608);
+        const RECT client { 0, 0, least.m_nWidth, least.m_nHeight };
+        const CLayoutToolArrangement a = ArrangeControls(client, listWidth, true);
+        const auto& controls = a.m_vecControls;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(controls[i].m_bVisible) << controls[i].m_nId;
+            EXPECT_LE(controls[i].m_rect.right, client.right) << controls[i].m_nId;
+            EXPECT_LE(controls[i].m_rect.bottom, client.bottom) << controls[i].m_nId;
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                EXPECT_FALSE(Overlap(controls[i].m_rect, controls[j].m_rect))
+                    << controls[i].m_nId << " and " << controls[j].m_nId;
+            }
+        }
+    }
+}
+
+TEST(ListWidthFromGrip, LeavesTheLayoutItsWholeToolRow)
+{
+    const RECT client { 0, 0, 1000, 700 };
+    EXPECT_EQ(ListWidthFromGrip(client, 600, 300), 503);
+    EXPECT_EQ(ListWidthFromGrip(client, 100, 300), 1000 - 387);
+    EXPECT_EQ(ListWidthFromGrip(client, 950, 300), std::nullopt) << "160 or less";
+    EXPECT_EQ(ListWidthFromGrip(client, 600, 503), std::nullopt) << "no change";
 }
 
 TEST(ArrangeControls, TheButtonColumnAndTheListButtons)

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Runs a GUI test program on an X display of its own under a window manager
+# (openbox), as on a user's desktop: the manager decorates, places and
+# stacks the windows. Usage: run_with_window_manager.sh PROGRAM [ARGS...]
+set -eu
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessellon-wm-XXXXXX")
+xvfb_pid=
+wm_pid=
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# The server picks a free display number and writes it when it is ready.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+# wait_for TEST-FLAG FILE PID NAME: until the file passes the test.
+wait_for() {
+  tries=0
+  while ! [ "$1" "$2" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 200 ] || ! kill -0 "$3" 2>/dev/null; then
+      echo "run_with_window_manager: $4 did not start" >&2
+      cat "$work"/*.log >&2 || true
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+wait_for -s "$work/display" "$xvfb_pid" Xvfb
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+# Openbox runs the start-up command once it manages the screen.
+HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable --startup "touch $work/wm-ready" \
+  >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_for -e "$work/wm-ready" "$wm_pid" openbox
+
+status=0
+"$@" || status=$?
+exit "$status"

@@ -1,0 +1,168 @@
+// The main window and its tool windows as a window manager places,
+// decorates and sizes them: the first start's arrangement, placements that
+// hold over restarts, and the main window's smallest client size.
+#include "model/options/settings_store.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/gui/screenshot.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
+
+#include <wx/display.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+namespace {
+
+const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
+
+class MainWindowUnderWindowManager : public CShellTest
+{
+protected:
+    // Opens the main window as the program does (no position of its own)
+    // and lets the window manager map and place it and its tool windows.
+    CDialogMain* Start()
+    {
+        m_pMain = new CDialogMain(Services(), "");
+        m_pMain->Show();
+        Settle();
+        return m_pMain;
+    }
+
+    // Lets the window manager answer what was asked of it: runs the loop
+    // until no window has moved or changed size for a while.
+    void Settle()
+    {
+        std::vector<wxRect> last;
+        int quiet = 0;
+        RunEventLoopUntil(
+            [&] {
+                std::vector<wxRect> now;
+                for (wxWindow* window : wxTopLevelWindows)
+                    now.push_back(window->IsShown() ? window->GetScreenRect() : wxRect());
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+                return quiet >= 20;
+            },
+            std::chrono::milliseconds(8000));
+    }
+
+    std::map<std::string, std::string> StoredPlacements()
+    {
+        std::map<std::string, std::string> stored;
+        for (const char* name : kPlacementNames) {
+            std::string text;
+            m_settings.ReadString("WindowStates", name, text);
+            stored[name] = text;
+        }
+        return stored;
+    }
+
+    wxRect ScreenRect(IToolWindow* tool) { return tool->GetWindow()->GetScreenRect(); }
+};
+
+TEST_F(MainWindowUnderWindowManager, TheFirstStartPlacesTheToolWindowsAroundTheMainWindow)
+{
+    CDialogMain* main = Start();
+    const wxRect frame = main->GetScreenRect();
+    const wxRect pageView = ScreenRect(main->GetPageView());
+    const wxRect layoutTool = ScreenRect(main->GetLayoutTool());
+    EXPECT_EQ(pageView.GetTopLeft(), wxPoint(frame.GetLeft(), frame.GetBottom() + 1 + 5));
+    EXPECT_EQ(pageView.GetSize(), wxSize(500, 800));
+    EXPECT_EQ(layoutTool.GetTopLeft(), wxPoint(pageView.GetRight() + 1 + 5, pageView.GetTop()));
+    for (IToolWindow* tool : std::initializer_list<IToolWindow*> {
+             main->GetPageView(), main->GetThemeWindow(), main->GetLayoutTool(), main->GetElementTool() }) {
+        EXPECT_FALSE(frame.Intersects(ScreenRect(tool))) << tool->GetWindow()->GetTitle();
+    }
+}
+
+// One run of the program for the restarts below, in a process of its own as
+// every run of the program is: the placements come from the file that
+// TESSELLON_TEST_PLACEMENTS names and go back to it; the rectangles shown
+// go to standard output. With TESSELLON_TEST_USER_MOVES set, a user moves
+// the main window and the Layout Tool first.
+TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
+{
+    const char* file = std::getenv("TESSELLON_TEST_PLACEMENTS");
+    ASSERT_NE(file, nullptr);
+    {
+        std::ifstream in(file);
+        std::string name;
+        std::string text;
+        while (std::getline(in, name, '\t') && std::getline(in, text))
+            m_settings.WriteString("WindowStates", name, text);
+    }
+    CDialogMain* main = Start();
+    if (std::getenv("TESSELLON_TEST_USER_MOVES")) {
+        // The tool windows follow the main window.
+        main->Move(main->GetPosition() - wxPoint(40, 60));
+        Settle();
+        main->GetLayoutTool()->GetWindow()->SetSize(900, 260, 640, 520);
+        Settle();
+    }
+    for (const auto& [name, rect] : std::initializer_list<std::pair<const char*, wxRect>> {
+             { "Main", main->GetScreenRect() }, { "Page View", ScreenRect(main->GetPageView()) },
+             { "Layout Tool", ScreenRect(main->GetLayoutTool()) } })
+        std::cout << name << " " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << "\n";
+    CloseMainWindow();
+    std::ofstream out(file, std::ios::trunc);
+    for (const auto& [name, text] : StoredPlacements())
+        out << name << '\t' << text << '\n';
+}
+
+TEST_F(MainWindowUnderWindowManager, PlacementsHoldOverTenRestarts)
+{
+    const std::string file = m_scratch.Path("placements.txt");
+    auto run = [&file](bool userMoves) {
+        tessellon_test::CEnvironmentOverride environment;
+        environment.Set("TESSELLON_TEST_PLACEMENTS", file);
+        if (userMoves)
+            environment.Set("TESSELLON_TEST_USER_MOVES", "1");
+        const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ "/proc/self/exe",
+            "--gtest_also_run_disabled_tests", "--gtest_filter=*.DISABLED_OneRunOfTheRestarts" });
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        std::ifstream in(file);
+        const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The rectangles shown, without gtest's report around them.
+        std::string shown;
+        std::istringstream lines(child.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("Main ", 0) == 0 || line.rfind("Page View ", 0) == 0 || line.rfind("Layout Tool ", 0) == 0)
+                shown += line + "\n";
+        return std::pair { shown, stored };
+    };
+    const auto [placed, placedStored] = run(true);
+    EXPECT_NE(placed.find("Layout Tool 900,260 640x520"), std::string::npos) << placed;
+    const auto [first, firstStored] = run(false);
+    // The main window and the Layout Tool come back where the user left
+    // them (the Page View, which followed the main window off the bottom of
+    // the screen, comes back onto it).
+    for (const char* name : { "Main ", "Layout Tool " }) {
+        const size_t at = placed.find(name);
+        ASSERT_NE(at, std::string::npos) << placed;
+        EXPECT_NE(first.find(placed.substr(at, placed.find('\n', at) - at)), std::string::npos) << first;
+    }
+    for (int restart = 2; restart <= 10; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart));
+        const auto [shown, stored] = run(false);
+        EXPECT_EQ(shown, first);
+        EXPECT_EQ(stored, firstStored);
+    }
+}
+
+TEST_F(MainWindowUnderWindowManager, TheMainWindowKeepsItsSmallestClientSize)
+{
+    CDialogMain* main = Start();
+    main->SetClientSize(300, 40);
+    Settle();
+    const wxSize client = main->GetClientSize();
+    EXPECT_GE(client.x, 705);
+    EXPECT_GE(client.y, 113);
+    SaveWindowScreenshot(main, "main_window_smallest");
+}
+
+} // namespace
