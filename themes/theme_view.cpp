@@ -15,10 +15,6 @@ enum EThemeBitmap : int
     kBitmapFrame = 378,
 };
 
-// wx menu items take ids below 0x7FFF, and the commands lie above it: the
-// menu carries them moved down by this much.
-constexpr int kMenuIdOffset = 30000;
-
 } // namespace
 
 CViewTheme::CViewTheme(wxWindow* parent, CThemeWindowController& controller, std::function<void(int)> onCommand,
@@ -51,18 +47,16 @@ CViewTheme::CViewTheme(wxWindow* parent, CThemeWindowController& controller, std
     UpdateLayout();
 }
 
-wxMenu* CViewTheme::MakeMenu(int menu) const
+void CViewTheme::MakeMenu(int menu, CCommandMenu& popup) const
 {
-    auto* popup = new wxMenu;
     for (const CThemeMenuItem& item : GetThemeMenuItems(menu)) {
         if (item.nCommand == 0) {
-            popup->AppendSeparator();
+            popup.Root().AppendSeparator();
         } else {
-            popup->Append(item.nCommand - kMenuIdOffset, wxString::FromUTF8(item.pszCaption));
-            popup->Enable(item.nCommand - kMenuIdOffset, !m_setUnavailable.contains(item.nCommand));
+            popup.Append(item.nCommand, wxString::FromUTF8(item.pszCaption));
+            popup.Enable(item.nCommand, !m_setUnavailable.contains(item.nCommand));
         }
     }
-    return popup;
 }
 
 void CViewTheme::RefreshThemeList()
@@ -237,11 +231,9 @@ void CViewTheme::PopUp(int menu, const wxPoint& at)
     if (m_fnChooseFromMenu) {
         command = m_fnChooseFromMenu(menu);
     } else {
-        std::unique_ptr<wxMenu> popup(MakeMenu(menu));
-        command = GetPopupMenuSelectionFromUser(*popup, at);
-        if (command != wxID_NONE) {
-            command += kMenuIdOffset;
-        }
+        CCommandMenu popup;
+        MakeMenu(menu, popup);
+        command = popup.Run(RunPopupMenu, this, at);
     }
     if (command != wxID_NONE && m_fnCommand) {
         m_fnCommand(command);

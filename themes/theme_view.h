@@ -4,6 +4,7 @@
 // open the pop-up menus, whose commands the Theme window carries out.
 #pragma once
 
+#include "controls/command_menu.h"
 #include "controls/file_bitmap.h"
 #include "themes/core/theme_window_controller.h"
 
@@ -28,10 +29,9 @@ public:
 
     // The menu the last right click opened (0 none), for tests.
     int GetLastMenu() const { return m_nLastMenu; }
-    // Makes the menu of the resource id with its items, the unavailable
-    // commands greyed. Each item's id is its command less 30000 (wx menu
-    // ids stay below 0x7FFF).
-    wxMenu* MakeMenu(int menu) const;
+    // Fills the menu of the resource id with its items, the unavailable
+    // commands greyed.
+    void MakeMenu(int menu, CCommandMenu& popup) const;
     // Commands whose windows this build lacks; shown greyed.
     void SetUnavailableCommands(std::set<int> commands) { m_setUnavailable = std::move(commands); }
     // A test's stand-in for the pop-up menu: given the menu, returns the

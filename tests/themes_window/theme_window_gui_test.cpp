@@ -106,12 +106,20 @@ TEST_F(ThemeWindowGui, RightClickOpensTheMenuOfThePlace)
     // Apply This on the user theme.
     EXPECT_EQ(Page().m_root.m_strName, "My very own theme with a long name root");
 
-    wxMenu* menu = Window().View().MakeMenu(kThemeMenuUser);
-    EXPECT_EQ(menu->GetMenuItemCount(), 7u);
-    EXPECT_EQ(menu->FindItemByPosition(1)->GetItemLabel(), "&Delete");
-    EXPECT_TRUE(menu->IsEnabled(kCmdThemeDelete - 30000));
-    EXPECT_FALSE(menu->IsEnabled(kCmdThemeUploadContext - 30000));
-    delete menu;
+    CCommandMenu menu;
+    Window().View().MakeMenu(kThemeMenuUser, menu);
+    EXPECT_EQ(menu.Root().GetMenuItemCount(), 7u);
+    EXPECT_EQ(menu.Root().FindItemByPosition(1)->GetItemLabel(), "&Delete");
+    auto enabled = [&](int command) {
+        for (wxMenuItem* item : menu.Root().GetMenuItems()) {
+            if (!item->IsSeparator() && menu.CommandOf(item->GetId()) == command)
+                return item->IsEnabled();
+        }
+        ADD_FAILURE() << "no item for command " << command;
+        return false;
+    };
+    EXPECT_TRUE(enabled(kCmdThemeDelete));
+    EXPECT_FALSE(enabled(kCmdThemeUploadContext));
 }
 
 TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
