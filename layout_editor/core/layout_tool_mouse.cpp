@@ -374,8 +374,9 @@ void CLayoutToolController::LeftButtonUp()
         dropped = CompleteDrop();
         EndDrag();
     }
+    // A resize drops the selection: the view loses its frame and size label.
     if (wasResizing || dropped) {
-        AfterChange(false, false, true, false);
+        AfterChange(false, wasResizing, true, false);
     }
 }
 

@@ -2,11 +2,17 @@
 // commands' numbers lie above what a wx menu item takes, yet each menu is
 // built without a wx assertion (which fails the test) and the item chosen
 // runs its command; right clicks come from the system's input simulation.
-// Its smallest size: every control shows, none on another.
+// Its smallest size: every control shows, none on another. A resize drag
+// leaves nothing of its size label or selection frame behind.
 #include "controls/hover_button.h"
 #include "model/box/element_type.h"
 #include "tests/layout_editor/layout_tool_on_screen.h"
 #include "tests/support/gui/screenshot.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+#include <cstdlib>
 
 using namespace layouttest;
 
@@ -66,6 +72,18 @@ protected:
             titles.push_back(box.m_strTitle);
         }
         return titles;
+    }
+
+    // The pixels the X server holds for a part of the screen: what was
+    // last painted there, where CaptureWindow paints the window afresh.
+    static wxImage ReadScreen(const wxRect& area)
+    {
+        wxBitmap bitmap(area.GetSize(), 24);
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
     }
 
     std::vector<std::vector<wxString>> m_menus;
@@ -133,6 +151,48 @@ TEST_F(LayoutToolMenus, KeepsTheSizeAtWhichEveryControlShows)
         }
     }
     SaveWindowScreenshot(m_window, "layout_tool_smallest");
+}
+
+TEST_F(LayoutToolMenus, AResizeDragLeavesNoSizeLabelOrFrameBehind)
+{
+    m_window->Client()->Update();
+    CBoxGeometry* tree = m_window->Core().GetGeometry();
+    ASSERT_NE(tree, nullptr);
+    CBoxGeometry* left = FindBoxGeometryOfBox(*tree, Box("left"));
+    ASSERT_NE(left, nullptr);
+    const wxPoint edge(int(left->m_fX + left->m_fWidth) - 2, int(left->m_fY + left->m_fHeight / 2));
+    const int32_t widthBefore = Box("left")->m_nWidth;
+
+    wxWindow* client = m_window->Client();
+    m_input.MouseMove(client->ClientToScreen(edge));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return m_window->Core().IsResizeMode(); }));
+    m_input.MouseDown();
+    FlushEvents();
+    m_input.MouseMove(client->ClientToScreen(edge + wxPoint(40, 0)));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return Box("left")->m_nWidth != widthBefore; }));
+    m_input.MouseUp();
+    // The pointer leaves the edge so that no new hover label is drawn.
+    m_input.MouseMove(client->ClientToScreen(wxPoint(2, 2)));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !m_window->Core().IsResizeMode(); }));
+    EXPECT_EQ(m_window->Core().GetSelectedBox(), nullptr);
+    RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+
+    // What the screen shows, against what a full paint draws.
+    const RECT view = m_window->Core().GetLayoutView();
+    const wxRect viewRect(view.left, view.top, view.right - view.left, view.bottom - view.top);
+    const wxImage shown = ReadScreen(wxRect(client->ClientToScreen(viewRect.GetPosition()), viewRect.GetSize()));
+    const wxImage redrawn = CaptureWindow(client).GetSubImage(viewRect);
+    ASSERT_TRUE(shown.IsOk() && redrawn.IsOk());
+    long differing = 0;
+    const unsigned char* a = shown.GetData();
+    const unsigned char* b = redrawn.GetData();
+    for (long i = 0; i < long(shown.GetWidth()) * shown.GetHeight() * 3; ++i) {
+        // Smoothed corner pixels come out a shade apart on screen and in a
+        // picture; a label or frame left behind differs by far more.
+        differing += std::abs(int(a[i]) - int(b[i])) > 48;
+    }
+    EXPECT_EQ(differing, 0) << "the view still shows what the drag drew";
+    SaveWindowScreenshot(m_window, "layout_tool_after_resize");
 }
 
 } // namespace

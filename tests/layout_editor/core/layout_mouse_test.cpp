@@ -361,10 +361,19 @@ TEST_F(Resizing, DraggingTheRightEdgeMovesWidthToTheNeighbour)
     EXPECT_EQ(label.x, 251 - 2 - 18);
     EXPECT_EQ(label.y, 300 - 20);
 
+    // Releasing clears the selection: the view is drawn again, without the
+    // size label and the selection frame.
+    const int repaints = m_listener.m_nRepaints;
     m_tool->LeftButtonUp();
     EXPECT_FALSE(m_tool->IsResizeMode());
     EXPECT_EQ(m_tool->GetSelectedBox(), nullptr);
     EXPECT_EQ(m_listener.m_nPreviews, 1);
+    EXPECT_GT(m_listener.m_nRepaints, repaints);
+    CRecordingCanvas after;
+    m_tool->DrawLayoutTree(after);
+    for (const CRecordingCanvas::Op& op : after.m_ops) {
+        EXPECT_NE(op.font, LayoutFont::Label) << op.text;
+    }
 }
 
 TEST_F(Resizing, AWidthNeverGoesBelowOne)
