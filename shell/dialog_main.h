@@ -151,6 +151,9 @@ public:
 
     // Option (Global)...: the global option window for the active project.
     void ShowGlobalOptions();
+    // Its reset button: the Page View shown again, restored when minimised,
+    // at its home place and size.
+    void ResetPageViewPlacement();
     // The start-up update check runs from the start-up sequence until its
     // outcome has been handled on this thread.
     bool IsUpdateCheckPending() const { return m_bUpdateCheckPending; }

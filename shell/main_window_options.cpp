@@ -25,6 +25,21 @@ CUpdateCheckServices CDialogMain::MakeUpdateCheckServices()
     return services;
 }
 
+void CDialogMain::ResetPageViewPlacement()
+{
+    wxTopLevelWindow* pageView = PageViewWindow();
+    if (!pageView)
+        return;
+    // A minimised window stays minimised through Hide and Show: this is the
+    // way back to it.
+    if (pageView->IsIconized())
+        pageView->Iconize(false);
+    pageView->Hide();
+    pageView->Show();
+    pageView->SetSize(kPageViewHome);
+    pageView->Raise();
+}
+
 void CDialogMain::ShowGlobalOptions()
 {
     const bool useAutoSave = m_pOption->m_bUseAutoSave;
@@ -33,14 +48,7 @@ void CDialogMain::ShowGlobalOptions()
     COptionWindowServices services;
     services.pPrompter = m_services.pPrompter;
     services.updateCheck = MakeUpdateCheckServices();
-    services.fnResetPageView = [this] {
-        wxTopLevelWindow* pageView = PageViewWindow();
-        if (!pageView)
-            return;
-        pageView->Hide();
-        pageView->Show();
-        pageView->SetSize(kPageViewHome);
-    };
+    services.fnResetPageView = [this] { ResetPageViewPlacement(); };
     CDialogOptionNew dialog(this, *m_pOption, services);
     dialog.m_pProject = m_pProject.get();
     // OK may have changed how the preview is written: it is written again.

@@ -1,7 +1,10 @@
 // The main window and its tool windows as a window manager places,
 // decorates and sizes them: the first start's arrangement, placements that
-// hold over restarts, and the main window's smallest client size.
+// hold over restarts, the main window's smallest client size, and the way
+// back to a minimised Page View.
 #include "model/options/settings_store.h"
+#include "shell/page_view/dialog_page.h"
+#include "shell/program_tool_windows.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/run_program.h"
@@ -163,6 +166,37 @@ TEST_F(MainWindowUnderWindowManager, TheMainWindowKeepsItsSmallestClientSize)
     EXPECT_GE(client.x, 705);
     EXPECT_GE(client.y, 113);
     SaveWindowScreenshot(main, "main_window_smallest");
+}
+
+// The Page View's toolbar lies whole inside the window's client area.
+void ExpectToolbarWhole(wxTopLevelWindow* pageView)
+{
+    const int clientWidth = pageView->GetClientSize().x;
+    wxWindow* option = pageView->FindWindow(kIdPageViewOption);
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(option->IsShownOnScreen());
+    EXPECT_LE(option->GetRect().GetRight(), clientWidth - 1) << "Option is cut off";
+}
+
+TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsAMinimisedPageViewBack)
+{
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
+    CDialogMain* main = Start();
+    wxTopLevelWindow* pageView = main->GetPageView()->GetWindow();
+    ExpectToolbarWhole(pageView);
+
+    pageView->Iconize(true);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return pageView->IsIconized(); }));
+    Settle();
+    main->ResetPageViewPlacement();
+    Settle();
+    EXPECT_FALSE(pageView->IsIconized());
+    EXPECT_TRUE(pageView->IsShownOnScreen());
+    EXPECT_EQ(pageView->GetScreenRect().GetSize(), wxSize(750, 700));
+    ExpectToolbarWhole(pageView);
+    SaveWindowScreenshot(pageView, "page_view_after_reset");
+    CloseMainWindow();
 }
 
 } // namespace
