@@ -1,6 +1,7 @@
 #include "element_tool/dialogs/dialog_get_strings.h"
 
 #include "controls/combo_color_picker.h"
+#include "controls/dialog_buttons.h"
 #include "model/files/question_prompter.h"
 
 #include <wx/button.h>
@@ -99,9 +100,13 @@ void CDialogGetStrings::Build()
     }
 
     const int buttonsY = panelTop + panelHeight + 20;
-    auto* ok = new wxButton(this, wxID_OK, "OK", wxPoint(345, buttonsY), wxSize(60, 22));
-    new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(405, buttonsY), wxSize(60, 22));
+    // The desktop's order on screen: Cancel, then OK; OK stays first in the
+    // focus order.
+    auto* ok = new wxButton(this, wxID_OK, "OK", wxPoint(405, buttonsY), wxSize(60, 22));
+    new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(345, buttonsY), wxSize(60, 22));
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
+    // Enter in a cell's text is OK, as everywhere.
+    BindDialogKeys(this);
     SetClientSize(kWindowWidth, buttonsY + 22 + 14);
     SetSize(wxSize(kWindowWidth, GetSize().y));
 }

@@ -30,11 +30,11 @@ TEST_P(HtmlEditorDialogPlacement, ButtonsCentredNinePixelsBelowTheEditor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HtmlEditorDialogPlacement,
-    testing::Values(PlacementCase { 700, 500, { 0, 0, 700, 460 }, { 275, 469, 75, 23 }, { 360, 469, 75, 23 } },
+    testing::Values(PlacementCase { 700, 500, { 0, 0, 700, 460 }, { 360, 469, 75, 23 }, { 275, 469, 75, 23 } },
         // An odd width: (w + 10) / 2 rounds down.
-        PlacementCase { 501, 300, { 0, 0, 501, 260 }, { 175, 269, 75, 23 }, { 260, 269, 75, 23 } },
+        PlacementCase { 501, 300, { 0, 0, 501, 260 }, { 260, 269, 75, 23 }, { 175, 269, 75, 23 } },
         // Lower than the button strip: the editor has no height left.
-        PlacementCase { 200, 30, { 0, 0, 200, 0 }, { 25, 9, 75, 23 }, { 110, 9, 75, 23 } }));
+        PlacementCase { 200, 30, { 0, 0, 200, 0 }, { 110, 9, 75, 23 }, { 25, 9, 75, 23 } }));
 
 TEST(ImageAndLink, BuiltInTakesThePickersIconAndCustomThePath)
 {

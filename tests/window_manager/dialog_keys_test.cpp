@@ -2,6 +2,8 @@
 // user types them into the dialog the window manager has given the focus.
 #include "controls/folder_picker_dialog.h"
 #include "controls/help_popup_window.h"
+#include "element_tool/dialogs/dialog_get_strings.h"
+#include "element_tool/dialogs/dialog_html_editor.h"
 #include "generator/dialogs/dialog_generate_files.h"
 #include "generator/dialogs/dialog_generation_complete.h"
 #include "html_editor/html_editor_dialogs.h"
@@ -114,6 +116,15 @@ const CDialogKeysCase kDialogs[] = {
     { "About", [](CDialogWorld&) { return new CAboutDlg(nullptr); }, false, wxID_CANCEL },
     { "Help", [](CDialogWorld&) { return new CDialogMiniHelp(nullptr, CHelpPopupRequest {}); }, false,
         wxID_CANCEL },
+    { "TableRows",
+        [](CDialogWorld& w) {
+            auto* dialog = new CDialogGetStrings(nullptr, w.prompter);
+            dialog->LoadRowCells({ "40031210000ff0000000Title" });
+            return dialog;
+        },
+        true, wxID_CANCEL },
+    // The focus starts in the editor, which takes Enter as a new paragraph.
+    { "HtmlEditor", [](CDialogWorld&) { return new CDialogHTMLEditor(nullptr); }, false, wxID_CANCEL },
     // Its Esc closes as OK does.
     { "GenerationComplete",
         [](CDialogWorld& w) { return new CDialogGenerationComplete(nullptr, w.project, w.generateServices); },
@@ -136,12 +147,6 @@ struct CKeyOutcome
 CKeyOutcome TypeInto(wxDialog* dialog, int key)
 {
     CKeyOutcome outcome;
-    if (wxWindow* ok = dialog->FindWindow(dialog->GetAffirmativeId())) {
-        ok->Bind(wxEVT_BUTTON, [&outcome](wxCommandEvent& event) {
-            outcome.okPressed = true;
-            event.Skip();
-        });
-    }
     bool typed = false;
     int ticks = 0;
     wxTimer timer;
@@ -150,6 +155,13 @@ CKeyOutcome TypeInto(wxDialog* dialog, int key)
         if (!typed && dialog->IsActive()) {
             typed = true;
             ticks = 0;
+            // Some dialogs make their controls when first shown.
+            if (wxWindow* ok = dialog->FindWindow(dialog->GetAffirmativeId())) {
+                ok->Bind(wxEVT_BUTTON, [&outcome](wxCommandEvent& event) {
+                    outcome.okPressed = true;
+                    event.Skip();
+                });
+            }
             wxUIActionSimulator().Char(key);
             return;
         }
@@ -198,8 +210,11 @@ TEST_P(DialogKeys, CancelStandsLeftOfOk)
     const wxWindow* ok = dialog->FindWindow(wxID_OK);
     const wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
     if (ok && cancel) {
-        EXPECT_LT(cancel->GetScreenRect().GetRight(), ok->GetScreenRect().GetLeft());
-        EXPECT_EQ(cancel->GetScreenRect().GetTop(), ok->GetScreenRect().GetTop());
+        // In the dialog's own coordinates: the window manager may still be
+        // placing the dialog while the screen positions are read.
+        ASSERT_EQ(cancel->GetParent(), ok->GetParent());
+        EXPECT_LT(cancel->GetRect().GetRight(), ok->GetRect().GetLeft());
+        EXPECT_EQ(cancel->GetRect().GetTop(), ok->GetRect().GetTop());
     }
     dialog->Destroy();
     FlushEvents();

@@ -12,7 +12,8 @@ CHtmlEditorDialogLayout LayOutHtmlEditorDialog(int clientWidth, int clientHeight
     layout.m_editor = { 0, 0, std::max(clientWidth, 0), std::max(clientHeight - kButtonStrip, 0) };
     const int y = layout.m_editor.height + kButtonGap;
     const int middle = (clientWidth + 10) / 2;
-    layout.m_ok = { middle - 80, y, kButtonWidth, kButtonHeight };
-    layout.m_cancel = { middle + 5, y, kButtonWidth, kButtonHeight };
+    // The desktop's order: Cancel, then OK.
+    layout.m_cancel = { middle - 80, y, kButtonWidth, kButtonHeight };
+    layout.m_ok = { middle + 5, y, kButtonWidth, kButtonHeight };
     return layout;
 }
