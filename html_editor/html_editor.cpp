@@ -482,6 +482,7 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const int sx = m_core.ScrollX();
     const int sy = m_core.ScrollY();
+    CGlyphRunPainter texts(dc, m_glyphs);
     for (const CHtmlDisplayItem& item : layout.items) {
         // Only what meets the text area is drawn (a slanted letter may
         // reach past its extent: a margin of its height is left for that).
@@ -491,16 +492,16 @@ void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
             continue;
         }
         if (item.type == CHtmlDisplayItem::Type::Fill) {
+            texts.Flush();
             FillRect(dc, item.x - sx, item.y - sy, item.width, item.height, item.colour);
             continue;
         }
-        dc.SetFont(m_measurer.FontFor(item.font));
-        dc.SetTextForeground(ToWxColour(item.colour));
         const std::string_view text = item.text == "\n" || item.text == "\r" || item.text == "\t"
             ? std::string_view(" ")
             : std::string_view(item.text);
-        dc.DrawText(FromUtf8OrLatin1(text), item.x - sx, item.y - sy);
+        texts.Draw(m_measurer.FontFor(item.font), item.colour, text, item.x - sx, item.y - sy);
     }
+    texts.Flush();
     // The caret is drawn with the text: a caret drawn outside the paint
     // would not show reliably.
     if (withCaret && m_core.IsCaretShown()) {

@@ -8,6 +8,7 @@
 #include "controls/file_bitmap.h"
 #include "html_editor/core/html_editor_core.h"
 #include "html_editor/core/wheel_accumulator.h"
+#include "html_editor/glyph_runs.h"
 #include "html_editor/html_editor_ids.h"
 
 #include <wx/bitmap.h>
@@ -130,6 +131,7 @@ private:
     void AttachInputMethod();
 
     CDcTextMeasurer m_measurer;
+    CGlyphCache m_glyphs;
     std::unique_ptr<CServices> m_services;
     CHtmlEditorCore m_core;
     CWheelAccumulator m_wheel;

@@ -1,6 +1,8 @@
 // The editor's paint routine drawn into a bitmap (a GTK3 window cannot be
 // read back), for every format, the placeholders, a selection, the caret
-// and both toolbars; and the three dialogs with their controls and results.
+// and both toolbars; texts drawn in glyph runs against the DC's own text
+// drawing; and the three dialogs with their controls and results.
+#include "html_editor/glyph_runs.h"
 #include "html_editor/html_editor.h"
 #include "html_editor/html_editor_dialogs.h"
 #include "tests/support/gui/event_loop.h"
@@ -15,6 +17,9 @@
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -120,6 +125,74 @@ TEST_F(HtmlEditorPaint, AnEmptyEditorShowsTheFrameAndTheToolbar)
     const wxImage image = Paint(false);
     EXPECT_EQ(PixelAt(image, 300, 150), wxColour(0xF0, 0xC0, 0x40));
     EXPECT_EQ(PixelAt(image, 560, 150), wxColour(128, 128, 128)) << "the wrap-width line";
+}
+
+// Each text of a layout drawn by the DC itself, one by one, is the oracle
+// for the glyph runs: the same pixels, in every font, colour and script.
+TEST_F(HtmlEditorPaint, TextsDrawnInGlyphRunsLookAsTheDcDrawsThemOneByOne)
+{
+    m_editor->SetHtml(std::string(kEveryFormat)
+        + "<br>caf\xC3\xA9 \xC3\xBC \xE6\xBC\xA2\xE5\xAD\x97 <em><strong>AVA Wo</strong></em> "
+          "<span style=\"font-size:30px;color:#2040F0\">Ty fi</span>");
+    const CHtmlLayoutResult& layout = m_editor->Core().Paint();
+    ASSERT_GT(layout.items.size(), 100u);
+    CDcTextMeasurer fonts;
+    CGlyphCache cache;
+    const wxSize size(600, 400);
+    const auto draw = [&](bool runs) {
+        wxBitmap bitmap(size, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            CGlyphRunPainter painter(dc, cache);
+            for (const CHtmlDisplayItem& item : layout.items) {
+                if (item.type == CHtmlDisplayItem::Type::Fill) {
+                    painter.Flush();
+                    dc.SetPen(*wxTRANSPARENT_PEN);
+                    dc.SetBrush(wxBrush(wxColour(GetRValue(item.colour), GetGValue(item.colour),
+                        GetBValue(item.colour))));
+                    dc.DrawRectangle(item.x, item.y, item.width, item.height);
+                } else if (runs) {
+                    painter.Draw(fonts.FontFor(item.font), item.colour, item.text, item.x, item.y);
+                } else {
+                    dc.SetFont(fonts.FontFor(item.font));
+                    dc.SetTextForeground(wxColour(GetRValue(item.colour), GetGValue(item.colour),
+                        GetBValue(item.colour)));
+                    dc.DrawText(wxString::FromUTF8(item.text), item.x, item.y);
+                }
+            }
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage oneByOne = draw(false);
+    const wxImage inRuns = draw(true);
+    // Twice: the second time from the shaped texts kept by the first.
+    const wxImage again = draw(true);
+    Save(inRuns, "html_editor_glyph_runs");
+    // Where the smoothed edges of two neighbouring glyphs meet, a run
+    // blends them in one step where one by one the second goes over the
+    // first: such a pixel comes out a few shades apart, never more.
+    long shaded = 0;
+    long differing = 0;
+    long drawn = 0;
+    const auto apart = [](const wxImage& a, const wxImage& b, int x, int y) {
+        return std::max({ std::abs(a.GetRed(x, y) - b.GetRed(x, y)), std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
+            std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) });
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const int distance = apart(oneByOne, inRuns, x, y);
+            shaded += distance > 0;
+            differing += distance > 32;
+            differing += apart(inRuns, again, x, y) > 0;
+            drawn += PixelAt(oneByOne, x, y) != *wxWHITE;
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(shaded * 100, drawn) << "more than one drawn pixel in a hundred is shaded apart";
 }
 
 TEST(HtmlEditorDialogs, TheLinkDialogBuildsItsResultFromItsControls)
