@@ -1,13 +1,13 @@
 #include "html_editor/glyph_runs.h"
 
+#include "controls/colour_conversion.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 #include <wx/dc.h>
 #include <wx/fontutil.h>
 
-namespace {
-
-wxString WxTextOf(std::string_view text)
+wxString FromUtf8OrLatin1(std::string_view text)
 {
     wxString converted = wxString::FromUTF8(text.data(), text.size());
     if (converted.empty() && !text.empty()) {
@@ -15,8 +15,6 @@ wxString WxTextOf(std::string_view text)
     }
     return converted;
 }
-
-} // namespace
 
 CGlyphCache::CGlyphCache() = default;
 
@@ -67,7 +65,7 @@ const CGlyphCache::CShaped* CGlyphCache::Shape(void* cairo, const wxFont& font, 
     std::unique_ptr<CShaped> shaped;
     PangoLayout* layout = pango_cairo_create_layout(static_cast<cairo_t*>(cairo));
     pango_layout_set_font_description(layout, description);
-    const wxString wide = WxTextOf(text);
+    const wxString wide = FromUtf8OrLatin1(text);
     const wxScopedCharBuffer utf8 = wide.utf8_str();
     pango_layout_set_text(layout, utf8.data(), int(utf8.length()));
     if (pango_layout_get_line_count(layout) == 1) {
@@ -115,8 +113,8 @@ void CGlyphRunPainter::Draw(const wxFont& font, COLORREF colour, std::string_vie
     if (!shaped) {
         Flush();
         m_dc.SetFont(font);
-        m_dc.SetTextForeground(wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-        m_dc.DrawText(WxTextOf(text), x, y);
+        m_dc.SetTextForeground(ToWxColour(colour));
+        m_dc.DrawText(FromUtf8OrLatin1(text), x, y);
         return;
     }
     if (shaped->m_glyphs.empty()) {

@@ -18,6 +18,9 @@
 class wxDC;
 struct _PangoFont;
 
+// A fragment's text as wx text: UTF-8, or Latin-1 where it is not UTF-8.
+wxString FromUtf8OrLatin1(std::string_view text);
+
 // The shaped texts of the fonts drawn so far; kept from paint to paint.
 class CGlyphCache
 {

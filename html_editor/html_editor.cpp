@@ -22,15 +22,6 @@ wxDEFINE_EVENT(EVT_HTMLEDITOR_CONTENT_CHANGED, wxCommandEvent);
 
 namespace {
 
-wxString FromUtf8OrLatin1(std::string_view text)
-{
-    wxString converted = wxString::FromUTF8(text.data(), text.size());
-    if (converted.empty() && !text.empty()) {
-        converted = wxString(text.data(), wxConvISO8859_1, text.size());
-    }
-    return converted;
-}
-
 // One measuring context for every editor: a memory DC over a small bitmap.
 wxMemoryDC& MeasuringDc()
 {
