@@ -27,6 +27,8 @@ public:
     // Sizes the content for the client width and repaints.
     void UpdateLayout();
 
+    // The logo's width: the header's tabs start right of it.
+    int LogoWidth() const { return m_logo.IsLoaded() ? m_logo.GetWidth() : 0; }
     // The menu the last right click opened (0 none), for tests.
     int GetLastMenu() const { return m_nLastMenu; }
     // Fills the menu of the resource id with its items, the unavailable
@@ -41,7 +43,6 @@ public:
 private:
     int32_t TextWidth(const std::string& text) const override;
     int ScrollY() const;
-    int LogoWidth() const { return m_logo.IsLoaded() ? m_logo.GetWidth() : 0; }
     CFileBitmap* Thumbnail(const std::string& file);
 
     void OnPaint(wxPaintEvent& event);

@@ -9,8 +9,11 @@
 #include "themes/theme_dialogs.h"
 #include "themes/theme_view.h"
 
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+
+#include <set>
 
 using namespace theme_window_fixture;
 
@@ -25,6 +28,10 @@ protected:
         WriteTheme(GetThemeFolder(), "green.tm2", "Green");
         WriteTheme(GetUserThemeFolder(), "user000001.tm2", "My very own theme with a long name");
         WriteTheme(GetUserThemeFolder(), "inter00000001.tm2", "Downloaded");
+        // The program's stand-in thumbnails, as the build draws them.
+        for (const char* name : { "default.bmp", "defaultut.bmp" }) {
+            fs::copy_file(fs::path(TESSELLON_SHIPPED_DATA_DIR) / "theme" / name, fs::path(GetThemeFolder()) / name);
+        }
     }
     ~ThemeWindowGui() override
     {
@@ -71,6 +78,26 @@ TEST_F(ThemeWindowGui, ClickAppliesAndEveryTabIsDrawn)
 {
     CThemeBrowser& browser = Window().Controller().Browser();
     SaveWindowScreenshot(&Window(), "theme_window_all");
+    {
+        // Each cell shows its frame round the thumbnail: the shipped
+        // stand-in, whose page sketch is not the frame's white well.
+        const CThemeEntry& empty = browser.GetList(kThemeAll)[1];
+        const wxImage shown = CaptureWindow(&Window().View());
+        ASSERT_TRUE(shown.IsOk());
+        std::set<uint32_t> colours;
+        for (int x = 8; x < 72; ++x) {
+            for (int y = 8; y < 72; ++y) {
+                const int px = empty.m_nX + x, py = empty.m_nY + y;
+                colours.insert(uint32_t(shown.GetRed(px, py)) << 16 | uint32_t(shown.GetGreen(px, py)) << 8
+                    | shown.GetBlue(px, py));
+            }
+        }
+        EXPECT_GT(colours.size(), 3u);
+        const int frameX = empty.m_nX - 5 + 45; // the frame's top line, mid-cell
+        EXPECT_NE(wxColour(shown.GetRed(frameX, empty.m_nY - 2), shown.GetGreen(frameX, empty.m_nY - 2),
+                      shown.GetBlue(frameX, empty.m_nY - 2)),
+            *wxWHITE);
+    }
     // The third cell of the first row: the first shipped theme.
     const CThemeEntry& blue = browser.GetList(kThemeAll)[2];
     Click(wxEVT_LEFT_DOWN, blue.m_nX + 40, blue.m_nY + 50);
@@ -82,10 +109,13 @@ TEST_F(ThemeWindowGui, ClickAppliesAndEveryTabIsDrawn)
     SaveWindowScreenshot(&Window(), "theme_window_all_applied");
 
     const int width = Window().View().GetClientSize().GetWidth();
-    const int tab = CThemeBrowser::TabWidth(width, 0);
+    // The logo's picture is there: the tabs start right of it.
+    const int logo = Window().View().LogoWidth();
+    EXPECT_EQ(logo, 52);
+    const int tab = CThemeBrowser::TabWidth(width, logo);
     const char* names[] = { "theme_window_all", "theme_window_default", "theme_window_user", "theme_window_internet" };
     for (int category = 1; category < 4; ++category) {
-        Click(wxEVT_LEFT_DOWN, tab * category + 2, 30);
+        Click(wxEVT_LEFT_DOWN, logo + tab * category + 2, 30);
         EXPECT_EQ(browser.GetCategory(), category);
         RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(100));
         SaveWindowScreenshot(&Window(), names[category]);

@@ -27,13 +27,20 @@ void RemoveFile(const std::string& path)
 
 } // namespace
 
+void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
+{
+    root = CLayoutBox();
+    root.m_strName = "sitemain";
+    root.m_nWidth = 500;
+    root.m_nHeight = 300;
+    background = CBackgroundStyle();
+    background.m_nKind = 1;
+    background.m_clrGradient1 = 0xFFFFFF;
+}
+
 CThemeWindowController::CThemeWindowController(const SServices& services) : m_services(services)
 {
-    m_emptyRoot.m_strName = "sitemain";
-    m_emptyRoot.m_nWidth = 500;
-    m_emptyRoot.m_nHeight = 300;
-    m_emptyBackground.m_nKind = 1;
-    m_emptyBackground.m_clrGradient1 = 0xFFFFFF;
+    MakeEmptyDesign(m_emptyRoot, m_emptyBackground);
 }
 
 void CThemeWindowController::SaveCurrentDesign()

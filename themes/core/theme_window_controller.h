@@ -63,6 +63,10 @@ public:
     virtual void RequestThemeDeletion(const std::string& fileName) = 0;
 };
 
+// The "Empty" design: a bare root box "sitemain", 500 x 300, on a white
+// page (the program's "empty.tm2" holds the same).
+void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background);
+
 // The settings section where the answers to the downloaded-theme question
 // are kept, one value per installed file name.
 inline constexpr char kDownloadedThemeConsentSection[] = "Downloaded Theme Consent";
