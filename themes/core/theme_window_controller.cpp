@@ -27,6 +27,11 @@ void RemoveFile(const std::string& path)
 
 } // namespace
 
+std::string CheckThemeInputName(const std::string& name)
+{
+    return name.find_first_not_of(" \t\r\n\v\f") == std::string::npos ? "Please enter a name." : std::string();
+}
+
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
 {
     root = CLayoutBox();
@@ -188,6 +193,21 @@ void CThemeWindowController::ImportTheme(const std::string& path)
         return;
     }
     ShowMessageDialog("Imported successfully.");
+    m_browser.RefreshThemeList();
+    m_services.pHost->RepaintView();
+}
+
+void CThemeWindowController::SaveAsTheme()
+{
+    const std::optional<CThemeDescription> values = m_services.pHost->InputThemeInformation();
+    if (!values) {
+        return;
+    }
+    if (!m_services.pProject->SaveAsUserTheme(
+            values->strName, values->strAuthorInfo, values->strAdditionalInfo, values->strThumbnailPath)) {
+        m_services.pPrompter->Tell("Error on saving the theme.");
+        return;
+    }
     m_browser.RefreshThemeList();
     m_services.pHost->RepaintView();
 }
