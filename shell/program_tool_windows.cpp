@@ -115,6 +115,10 @@ IColorWindow* CProgramToolWindowFactory::CreateColorWindow(wxWindow* owner)
         if (IPageView* pageView = main->GetPageView())
             pageView->RefreshPreview();
     };
+    services.fnPageViewWebView = [main]() -> wxWebView* {
+        IPageView* pageView = main->GetPageView();
+        return pageView ? pageView->GetWebView() : nullptr;
+    };
     return new CDialogGlobalColor(main, std::move(services));
 }
 
