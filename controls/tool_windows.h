@@ -13,6 +13,7 @@ class CPreviewPageWriter;
 class CProject;
 class IQuestionPrompter;
 class wxTopLevelWindow;
+class wxWebView;
 class wxWindow;
 
 class IToolWindow
@@ -33,6 +34,9 @@ public:
     // "Auto" box is ticked.
     virtual void RefreshPreview() = 0;
     virtual void RefreshPreviewIfAuto() = 0;
+    // The preview's web view, whose picture the thumbnail generator and
+    // the Color window take; null when the window has none.
+    virtual wxWebView* GetWebView() const = 0;
 };
 
 class IThemeWindow : public IToolWindow
@@ -45,6 +49,9 @@ public:
     virtual void SaveCurrentDesign() = 0;
     // Applies the empty design to the current page (File > New).
     virtual void ApplyEmptyDesign() = 0;
+    // File > Save As Theme: the current page as a new user theme, with the
+    // name, texts and thumbnail asked for; then listed.
+    virtual void SaveAsTheme() = 0;
 };
 
 class IColorWindow : public IToolWindow

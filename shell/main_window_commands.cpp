@@ -110,6 +110,10 @@ bool CDialogMain::RunCommand(int id)
     case kCmdProjectOptions:
         commands.EditProjectOptions();
         return true;
+    case kCmdSaveAsTheme:
+        if (m_pThemeWindow)
+            m_pThemeWindow->SaveAsTheme();
+        return true;
     case kCmdGlobalOptions:
         ShowGlobalOptions();
         return true;

@@ -32,10 +32,12 @@ public:
     void RecordStartUpViewSize() override { Note("RecordStartUpViewSize"); }
     void RefreshPreview() override { Note("RefreshPreview"); }
     void RefreshPreviewIfAuto() override { Note("RefreshPreviewIfAuto"); }
+    wxWebView* GetWebView() const override { return nullptr; }
     void RestoreCurrentDesign() override { Note("RestoreCurrentDesign"); }
     void ImportTheme(const std::string& path) override { Note("ImportTheme " + path); }
     void SaveCurrentDesign() override { Note("SaveCurrentDesign"); }
     void ApplyEmptyDesign() override { Note("ApplyEmptyDesign"); }
+    void SaveAsTheme() override { Note("SaveAsTheme"); }
     void LoadFromCurrentPage() override { Note("LoadFromCurrentPage"); }
     void RevertUnapplied() override { Note("RevertUnapplied"); }
     void FitWindowToControls() override { Note("FitWindowToControls"); }

@@ -2,6 +2,7 @@
 #include "shell/program_tool_windows.h"
 
 #include "controls/main_window_messages.h"
+#include "element_tool/dialogs/dialog_get_thumbnail.h"
 #include "element_tool/element_tool_window.h"
 #include "layout_editor/add_page_dialog.h"
 #include "layout_editor/layout_tool_window.h"
@@ -10,6 +11,29 @@
 #include "shell/page_view/dialog_page.h"
 #include "themes/dialog_global_color.h"
 #include "themes/dialog_theme.h"
+#include "themes/theme_dialogs.h"
+
+namespace {
+
+// Save As Theme's thumbnail: the thumbnail generator over the Page View's
+// preview.
+class CPreviewThumbnailMaker : public IThemeThumbnailMaker
+{
+public:
+    explicit CPreviewThumbnailMaker(CDialogMain& main) : m_main(main) {}
+
+    std::string MakeThumbnail(wxWindow* parent) override
+    {
+        IPageView* pageView = m_main.GetPageView();
+        CDialogGetThumbnail dialog(parent, pageView ? pageView->GetWebView() : nullptr, m_main.GetPrompter());
+        return dialog.ShowModal() == wxID_OK ? dialog.GetThumbnailFile() : std::string();
+    }
+
+private:
+    CDialogMain& m_main;
+};
+
+} // namespace
 
 IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext& context)
 {
@@ -73,6 +97,7 @@ IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)
     services.pPrompter = &main->GetPrompter();
     services.pSettings = main->GetSettings();
     services.fnRefreshAfterDesignChange = [main] { main->RefreshAfterDesignChange(); };
+    services.pThumbnailMaker = std::make_shared<CPreviewThumbnailMaker>(*main);
     return new CDialogTheme(main, std::move(services));
 }
 
@@ -89,6 +114,10 @@ IColorWindow* CProgramToolWindowFactory::CreateColorWindow(wxWindow* owner)
     services.fnRefreshPreview = [main] {
         if (IPageView* pageView = main->GetPageView())
             pageView->RefreshPreview();
+    };
+    services.fnPageViewWebView = [main]() -> wxWebView* {
+        IPageView* pageView = main->GetPageView();
+        return pageView ? pageView->GetWebView() : nullptr;
     };
     return new CDialogGlobalColor(main, std::move(services));
 }

@@ -1,10 +1,13 @@
 #include "themes/colour_picker_dialog.h"
 
 #include "controls/colour_conversion.h"
+#include "controls/resource_bitmaps.h"
 #include "themes/core/colour_picker_core.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -22,6 +25,28 @@ wxString Number(int value)
     return wxString::Format("%d", value);
 }
 
+// The palette picture (bitmap 130) by the pixel, column by column; white
+// where the picture is missing or not of the palette's size. Its magenta
+// swatch is a colour here, so the file is read as it is.
+std::vector<COLORREF> LoadPalettePixels()
+{
+    std::vector<COLORREF> pixels(size_t(kPaletteWidth) * kPaletteHeight, RGB(255, 255, 255));
+    RegisterPictureDecoders();
+    wxImage image;
+    const wxString file = wxString::FromUTF8(GetResourceBitmapFolder() + "/130.png");
+    if (!wxFileExists(file) || !image.LoadFile(file, wxBITMAP_TYPE_PNG) || image.GetWidth() != kPaletteWidth
+        || image.GetHeight() != kPaletteHeight) {
+        return pixels;
+    }
+    for (int x = 0; x < kPaletteWidth; ++x) {
+        for (int y = 0; y < kPaletteHeight; ++y) {
+            pixels[size_t(x) * kPaletteHeight + size_t(y)]
+                = RGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        }
+    }
+    return pixels;
+}
+
 } // namespace
 
 CDialogMyColorV2::CDialogMyColorV2(wxWindow* parent, COLORREF colour)
@@ -29,7 +54,7 @@ CDialogMyColorV2::CDialogMyColorV2(wxWindow* parent, COLORREF colour)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetClientSize(570, 490);
-    m_palette = MakePalettePixels();
+    m_palette = LoadPalettePixels();
     // The value controls lie inside the outline, below the swatches.
     const std::array<COLORREF, 3> startRgb { GetRValue(colour), GetGValue(colour), GetBValue(colour) };
     const std::array<int32_t, 3> startHsi = ColourToHsiValues(colour);

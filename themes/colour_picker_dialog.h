@@ -42,6 +42,8 @@ public:
 
     // The palette marker in window coordinates, or none.
     std::optional<wxPoint> GetMarker() const { return m_marker; }
+    // The palette picture's pixels as read, column by column.
+    const std::vector<COLORREF>& GetPalette() const { return m_palette; }
     wxTextCtrl* Edit(int id) const;
     wxSlider* Slider(int index) const { return m_apSlider[size_t(index)]; }
     // A left click at the window point (the palette or the swatch area).

@@ -2,6 +2,7 @@
 
 #include "controls/colour_conversion.h"
 #include "controls/hover_button.h"
+#include "controls/web_view_picture.h"
 #include "model/options/global_option.h"
 
 #include <wx/dcbuffer.h>
@@ -119,11 +120,28 @@ CDialogGlobalColor::CDialogGlobalColor(wxWindow* parent, CColorWindowServices se
     ShowLatch();
 }
 
+CDialogGlobalColor::~CDialogGlobalColor()
+{
+    *m_pAlive = false;
+}
+
 void CDialogGlobalColor::LoadFromCurrentPage()
 {
-    m_core.LoadFromCurrentPage(m_services.fnGrabPageView ? m_services.fnGrabPageView() : std::vector<COLORREF>());
+    // The previews start white; WebKit's picture of the Page View follows.
+    m_core.LoadFromCurrentPage({});
     ShowValues();
     m_pClient->Refresh(false);
+    wxWebView* view = m_services.fnPageViewWebView ? m_services.fnPageViewWebView() : nullptr;
+    const int load = ++m_nLoad;
+    const std::shared_ptr<bool> alive = m_pAlive;
+    m_bGrabbing = TakeWebViewPicture(view, [this, alive, load](const CWebViewPicture& picture) {
+        if (!*alive || load != m_nLoad) {
+            return;
+        }
+        m_bGrabbing = false;
+        m_core.SetGrab(GrabFromPicture(picture.m_nWidth, picture.m_nHeight, picture.m_pixels, picture.m_dScale));
+        m_pClient->Refresh(false);
+    });
 }
 
 void CDialogGlobalColor::RevertUnapplied()

@@ -11,11 +11,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CHoverButton;
 class wxPanel;
 class wxSlider;
 class wxTextCtrl;
+class wxWebView;
 
 struct CColorWindowServices
 {
@@ -24,9 +26,9 @@ struct CColorWindowServices
     IQuestionPrompter* pPrompter = nullptr;
     // Rewrites the preview page and shows it.
     std::function<void()> fnRefreshPreview;
-    // The Page View's picture, kColourGrabWidth x kColourGrabHeight column
-    // by column; empty when there is none (the preview then starts white).
-    std::function<std::vector<COLORREF>()> fnGrabPageView;
+    // The Page View's web view, whose picture the previews show; none or
+    // null: the previews stay white.
+    std::function<wxWebView*()> fnPageViewWebView;
 };
 
 class CDialogGlobalColor : public wxFrame, public IColorWindow
@@ -49,6 +51,7 @@ public:
     };
 
     CDialogGlobalColor(wxWindow* parent, CColorWindowServices services);
+    ~CDialogGlobalColor() override;
 
     // IColorWindow
     wxTopLevelWindow* GetWindow() override { return this; }
@@ -62,6 +65,8 @@ public:
     CHoverButton* PresetButton(int preset) const { return m_apPreset[size_t(preset)]; }
     // Runs a button's command as a click would.
     void RunCommand(int id);
+    // Whether the Page View's picture is still on its way.
+    bool IsGrabbing() const { return m_bGrabbing; }
 
 private:
     void ShowValues();
@@ -80,4 +85,8 @@ private:
     wxWindow* m_pQuickPreview = nullptr;
     wxWindow* m_pNote = nullptr;
     bool m_bBusy = false;
+    bool m_bGrabbing = false;
+    // Counts the loads: a picture that arrives after a later load is old.
+    int m_nLoad = 0;
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };

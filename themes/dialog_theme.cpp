@@ -4,10 +4,16 @@
 #include "controls/main_window_messages.h"
 #include "controls/progress_dialog.h"
 #include "model/options/global_option.h"
+#include "themes/core/theme_download_job.h"
+#include "themes/core/theme_server_settings.h"
 #include "themes/theme_dialogs.h"
+#include "themes/theme_download_dialog.h"
+#include "themes/theme_request_dialogs.h"
 #include "themes/theme_view.h"
 
 #include <wx/filedlg.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -24,13 +30,7 @@ CDialogTheme::CDialogTheme(wxWindow* parent, CThemeWindowServices services)
         m_services.pProject, m_services.pCurrentBox, m_services.pPrompter, m_services.pSettings, this });
     m_pView = new CViewTheme(
         this, *m_pController, [this](int command) { m_pController->OnCommand(command); },
-        [this] {
-            if (m_services.fnRefreshFromServer) {
-                m_services.fnRefreshFromServer(*m_pView);
-            }
-        });
-    // The upload and deletion-request windows are not part of this build.
-    m_pView->SetUnavailableCommands({ kCmdThemeUploadContext, kCmdThemeRequestDeletion, kCmdThemeUploadSelected });
+        [this] { RunThemeDownload(); });
     m_pProgress = new CDialogProgress(this);
     m_pProgress->SetProgress("Loading the theme...\r\nReading from theme file.", 10);
     Bind(wxEVT_MOVE, &CDialogTheme::OnMove, this);
@@ -41,6 +41,28 @@ CDialogTheme::~CDialogTheme() = default;
 void CDialogTheme::RefreshThemeList()
 {
     m_pView->RefreshThemeList();
+}
+
+void CDialogTheme::SaveAsTheme()
+{
+    m_pController->SaveAsTheme();
+    // The theme keeps the thumbnail's bytes; the generator's files go.
+    for (const std::string& file : m_vecMadeThumbnails) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+    }
+    m_vecMadeThumbnails.clear();
+}
+
+void CDialogTheme::RunThemeDownload()
+{
+    const std::string server
+        = m_services.pSettings ? ReadThemeServer(*m_services.pSettings) : std::string(kDefaultThemeServer);
+    CDialogThemeDownload dialog(this, std::make_unique<CThemeDownloadJob>(server, *m_services.pPrompter),
+        [this] { m_pView->RefreshThemeList(); });
+    m_pDownload = &dialog;
+    dialog.ShowModal();
+    m_pDownload = nullptr;
 }
 
 void CDialogTheme::OnMove(wxMoveEvent& event)
@@ -115,16 +137,42 @@ bool CDialogTheme::ShowThemeInfo(const CThemeDescription& theme)
     return dialog.m_bExport;
 }
 
+std::string CDialogTheme::UploadServer() const
+{
+    return m_services.pSettings ? ReadThemeUploadServer(*m_services.pSettings) : std::string(kDefaultThemeServer);
+}
+
 void CDialogTheme::UploadTheme(const CThemeDescription& theme)
 {
     if (m_pDialogHost) {
         m_pDialogHost->UploadTheme(theme);
+        return;
     }
+    CDialogThemeUpload dialog(this, *m_services.pPrompter, UploadServer(), theme);
+    dialog.ShowModal();
 }
 
 void CDialogTheme::RequestThemeDeletion(const std::string& fileName)
 {
     if (m_pDialogHost) {
         m_pDialogHost->RequestThemeDeletion(fileName);
+        return;
     }
+    CDialogThemeDelete dialog(this, *m_services.pPrompter, UploadServer(), fileName);
+    dialog.ShowModal();
+}
+
+std::optional<CThemeDescription> CDialogTheme::InputThemeInformation()
+{
+    if (m_pDialogHost) {
+        return m_pDialogHost->InputThemeInformation();
+    }
+    CDialogThemeInputName dialog(this, *m_services.pPrompter, m_services.pThumbnailMaker.get());
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    m_vecMadeThumbnails.insert(
+        m_vecMadeThumbnails.end(), dialog.GetMadeThumbnails().begin(), dialog.GetMadeThumbnails().end());
+    if (!ok) {
+        return std::nullopt;
+    }
+    return dialog.GetValues();
 }

@@ -11,9 +11,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CDialogProgress;
+class CDialogThemeDownload;
 class CViewTheme;
+class IThemeThumbnailMaker;
 
 struct CThemeWindowServices
 {
@@ -23,8 +27,8 @@ struct CThemeWindowServices
     ISettingsStore* pSettings = nullptr;
     // The other windows follow the design applied to the current page.
     std::function<void()> fnRefreshAfterDesignChange;
-    // The Internet tab's Refresh; none: the button does nothing.
-    std::function<void(CViewTheme&)> fnRefreshFromServer;
+    // Save As Theme's thumbnail from the preview; none: its button is off.
+    std::shared_ptr<IThemeThumbnailMaker> pThumbnailMaker;
 };
 
 class CDialogTheme : public wxFrame, public IThemeWindow, private IThemeWindowHost
@@ -39,11 +43,15 @@ public:
     void ImportTheme(const std::string& path) override { m_pController->ImportTheme(path); }
     void SaveCurrentDesign() override { m_pController->SaveCurrentDesign(); }
     void ApplyEmptyDesign() override { m_pController->ApplyEmptyDesign(); }
+    void SaveAsTheme() override;
 
     CThemeWindowController& Controller() { return *m_pController; }
     CViewTheme& View() { return *m_pView; }
     // After Save As Theme.
     void RefreshThemeList();
+
+    // "Themes on Internet" while it is open (the Internet tab's Refresh).
+    CDialogThemeDownload* GetDownloadDialog() const { return m_pDownload; }
 
     // A test's stand-ins for the file and theme dialogs; null: the real ones.
     void SetDialogHost(IThemeWindowHost* host) { m_pDialogHost = host; }
@@ -60,12 +68,19 @@ private:
     bool ShowThemeInfo(const CThemeDescription& theme) override;
     void UploadTheme(const CThemeDescription& theme) override;
     void RequestThemeDeletion(const std::string& fileName) override;
+    std::optional<CThemeDescription> InputThemeInformation() override;
 
     void OnMove(wxMoveEvent& event);
+    // The Internet tab's Refresh: "Themes on Internet" over the theme server.
+    void RunThemeDownload();
+    std::string UploadServer() const;
 
     CThemeWindowServices m_services;
     std::unique_ptr<CThemeWindowController> m_pController;
     CViewTheme* m_pView = nullptr;
     CDialogProgress* m_pProgress = nullptr;
     IThemeWindowHost* m_pDialogHost = nullptr;
+    CDialogThemeDownload* m_pDownload = nullptr;
+    // The thumbnails made for the theme being saved, removed once it is.
+    std::vector<std::string> m_vecMadeThumbnails;
 };

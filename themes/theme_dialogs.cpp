@@ -1,6 +1,9 @@
 #include "themes/theme_dialogs.h"
 
+#include "controls/dialog_buttons.h"
 #include "controls/file_dialogs.h"
+#include "controls/hover_button.h"
+#include "model/files/question_prompter.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/formats/file_exists.h"
@@ -129,6 +132,116 @@ void CThumbnailChoice::OnPaint(wxPaintEvent&)
     if (m_pCustomBitmap) {
         m_pCustomBitmap->DrawToSize(dc, rc.GetRight() + 10, y0 + 1, 64, 64);
     }
+}
+
+CDialogThemeInputName::CDialogThemeInputName(
+    wxWindow* parent, IQuestionPrompter& prompter, IThemeThumbnailMaker* thumbnailMaker)
+    : wxDialog(parent, wxID_ANY, "Input theme information")
+    , m_prompter(prompter)
+    , m_pThumbnailMaker(thumbnailMaker)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* name = new wxStaticBoxSizer(wxHORIZONTAL, this, "Input Name");
+    m_pName = new wxTextCtrl(name->GetStaticBox(), kIdName, wxString(), wxDefaultPosition, wxSize(300, -1));
+    name->Add(m_pName, 1, wxALIGN_CENTER_VERTICAL | wxALL, 6);
+    // More and Less share their place: one of them shows.
+    m_pMore = new CHoverButton(name->GetStaticBox(), kIdMore, "More", wxDefaultPosition, wxSize(64, 22));
+    m_pMore->LoadStateBitmap(266);
+    m_pMore->SetToolTipText("Input more information.", true);
+    m_pLess = new CHoverButton(name->GetStaticBox(), kIdLess, "Less", wxDefaultPosition, wxSize(64, 22));
+    m_pLess->LoadStateBitmap(267);
+    m_pLess->SetToolTipText("Input essential information only.", true);
+    name->Add(m_pMore, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    name->Add(m_pLess, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    top->Add(name, 0, wxEXPAND | wxALL, 8);
+
+    m_pOptional = new wxBoxSizer(wxVERTICAL);
+    auto* info = new wxStaticBoxSizer(wxVERTICAL, this, "Input Information (optional)");
+    wxWindow* box = info->GetStaticBox();
+    m_pAuthor = AddEdit(box, info, kIdAuthorInfo, "Author Information", std::string(), wxTE_MULTILINE);
+    m_pAdditional = AddEdit(box, info, kIdAdditionalInfo, "Additional Information", std::string(), wxTE_MULTILINE);
+    info->AddSpacer(6);
+    m_pOptional->Add(info, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    auto* image = new wxStaticBoxSizer(wxVERTICAL, this, "Theme Image");
+    auto* choice = new wxBoxSizer(wxHORIZONTAL);
+    m_pThumbnail = new CThumbnailChoice(image->GetStaticBox(), std::string());
+    choice->Add(m_pThumbnail, 1, wxEXPAND | wxALL, 4);
+    auto* browse = new CHoverButton(image->GetStaticBox(), kIdBrowseThumbnail, "...", wxDefaultPosition, wxSize(30, 24));
+    browse->LoadStateBitmap(292);
+    browse->SetToolTipText("Browse", true);
+    choice->Add(browse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    image->Add(choice, 0, wxEXPAND);
+    auto* grab = new CHoverButton(
+        image->GetStaticBox(), kIdGetThumbnail, "Get a thumbnail from the Preview", wxDefaultPosition, wxSize(220, 30));
+    grab->LoadStateBitmap(318);
+    grab->SetToolTipText("Get Thumbnail", true);
+    grab->Enable(m_pThumbnailMaker != nullptr);
+    image->Add(grab, 0, wxALIGN_RIGHT | wxALL, 6);
+    m_pOptional->Add(image, 0, wxEXPAND | wxALL, 8);
+    top->Add(m_pOptional, 0, wxEXPAND);
+    top->Add(CreateOkCancelButtons(this, [this] { OnOk(); }), 0, wxEXPAND | wxALL, 8);
+    SetSizer(top);
+
+    m_pMore->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetExpanded(true); });
+    m_pLess->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetExpanded(false); });
+    browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowseThumbnail(); });
+    grab->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGetThumbnail(); });
+    SetExpanded(true);
+}
+
+void CDialogThemeInputName::SetExpanded(bool expanded)
+{
+    m_bExpanded = expanded;
+    m_pMore->Show(!expanded);
+    m_pLess->Show(expanded);
+    GetSizer()->Show(m_pOptional, expanded, true);
+    // The name row stays; the window grows or shrinks by the optional
+    // part and keeps the expanded window's width.
+    SetMinSize(wxDefaultSize);
+    Fit();
+    if (m_nWidth == 0) {
+        m_nWidth = GetSize().GetWidth();
+    }
+    SetSize(wxSize(m_nWidth, GetSize().GetHeight()));
+    Refresh();
+}
+
+void CDialogThemeInputName::OnBrowseThumbnail()
+{
+    const std::string path = BrowseForFileWithFilter(kBitmapFilter);
+    if (!path.empty()) {
+        m_pThumbnail->SetCustomPath(path);
+    }
+    // Chosen or not, Custom is chosen.
+    m_pThumbnail->SetCustom(true);
+}
+
+void CDialogThemeInputName::OnGetThumbnail()
+{
+    if (!m_pThumbnailMaker) {
+        return;
+    }
+    const std::string file = m_pThumbnailMaker->MakeThumbnail(this);
+    if (file.empty()) {
+        return;
+    }
+    m_vecMadeThumbnails.push_back(file);
+    m_pThumbnail->SetCustomPath(file);
+    m_pThumbnail->SetCustom(true);
+}
+
+void CDialogThemeInputName::OnOk()
+{
+    // The hidden edits count too.
+    m_values.strName = Text(m_pName);
+    m_values.strAuthorInfo = Text(m_pAuthor);
+    m_values.strAdditionalInfo = Text(m_pAdditional);
+    if (const std::string message = CheckThemeInputName(m_values.strName); !message.empty()) {
+        m_prompter.Tell(message);
+        return;
+    }
+    m_values.strThumbnailPath = m_pThumbnail->GetThumbnailPath();
+    EndModal(wxID_OK);
 }
 
 CDialogThemeExport::CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values)

@@ -1,7 +1,8 @@
-// The theme dialogs of the Theme window's commands: "Export the Theme"
-// (263), which chooses the output file, edits the texts and chooses the
-// thumbnail, and "Theme Information" (264), which shows one theme
-// read-only with a button that leads into the export.
+// The theme dialogs of the Theme window's commands: "Input theme
+// information" (265) for Save As Theme, "Export the Theme" (263), which
+// chooses the output file, edits the texts and chooses the thumbnail, and
+// "Theme Information" (264), which shows one theme read-only with a button
+// that leads into the export.
 #pragma once
 
 #include "controls/file_bitmap.h"
@@ -13,9 +14,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class CHoverButton;
+class IQuestionPrompter;
 class wxRadioButton;
+class wxSizer;
 class wxTextCtrl;
+
+// Makes a theme's 64 x 64 thumbnail from the Page View's preview (the
+// thumbnail generator); the program gives the real one.
+class IThemeThumbnailMaker
+{
+public:
+    virtual ~IThemeThumbnailMaker() = default;
+    // The written BMP file, or empty when cancelled. The file is the
+    // caller's to remove once its bytes are kept.
+    virtual std::string MakeThumbnail(wxWindow* parent) = 0;
+};
 
 // The Save dialog "Save as" for a ".t3" file; empty when cancelled.
 std::optional<std::string> ChooseThemeExportFile(wxWindow* parent);
@@ -42,6 +58,54 @@ private:
     std::unique_ptr<CFileBitmap> m_pCustomBitmap;
     std::string m_strCustom;
     bool m_bCustom = false;
+};
+
+class CDialogThemeInputName : public wxDialog
+{
+public:
+    enum EId : int
+    {
+        kIdName = 1054,
+        kIdMore = 1007,
+        kIdLess = 1008,
+        kIdAuthorInfo = 1096,
+        kIdAdditionalInfo = 1097,
+        kIdBrowseThumbnail = 1041,
+        kIdGetThumbnail = 1043,
+    };
+
+    // thumbnailMaker: the thumbnail generator; null leaves button 1043 off.
+    CDialogThemeInputName(
+        wxWindow* parent, IQuestionPrompter& prompter, IThemeThumbnailMaker* thumbnailMaker);
+
+    // Read when OK closed the dialog; the thumbnail path is empty for the
+    // default picture.
+    const CThemeDescription& GetValues() const { return m_values; }
+    // The files the thumbnail generator wrote while the dialog was open.
+    const std::vector<std::string>& GetMadeThumbnails() const { return m_vecMadeThumbnails; }
+
+    bool IsExpanded() const { return m_bExpanded; }
+    void SetExpanded(bool expanded);
+    CThumbnailChoice& Thumbnail() { return *m_pThumbnail; }
+    // What the buttons do.
+    void OnBrowseThumbnail();
+    void OnGetThumbnail();
+    void OnOk();
+
+private:
+    IQuestionPrompter& m_prompter;
+    IThemeThumbnailMaker* m_pThumbnailMaker;
+    CThemeDescription m_values;
+    std::vector<std::string> m_vecMadeThumbnails;
+    bool m_bExpanded = true;
+    int m_nWidth = 0;
+    wxTextCtrl* m_pName = nullptr;
+    wxTextCtrl* m_pAuthor = nullptr;
+    wxTextCtrl* m_pAdditional = nullptr;
+    CHoverButton* m_pMore = nullptr;
+    CHoverButton* m_pLess = nullptr;
+    wxSizer* m_pOptional = nullptr;
+    CThumbnailChoice* m_pThumbnail = nullptr;
 };
 
 class CDialogThemeExport : public wxDialog

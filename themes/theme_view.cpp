@@ -54,7 +54,6 @@ void CViewTheme::MakeMenu(int menu, CCommandMenu& popup) const
             popup.Root().AppendSeparator();
         } else {
             popup.Append(item.nCommand, wxString::FromUTF8(item.pszCaption));
-            popup.Enable(item.nCommand, !m_setUnavailable.contains(item.nCommand));
         }
     }
 }

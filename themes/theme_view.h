@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 
 class CViewTheme : public wxScrolledCanvas, private IThemeTextMeasure
 {
@@ -27,13 +26,12 @@ public:
     // Sizes the content for the client width and repaints.
     void UpdateLayout();
 
+    // The logo's width: the header's tabs start right of it.
+    int LogoWidth() const { return m_logo.IsLoaded() ? m_logo.GetWidth() : 0; }
     // The menu the last right click opened (0 none), for tests.
     int GetLastMenu() const { return m_nLastMenu; }
-    // Fills the menu of the resource id with its items, the unavailable
-    // commands greyed.
+    // Fills the menu of the resource id with its items.
     void MakeMenu(int menu, CCommandMenu& popup) const;
-    // Commands whose windows this build lacks; shown greyed.
-    void SetUnavailableCommands(std::set<int> commands) { m_setUnavailable = std::move(commands); }
     // A test's stand-in for the pop-up menu: given the menu, returns the
     // command chosen (wxID_NONE for none).
     void SetMenuChooser(std::function<int(int menu)> chooser) { m_fnChooseFromMenu = std::move(chooser); }
@@ -41,7 +39,6 @@ public:
 private:
     int32_t TextWidth(const std::string& text) const override;
     int ScrollY() const;
-    int LogoWidth() const { return m_logo.IsLoaded() ? m_logo.GetWidth() : 0; }
     CFileBitmap* Thumbnail(const std::string& file);
 
     void OnPaint(wxPaintEvent& event);
@@ -65,6 +62,5 @@ private:
     CFileBitmap m_frameSelected;
     std::map<std::string, std::unique_ptr<CFileBitmap>> m_thumbnails;
     int m_nLastMenu = 0;
-    std::set<int> m_setUnavailable;
     std::function<int(int)> m_fnChooseFromMenu;
 };

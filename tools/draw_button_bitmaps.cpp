@@ -2,9 +2,12 @@
 // bitmap holds three frames side by side (normal, pressed, hover), at single
 // and at double scale ("<id>.png", "<id>@2x.png"); the HTML editor's two
 // toolbar pictures hold a row of normal looks above a row of pressed and
-// alternate looks, copied by the pixel. Run it under a display
+// alternate looks, copied by the pixel; the theme browser's logo and cell
+// frames; the colour picker's palette at single scale. Run it under a display
 // (xvfb-run) after changing a design:
 //   build/controls/draw_button_bitmaps resources
+#include "themes/core/colour_picker_core.h"
+
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -53,6 +56,17 @@ const SButtonBitmap kButtons[] = {
     { 302, "Browsers", 92, 32 },
     // The thumbnail generator's capture button.
     { 319, "Get Thumbnail", 120, 30 },
+    // "Input theme information": more, less, and the thumbnail from the
+    // preview.
+    { 266, "More \u25BC", 64, 22 },
+    { 267, "Less \u25B2", 64, 22 },
+    { 318, "Get a thumbnail from the Preview", 220, 30 },
+    // The Color window's presets and commands.
+    { 332, "O", 24, 24 },
+    { 365, "Preview", 120, 28 },
+    { 326, "Reset", 120, 28 },
+    { 363, "Apply Page", 120, 28 },
+    { 364, "Apply Site", 120, 28 },
 };
 
 // The Layout Tool's buttons, at the sizes the tool places them; a line
@@ -902,6 +916,77 @@ bool DrawMenuPanelPictures(int scale, const wxString& folder)
     return ok;
 }
 
+// The theme browser's logo (260): a small mosaic of tiles on a green plate;
+// and its cell frames, 90 x 90: 378 plain, 377 under the mouse, 376 for
+// the selected theme, each with a white well where the thumbnail goes.
+bool DrawThemeBrowserPictures(int scale, const wxString& folder)
+{
+    bool ok = true;
+    const double s = scale;
+    {
+        wxImage image = TransparentImage(52 * scale, 44 * scale);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, 44 * s, wxColour(100, 200, 40), wxColour(30, 120, 20)));
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(20, 90, 10), s)));
+            gc->DrawRoundedRectangle(1.5 * s, 1.5 * s, 49 * s, 41 * s, 7 * s);
+            const wxColour tiles[6] = { wxColour(255, 255, 255), wxColour(190, 235, 255), wxColour(255, 230, 120),
+                wxColour(160, 220, 255), wxColour(255, 255, 255), wxColour(255, 200, 150) };
+            for (int i = 0; i < 6; ++i) {
+                const double x = 8 + (i % 3) * 13, y = 8 + (i / 3) * 15;
+                gc->SetBrush(wxBrush(tiles[i]));
+                gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(20, 90, 10), s)));
+                gc->DrawRoundedRectangle(x * s, y * s, 10 * s, 12 * s, 2 * s);
+            }
+        }
+        ok = SavePicture(image, 260, scale, folder) && ok;
+    }
+    struct SCellLook
+    {
+        int id;
+        wxColour top, bottom, border;
+        double width;
+    };
+    const SCellLook looks[] = {
+        { 378, wxColour(252, 252, 253), wxColour(238, 240, 244), wxColour(205, 210, 220), 1 },
+        { 377, wxColour(244, 250, 255), wxColour(214, 232, 252), wxColour(110, 160, 225), 1 },
+        { 376, wxColour(232, 244, 255), wxColour(186, 216, 250), wxColour(0, 110, 210), 2 },
+    };
+    for (const SCellLook& look : looks) {
+        wxImage image = TransparentImage(90 * scale, 90 * scale);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            const double inset = look.width / 2;
+            gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 0, 90 * s, look.top, look.bottom));
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(look.border, look.width * s)));
+            gc->DrawRoundedRectangle(inset * s, inset * s, (90 - 2 * inset) * s, (90 - 2 * inset) * s, 8 * s);
+            // The thumbnail's well: 64 x 64 from (13, 10), with a line round it.
+            gc->SetBrush(*wxWHITE_BRUSH);
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(look.border, s)));
+            gc->DrawRectangle(12.5 * s, 9.5 * s, 65 * s, 65 * s);
+        }
+        ok = SavePicture(image, look.id, scale, folder) && ok;
+    }
+    return ok;
+}
+
+// The colour picker's palette (130): the picker's own pixels, drawn by the
+// pixel at single scale (the picker reads them back as they are).
+bool DrawColourPalette(const wxString& folder)
+{
+    const std::vector<COLORREF> pixels = MakePalettePixels();
+    wxImage image(kPaletteWidth, kPaletteHeight);
+    for (int x = 0; x < kPaletteWidth; ++x) {
+        for (int y = 0; y < kPaletteHeight; ++y) {
+            const COLORREF pixel = pixels[size_t(x) * kPaletteHeight + size_t(y)];
+            image.SetRGB(x, y, GetRValue(pixel), GetGValue(pixel), GetBValue(pixel));
+        }
+    }
+    return image.SaveFile(folder + "/130.png", wxBITMAP_TYPE_PNG);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -938,7 +1023,9 @@ int main(int argc, char** argv)
         ok = DrawAddPagePictures(scale, folder) && ok;
         ok = DrawPageStripPictures(scale, folder) && ok;
         ok = DrawMenuPanelPictures(scale, folder) && ok;
+        ok = DrawThemeBrowserPictures(scale, folder) && ok;
     }
+    ok = DrawColourPalette(folder) && ok;
     ok = DrawToolbar(129, 449, kStandardToolbar, folder) && ok;
     ok = DrawToolbar(320, 442, kWideToolbar, folder) && ok;
     wxEntryCleanup();

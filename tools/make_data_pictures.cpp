@@ -6,12 +6,17 @@
 // ("theme/default.bmp", "theme/defaultut.bmp") and the help pictures of the
 // "?" buttons ("help/*.bmp", each a title and a short explanation of its
 // topic). Every picture is drawn here from shapes, colours and our own
-// texts; run by the build.
+// texts; run by the build. Beside the thumbnails it writes the theme file
+// of the browser's "Empty" entry ("theme/empty.tm2").
 // Usage: make_data_pictures <data folder>
 #include "imaging/bmp_writer.h"
 #include "imaging/gif_image.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/text/text_rasteriser.h"
+#include "model/formats/binary_file.h"
+#include "model/formats/theme_file.h"
+#include "model/project/theme_data.h"
+#include "themes/core/theme_window_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -436,6 +441,16 @@ struct CSearchButton
     CRgb m_colour;
 };
 
+// The "Empty" entry's theme file, for its export and information.
+bool WriteEmptyTheme(const fs::path& path)
+{
+    CThemeData theme;
+    MakeEmptyDesign(*theme.m_pRoot, *theme.m_pBackground);
+    theme.m_nWidth = theme.m_pRoot->m_nWidth;
+    theme.m_nHeight = theme.m_pRoot->m_nHeight;
+    return SaveBinaryFile(path.string(), [&](CBinaryWriter& writer) { WriteThemeFileBody(writer, "Empty", theme); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -482,6 +497,7 @@ int main(int argc, char** argv)
     }
     ok = ThemeThumbnail({ 50, 90, 160 }).WriteBmp(data / "theme" / "default.bmp") && ok;
     ok = ThemeThumbnail({ 200, 110, 40 }).WriteBmp(data / "theme" / "defaultut.bmp") && ok;
+    ok = WriteEmptyTheme(data / "theme" / "empty.tm2") && ok;
     const std::unique_ptr<ITextRasteriser> rasteriser = MakeSystemTextRasteriser();
     for (const CHelpPicture& help : kHelpPictures) {
         ok = HelpPicture(*rasteriser, help).WriteBmp(data / "help" / help.m_pName) && ok;

@@ -3,6 +3,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/dialog_controls.h"
 #include "controls/hover_button.h"
+#include "controls/web_view_picture.h"
 #include "controls/xp_group_box.h"
 #include "model/files/question_prompter.h"
 
@@ -16,112 +17,15 @@
 #include <wx/valtext.h>
 #include <wx/webview.h>
 
-#include <cairo.h>
-#include <dlfcn.h>
-#include <gio/gio.h>
-
 #include <cmath>
 
-// WebKit's snapshot calls, found in the WebKit library that wx's web view
-// has loaded (no WebKit headers are needed to build).
 namespace {
-
-constexpr int kSnapshotRegionVisible = 0;
-constexpr int kSnapshotOptionsNone = 0;
-
-using SnapshotFunction = void (*)(void* view, int region, int options, GCancellable* cancellable,
-    GAsyncReadyCallback callback, gpointer data);
-using SnapshotFinishFunction = cairo_surface_t* (*)(void* view, GAsyncResult* result, GError** error);
-
-struct CSnapshotCalls
-{
-    SnapshotFunction start = nullptr;
-    SnapshotFinishFunction finish = nullptr;
-};
-
-const CSnapshotCalls& SnapshotCalls()
-{
-    static const CSnapshotCalls calls {
-        reinterpret_cast<SnapshotFunction>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot")),
-        reinterpret_cast<SnapshotFinishFunction>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot_finish")),
-    };
-    return calls;
-}
-
-bool IsWebKitView(wxWebView* view)
-{
-    return view && view->GetNativeBackend() && SnapshotCalls().start && SnapshotCalls().finish;
-}
-
-// The surface's pixels as COLORREFs (opaque pages: the alpha is dropped).
-CThumbnailSource ReadSurface(cairo_surface_t* surface)
-{
-    CThumbnailSource source;
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(image);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    if (data && width > 0 && height > 0) {
-        source.m_nWidth = width;
-        source.m_nHeight = height;
-        source.m_pixels.reserve(size_t(width) * size_t(height));
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-            for (int x = 0; x < width; ++x)
-                source.m_pixels.push_back(RGB((row[x] >> 16) & 0xFF, (row[x] >> 8) & 0xFF, row[x] & 0xFF));
-        }
-    }
-    cairo_surface_destroy(image);
-    return source;
-}
 
 int32_t MarginPixels(wxTextCtrl* edit, double scale)
 {
     int32_t margin = 0;
     GetControlInt(margin, edit);
     return int32_t(std::lround(margin * scale));
-}
-
-} // namespace
-
-// One snapshot in flight. The dialog lets go of it when it closes first;
-// the callback always runs and frees it.
-struct CSnapshotRequest
-{
-    CDialogGetThumbnail* dialog = nullptr;
-    GCancellable* cancellable = nullptr;
-    int viewWidth = 1;
-};
-
-namespace {
-
-void OnSnapshotReady(GObject* object, GAsyncResult* result, gpointer data)
-{
-    auto* request = static_cast<CSnapshotRequest*>(data);
-    GError* error = nullptr;
-    cairo_surface_t* surface = SnapshotCalls().finish(object, result, &error);
-    if (request->dialog) {
-        if (surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
-            const CThumbnailSource snapshot = ReadSurface(surface);
-            request->dialog->OnSnapshot(snapshot, double(snapshot.m_nWidth) / std::max(1, request->viewWidth));
-        } else {
-            request->dialog->OnSnapshotFailed();
-        }
-    }
-    if (surface)
-        cairo_surface_destroy(surface);
-    if (error)
-        g_error_free(error);
-    g_object_unref(request->cancellable);
-    delete request;
 }
 
 } // namespace
@@ -144,7 +48,7 @@ CDialogGetThumbnail::CDialogGetThumbnail(wxWindow* parent, wxWebView* view, IQue
     m_pGetThumbnail->LoadStateBitmap(319);
     m_pGetThumbnail->SetToolTipText("OK", true);
     m_pGetThumbnail->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGetThumbnail(); });
-    m_pGetThumbnail->Enable(IsWebKitView(m_pView));
+    m_pGetThumbnail->Enable(CanTakeWebViewPicture(m_pView));
     pictureGroup->Add(m_pGetThumbnail, 0, wxALIGN_CENTRE | wxLEFT | wxRIGHT | wxBOTTOM, gap);
 
     CXPGroupBoxSizer* instruction = MakeDialogGroupBox(this, wxID_ANY, "Instruction", wxVERTICAL);
@@ -187,25 +91,31 @@ CDialogGetThumbnail::CDialogGetThumbnail(wxWindow* parent, wxWebView* view, IQue
 
 CDialogGetThumbnail::~CDialogGetThumbnail()
 {
-    if (m_pRequest) {
-        m_pRequest->dialog = nullptr;
-        g_cancellable_cancel(m_pRequest->cancellable);
-    }
+    // A snapshot still on its way finds the dialog gone.
+    *m_pAlive = false;
 }
 
 void CDialogGetThumbnail::OnGetThumbnail()
 {
-    if (m_pRequest || !IsWebKitView(m_pView))
+    if (m_bCapturing)
         return;
-    m_pRequest = new CSnapshotRequest { this, g_cancellable_new(), std::max(1, m_pView->GetClientSize().x) };
-    m_pGetThumbnail->Disable();
-    SnapshotCalls().start(m_pView->GetNativeBackend(), kSnapshotRegionVisible, kSnapshotOptionsNone,
-        m_pRequest->cancellable, OnSnapshotReady, m_pRequest);
+    const std::shared_ptr<bool> alive = m_pAlive;
+    m_bCapturing = TakeWebViewPicture(m_pView, [this, alive](const CWebViewPicture& picture) {
+        if (!*alive)
+            return;
+        if (picture.m_pixels.empty()) {
+            OnSnapshotFailed();
+            return;
+        }
+        OnSnapshot(CThumbnailSource { picture.m_nWidth, picture.m_nHeight, picture.m_pixels }, picture.m_dScale);
+    });
+    if (m_bCapturing)
+        m_pGetThumbnail->Disable();
 }
 
 void CDialogGetThumbnail::OnSnapshot(const CThumbnailSource& snapshot, double scale)
 {
-    m_pRequest = nullptr;
+    m_bCapturing = false;
     // The margins are the view's logical pixels; the snapshot may have more.
     const CThumbnailMargins margins { MarginPixels(m_apMargins[0], scale), MarginPixels(m_apMargins[1], scale),
         MarginPixels(m_apMargins[2], scale), MarginPixels(m_apMargins[3], scale) };
@@ -218,7 +128,7 @@ void CDialogGetThumbnail::OnSnapshot(const CThumbnailSource& snapshot, double sc
 
 void CDialogGetThumbnail::OnSnapshotFailed()
 {
-    m_pRequest = nullptr;
+    m_bCapturing = false;
     m_pGetThumbnail->Enable();
 }
 

@@ -9,6 +9,7 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@ class wxCheckBox;
 class wxPanel;
 class wxTextCtrl;
 class wxWebView;
-struct CSnapshotRequest;
 
 class CDialogGetThumbnail : public wxDialog
 {
@@ -44,7 +44,7 @@ public:
     CHoverButton* GetThumbnailButton() const { return m_pGetThumbnail; }
     wxTextCtrl* MarginEdit(int side) const { return m_apMargins[side]; }
     wxCheckBox* GlareBox() const { return m_pGlare; }
-    bool IsCapturing() const { return m_pRequest != nullptr; }
+    bool IsCapturing() const { return m_bCapturing; }
 
     // What the buttons do.
     void OnGetThumbnail();
@@ -61,7 +61,8 @@ private:
     IQuestionPrompter& m_prompter;
     std::vector<uint32_t> m_thumbnail;
     std::string m_strThumbnailFile;
-    CSnapshotRequest* m_pRequest = nullptr;
+    bool m_bCapturing = false;
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     wxPanel* m_pPicture = nullptr;
     CHoverButton* m_pGetThumbnail = nullptr;
     wxTextCtrl* m_apMargins[4] {};

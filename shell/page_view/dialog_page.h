@@ -57,7 +57,7 @@ public:
     void EditPreviewOptions();
 
     // Null when no web view could be made.
-    wxWebView* GetWebView() const;
+    wxWebView* GetWebView() const override;
     SViewSize GetViewSize() const;
     const CPageViewSizeList& GetSizeList() const { return m_sizes; }
 

@@ -4,6 +4,8 @@
 #include "decoders.h"
 
 #include "imaging/pictures/pattern_cache.h"
+#include "model/formats/theme_file.h"
+#include "model/project/theme_data.h"
 #include "model/options/global_option.h"
 #include "model/options/layout_draw_style.h"
 
@@ -11,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -104,6 +109,57 @@ TEST(DataPictures, EveryHelpPictureAndThemeThumbnailIsAWholeBmp)
                 const size_t at = offset + size_t(y) * rowBytes + size_t(x) * 3;
                 colours.insert(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16);
             }
+        }
+        EXPECT_GT(colours.size(), 2u) << file;
+    }
+}
+
+// The "Empty" entry's theme file reads as the bare design: one root box
+// "sitemain", 500 x 300, without children, on a white page.
+TEST(DataPictures, TheEmptyThemeIsTheBareDesign)
+{
+    CThemeData theme;
+    std::string error;
+    ASSERT_TRUE(ReadThemeFile((kData / "theme" / "empty.tm2").string(), nullptr, theme, &error)) << error;
+    EXPECT_EQ(theme.m_strName, "Empty");
+    EXPECT_EQ(theme.m_pRoot->m_strName, "sitemain");
+    EXPECT_EQ(theme.m_pRoot->m_nWidth, 500);
+    EXPECT_EQ(theme.m_pRoot->m_nHeight, 300);
+    EXPECT_TRUE(theme.m_pRoot->m_vecChildren.empty());
+    EXPECT_EQ(theme.m_pBackground->m_nKind, 1);
+    EXPECT_EQ(theme.m_pBackground->m_clrGradient1, 0xFFFFFFu);
+}
+
+// The theme browser's logo and cell frames and the colour picker's palette
+// (drawn into resources/ by the bitmap drawer), read by libpng: each at the
+// size its window draws it, the palette opaque, the frames showing more
+// than one colour.
+TEST(DataPictures, TheThemeBrowserPicturesAndThePaletteDecodeAtTheirSizes)
+{
+    struct SPicture
+    {
+        int id;
+        png_uint_32 width, height;
+    };
+    for (const SPicture& picture : { SPicture { 130, 322, 132 }, SPicture { 260, 52, 44 },
+             SPicture { 376, 90, 90 }, SPicture { 377, 90, 90 }, SPicture { 378, 90, 90 } }) {
+        const fs::path file = fs::path(TESSELLON_RESOURCE_DIR) / (std::to_string(picture.id) + ".png");
+        const std::vector<uint8_t> bytes = ReadWholeFile(file);
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) << file;
+        EXPECT_EQ(image.width, picture.width) << file;
+        EXPECT_EQ(image.height, picture.height) << file;
+        if (picture.id == 130) {
+            EXPECT_EQ(image.format & PNG_FORMAT_FLAG_ALPHA, 0u) << file << ": the palette is opaque";
+        }
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) << file << ": " << image.message;
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            colours.insert(uint32_t(rgba[i]) | uint32_t(rgba[i + 1]) << 8 | uint32_t(rgba[i + 2]) << 16);
         }
         EXPECT_GT(colours.size(), 2u) << file;
     }

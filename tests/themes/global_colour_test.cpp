@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -246,3 +247,49 @@ TEST_F(GlobalColourTest, ApplySiteAsksAndShiftsEveryPage)
         EXPECT_EQ(Colours(Page(1))[i], ShiftColourHsi(second[i], 30, 0, 0)) << i;
     }
 }
+
+// The grab from a picture of the preview: logical pixels from (1, 1),
+// picked at the picture's scale; white where the picture ends, and all
+// white for a picture whose pixels do not match its size.
+struct SGrabCase
+{
+    const char* name;
+    int32_t width;
+    int32_t height;
+    double scale;
+    bool consistent; // the pixel count matches the size
+    // Grab pixels and the picture pixel each shows (-1: white).
+    std::vector<std::array<int32_t, 4>> expected; // x, y, picture x, picture y
+};
+
+class GrabFromPictureTest : public testing::TestWithParam<SGrabCase>
+{
+};
+
+TEST_P(GrabFromPictureTest, PicksTheLogicalPixels)
+{
+    const SGrabCase& test = GetParam();
+    // Every picture pixel distinct and not grey: red x, green y, blue 7.
+    std::vector<COLORREF> pixels;
+    for (int32_t y = 0; y < test.height; ++y)
+        for (int32_t x = 0; x < test.width; ++x)
+            pixels.push_back(RGB(uint8_t(x % 251), uint8_t(y % 251), 7));
+    if (!test.consistent)
+        pixels.pop_back();
+    const std::vector<COLORREF> grab = GrabFromPicture(test.width, test.height, pixels, test.scale);
+    ASSERT_EQ(grab.size(), size_t(kColourGrabWidth) * kColourGrabHeight);
+    for (const auto& [x, y, px, py] : test.expected) {
+        const COLORREF want = px < 0 ? RGB(255, 255, 255) : RGB(uint8_t(px % 251), uint8_t(py % 251), 7);
+        EXPECT_EQ(grab[size_t(x) * kColourGrabHeight + size_t(y)], want) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrabFromPictureTest,
+    testing::Values(SGrabCase { "Wide", 600, 300, 1.0, true, { { 0, 0, 1, 1 }, { 399, 99, 400, 100 }, { 10, 20, 11, 21 } } },
+        SGrabCase { "Doubled", 1200, 600, 2.0, true, { { 0, 0, 2, 2 }, { 399, 99, 800, 200 } } },
+        // A view 300 pixels wide: logical x 300 and on is white.
+        SGrabCase { "Narrow", 300, 300, 1.0, true, { { 298, 5, 299, 6 }, { 299, 5, -1, -1 }, { 399, 5, -1, -1 } } },
+        SGrabCase { "Short", 600, 50, 1.0, true, { { 5, 48, 6, 49 }, { 5, 49, -1, -1 } } },
+        SGrabCase { "Damaged", 600, 300, 1.0, false, { { 0, 0, -1, -1 }, { 200, 50, -1, -1 } } },
+        SGrabCase { "Empty", 0, 0, 1.0, true, { { 0, 0, -1, -1 } } }),
+    [](const testing::TestParamInfo<SGrabCase>& info) { return std::string(info.param.name); });

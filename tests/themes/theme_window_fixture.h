@@ -83,6 +83,7 @@ public:
     }
     void UploadTheme(const CThemeDescription& theme) override { m_uploads.push_back(theme); }
     void RequestThemeDeletion(const std::string& fileName) override { m_deletionRequests.push_back(fileName); }
+    std::optional<CThemeDescription> InputThemeInformation() override { return Next(m_themeInputs); }
 
     template <class T> static std::optional<T> Next(std::deque<std::optional<T>>& answers)
     {
@@ -99,6 +100,7 @@ public:
     std::deque<std::optional<std::string>> m_exportPaths;
     std::deque<std::optional<CThemeExportValues>> m_exportEdits;
     std::deque<std::optional<bool>> m_infoExport;
+    std::deque<std::optional<CThemeDescription>> m_themeInputs;
     std::vector<CThemeExportValues> m_exportShown;
     std::vector<CThemeDescription> m_infoShown;
     std::vector<CThemeDescription> m_uploads;

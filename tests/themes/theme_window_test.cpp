@@ -140,6 +140,45 @@ TEST_F(ThemeWindowTest, ImportInstallsAUserThemeAndListsIt)
     EXPECT_EQ(Browser().GetList(kThemeUser).size(), 1u);
 }
 
+// Save As Theme stores the current page as the next user theme with the
+// name and texts given and the thumbnail's bytes, then lists it; a name of
+// blanks is refused, one with blanks around is kept as typed.
+TEST_F(ThemeWindowTest, SaveAsThemeStoresThePageAndListsIt)
+{
+    EXPECT_EQ(CheckThemeInputName("   \t"), "Please enter a name.");
+    EXPECT_EQ(CheckThemeInputName(""), "Please enter a name.");
+    EXPECT_EQ(CheckThemeInputName(" Mine "), "");
+
+    const std::string thumbnail = m_scratch.Path("TempThumbnail3.bmp");
+    tessellon_test::WriteFile(thumbnail, "BM thumbnail bytes");
+    m_host.m_themeInputs = { CThemeDescription { " Mine ", "me", "notes", {}, thumbnail }, std::nullopt };
+    Controller().SaveAsTheme();
+    const std::string saved = GetUserThemeFolder() + "/user000001.tm2";
+    CThemeData theme;
+    ASSERT_TRUE(ReadThemeFile(saved, nullptr, theme));
+    EXPECT_EQ(theme.m_strName, " Mine ");
+    EXPECT_EQ(theme.m_strAuthorInfo, "me");
+    EXPECT_EQ(theme.m_strAdditionalInfo, "notes");
+    EXPECT_EQ(theme.m_pRoot->m_strName, "page root");
+    EXPECT_EQ(theme.m_strCustomStyles, "page styles");
+    EXPECT_EQ(tessellon_test::ReadFile(GetUserThemeFolder() + "/user000001.bmp"), "BM thumbnail bytes");
+    EXPECT_EQ(Find(" Mine "), 2);
+
+    Controller().SaveAsTheme(); // cancelled
+    EXPECT_FALSE(FileExists(GetUserThemeFolder() + "/user000002.tm2"));
+    EXPECT_TRUE(Told().empty());
+}
+
+// A user theme folder that cannot take the file says so.
+TEST_F(ThemeWindowTest, SaveAsThemeThatCannotBeWrittenSaysSo)
+{
+    fs::remove_all(GetUserThemeFolder());
+    tessellon_test::WriteFile(GetUserThemeFolder(), "a file where the folder should be");
+    m_host.m_themeInputs = { CThemeDescription { "Mine", "", "", {}, {} } };
+    Controller().SaveAsTheme();
+    EXPECT_EQ(Told(), (std::vector<std::string> { "Error on saving the theme." }));
+}
+
 TEST_F(ThemeWindowTest, ExportWritesTheEditedTexts)
 {
     WriteTheme(GetThemeFolder(), "blue.tm2", "Blue");

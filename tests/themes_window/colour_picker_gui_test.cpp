@@ -3,6 +3,7 @@
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 #include "themes/colour_picker_dialog.h"
+#include "themes/core/colour_picker_core.h"
 
 #include <gtest/gtest.h>
 #include <wx/slider.h>
@@ -56,6 +57,9 @@ TEST_F(ColourPickerGui, ValuesFollowEachOther)
 
 TEST_F(ColourPickerGui, PaletteClickPicksAndMarks)
 {
+    // The palette comes from its picture in the bitmap folder, pixel for
+    // pixel (its magenta swatch stays a colour).
+    EXPECT_TRUE(m_pDialog->GetPalette() == MakePalettePixels());
     m_pDialog->PickAt(wxPoint(11, 140)); // the grey column's bottom: black
     EXPECT_EQ(m_pDialog->m_clrColor, RGB(0, 0, 0));
     ASSERT_TRUE(m_pDialog->GetMarker());

@@ -1,16 +1,29 @@
 // The Theme window under a real display: clicks on the grid apply themes,
 // right clicks open the menu of the place, and every tab and dialog is
 // saved as a picture.
+#include "controls/file_dialogs.h"
 #include "controls/progress_dialog.h"
 #include "tests/support/gui/event_loop.h"
+#include "model/formats/file_exists.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/themes/theme_window_fixture.h"
 #include "themes/dialog_theme.h"
+#include "themes/core/md5_checksum.h"
+#include "themes/core/theme_download_job.h"
+#include "themes/core/theme_requests.h"
+#include "themes/core/theme_server_settings.h"
 #include "themes/theme_dialogs.h"
+#include "themes/theme_download_dialog.h"
+#include "themes/theme_request_dialogs.h"
 #include "themes/theme_view.h"
 
+#include <wx/image.h>
+#include <wx/gauge.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+
+#include <set>
 
 using namespace theme_window_fixture;
 
@@ -25,6 +38,10 @@ protected:
         WriteTheme(GetThemeFolder(), "green.tm2", "Green");
         WriteTheme(GetUserThemeFolder(), "user000001.tm2", "My very own theme with a long name");
         WriteTheme(GetUserThemeFolder(), "inter00000001.tm2", "Downloaded");
+        // The program's stand-in thumbnails, as the build draws them.
+        for (const char* name : { "default.bmp", "defaultut.bmp" }) {
+            fs::copy_file(fs::path(TESSELLON_SHIPPED_DATA_DIR) / "theme" / name, fs::path(GetThemeFolder()) / name);
+        }
     }
     ~ThemeWindowGui() override
     {
@@ -71,6 +88,26 @@ TEST_F(ThemeWindowGui, ClickAppliesAndEveryTabIsDrawn)
 {
     CThemeBrowser& browser = Window().Controller().Browser();
     SaveWindowScreenshot(&Window(), "theme_window_all");
+    {
+        // Each cell shows its frame round the thumbnail: the shipped
+        // stand-in, whose page sketch is not the frame's white well.
+        const CThemeEntry& empty = browser.GetList(kThemeAll)[1];
+        const wxImage shown = CaptureWindow(&Window().View());
+        ASSERT_TRUE(shown.IsOk());
+        std::set<uint32_t> colours;
+        for (int x = 8; x < 72; ++x) {
+            for (int y = 8; y < 72; ++y) {
+                const int px = empty.m_nX + x, py = empty.m_nY + y;
+                colours.insert(uint32_t(shown.GetRed(px, py)) << 16 | uint32_t(shown.GetGreen(px, py)) << 8
+                    | shown.GetBlue(px, py));
+            }
+        }
+        EXPECT_GT(colours.size(), 3u);
+        const int frameX = empty.m_nX - 5 + 45; // the frame's top line, mid-cell
+        EXPECT_NE(wxColour(shown.GetRed(frameX, empty.m_nY - 2), shown.GetGreen(frameX, empty.m_nY - 2),
+                      shown.GetBlue(frameX, empty.m_nY - 2)),
+            *wxWHITE);
+    }
     // The third cell of the first row: the first shipped theme.
     const CThemeEntry& blue = browser.GetList(kThemeAll)[2];
     Click(wxEVT_LEFT_DOWN, blue.m_nX + 40, blue.m_nY + 50);
@@ -82,10 +119,13 @@ TEST_F(ThemeWindowGui, ClickAppliesAndEveryTabIsDrawn)
     SaveWindowScreenshot(&Window(), "theme_window_all_applied");
 
     const int width = Window().View().GetClientSize().GetWidth();
-    const int tab = CThemeBrowser::TabWidth(width, 0);
+    // The logo's picture is there: the tabs start right of it.
+    const int logo = Window().View().LogoWidth();
+    EXPECT_EQ(logo, 52);
+    const int tab = CThemeBrowser::TabWidth(width, logo);
     const char* names[] = { "theme_window_all", "theme_window_default", "theme_window_user", "theme_window_internet" };
     for (int category = 1; category < 4; ++category) {
-        Click(wxEVT_LEFT_DOWN, tab * category + 2, 30);
+        Click(wxEVT_LEFT_DOWN, logo + tab * category + 2, 30);
         EXPECT_EQ(browser.GetCategory(), category);
         RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(100));
         SaveWindowScreenshot(&Window(), names[category]);
@@ -119,7 +159,7 @@ TEST_F(ThemeWindowGui, RightClickOpensTheMenuOfThePlace)
         return false;
     };
     EXPECT_TRUE(enabled(kCmdThemeDelete));
-    EXPECT_FALSE(enabled(kCmdThemeUploadContext));
+    EXPECT_TRUE(enabled(kCmdThemeUploadContext));
 }
 
 TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
@@ -150,5 +190,217 @@ TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
         EXPECT_TRUE(dialog->m_bExport);
         dialog->Destroy();
     }
+    FlushEvents();
+}
+
+namespace {
+
+// Stands in for the thumbnail generator over the Page View: gives a file
+// made beforehand, as the generator's OK would.
+class CFakeThumbnailMaker : public IThemeThumbnailMaker
+{
+public:
+    explicit CFakeThumbnailMaker(std::string file) : m_strFile(std::move(file)) {}
+    std::string MakeThumbnail(wxWindow*) override
+    {
+        ++m_nCalls;
+        return m_strFile;
+    }
+    std::string m_strFile;
+    int m_nCalls = 0;
+};
+
+// Stands in for the Open file dialog: always cancelled.
+class CCancelledFileChooser : public IOpenFileChooser
+{
+public:
+    CCancelledFileChooser() { SetOpenFileChooser(this); }
+    ~CCancelledFileChooser() override { SetOpenFileChooser(nullptr); }
+    std::string ChooseOpenFile(const std::string&) override { return {}; }
+};
+
+} // namespace
+
+// "Input theme information": a blank name is refused; collapsed, the
+// window is lower and OK still returns the texts typed before; the
+// thumbnail from the preview becomes the custom picture.
+TEST_F(ThemeWindowGui, InputThemeInformationDialog)
+{
+    const std::string made = m_scratch.Path("TempThumbnail1.bmp");
+    fs::copy_file(fs::path(GetThemeFolder()) / "default.bmp", made);
+    CFakeThumbnailMaker maker(made);
+    auto* dialog = new CDialogThemeInputName(nullptr, m_prompter, &maker);
+    int expandedHeight = 0;
+    int collapsedHeight = 0;
+    wxTheApp->CallAfter([&] {
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        SaveWindowScreenshot(dialog, "theme_input_name_expanded");
+        expandedHeight = dialog->GetSize().GetHeight();
+        auto* name = static_cast<wxTextCtrl*>(dialog->FindWindow(CDialogThemeInputName::kIdName));
+        auto* author = static_cast<wxTextCtrl*>(dialog->FindWindow(CDialogThemeInputName::kIdAuthorInfo));
+        name->ChangeValue("   ");
+        author->ChangeValue("An author");
+        dialog->OnOk();
+        EXPECT_EQ(Told(), (std::vector<std::string> { "Please enter a name." }));
+        EXPECT_TRUE(dialog->IsModal());
+
+        dialog->OnGetThumbnail();
+        EXPECT_EQ(maker.m_nCalls, 1);
+        EXPECT_TRUE(dialog->Thumbnail().IsCustom());
+        dialog->SetExpanded(false);
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        SaveWindowScreenshot(dialog, "theme_input_name_collapsed");
+        collapsedHeight = dialog->GetSize().GetHeight();
+        EXPECT_FALSE(dialog->FindWindow(CDialogThemeInputName::kIdAuthorInfo)->IsShown());
+        EXPECT_TRUE(dialog->FindWindow(CDialogThemeInputName::kIdMore)->IsShown());
+        name->ChangeValue(" Mine ");
+        dialog->OnOk();
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+    EXPECT_LT(collapsedHeight, expandedHeight);
+    EXPECT_EQ(dialog->GetValues().strName, " Mine ");
+    EXPECT_EQ(dialog->GetValues().strAuthorInfo, "An author");
+    EXPECT_EQ(dialog->GetValues().strThumbnailPath, made);
+    EXPECT_EQ(dialog->GetMadeThumbnails(), (std::vector<std::string> { made }));
+    dialog->Destroy();
+
+    // Browse cancelled still chooses Custom; with no file, no thumbnail.
+    CCancelledFileChooser chooser;
+    auto* second = new CDialogThemeInputName(nullptr, m_prompter, nullptr);
+    EXPECT_FALSE(second->FindWindow(CDialogThemeInputName::kIdGetThumbnail)->IsEnabled());
+    second->OnBrowseThumbnail();
+    EXPECT_TRUE(second->Thumbnail().IsCustom());
+    EXPECT_EQ(second->Thumbnail().GetThumbnailPath(), "");
+    second->Destroy();
+    FlushEvents();
+}
+
+namespace {
+
+using tessellon_test::CLoopbackHttpServer;
+using tessellon_test::CLoopbackReply;
+
+// The Theme window and its server windows against the loopback server.
+class ThemeServerGui : public ThemeWindowGui
+{
+protected:
+    ThemeServerGui()
+    {
+        for (const char* name : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
+            m_scratch.Env().Unset(name);
+        }
+        m_settings.WriteString("", kThemeServerSetting, m_server.BaseUrl());
+        m_settings.WriteString("", kThemeUploadServerSetting, m_server.BaseUrl());
+    }
+    ~ThemeServerGui() override { m_server.Stop(); }
+
+    static wxTextCtrl* Edit(wxWindow* dialog, int id) { return static_cast<wxTextCtrl*>(dialog->FindWindow(id)); }
+
+    CLoopbackHttpServer m_server;
+};
+
+} // namespace
+
+// The Internet tab's Refresh opens "Themes on Internet": the list is read,
+// the question asked, the new theme downloaded, installed and listed.
+TEST_F(ThemeServerGui, RefreshDownloadsAndListsTheNewTheme)
+{
+    CThemeData theme;
+    theme.m_strName = "From the server";
+    const std::string source = m_scratch.Path("source.t3");
+    ASSERT_TRUE(theme.WriteExchangeFile(source, ""));
+    m_server.Serve("/theme/theme.txt", CLoopbackReply::Ok("00000002.t3\r\n"));
+    m_server.Serve("/theme/00000002.t3", CLoopbackReply::Ok(tessellon_test::ReadFile(source)));
+    m_prompter.Push(PromptAnswer::Yes);
+
+    CThemeBrowser& browser = Window().Controller().Browser();
+    const int width = Window().View().GetClientSize().GetWidth();
+    Click(wxEVT_LEFT_DOWN, width - 10, 30); // the Internet tab
+    ASSERT_EQ(browser.GetCategory(), kThemeInternet);
+    ASSERT_EQ(browser.GetList(kThemeInternet).size(), 1u);
+    bool listed = false;
+    wxTheApp->CallAfter([&] {
+        CDialogThemeDownload* dialog = Window().GetDownloadDialog();
+        ASSERT_NE(dialog, nullptr);
+        listed = RunEventLoopUntil(
+            [&] { return browser.GetList(kThemeInternet).size() == 2u; }, std::chrono::seconds(30));
+        RunEventLoopUntil([&] { return dialog->Bar(CDialogThemeDownload::kIdTotalProgress)->GetValue() == 100; },
+            std::chrono::seconds(5));
+        SaveWindowScreenshot(dialog, "theme_download_dialog");
+        EXPECT_EQ(dialog->Text(CDialogThemeDownload::kIdCounter)->GetValue(), "Theme 1 / 1 (Complete)");
+        dialog->FinishAndClose(wxID_OK);
+    });
+    Click(wxEVT_LEFT_DOWN, width - 50, 50); // Refresh
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(Window().GetDownloadDialog(), nullptr);
+    EXPECT_EQ(Told(), (std::vector<std::string> {
+                          "There are total 1 uninstalled themes on the server.\r\nDownload and install?" }));
+    EXPECT_EQ(m_messages.m_messages, (std::vector<std::string> { "A theme successfully installed." }));
+    EXPECT_TRUE(FileExists(GetUserThemeFolder() + "/inter00000002.tm2"));
+}
+
+// The upload is sent on a worker: while the server says nothing, the window
+// stays disabled and the main loop keeps running (and painting).
+TEST_F(ThemeServerGui, StalledUploadKeepsTheWindowPainting)
+{
+    m_server.Serve("/theme/upload/myupload.cgi", CLoopbackReply::Silent());
+    const CThemeDescription theme { "My very own theme", "", "", GetUserThemeFolder() + "/user000001.tm2", {} };
+    auto* dialog = new CDialogThemeUpload(nullptr, m_prompter, m_server.BaseUrl(), theme);
+    wxTheApp->CallAfter([&] {
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        SaveWindowScreenshot(dialog, "theme_upload_dialog");
+        Edit(dialog, CDialogThemeUpload::kIdUploader)->ChangeValue("Uploader");
+        Edit(dialog, CDialogThemeUpload::kIdPassword)->ChangeValue(" secret ");
+        dialog->OnOk();
+        EXPECT_TRUE(dialog->IsSending());
+        EXPECT_FALSE(dialog->IsEnabled());
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !m_server.Requests().empty(); }, std::chrono::seconds(20)));
+        int ticks = 0;
+        wxTimer tick;
+        tick.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+        tick.Start(20);
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_GT(ticks, 5);
+        EXPECT_TRUE(dialog->IsSending());
+        EXPECT_TRUE(SaveWindowScreenshot(&dialog->Progress(), "theme_upload_progress").size() > 0);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    const std::vector<tessellon_test::CRecordedRequest> requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body.find("secret"), std::string::npos);
+    EXPECT_NE(requests[0].body.find(CMD5Checksum::GetMD5("secret")), std::string::npos);
+    dialog->Destroy(); // stops the request
+    FlushEvents();
+}
+
+// A refused deletion request keeps the window open; an accepted one closes
+// it; the form names the installed file.
+TEST_F(ThemeServerGui, DeletionRequestClosesOnlyWhenAccepted)
+{
+    auto answers = std::make_shared<std::atomic<int>>(0);
+    m_server.Serve("/theme/upload/deletion.cgi", [answers](const tessellon_test::CRecordedRequest&) {
+        return (*answers)++ == 0 ? CLoopbackReply::Status(500) : CLoopbackReply::Status(200);
+    });
+    auto* dialog = new CDialogThemeDelete(nullptr, m_prompter, m_server.BaseUrl(), "inter00000001.tm2");
+    wxTheApp->CallAfter([&] {
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        SaveWindowScreenshot(dialog, "theme_delete_dialog");
+        dialog->OnOk(); // no password
+        EXPECT_FALSE(dialog->IsSending());
+        Edit(dialog, CDialogThemeDelete::kIdPassword)->ChangeValue("pw");
+        dialog->OnOk();
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !dialog->IsSending(); }, std::chrono::seconds(20)));
+        EXPECT_TRUE(dialog->IsModal());
+        EXPECT_TRUE(dialog->IsEnabled());
+        dialog->OnOk();
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+    EXPECT_EQ(Told(), (std::vector<std::string> { "Please enter the valid password.",
+                          "Fail to request the deletion, please request some time later.", "Successfully Requested." }));
+    const std::vector<tessellon_test::CRecordedRequest> requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[1].body.find("\r\ninter00000001.tm2\r\n"), std::string::npos);
+    dialog->Destroy();
     FlushEvents();
 }

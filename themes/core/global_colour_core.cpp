@@ -34,6 +34,29 @@ CGlobalColourCore::CGlobalColourCore(CProject& project, CCurrentBox* pCurrentBox
     m_grab.assign(size_t(kColourGrabWidth) * kColourGrabHeight, 0xFFFFFF);
 }
 
+std::vector<COLORREF> GrabFromPicture(
+    int32_t width, int32_t height, const std::vector<COLORREF>& pixels, double scale)
+{
+    std::vector<COLORREF> grab(size_t(kColourGrabWidth) * kColourGrabHeight, 0xFFFFFF);
+    if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height) || !(scale > 0)) {
+        return grab;
+    }
+    for (int32_t x = 0; x < kColourGrabWidth; ++x) {
+        const auto px = int64_t((x + 1) * scale);
+        if (px >= width) {
+            break;
+        }
+        for (int32_t y = 0; y < kColourGrabHeight; ++y) {
+            const auto py = int64_t((y + 1) * scale);
+            if (py >= height) {
+                break;
+            }
+            grab[size_t(x) * kColourGrabHeight + size_t(y)] = pixels[size_t(py) * size_t(width) + size_t(px)];
+        }
+    }
+    return grab;
+}
+
 void CGlobalColourCore::LoadFromCurrentPage(const std::vector<COLORREF>& grab)
 {
     CProjectPage& page = *m_project.m_pCurrentPage;
@@ -44,6 +67,11 @@ void CGlobalColourCore::LoadFromCurrentPage(const std::vector<COLORREF>& grab)
     m_workRoot.LinkParents(nullptr);
     m_savedRoot = m_workRoot;
     m_savedRoot.LinkParents(nullptr);
+    SetGrab(grab);
+}
+
+void CGlobalColourCore::SetGrab(const std::vector<COLORREF>& grab)
+{
     if (grab.size() == size_t(kColourGrabWidth) * kColourGrabHeight) {
         m_grab = grab;
     } else {

@@ -21,6 +21,12 @@ class IQuestionPrompter;
 // The grab and the previews: column by column, pixel (x, y) at x * height + y.
 inline constexpr int32_t kColourGrabWidth = 400;
 inline constexpr int32_t kColourGrabHeight = 100;
+
+// The grab from a picture of the preview's visible area (row by row, scale
+// picture pixels per logical pixel): the 400 x 100 logical pixels from
+// (1, 1), column by column; white where the picture ends (a narrow view).
+std::vector<COLORREF> GrabFromPicture(
+    int32_t width, int32_t height, const std::vector<COLORREF>& pixels, double scale);
 inline constexpr int32_t kColourPresetWidth = 120;
 inline constexpr int32_t kColourPresetHeight = 80;
 
@@ -47,6 +53,9 @@ public:
     // saved state, and the Page View's picture (kColourGrabWidth x
     // kColourGrabHeight, column by column; any other size is taken as white).
     void LoadFromCurrentPage(const std::vector<COLORREF>& grab);
+    // A picture of the Page View that arrived after the load (same form):
+    // the previews follow it; the page copies stay.
+    void SetGrab(const std::vector<COLORREF>& grab);
     // Whether the copies belong to the current page of the project.
     bool IsLoadedForCurrentPage() const;
 

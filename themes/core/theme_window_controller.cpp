@@ -27,13 +27,25 @@ void RemoveFile(const std::string& path)
 
 } // namespace
 
+std::string CheckThemeInputName(const std::string& name)
+{
+    return name.find_first_not_of(" \t\r\n\v\f") == std::string::npos ? "Please enter a name." : std::string();
+}
+
+void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
+{
+    root = CLayoutBox();
+    root.m_strName = "sitemain";
+    root.m_nWidth = 500;
+    root.m_nHeight = 300;
+    background = CBackgroundStyle();
+    background.m_nKind = 1;
+    background.m_clrGradient1 = 0xFFFFFF;
+}
+
 CThemeWindowController::CThemeWindowController(const SServices& services) : m_services(services)
 {
-    m_emptyRoot.m_strName = "sitemain";
-    m_emptyRoot.m_nWidth = 500;
-    m_emptyRoot.m_nHeight = 300;
-    m_emptyBackground.m_nKind = 1;
-    m_emptyBackground.m_clrGradient1 = 0xFFFFFF;
+    MakeEmptyDesign(m_emptyRoot, m_emptyBackground);
 }
 
 void CThemeWindowController::SaveCurrentDesign()
@@ -181,6 +193,21 @@ void CThemeWindowController::ImportTheme(const std::string& path)
         return;
     }
     ShowMessageDialog("Imported successfully.");
+    m_browser.RefreshThemeList();
+    m_services.pHost->RepaintView();
+}
+
+void CThemeWindowController::SaveAsTheme()
+{
+    const std::optional<CThemeDescription> values = m_services.pHost->InputThemeInformation();
+    if (!values) {
+        return;
+    }
+    if (!m_services.pProject->SaveAsUserTheme(
+            values->strName, values->strAuthorInfo, values->strAdditionalInfo, values->strThumbnailPath)) {
+        m_services.pPrompter->Tell("Error on saving the theme.");
+        return;
+    }
     m_browser.RefreshThemeList();
     m_services.pHost->RepaintView();
 }

@@ -61,7 +61,18 @@ public:
     virtual void UploadTheme(const CThemeDescription& theme) = 0;
     // The deletion-request dialog for an installed download's file name.
     virtual void RequestThemeDeletion(const std::string& fileName) = 0;
+    // "Input theme information" for Save As Theme: the name, the two texts
+    // and the thumbnail file (empty for the default picture) on OK.
+    virtual std::optional<CThemeDescription> InputThemeInformation() = 0;
 };
+
+// OK of "Input theme information": the message for a name that is empty
+// or blanks only, else an empty text (the name keeps its blanks).
+std::string CheckThemeInputName(const std::string& name);
+
+// The "Empty" design: a bare root box "sitemain", 500 x 300, on a white
+// page (the program's "empty.tm2" holds the same).
+void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background);
 
 // The settings section where the answers to the downloaded-theme question
 // are kept, one value per installed file name.
@@ -92,6 +103,9 @@ public:
     void RestoreCurrentDesign();
     void ApplyEmptyDesign();
     void ImportTheme(const std::string& path);
+    // File > Save As Theme: the current page as a new user theme with the
+    // name, texts and thumbnail the host asks for; then listed.
+    void SaveAsTheme();
 
     // A browser click on an entry of the shown list.
     void ApplyEntry(int32_t index);

@@ -1,0 +1,60 @@
+// "Themes on Internet" (314): the theme download job's window. A 100 ms
+// timer polls the job and shows its texts and bars; the job asks its
+// questions and shows the installation toast from that poll, on the main
+// thread. OK, Cancel and closing finish the job (its workers stop at their
+// next checkpoint and are joined) before the window goes.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+
+class CThemeDownloadJob;
+class wxGauge;
+class wxTextCtrl;
+
+class CDialogThemeDownload : public wxDialog
+{
+public:
+    enum EId : int
+    {
+        kIdCheckProgress = 1420,
+        kIdCheckLog = 1094,
+        kIdCounter = 1423,
+        kIdTotalProgress = 1421,
+        kIdCurrentTheme = 1424,
+        kIdCurrentProgress = 1422,
+        kIdDownloadLog = 1095,
+    };
+
+    // job: not started yet; it starts with the window. onThemeInstalled:
+    // the theme list to read again after each installed theme.
+    CDialogThemeDownload(
+        wxWindow* parent, std::unique_ptr<CThemeDownloadJob> job, std::function<void()> onThemeInstalled);
+    ~CDialogThemeDownload() override;
+
+    // The timer's tick: shows what the job changed.
+    void PollJob();
+    // OK and Cancel: finish the job, then end the window with the id.
+    void FinishAndClose(int id);
+
+    CThemeDownloadJob& Job() { return *m_pJob; }
+    wxTextCtrl* Text(int id) const;
+    wxGauge* Bar(int id) const;
+
+private:
+    std::unique_ptr<CThemeDownloadJob> m_pJob;
+    std::function<void()> m_fnThemeInstalled;
+    wxTimer m_timer;
+    bool m_bPolling = false;
+    bool m_bFinished = false;
+    wxGauge* m_pCheckBar = nullptr;
+    wxTextCtrl* m_pCheckLog = nullptr;
+    wxTextCtrl* m_pCounter = nullptr;
+    wxGauge* m_pTotalBar = nullptr;
+    wxTextCtrl* m_pCurrentTheme = nullptr;
+    wxGauge* m_pCurrentBar = nullptr;
+    wxTextCtrl* m_pDownloadLog = nullptr;
+};
