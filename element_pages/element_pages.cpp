@@ -2,7 +2,11 @@
 #include "element_pages/element_pages.h"
 
 #include "controls/file_dialogs.h"
+#include "element_pages/core/advert_page.h"
+#include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_page_windows.h"
 #include "element_tool/element_page_host.h"
 #include "element_tool/wx_control_surface.h"
@@ -33,4 +37,19 @@ void AddElementPages(IElementPageHost& host)
     services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };
 
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
+
+    auto surface = std::make_unique<CWxControlSurface>();
+    wxPanel* panel = CreateAdvertPanel(host.GetPageParent(), *surface);
+    auto advert = std::make_unique<CAdvertPage>(*surface, host.GetPageContext(), services);
+    advert->SetArrange(MakeAdvertArranger(panel, *surface));
+    host.AddPage(PageKind::Advert, std::move(advert), panel, std::move(surface));
+
+    AddTablePage<CCommentLinePage>(host, PageKind::CommentLine, CreateCommentLinePanel, services);
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
+    host.AddPage(PageKind::SearchBar,
+        std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services), panel, std::move(surface));
+
+    AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
 }

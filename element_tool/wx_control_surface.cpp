@@ -3,6 +3,7 @@
 
 #include "controls/combo_color_picker.h"
 #include "controls/side_order_list.h"
+#include "controls/thumbnail_picker.h"
 #include "element_tool/core/property_page.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
@@ -43,6 +44,15 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
             // A typed text and a chosen entry are both changes.
             combo->Bind(wxEVT_TEXT, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
             combo->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* picker = dynamic_cast<CMyImageSelect*>(control)) {
+            // The picker tells its parent of a click.
+            picker->GetParent()->Bind(EVT_IMAGE_SELECTED, [&page, picker, controlId](wxCommandEvent& event) {
+                if (event.GetEventObject() == picker) {
+                    page.OnChange(controlId);
+                } else {
+                    event.Skip();
+                }
+            });
         } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
             radio->Bind(wxEVT_RADIOBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* toggle = dynamic_cast<wxToggleButton*>(control)) {
@@ -81,6 +91,9 @@ std::string CWxControlSurface::GetText(int id) const
     if (auto* combo = dynamic_cast<wxComboBox*>(Find(id))) {
         return combo->GetValue().utf8_string();
     }
+    if (auto* picker = dynamic_cast<CMyImageSelect*>(Find(id))) {
+        return picker->GetSelectedFileName();
+    }
     return std::string();
 }
 
@@ -107,6 +120,8 @@ void CWxControlSurface::SetText(int id, const std::string& text)
         if (combo->GetValue() != value) {
             combo->ChangeValue(value);
         }
+    } else if (auto* picker = dynamic_cast<CMyImageSelect*>(control)) {
+        picker->SelectImage(text);
     }
 }
 

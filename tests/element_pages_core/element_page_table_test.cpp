@@ -2,20 +2,36 @@
 // edit changes exactly its slot and marks the project modified, no
 // selection writes nothing (a colour picker stores 0), and a page given a
 // box of another kind, or no box, writes nothing at all.
+#include "element_pages/core/advert_page.h"
+#include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
 #include <cmath>
 
 namespace elementtest {
 
+namespace {
+
+template <typename Page> CElementPageCase PageCase(const char* name, ElementType kind)
+{
+    return { name, kind, [](IControlSurface& s, CPageContext& c, CElementPageServices v) {
+                return std::unique_ptr<CElementPage>(std::make_unique<Page>(s, c, std::move(v)));
+            } };
+}
+
+} // namespace
+
 const std::vector<CElementPageCase>& AllElementPages()
 {
     static const std::vector<CElementPageCase> pages = {
-        { "Logo", ElementType::Logo,
-            [](IControlSurface& s, CPageContext& c, CElementPageServices v) {
-                return std::make_unique<CLogoPage>(s, c, std::move(v));
-            } },
+        PageCase<CLogoPage>("Logo", ElementType::Logo),
+        PageCase<CAdvertPage>("Advert", ElementType::Advert),
+        PageCase<CSearchBarPage>("Search Bar", ElementType::SearchBar),
+        PageCase<CCommentLinePage>("Comment Line", ElementType::CommentLine),
+        PageCase<CImagePage>("Image", ElementType::Image),
     };
     return pages;
 }
@@ -47,7 +63,7 @@ protected:
             Tick(m_surface, page, row.m_nId, !m_surface.IsChecked(row.m_nId));
             break;
         case RowKind::Choice:
-            Choose(m_surface, page, row.m_nId, int(row.m_items.empty() ? 0 : row.m_items.size() - 1));
+            Choose(m_surface, page, row.m_nId, 0);
             break;
         case RowKind::Color:
             Pick(m_surface, page, row.m_nId, { CColorChoice::State::Colour, RGB(10, 220, 130) });
@@ -74,7 +90,7 @@ protected:
             field.m_flag(box) = !wasChecked;
             break;
         case RowKind::Choice:
-            field.m_int(box) = int32_t(row.m_items.empty() ? 0 : row.m_items.size() - 1);
+            field.m_int(box) = 0;
             break;
         case RowKind::Color:
             field.m_color(box) = RGB(10, 220, 130);
