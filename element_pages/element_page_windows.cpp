@@ -66,7 +66,7 @@ wxPanel* CreateLogoPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(position, 0, wxEXPAND);
 
     wxStaticBoxSizer* type = b.Group("Logo Type");
-    type->Add(b.Row({ b.Radio(kLogoTextImage, "Text Image"), b.Button(kLogoApply, "Apply text && size") }));
+    type->Add(b.Row({ b.Radio(kLogoTextImage, "Text Image", true), b.Button(kLogoApply, "Apply text && size") }));
     type->Add(b.Row({ b.Label("Text"), b.Edit(kLogoText, 140) }), 0, wxTOP, 4);
     type->Add(b.Row({ b.Label("Font"), b.Choice(kLogoFont, 100), b.Toggle(kLogoBold, "B"),
                   b.DigitsEdit(kLogoFontSize, 24) }),
@@ -111,7 +111,7 @@ wxPanel* CreateAdvertPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(link, 0, wxEXPAND);
 
     wxStaticBoxSizer* type = b.Group("Advert Type");
-    type->Add(b.Radio(kAdvertTextImage, "Text Image"));
+    type->Add(b.Radio(kAdvertTextImage, "Text Image", true));
     type->Add(b.MultiLine(kAdvertText, 30), 0, wxEXPAND | wxTOP, 2);
     type->Add(b.Row({ b.Label("Align"), b.Choice(kAdvertPosition, 70), b.Label("Space"), b.Label("L-R"),
                   b.Edit(kAdvertSideSpace, 22), b.Label("Top"), b.Edit(kAdvertTopSpace, 22) }),
@@ -189,7 +189,7 @@ wxPanel* CreateCommentLinePanel(wxWindow* parent, CWxControlSurface& surface)
     properties->Add(b.Row({ b.Label("Comment"), b.Edit(kCommentText, 150) }));
     properties->Add(b.Row({ b.Choice(kCommentLinkKind, 55), b.Edit(kCommentLink, 120) }), 0, wxTOP, 4);
     properties->Add(b.Check(kCommentNewWindow, "Opening a new window"), 0, wxTOP, 4);
-    wxTextCtrl* side = b.Edit(kCommentSideLabel, 24, wxTE_READONLY);
+    wxTextCtrl* side = b.Edit(kCommentSideLabel, 24, wxTE_READONLY | wxTE_PROCESS_ENTER);
     properties->Add(b.Row({ b.Label("Align"), b.Choice(kCommentAlign, 45), side, b.Edit(kCommentSideSpace, 24),
                         b.Label("Top Space"), b.Edit(kCommentTopSpace, 24) }),
         0, wxTOP, 4);
@@ -236,7 +236,7 @@ wxPanel* CreateSearchBarPanel(wxWindow* parent, CWxControlSurface& surface, IQue
     wxStaticBoxSizer* button = b.Group("Button");
     button->Add(b.Row({ b.Label("Box-Button Space"), b.Edit(kSearchButtonSide, 24), b.Label("Top"),
         b.Edit(kSearchButtonTop, 24) }));
-    button->Add(b.Row({ b.Radio(kSearchTextButton, ""), b.Edit(kSearchCaption, 100) }), 0, wxTOP, 4);
+    button->Add(b.Row({ b.Radio(kSearchTextButton, "", true), b.Edit(kSearchCaption, 100) }), 0, wxTOP, 4);
     auto* stock = new wxBoxSizer(wxHORIZONTAL);
     stock->Add(b.Radio(kSearchStockButton, ""), 0, wxALIGN_TOP | wxRIGHT, 4);
     auto* picker = new CMyImageSelect();
@@ -292,7 +292,7 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface)
     };
     for (const CSizeGroup& size : kSizes) {
         wxStaticBoxSizer* group = b.Group(size.m_pszCaption);
-        group->Add(b.Row({ b.Radio(size.m_nOriginal, "Original"), b.Edit(size.m_nOwn, 30, wxTE_READONLY) }));
+        group->Add(b.Row({ b.Radio(size.m_nOriginal, "Original", true), b.Edit(size.m_nOwn, 30, wxTE_READONLY | wxTE_PROCESS_ENTER) }));
         group->Add(b.Radio(size.m_nStretch, size.m_pszStretch), 0, wxTOP, 4);
         group->Add(b.Row({ b.Radio(size.m_nCustom, "Custom"), b.DigitsEdit(size.m_nValue, 30),
                        b.Choice(size.m_nUnit, 30) }),

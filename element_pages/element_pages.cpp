@@ -48,8 +48,8 @@ void AddElementPages(IElementPageHost& host)
 
     surface = std::make_unique<CWxControlSurface>();
     panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
-    host.AddPage(PageKind::SearchBar,
-        std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services), panel, std::move(surface));
+    auto search = std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services);
+    host.AddPage(PageKind::SearchBar, std::move(search), panel, std::move(surface));
 
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
 }

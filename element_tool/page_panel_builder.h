@@ -101,12 +101,12 @@ public:
         edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
         return edit;
     }
-    // A radio button of its own: the page checks and unchecks the buttons
-    // of a group itself.
-    wxRadioButton* Radio(int id, const char* label)
+    // A radio button; the first of a group starts it, the others join the
+    // group of the radio button made last.
+    wxRadioButton* Radio(int id, const char* label, bool first = false)
     {
         auto* radio = new wxRadioButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize,
-            wxRB_SINGLE);
+            first ? wxRB_GROUP : 0);
         m_surface.Add(id, radio);
         return radio;
     }
