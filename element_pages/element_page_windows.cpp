@@ -4,8 +4,10 @@
 #include "controls/thumbnail_picker.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_tool/page_panel_builder.h"
 #include "model/files/program_folders.h"
@@ -300,6 +302,104 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface)
         page->Add(group, 0, wxEXPAND | wxTOP, 4);
     }
 
+    b.Finish(page);
+    return b.Panel();
+}
+
+wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+
+    wxStaticBoxSizer* image = b.Group("Image");
+    image->Add(b.Row({ b.Radio(kLinkTemplate, "Template", true), b.Choice(kLinkTemplateSize, 60) }));
+    image->Add(b.Row({ b.Radio(kLinkCustom, "Custom"), b.Edit(kLinkPath, 130),
+                   b.HoverButton(kLinkBrowse, "...", 292, "Browse") }),
+        0, wxTOP, 4);
+    page->Add(image, 0, wxEXPAND);
+
+    wxStaticBoxSizer* shape = b.Group("Image Shape && Action");
+    shape->Add(b.Row({ b.Radio(kLinkOriginalSize, "Original Image Size", true) }));
+    shape->Add(b.Row({ b.Radio(kLinkCustomSize, "Custom Image Size"), b.DigitsEdit(kLinkWidth, 24), b.Label("X"),
+                   b.DigitsEdit(kLinkHeight, 24) }),
+        0, wxTOP, 4);
+    shape->Add(b.Row({ b.Check(kLinkIsLink, "Link"), b.Edit(kLinkAddress, 110), b.Check(kLinkNewWindow, "New Window") }),
+        0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Hover Text"), b.Edit(kLinkHoverText, 130) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Align"), b.Choice(kLinkAlign, 45),
+                   HelpButton(b, kLinkAlignHelp, "Help about the align.", "helpforalignonimagelink.bmp"),
+                   b.Label("H-Space"), b.Edit(kLinkSpace, 22), b.Label("Top"), b.Edit(kLinkTop, 22) }),
+        0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Border"), b.Edit(kLinkBorder, 22), b.Choice(kLinkBorderStyle, 45),
+                   b.Color(kLinkBorderColor) }),
+        0, wxTOP, 4);
+    page->Add(shape, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* text = b.Group("Text");
+    text->Add(b.Row({ b.Check(kLinkHasText, "Text"), b.Edit(kLinkText, 140) }));
+    text->Add(b.Row({ b.Label("Position"), b.Choice(kLinkTextPosition, 70), b.Label("Vertical Align"),
+                  b.Choice(kLinkVerticalAlign, 50) }),
+        0, wxTOP, 4);
+    text->Add(b.Row({ b.Label("Font"), b.Edit(kLinkFontSize, 22), b.Choice(kLinkFontWeight, 50),
+                  b.Color(kLinkTextColor) }),
+        0, wxTOP, 4);
+    text->Add(b.Row({ b.Label("Hover"), b.Choice(kLinkHover, 80), b.Color(kLinkHoverColor) }), 0, wxTOP, 4);
+    text->Add(b.Row({ b.Label("Space"), b.Label("L"), b.Edit(kLinkTextLeft, 20), b.Label("T"), b.Edit(kLinkTextTop, 20),
+                  b.Label("R"), b.Edit(kLinkTextRight, 20), b.Label("B"), b.Edit(kLinkTextBottom, 20) }),
+        0, wxTOP, 4);
+    page->Add(text, 0, wxEXPAND | wxTOP, 4);
+
+    b.Finish(page);
+    return b.Panel();
+}
+
+namespace {
+
+wxStaticBoxSizer* PositionGroup(CPanelBuilder& b)
+{
+    wxStaticBoxSizer* position = b.Group("Position");
+    position->Add(b.Row({ b.Label("Align"), b.Choice(kPositionAlign, 45), b.Label("Left"), b.Edit(kPositionLeft, 22),
+        b.Label("Top"), b.Edit(kPositionTop, 22), b.Label("Right"), b.Edit(kPositionRight, 22) }));
+    return position;
+}
+
+} // namespace
+
+wxPanel* CreateFlashFramePanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    page->Add(PositionGroup(b), 0, wxEXPAND);
+
+    wxStaticBoxSizer* flash = b.Group("Flash");
+    // The two source buttons are made together so that they form a group
+    // apart from the link and file buttons.
+    flash->Add(b.Radio(kFlashMovie, "Flash Link or File", true));
+    wxRadioButton* custom = b.Radio(kFlashCustom, "Custom ( include Youtube )");
+    flash->Add(b.Row({ b.Label("Width"), b.Edit(kFlashWidth, 24), b.Label("px"), b.Label("Height"),
+                   b.Edit(kFlashHeight, 24), b.Label("px") }),
+        0, wxTOP, 4);
+    flash->Add(b.Row({ b.Radio(kFlashLink, "Link", true), b.Edit(kFlashAddress, 150) }), 0, wxTOP, 4);
+    flash->Add(b.Row({ b.Radio(kFlashFile, "File"), b.Edit(kFlashPath, 130), b.Button(kFlashBrowse, "...") }), 0,
+        wxTOP, 4);
+    flash->Add(b.Row({ custom, HelpButton(b, kFlashCustomHelp, "Help about this contents.", "helpflashcustom.bmp") }),
+        0, wxTOP, 6);
+    flash->Add(b.MultiLine(kFlashCode, 60), 0, wxEXPAND | wxTOP, 2);
+    flash->Add(b.Label(kFlashNote), 0, wxTOP, 4);
+    page->Add(flash, 0, wxEXPAND | wxTOP, 4);
+
+    b.Finish(page);
+    return b.Panel();
+}
+
+wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    page->Add(PositionGroup(b), 0, wxEXPAND);
+    wxStaticBoxSizer* script = b.Group("Java Script");
+    script->Add(b.MultiLine(kJavaScriptCode, 180), 1, wxEXPAND);
+    page->Add(script, 0, wxEXPAND | wxTOP, 4);
     b.Finish(page);
     return b.Panel();
 }

@@ -19,3 +19,6 @@ wxPanel* CreateCommentLinePanel(wxWindow* parent, CWxControlSurface& surface);
 // The stock picture picker says through the prompter when it cannot be made.
 wxPanel* CreateSearchBarPanel(wxWindow* parent, CWxControlSurface& surface, IQuestionPrompter* prompter);
 wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateFlashFramePanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface);

@@ -4,8 +4,10 @@
 #include "controls/file_dialogs.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_page_windows.h"
 #include "element_tool/element_page_host.h"
@@ -51,5 +53,8 @@ void AddElementPages(IElementPageHost& host)
     auto search = std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services);
     host.AddPage(PageKind::SearchBar, std::move(search), panel, std::move(surface));
 
+    AddTablePage<CImageLinkPage>(host, PageKind::ImageLink, CreateImageLinkPanel, services);
+    AddTablePage<CFlashFramePage>(host, PageKind::FlashFrame, CreateFlashFramePanel, services);
+    AddTablePage<CJavaScriptPage>(host, PageKind::JavaScript, CreateJavaScriptPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
 }

@@ -8,8 +8,6 @@ namespace {
 
 constexpr const char* kSizeUnits[] = { "not-set", "px", "%", "pt", "em" };
 constexpr const char* kAligns[] = { "not-set", "left", "right", "center", "justify" };
-constexpr const char* kWeights[] = { "not-set", "normal", "bold", "bolder", "lighter", "100", "200", "300",
-    "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
 constexpr const char* kLineHeightUnits[] = { "not-set", "px", "%", "pt", "em", "value" };
 
 constexpr const char* kTopName = "sitemain";
@@ -72,7 +70,7 @@ const CBindingRow kRows[] = {
     SpaceRow(kCommonSpaceBottom, TreeProp::SpaceBottom),
     RealRow(kCommonFontSize, TreeProp::FontSize),
     ChoiceRow(kCommonFontSizeUnit, TreeProp::FontSizeUnit, kSizeUnits),
-    ChoiceRow(kCommonFontWeight, TreeProp::FontWeight, kWeights),
+    ChoiceRow(kCommonFontWeight, TreeProp::FontWeight, kFontWeightItems),
     Row(kCommonFontColor, RowKind::Color, TreeField(TreeProp::FontColor)),
     ChoiceRow(kCommonAlign, TreeProp::TextAlign, kAligns),
     RealRow(kCommonLineHeight, TreeProp::LineHeight),

@@ -249,6 +249,7 @@ void CPropertyPage::Detach()
     m_pBox = nullptr;
     m_pRoot = nullptr;
     m_setPending.clear();
+    AfterDetach();
 }
 
 void CPropertyPage::LoadRow(const CBindingRow& row)

@@ -205,6 +205,8 @@ protected:
     // controls are filled.
     virtual void BeforeLoad() {}
     virtual void AfterLoad() {}
+    // The page let go of its box (another kind or scope, or a tree change).
+    virtual void AfterDetach() {}
     virtual bool HandleChange(int /*id*/) { return false; }
     virtual void AfterChange(int /*id*/) {}
     virtual void HandleCommit(int /*id*/) {}

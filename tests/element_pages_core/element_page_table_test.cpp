@@ -4,8 +4,10 @@
 // box of another kind, or no box, writes nothing at all.
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
@@ -32,6 +34,9 @@ const std::vector<CElementPageCase>& AllElementPages()
         PageCase<CSearchBarPage>("Search Bar", ElementType::SearchBar),
         PageCase<CCommentLinePage>("Comment Line", ElementType::CommentLine),
         PageCase<CImagePage>("Image", ElementType::Image),
+        PageCase<CImageLinkPage>("Simple Image Link", ElementType::SimpleImageLink),
+        PageCase<CFlashFramePage>("Flash Frame", ElementType::FlashFrame),
+        PageCase<CJavaScriptPage>("Java Script", ElementType::JavaScript),
     };
     return pages;
 }
