@@ -3,6 +3,7 @@
 
 #include "controls/thumbnail_picker.h"
 #include "element_pages/core/advert_page.h"
+#include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
@@ -400,6 +401,137 @@ wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* script = b.Group("Java Script");
     script->Add(b.MultiLine(kJavaScriptCode, 180), 1, wxEXPAND);
     page->Add(script, 0, wxEXPAND | wxTOP, 4);
+    b.Finish(page);
+    return b.Panel();
+}
+
+namespace {
+
+// A font list, a colour, a size with its unit and a weight (and an
+// alignment when given).
+wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, int align)
+{
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    rows->Add(b.Row({ b.Label("Font"), b.Choice(font, 90), b.Color(colour) }));
+    rows->Add(b.Row({ b.Edit(size, 24), b.Choice(unit, 36), b.Choice(weight, 50), b.Choice(align, 45) }), 0, wxTOP, 2);
+    return rows;
+}
+
+// "Space" and its side edits.
+wxBoxSizer* SpaceRow(CPanelBuilder& b, std::initializer_list<std::pair<const char*, int>> sides)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(b.Label("Space\n(px)"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    for (const auto& [label, id] : sides) {
+        row->Add(b.Label(label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+        row->Add(b.Edit(id, 22), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    }
+    return row;
+}
+
+} // namespace
+
+wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+
+    wxStaticBoxSizer* overview = b.Group("Overview");
+    overview->Add(b.Row({ b.Label("Theme"), b.Choice(kBigTheme, 80) }));
+    overview->Add(SpaceRow(b, { { "Left", kBigSpaceLeft }, { "Top", kBigSpaceTop }, { "Right", kBigSpaceRight } }),
+        0, wxTOP, 4);
+    page->Add(overview, 0, wxEXPAND);
+
+    wxStaticBoxSizer* title = b.Group("Big Title");
+    title->Add(FontRows(b, kBigTitleFont, kBigTitleColor, kBigTitleSize, kBigTitleUnit, kBigTitleWeight, kBigTitleAlign));
+    title->Add(SpaceRow(b, { { "Left", kBigTitleLeft }, { "Top", kBigTitleTop }, { "Right", kBigTitleRight } }), 0,
+        wxTOP, 2);
+    page->Add(title, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* middle = b.Group("Middle Title");
+    middle->Add(FontRows(b, kBigMiddleFont, kBigMiddleColor, kBigMiddleSize, kBigMiddleUnit, kBigMiddleWeight,
+        kBigMiddleAlign));
+    middle->Add(SpaceRow(b, { { "Left", kBigMiddleLeft }, { "Top", kBigMiddleTop }, { "Right", kBigMiddleRight } }),
+        0, wxTOP, 2);
+    page->Add(middle, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* contents = b.Group("Contents");
+    contents->Add(FontRows(b, kBigContentsFont, kBigContentsColor, kBigContentsSize, kBigContentsUnit,
+        kBigContentsWeight, kBigContentsAlign));
+    contents->Add(SpaceRow(b, { { "L", kBigContentsLeft }, { "T", kBigContentsTop }, { "R", kBigContentsRight } }), 0,
+        wxTOP, 2);
+    contents->Add(b.Row({ b.Label("Line\nHeight(px)"), b.Edit(kBigLineHeight, 22), b.Label("Lettter\nSpacing"),
+                      b.Edit(kBigLetterSpacing, 22) }),
+        0, wxTOP, 2);
+    page->Add(contents, 0, wxEXPAND | wxTOP, 4);
+
+    b.Finish(page);
+    return b.Panel();
+}
+
+wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+
+    wxStaticBoxSizer* overview = b.Group("Overview");
+    overview->Add(b.Row({ b.Label("Shape"), b.Choice(kMixedShape, 150) }));
+    overview->Add(SpaceRow(b, { { "L", kMixedSpaceLeft }, { "T", kMixedSpaceTop }, { "R", kMixedSpaceRight } }), 0,
+        wxTOP, 4);
+    page->Add(overview, 0, wxEXPAND);
+
+    wxStaticBoxSizer* title = b.Group("Title");
+    title->Add(FontRows(b, kMixedTitleFont, kMixedTitleColor, kMixedTitleSize, kMixedTitleUnit, kMixedTitleWeight,
+        kMixedTitleAlign));
+    title->Add(SpaceRow(b, { { "L", kMixedTitleLeft }, { "T", kMixedTitleTop }, { "R", kMixedTitleRight },
+                           { "B", kMixedTitleBottom } }),
+        0, wxTOP, 2);
+    page->Add(title, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* image = b.Group("Image");
+    image->Add(SpaceRow(b, { { "L", kMixedImageLeft }, { "T", kMixedImageTop }, { "R", kMixedImageRight },
+                           { "B", kMixedImageBottom } }));
+    page->Add(image, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* text = b.Group("Text");
+    text->Add(FontRows(b, kMixedTextFont, kMixedTextColor, kMixedTextSize, kMixedTextUnit, kMixedTextWeight,
+        kMixedTextAlign));
+    text->Add(SpaceRow(b, { { "L", kMixedTextLeft }, { "T", kMixedTextTop }, { "R", kMixedTextRight },
+                          { "B", kMixedTextBottom } }),
+        0, wxTOP, 2);
+    page->Add(text, 0, wxEXPAND | wxTOP, 4);
+
+    b.Finish(page);
+    return b.Panel();
+}
+
+wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+
+    wxStaticBoxSizer* title = b.Group("Title");
+    title->Add(b.Row({ b.Label("Title"), b.Edit(kMixedTitle, 150) }));
+    page->Add(title, 0, wxEXPAND);
+
+    wxStaticBoxSizer* image = b.Group("Image");
+    image->Add(b.Row({ b.Radio(kMixedTemplate, "Template", true), b.Choice(kMixedTemplateSize, 60),
+        b.DigitsEdit(kMixedWidth, 24), b.Label("x"), b.DigitsEdit(kMixedHeight, 24) }));
+    image->Add(b.Row({ b.Radio(kMixedCustom, "Custom"), b.Edit(kMixedPath, 130), b.Button(kMixedBrowse, "...") }), 0,
+        wxTOP, 4);
+    page->Add(image, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* text = b.Group("Text");
+    text->Add(b.MultiLine(kMixedText, 60), 0, wxEXPAND);
+    text->Add(b.Button(kMixedAdvancedEdit, "Advanced Edit"), 0, wxTOP, 4);
+    page->Add(text, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* link = b.Group("Link");
+    link->Add(b.Row({ b.Label("Link"), b.Choice(kMixedLinkKind, 100) }));
+    link->Add(b.Edit(kMixedLink, 180), 0, wxTOP, 4);
+    link->Add(b.Row({ b.Label("Hover"), b.Choice(kMixedHover, 80), b.Color(kMixedHoverColor) }), 0, wxTOP, 4);
+    page->Add(link, 0, wxEXPAND | wxTOP, 4);
+
     b.Finish(page);
     return b.Panel();
 }

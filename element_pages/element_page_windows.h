@@ -22,3 +22,6 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateFlashFramePanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface);

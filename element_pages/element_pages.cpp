@@ -2,6 +2,8 @@
 #include "element_pages/element_pages.h"
 
 #include "controls/file_dialogs.h"
+#include "element_pages/core/big_box_pages.h"
+#include "element_tool/dialogs/dialog_html_editor.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -14,6 +16,7 @@
 #include "element_tool/wx_control_surface.h"
 
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -34,9 +37,24 @@ void AddElementPages(IElementPageHost& host)
 {
     CElementPageServices services;
     services.m_vecFontNames = host.GetFontNames();
+    services.m_vecOptionFontNames = host.GetOptionFontNames();
     services.m_fnBrowseImage = [] { return BrowseForImageFile(); };
     services.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
     services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };
+    wxWindow* parent = host.GetPageParent();
+    services.m_fnEditHtml = [parent](const CHtmlEditRequest& request) -> std::optional<std::string> {
+        CDialogHTMLEditor dialog(wxGetTopLevelParent(parent));
+        dialog.m_strHtml = request.m_strHtml;
+        dialog.m_nContentWidth = request.m_nContentWidth;
+        dialog.m_clrBackground = request.m_clrBackground;
+        if (request.m_nFontSize > 0) {
+            dialog.SetDefaultFontSize(request.m_nFontSize);
+        }
+        if (dialog.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dialog.GetHtmlText();
+    };
 
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
 
@@ -56,5 +74,19 @@ void AddElementPages(IElementPageHost& host)
     AddTablePage<CImageLinkPage>(host, PageKind::ImageLink, CreateImageLinkPanel, services);
     AddTablePage<CFlashFramePage>(host, PageKind::FlashFrame, CreateFlashFramePanel, services);
     AddTablePage<CJavaScriptPage>(host, PageKind::JavaScript, CreateJavaScriptPanel, services);
+    AddTablePage<CBigBoxPage>(host, PageKind::BigBox, CreateBigBoxPanel, services);
+    AddTablePage<CBigMixedBoxPage>(host, PageKind::BigMixedBox, CreateBigMixedBoxPanel, services);
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreateBigMixedBoxContentsPanel(host.GetPageParent(), *surface);
+    auto contents = std::make_unique<CBigMixedBoxContentsPage>(*surface, host.GetPageContext(), services);
+    // Enter in a single-line edit runs "...".
+    for (int id : kMixedEnterEdits) {
+        surface->Find(id)->Bind(wxEVT_TEXT_ENTER, [page = contents.get()](wxCommandEvent&) {
+            page->OnClick(kMixedBrowse);
+        });
+    }
+    host.AddPage(PageKind::BigMixedBoxContents, std::move(contents), panel, std::move(surface));
+
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
 }

@@ -27,6 +27,8 @@ public:
     virtual CPageContext& GetPageContext() = 0;
     // The installed fonts' names, sorted.
     virtual std::vector<std::string> GetFontNames() = 0;
+    // The program's font-name list, "not-set" first.
+    virtual std::vector<std::string> GetOptionFontNames() = 0;
     // The Page View writes its preview again and shows it.
     virtual void RefreshPageView() = 0;
     // The page takes its tab's slot; the tool owns all three.

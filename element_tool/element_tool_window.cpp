@@ -204,6 +204,14 @@ std::vector<std::string> CDialogElementTool::GetFontNames()
     return names;
 }
 
+std::vector<std::string> CDialogElementTool::GetOptionFontNames()
+{
+    if (m_services.m_pOptions) {
+        return m_services.m_pOptions->GetFontNameList();
+    }
+    return { "not-set" };
+}
+
 void CDialogElementTool::RefreshPageView()
 {
     if (m_services.m_fnRefreshPageView) {

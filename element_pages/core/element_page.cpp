@@ -58,8 +58,9 @@ void CElementPage::BeforeLoad()
             continue;
         }
         int32_t& value = group.m_field.m_int(*m_pBox);
-        if (value < 0 || size_t(value) >= group.m_nCount) {
-            LoadStep(value, int32_t(group.m_nCount - 1));
+        const auto* end = group.m_anValues.begin() + group.m_nCount;
+        if (std::find(group.m_anValues.begin(), end, value) == end) {
+            LoadStep(value, group.m_anValues[group.m_nCount - 1]);
         }
     }
 }
@@ -69,22 +70,27 @@ void CElementPage::AfterLoad()
     for (const CRadioGroup& group : m_radios) {
         LoadRadio(group);
     }
+    for (const CFontRow& row : m_fontRows) {
+        LoadFontRow(row);
+    }
     UpdateRules();
 }
 
 void CElementPage::LoadRadio(const CRadioGroup& group)
 {
-    int32_t value = 0;
+    size_t checked = group.m_nCount - 1;
     if (group.m_field.m_flag) {
-        value = group.m_field.m_flag(*m_pBox) ? 1 : 0;
+        checked = group.m_field.m_flag(*m_pBox) ? 1 : 0;
     } else {
-        value = group.m_field.m_int(*m_pBox);
-    }
-    if (value < 0 || size_t(value) >= group.m_nCount) {
-        value = int32_t(group.m_nCount - 1);
+        const int32_t value = group.m_field.m_int(*m_pBox);
+        for (size_t i = 0; i < group.m_nCount; ++i) {
+            if (group.m_anValues[i] == value) {
+                checked = i;
+            }
+        }
     }
     for (size_t i = 0; i < group.m_nCount; ++i) {
-        m_surface.SetChecked(group.m_anIds[i], int32_t(i) == value);
+        m_surface.SetChecked(group.m_anIds[i], i == checked);
     }
 }
 
@@ -106,12 +112,49 @@ bool CElementPage::ApplyRadio(int id)
                 flag = i == 1;
             } else {
                 int32_t& value = group.m_field.m_int(*m_pBox);
-                changed = value != int32_t(i);
-                value = int32_t(i);
+                changed = value != group.m_anValues[i];
+                value = group.m_anValues[i];
             }
             NoteWrite(changed, kNoEffect);
             return true;
         }
+    }
+    return false;
+}
+
+// The first entry that begins with the stored name; a name no entry
+// begins with is added and selected; an empty one selects "not-set".
+void CElementPage::LoadFontRow(const CFontRow& row)
+{
+    std::vector<std::string>& items = m_mapFontItems[row.m_nId];
+    if (items.empty()) {
+        items = m_services.m_vecOptionFontNames;
+    }
+    const std::string& name = row.m_field.m_text(*m_pBox);
+    int index = FindFontName(items, name);
+    if (index < 0 && !name.empty()) {
+        items.push_back(name);
+        index = int(items.size() - 1);
+    }
+    m_surface.SetItems(row.m_nId, items);
+    m_surface.SetSelection(row.m_nId, std::max(index, 0));
+}
+
+bool CElementPage::ApplyFontRow(int id)
+{
+    for (const CFontRow& row : m_fontRows) {
+        if (row.m_nId != id) {
+            continue;
+        }
+        const std::vector<std::string>& items = m_mapFontItems[id];
+        const int index = m_surface.GetSelection(id);
+        if (index >= 0 && size_t(index) < items.size()) {
+            const std::string name = index == 0 ? std::string() : items[size_t(index)];
+            std::string& slot = row.m_field.m_text(*m_pBox);
+            NoteWrite(slot != name, kNoEffect);
+            slot = name;
+        }
+        return true;
     }
     return false;
 }
@@ -121,7 +164,7 @@ bool CElementPage::HandleChange(int id)
     if (!m_pBox) {
         return true;
     }
-    bool taken = ApplyRadio(id) || ElementChange(id);
+    bool taken = ApplyRadio(id) || ApplyFontRow(id) || ElementChange(id);
     if (!taken) {
         // A colour without a set flag is 0 when the picker shows nothing.
         const CBindingRow* row = FindRow(id);

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,15 +61,26 @@ template <size_t I, int32_t RECT::*Member> CBoxField RectSlot()
 // A row of a control over a slot; a choice with its items.
 CBindingRow SlotRow(int id, RowKind kind, CBoxField field, std::span<const char* const> items = {});
 
-// Radio buttons over one slot: button i stands for value i (a flag slot:
-// button 0 false, button 1 true). A value of no button checks the last
-// one; with m_bStoreOther the load stores that button's value.
+// Radio buttons over one slot: button i stands for value i, or for
+// m_anValues[i] (a flag slot: button 0 false, button 1 true). A value of no
+// button checks the last one; with m_bStoreOther the load stores that
+// button's value.
 struct CRadioGroup
 {
     CBoxField m_field;
     std::array<int, 3> m_anIds {};
     size_t m_nCount = 2;
     bool m_bStoreOther = false;
+    // The values the buttons store, where they are not 0, 1, 2.
+    std::array<int32_t, 3> m_anValues { 0, 1, 2 };
+};
+
+// A list of the program's font-name list over a text slot: "not-set" (its
+// first entry) stores an empty text.
+struct CFontRow
+{
+    int m_nId;
+    CBoxField m_field;
 };
 
 // The units of font sizes, by their stored index.
@@ -77,12 +90,27 @@ inline constexpr std::array<const char*, 4> kFontUnitItems = { "px", "%", "pt", 
 // -1 for an empty text or no match.
 int FindFontName(const std::vector<std::string>& items, const std::string& name);
 
+// What the HTML editor dialog is opened with.
+struct CHtmlEditRequest
+{
+    std::string m_strHtml;
+    int32_t m_nContentWidth = 1;
+    COLORREF m_clrBackground = 0xFFFFFF;
+    // 0: the dialog's own default.
+    int32_t m_nFontSize = 0;
+};
+
 // What the element pages reach besides the page context. Any callback may
 // be empty.
 struct CElementPageServices
 {
     // The installed fonts' names, in the order the font lists show them.
     std::vector<std::string> m_vecFontNames;
+    // The program's font-name list, "not-set" first.
+    std::vector<std::string> m_vecOptionFontNames;
+    // The HTML editor dialog over a fragment: the edited text, or none when
+    // cancelled.
+    std::function<std::optional<std::string>(const CHtmlEditRequest& request)> m_fnEditHtml;
     // The image file dialog: the chosen path, empty when cancelled.
     std::function<std::string()> m_fnBrowseImage;
     // A file dialog with a filter such as "*.swf;*.SWF".
@@ -100,6 +128,7 @@ public:
         std::span<const CRadioGroup> radios = {}, std::span<const CSideGroup> groups = {});
 
     std::span<const CRadioGroup> Radios() const { return m_radios; }
+    std::span<const CFontRow> FontRows() const { return m_fontRows; }
     using CPropertyPage::Rows;
 
 protected:
@@ -124,22 +153,29 @@ protected:
             NoteWrite(true, kNoEffect);
         }
     }
-    // A font list: its items once, the stored name's first entry at a load
-    // and the chosen name into the slot.
+    // A list of the installed fonts: its items once, the stored name's
+    // first entry at a load and the chosen name into the slot.
     void FillFontNames(int id);
     void ShowFontName(int id, const std::string& name);
     bool StoreFontName(int id, std::string& slot);
     // The image file dialog into the edit's row.
     void BrowseImageInto(int editId);
     void EnableAll(std::initializer_list<int> ids, bool enable);
+    // The lists over the program's font-name list.
+    void ServeFontRows(std::span<const CFontRow> rows) { m_fontRows = rows; }
     // A path the file dialog gave: into the edit and the row's slot.
     void StorePath(int editId, const std::string& path);
 
 private:
     void LoadRadio(const CRadioGroup& group);
     bool ApplyRadio(int id);
+    void LoadFontRow(const CFontRow& row);
+    bool ApplyFontRow(int id);
 
     std::span<const CRadioGroup> m_radios;
+    std::span<const CFontRow> m_fontRows;
+    // Each font row's items: the font-name list and the stored names added.
+    std::map<int, std::vector<std::string>> m_mapFontItems;
 
 protected:
     CElementPageServices m_services;

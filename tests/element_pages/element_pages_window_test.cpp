@@ -3,9 +3,12 @@
 // choice on the Logo page reach the box.
 #include "controls/tab_strip.h"
 #include "element_pages/core/advert_page.h"
+#include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_pages.h"
 #include "element_tool/element_tool_window.h"
@@ -97,6 +100,11 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::SearchBar, PageKind::SearchBar, "Search Bar", "search_bar", kSearchAlign },
         { ElementType::CommentLine, PageKind::CommentLine, "Comment Line", "comment_line", kCommentText },
         { ElementType::Image, PageKind::Image, "Image", "image", kImagePath },
+        { ElementType::SimpleImageLink, PageKind::ImageLink, "Link Image", "image_link", kLinkPath },
+        { ElementType::FlashFrame, PageKind::FlashFrame, "Flash", "flash_frame", kFlashCode },
+        { ElementType::JavaScript, PageKind::JavaScript, "J-Script", "java_script", kJavaScriptCode },
+        { ElementType::BigTextBox, PageKind::BigBox, "Big Box", "big_box", kBigTitleSize },
+        { ElementType::BigMixedBox, PageKind::BigMixedBox, "Mixed Box", "big_mixed_box", kMixedShape },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);
@@ -111,6 +119,16 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         EXPECT_TRUE(control->IsShownOnScreen());
         Shoot(page.m_pszName);
     }
+    // The contents tab of a Big Mixed Box.
+    ShowKind(ElementType::BigMixedBox);
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    EXPECT_EQ(m_window->Tabs()->GetPageText(1), "Contents");
+    wxWindow* title = m_window->Surface(PageKind::BigMixedBoxContents)->Find(kMixedTitle);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->IsShownOnScreen());
+    Shoot("big_mixed_box_contents");
+
     // One of a pair of radio buttons is checked.
     CWxControlSurface* logo = m_window->Surface(PageKind::Logo);
     EXPECT_TRUE(logo->IsChecked(kLogoUserImage));

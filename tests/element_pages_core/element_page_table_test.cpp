@@ -3,6 +3,7 @@
 // selection writes nothing (a colour picker stores 0), and a page given a
 // box of another kind, or no box, writes nothing at all.
 #include "element_pages/core/advert_page.h"
+#include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
@@ -11,17 +12,21 @@
 #include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace elementtest {
 
 namespace {
 
-template <typename Page> CElementPageCase PageCase(const char* name, ElementType kind)
+template <typename Page>
+CElementPageCase PageCase(const char* name, ElementType kind, std::vector<int> irregular = {})
 {
-    return { name, kind, [](IControlSurface& s, CPageContext& c, CElementPageServices v) {
-                return std::unique_ptr<CElementPage>(std::make_unique<Page>(s, c, std::move(v)));
-            } };
+    return { name, kind,
+        [](IControlSurface& s, CPageContext& c, CElementPageServices v) {
+            return std::unique_ptr<CElementPage>(std::make_unique<Page>(s, c, std::move(v)));
+        },
+        std::move(irregular) };
 }
 
 } // namespace
@@ -37,6 +42,10 @@ const std::vector<CElementPageCase>& AllElementPages()
         PageCase<CImageLinkPage>("Simple Image Link", ElementType::SimpleImageLink),
         PageCase<CFlashFramePage>("Flash Frame", ElementType::FlashFrame),
         PageCase<CJavaScriptPage>("Java Script", ElementType::JavaScript),
+        PageCase<CBigBoxPage>("Big Box", ElementType::BigTextBox),
+        PageCase<CBigMixedBoxPage>("Big Mixed Box", ElementType::BigMixedBox, { kMixedShape }),
+        PageCase<CBigMixedBoxContentsPage>(
+            "Big Mixed Box contents", ElementType::BigMixedBox, { kMixedWidth, kMixedHeight }),
     };
     return pages;
 }
@@ -172,27 +181,46 @@ TEST_F(ElementPageTable, LoadShowsEverySlotAndAnEditWritesOnlyItsOwn)
         page->Init();
         for (const CBindingRow& row : page->Rows()) {
             SCOPED_TRACE(row.m_nId);
+            const bool irregular = std::find(c.m_vecIrregular.begin(), c.m_vecIrregular.end(), row.m_nId)
+                != c.m_vecIrregular.end();
+            // A list of one item has no other value to choose.
+            const bool single = row.m_kind == RowKind::Choice && row.m_items.size() == 1;
             // The load steps are done once; then a load writes nothing.
             page->Load(&box);
-            Store(box, row);
+            if (!single) {
+                Store(box, row);
+            }
             const std::string stored = Snapshot(box);
             page->Load(&box);
-            EXPECT_EQ(Snapshot(box), stored);
-            ExpectShown(row);
+            if (!irregular) {
+                EXPECT_EQ(Snapshot(box), stored);
+                if (!single) {
+                    ExpectShown(row);
+                }
+            }
 
             ResetCounts();
             CLayoutBox expected = box;
             const bool wasChecked = m_surface.IsChecked(row.m_nId);
             Expect(expected, row, wasChecked);
             Edit(*page, row);
-            EXPECT_EQ(Snapshot(box), Snapshot(expected));
-            EXPECT_GT(m_nModified, 0);
+            if (irregular) {
+                // The row's own slot holds the edit: setting it again
+                // changes nothing.
+                CLayoutBox again = box;
+                Expect(again, row, wasChecked);
+                EXPECT_EQ(Snapshot(again), Snapshot(box));
+            } else {
+                EXPECT_EQ(Snapshot(box), Snapshot(expected));
+            }
+            EXPECT_EQ(m_nModified > 0, !single);
 
             // No selection writes nothing; a colour picker stores 0.
             ResetCounts();
+            const std::string edited = Snapshot(box);
             if (row.m_kind == RowKind::Choice) {
                 Choose(m_surface, *page, row.m_nId, -1);
-                EXPECT_EQ(Snapshot(box), Snapshot(expected));
+                EXPECT_EQ(Snapshot(box), edited);
                 EXPECT_EQ(m_nModified, 0);
             } else if (row.m_kind == RowKind::Color && !row.m_field.m_flag) {
                 Pick(m_surface, *page, row.m_nId, {});
@@ -207,7 +235,7 @@ TEST_F(ElementPageTable, LoadShowsEverySlotAndAnEditWritesOnlyItsOwn)
                 if (group.m_field.m_flag) {
                     group.m_field.m_flag(expected) = i == 1;
                 } else {
-                    group.m_field.m_int(expected) = int32_t(i);
+                    group.m_field.m_int(expected) = group.m_anValues[i];
                 }
                 Tick(m_surface, *page, group.m_anIds[i], true);
                 EXPECT_EQ(Snapshot(box), Snapshot(expected));
@@ -215,6 +243,40 @@ TEST_F(ElementPageTable, LoadShowsEverySlotAndAnEditWritesOnlyItsOwn)
                     EXPECT_EQ(m_surface.IsChecked(group.m_anIds[j]), i == j);
                 }
             }
+        }
+    }
+}
+
+TEST_F(ElementPageTable, FontListsShowAndStoreNames)
+{
+    for (const CElementPageCase& c : AllElementPages()) {
+        SCOPED_TRACE(c.m_pszName);
+        CLayoutBox& box = KindBox(c.m_kind);
+        std::unique_ptr<CElementPage> page = c.m_fnMake(m_surface, m_context, Services());
+        page->Init();
+        for (const CFontRow& row : page->FontRows()) {
+            SCOPED_TRACE(row.m_nId);
+            // A name the list begins with is selected; another is added; an
+            // empty one shows "not-set".
+            row.m_field.m_text(box) = "cour";
+            page->Load(&box);
+            EXPECT_EQ(m_surface.GetSelection(row.m_nId), 3);
+            EXPECT_EQ(row.m_field.m_text(box), "cour");
+            row.m_field.m_text(box) = "Zapf Chancery";
+            page->Load(&box);
+            const std::vector<std::string>& items = m_surface.Items(row.m_nId);
+            ASSERT_EQ(items.size(), OptionFontNames().size() + 1);
+            EXPECT_EQ(m_surface.GetSelection(row.m_nId), int(items.size() - 1));
+            row.m_field.m_text(box) = "";
+            page->Load(&box);
+            EXPECT_EQ(m_surface.GetSelection(row.m_nId), 0);
+
+            Choose(m_surface, *page, row.m_nId, 1);
+            EXPECT_EQ(row.m_field.m_text(box), OptionFontNames()[1]);
+            ResetCounts();
+            Choose(m_surface, *page, row.m_nId, 0);
+            EXPECT_EQ(row.m_field.m_text(box), "");
+            EXPECT_EQ(m_nModified, 1);
         }
     }
 }
@@ -239,6 +301,9 @@ TEST_F(ElementPageTable, AnotherKindOrNoBoxWritesNothing)
             }
             for (const CRadioGroup& group : page->Radios()) {
                 Tick(m_surface, *page, group.m_anIds[0], true);
+            }
+            for (const CFontRow& row : page->FontRows()) {
+                Choose(m_surface, *page, row.m_nId, 1);
             }
             EXPECT_EQ(Snapshot(Root()), before);
             EXPECT_EQ(m_nModified, 0);

@@ -15,6 +15,10 @@ struct CElementPageCase
     const char* m_pszName;
     ElementType m_kind;
     std::function<std::unique_ptr<CElementPage>(IControlSurface&, CPageContext&, CElementPageServices)> m_fnMake;
+    // Rows whose load step or change rule writes other slots too (their own
+    // tests cover them): the walk checks only that the edit reaches the
+    // row's own slot.
+    std::vector<int> m_vecIrregular = {};
 };
 
 // Every element page, one entry per page.
@@ -24,6 +28,12 @@ const std::vector<CElementPageCase>& AllElementPages();
 inline std::vector<std::string> TestFontNames()
 {
     return { "Arial", "Arial Black", "Courier New", "Times New Roman", "Verdana" };
+}
+
+// The program's font-name list in tests.
+inline std::vector<std::string> OptionFontNames()
+{
+    return { "not-set", "Arial", "Arial Black", "Courier New", "Georgia" };
 }
 
 // A project whose "header" box is made the page's kind.
@@ -40,6 +50,11 @@ protected:
     {
         CElementPageServices services;
         services.m_vecFontNames = TestFontNames();
+        services.m_vecOptionFontNames = OptionFontNames();
+        services.m_fnEditHtml = [this](const CHtmlEditRequest& request) -> std::optional<std::string> {
+            m_vecHtmlRequests.push_back(request);
+            return m_optHtmlAnswer;
+        };
         services.m_fnBrowseImage = [this] { return m_strBrowseAnswer; };
         services.m_fnBrowseFile = [this](const std::string& filter) {
             m_vecFilters.push_back(filter);
@@ -56,6 +71,8 @@ protected:
     }
 
     std::string m_strBrowseAnswer;
+    std::vector<CHtmlEditRequest> m_vecHtmlRequests;
+    std::optional<std::string> m_optHtmlAnswer;
     std::vector<std::string> m_vecFilters;
     int m_nPreviewRefreshes = 0;
 };
