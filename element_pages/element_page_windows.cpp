@@ -5,6 +5,7 @@
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
@@ -530,6 +531,50 @@ wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& sur
     link->Add(b.Row({ b.Label("Link"), b.Choice(kMixedLinkKind, 100) }));
     link->Add(b.Edit(kMixedLink, 180), 0, wxTOP, 4);
     link->Add(b.Row({ b.Label("Hover"), b.Choice(kMixedHover, 80), b.Color(kMixedHoverColor) }), 0, wxTOP, 4);
+    page->Add(link, 0, wxEXPAND | wxTOP, 4);
+
+    b.Finish(page);
+    return b.Panel();
+}
+
+wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface)
+{
+    CPanelBuilder b(parent, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+
+    wxStaticBoxSizer* overview = b.Group("Overview");
+    overview->Add(SpaceRow(b, { { "L", kListSpaceLeft }, { "T", kListSpaceTop }, { "R", kListSpaceRight },
+        { "B", kListSpaceBottom } }));
+    overview->Add(b.Row({ b.Label("Order"), b.Choice(kListOrder, 60), b.Label("Align"), b.Choice(kListAlign, 45) }),
+        0, wxTOP, 4);
+    page->Add(overview, 0, wxEXPAND);
+
+    wxStaticBoxSizer* symbol = b.Group("Symbol Image");
+    symbol->Add(b.Row({ b.Radio(kListBuiltIn, "", true), b.Choice(kListShape, 80), b.DigitsEdit(kListSymbolSize, 20),
+        b.Label("px"), b.Color(kListColor1, false, 45), b.Color(kListColor2, false, 45) }));
+    symbol->Add(b.Row({ b.Choice(kListFrame, 80), b.Color(kListFrameColor, false, 45), b.Label("Width + "),
+                    b.DigitsEdit(kListFrameWidth, 20), b.Label("Height + "), b.DigitsEdit(kListFrameHeight, 20) }),
+        0, wxTOP, 4);
+    symbol->Add(b.Row({ b.Radio(kListPicture, ""), b.Edit(kListPicturePath, 130),
+                    b.HoverButton(kListBrowse, "...", 292, "Browse the custom symbol image.") }),
+        0, wxTOP, 4);
+    page->Add(symbol, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* position = b.Group("Symbol Position");
+    position->Add(b.Row({ b.Label("Vertical Align"), b.Choice(kListVerticalAlign, 55) }));
+    position->Add(SpaceRow(b, { { "L", kListSymbolLeft }, { "T", kListSymbolTop }, { "R", kListSymbolRight },
+                              { "B", kListSymbolBottom } }),
+        0, wxTOP, 4);
+    page->Add(position, 0, wxEXPAND | wxTOP, 4);
+
+    wxStaticBoxSizer* link = b.Group("Link Shape");
+    link->Add(b.Row({ b.Label("Font"), b.Choice(kListFont, 90), b.Color(kListLinkColor, true) }));
+    link->Add(b.Row({ b.Edit(kListFontSize, 24), b.Choice(kListFontUnit, 36), b.Choice(kListFontWeight, 50),
+                  b.Check(kListUnderline, "Underline") }),
+        0, wxTOP, 4);
+    link->Add(b.Row({ b.Label("Hover"), b.Choice(kListHover, 90), b.Color(kListHoverColor1, false, 45),
+                  b.Color(kListHoverColor2, false, 45) }),
+        0, wxTOP, 4);
     page->Add(link, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);

@@ -25,3 +25,4 @@ wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface);

@@ -6,6 +6,7 @@
 #include "element_tool/dialogs/dialog_html_editor.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
@@ -88,5 +89,6 @@ void AddElementPages(IElementPageHost& host)
     }
     host.AddPage(PageKind::BigMixedBoxContents, std::move(contents), panel, std::move(surface));
 
+    AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
 }

@@ -44,6 +44,14 @@ template <size_t I> CBoxField ColorSlot()
     return field;
 }
 
+// A colour with its set flag.
+template <size_t C, size_t F> CBoxField FlaggedColorSlot()
+{
+    CBoxField field = ColorSlot<C>();
+    field.m_flag = FlagSlot<F>().m_flag;
+    return field;
+}
+
 template <size_t I> CBoxField TextSlot()
 {
     CBoxField field;

@@ -5,6 +5,7 @@
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
@@ -105,6 +106,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::JavaScript, PageKind::JavaScript, "J-Script", "java_script", kJavaScriptCode },
         { ElementType::BigTextBox, PageKind::BigBox, "Big Box", "big_box", kBigTitleSize },
         { ElementType::BigMixedBox, PageKind::BigMixedBox, "Mixed Box", "big_mixed_box", kMixedShape },
+        { ElementType::CustomList, PageKind::CustomList, "List", "custom_list", kListShape },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);

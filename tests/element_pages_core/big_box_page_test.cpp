@@ -1,7 +1,9 @@
 // The Big Mixed Box pages: a shape sets the alignments and the enabling,
 // the contents page's custom size, image source, link and hover rules, and
-// the HTML editor opened at the text's width.
+// the HTML editor opened at the text's width; the Custom List page's clamps,
+// colours and rules.
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/custom_list_page.h"
 #include "model/text/css_text.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
@@ -145,6 +147,95 @@ TEST_F(BigMixedBoxContents, AdvancedEditOpensAtTheTextWidth)
     EXPECT_EQ(m_vecHtmlRequests[1].m_nFontSize, 0);
     EXPECT_EQ(m_box.m_element.m_astrText[4], "<i>new</i>");
     EXPECT_EQ(m_surface.GetText(kMixedText), "<i>new</i>");
+}
+
+} // namespace
+
+namespace {
+
+using namespace elementtest;
+
+class CustomListPage : public CElementPageFixture
+{
+protected:
+    CLayoutBox& m_box = KindBox(ElementType::CustomList);
+    std::unique_ptr<CCustomListPage> m_page = Make<CCustomListPage>();
+};
+
+TEST_F(CustomListPage, FirstUseFrameSizesAndClamps)
+{
+    m_page->Load(&m_box);
+    EXPECT_EQ(m_box.m_element.m_anValue[10], 2);
+    EXPECT_EQ(m_box.m_element.m_anValue[11], 2);
+    EXPECT_EQ(m_surface.GetText(kListFrameWidth), "2");
+
+    struct CCase
+    {
+        int m_nId;
+        const char* m_pszTyped;
+        const char* m_pszShown;
+        size_t m_nSlot;
+        int32_t m_nStored;
+    };
+    const CCase cases[] = {
+        { kListSymbolSize, "0", "1", 2, 1 },
+        { kListSymbolSize, "-5", "1", 2, 1 },
+        { kListSymbolSize, "", "1", 2, 1 },
+        { kListSymbolSize, "14", "14", 2, 14 },
+        { kListFrameWidth, "20000", "10000", 10, 10000 },
+        { kListFrameWidth, "0", "1", 10, 1 },
+        { kListFrameHeight, "99999999999", "10000", 11, 10000 },
+        { kListFrameHeight, "7", "7", 11, 7 },
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::string(c.m_pszTyped));
+        Type(m_surface, *m_page, c.m_nId, c.m_pszTyped);
+        EXPECT_EQ(m_surface.GetText(c.m_nId), c.m_pszShown);
+        EXPECT_EQ(m_box.m_element.m_anValue[c.m_nSlot], c.m_nStored);
+    }
+}
+
+TEST_F(CustomListPage, ColoursSourceAndRules)
+{
+    m_page->Load(&m_box);
+    const COLORREF blue = RGB(20, 40, 230);
+    Pick(m_surface, *m_page, kListColor1, { CColorChoice::State::Colour, blue });
+    EXPECT_EQ(m_box.m_element.m_aclrColor[0], blue);
+    EXPECT_EQ(m_box.m_element.m_aclrColor[2], blue);
+    EXPECT_EQ(m_surface.GetColor(kListColor2).m_clrColor, blue);
+    Pick(m_surface, *m_page, kListColor2, { CColorChoice::State::Colour, RGB(230, 20, 40) });
+    EXPECT_EQ(m_box.m_element.m_aclrColor[0], blue);
+
+    // "not-set" on the link colour clears its flag and keeps the colour.
+    Pick(m_surface, *m_page, kListLinkColor, { CColorChoice::State::Colour, RGB(1, 200, 3) });
+    EXPECT_TRUE(m_box.m_element.m_abFlag[0]);
+    Pick(m_surface, *m_page, kListLinkColor, { CColorChoice::State::NotSet, 0x010101 });
+    EXPECT_FALSE(m_box.m_element.m_abFlag[0]);
+    EXPECT_EQ(m_box.m_element.m_aclrColor[3], RGB(1, 200, 3));
+    m_page->Load(&m_box);
+    EXPECT_EQ(m_surface.GetColor(kListLinkColor).m_state, CColorChoice::State::NotSet);
+
+    Tick(m_surface, *m_page, kListPicture, true);
+    EXPECT_EQ(m_box.m_element.m_anValue[0], 10);
+    EXPECT_TRUE(m_surface.IsEnabled(kListPicturePath));
+    EXPECT_FALSE(m_surface.IsEnabled(kListShape));
+    m_box.m_element.m_anValue[0] = 3;
+    m_page->Load(&m_box);
+    EXPECT_TRUE(m_surface.IsChecked(kListPicture));
+
+    const bool hover[][2] = { { false, false }, { false, false }, { true, false }, { true, false }, { true, true },
+        { true, true } };
+    for (int effect = 0; effect < 6; ++effect) {
+        Choose(m_surface, *m_page, kListHover, effect);
+        EXPECT_EQ(m_surface.IsEnabled(kListHoverColor1), hover[effect][0]) << effect;
+        EXPECT_EQ(m_surface.IsEnabled(kListHoverColor2), hover[effect][1]) << effect;
+    }
+    Choose(m_surface, *m_page, kListFontUnit, 0);
+    EXPECT_FALSE(m_surface.IsEnabled(kListFontSize));
+    Choose(m_surface, *m_page, kListFrame, 0);
+    EXPECT_FALSE(m_surface.IsEnabled(kListFrameWidth));
+    Choose(m_surface, *m_page, kListFrame, 2);
+    EXPECT_TRUE(m_surface.IsEnabled(kListFrameColor));
 }
 
 } // namespace

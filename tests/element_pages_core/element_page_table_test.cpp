@@ -5,6 +5,7 @@
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
@@ -46,6 +47,7 @@ const std::vector<CElementPageCase>& AllElementPages()
         PageCase<CBigMixedBoxPage>("Big Mixed Box", ElementType::BigMixedBox, { kMixedShape }),
         PageCase<CBigMixedBoxContentsPage>(
             "Big Mixed Box contents", ElementType::BigMixedBox, { kMixedWidth, kMixedHeight }),
+        PageCase<CCustomListPage>("Custom List", ElementType::CustomList, { kListColor1, kListFrameWidth }),
     };
     return pages;
 }
