@@ -23,11 +23,7 @@ namespace {
 template <typename Page>
 CElementPageCase PageCase(const char* name, ElementType kind, std::vector<int> irregular = {})
 {
-    return { name, kind,
-        [](IControlSurface& s, CPageContext& c, CElementPageServices v) {
-            return std::unique_ptr<CElementPage>(std::make_unique<Page>(s, c, std::move(v)));
-        },
-        std::move(irregular) };
+    return { name, kind, PageMaker<Page>(), std::move(irregular) };
 }
 
 } // namespace

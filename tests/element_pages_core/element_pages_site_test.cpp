@@ -20,19 +20,12 @@ struct CSiteCase
 {
     const char* m_pszName;
     ElementType m_kind;
-    std::function<std::unique_ptr<CElementPage>(IControlSurface&, CPageContext&, CElementPageServices)> m_fnMake;
+    ElementPageMaker m_fnMake;
     // The user's edits on the page.
     std::function<void(CFakeControlSurface&, CElementPage&, const std::string& picture)> m_fnEdit;
     // What the written rules and markup hold.
     std::string m_strWritten;
 };
-
-template <typename Page> auto Maker()
-{
-    return [](IControlSurface& s, CPageContext& c, CElementPageServices v) {
-        return std::unique_ptr<CElementPage>(std::make_unique<Page>(s, c, std::move(v)));
-    };
-}
 
 class ElementPagesSite : public CElementPageFixture, public tessellon_test::ElementWriterFixture
 {
@@ -41,65 +34,65 @@ class ElementPagesSite : public CElementPageFixture, public tessellon_test::Elem
 TEST_F(ElementPagesSite, OneEditPerKindReachesTheWrittenPage)
 {
     const CSiteCase cases[] = {
-        { "Logo", ElementType::Logo, Maker<CLogoPage>(),
+        { "Logo", ElementType::Logo, PageMaker<CLogoPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string& picture) {
                 Type(s, p, kLogoImage, picture);
                 Type(s, p, kLogoLinkTarget, "about-us.html");
             },
             "about-us.html" },
-        { "Advert", ElementType::Advert, Maker<CAdvertPage>(),
+        { "Advert", ElementType::Advert, PageMaker<CAdvertPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string& picture) {
                 Type(s, p, kAdvertImage, picture);
                 Type(s, p, kAdvertLink, "offer-page.html");
             },
             "offer-page.html" },
-        { "Search Bar", ElementType::SearchBar, Maker<CSearchBarPage>(),
+        { "Search Bar", ElementType::SearchBar, PageMaker<CSearchBarPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Tick(s, p, kSearchTextButton, true);
                 Type(s, p, kSearchCaption, "Look it up");
             },
             "Look it up" },
-        { "Comment Line", ElementType::CommentLine, Maker<CCommentLinePage>(),
+        { "Comment Line", ElementType::CommentLine, PageMaker<CCommentLinePage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Type(s, p, kCommentText, "Call us any day");
             },
             "Call us any day" },
-        { "Image", ElementType::Image, Maker<CImagePage>(),
+        { "Image", ElementType::Image, PageMaker<CImagePage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string& picture) {
                 Type(s, p, kImagePath, picture);
                 Tick(s, p, kImageWidthCustom, true);
                 Type(s, p, kImageWidth, "173");
             },
             "173" },
-        { "Simple Image Link", ElementType::SimpleImageLink, Maker<CImageLinkPage>(),
+        { "Simple Image Link", ElementType::SimpleImageLink, PageMaker<CImageLinkPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Tick(s, p, kLinkIsLink, true);
                 Type(s, p, kLinkAddress, "gallery-page.html");
             },
             "gallery-page.html" },
-        { "Flash Frame", ElementType::FlashFrame, Maker<CFlashFramePage>(),
+        { "Flash Frame", ElementType::FlashFrame, PageMaker<CFlashFramePage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Tick(s, p, kFlashCustom, true);
                 Type(s, p, kFlashCode, "<p>own-movie-markup</p>");
             },
             "own-movie-markup" },
-        { "Java Script", ElementType::JavaScript, Maker<CJavaScriptPage>(),
+        { "Java Script", ElementType::JavaScript, PageMaker<CJavaScriptPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Type(s, p, kJavaScriptCode, "var answer = 42;");
             },
             "var answer = 42;" },
-        { "Big Mixed Box", ElementType::BigMixedBox, Maker<CBigMixedBoxContentsPage>(),
+        { "Big Mixed Box", ElementType::BigMixedBox, PageMaker<CBigMixedBoxContentsPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Type(s, p, kMixedText, "Mixed words here");
             },
             "Mixed words here" },
-        { "Big Mixed Box style", ElementType::BigMixedBox, Maker<CBigMixedBoxPage>(),
+        { "Big Mixed Box style", ElementType::BigMixedBox, PageMaker<CBigMixedBoxPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Choose(s, p, kMixedShape, 2);
                 Type(s, p, kMixedTitleTop, "37");
             },
             "37px" },
-        { "Custom List", ElementType::CustomList, Maker<CCustomListPage>(),
+        { "Custom List", ElementType::CustomList, PageMaker<CCustomListPage>(),
             [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
                 Type(s, p, kListSpaceLeft, "29");
             },

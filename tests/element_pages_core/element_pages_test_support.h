@@ -10,11 +10,21 @@
 
 namespace elementtest {
 
+using ElementPageMaker
+    = std::function<std::unique_ptr<CElementPage>(IControlSurface&, CPageContext&, CElementPageServices)>;
+
+template <typename Page> ElementPageMaker PageMaker()
+{
+    return [](IControlSurface& surface, CPageContext& context, CElementPageServices services) {
+        return std::unique_ptr<CElementPage>(std::make_unique<Page>(surface, context, std::move(services)));
+    };
+}
+
 struct CElementPageCase
 {
     const char* m_pszName;
     ElementType m_kind;
-    std::function<std::unique_ptr<CElementPage>(IControlSurface&, CPageContext&, CElementPageServices)> m_fnMake;
+    ElementPageMaker m_fnMake;
     // Rows whose load step or change rule writes other slots too (their own
     // tests cover them): the walk checks only that the edit reaches the
     // row's own slot.
