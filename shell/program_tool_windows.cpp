@@ -2,6 +2,7 @@
 #include "shell/program_tool_windows.h"
 
 #include "controls/main_window_messages.h"
+#include "element_pages/element_pages.h"
 #include "element_tool/dialogs/dialog_get_thumbnail.h"
 #include "element_tool/element_tool_window.h"
 #include "layout_editor/add_page_dialog.h"
@@ -82,6 +83,12 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
     services.m_pDrawStyle = &main->GetDrawStyle();
     services.m_pPrompter = &main->GetPrompter();
     services.m_fnMarkModified = [] { MarkProjectModified(); };
+    services.m_fnAddPages = AddElementPages;
+    services.m_fnRefreshPageView = [main] {
+        if (IPageView* view = main->GetPageView()) {
+            view->RefreshPreview();
+        }
+    };
     return new CDialogElementTool(main, std::move(services));
 }
 

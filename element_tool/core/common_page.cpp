@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr const char* kSizeUnits[] = { "not-set", "px", "%", "pt", "em" };
-constexpr const char* kAligns[] = { "not-set", "left", "right", "center", "justify" };
-constexpr const char* kWeights[] = { "not-set", "normal", "bold", "bolder", "lighter", "100", "200", "300",
-    "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
 constexpr const char* kLineHeightUnits[] = { "not-set", "px", "%", "pt", "em", "value" };
 
 constexpr const char* kTopName = "sitemain";
@@ -71,10 +67,10 @@ const CBindingRow kRows[] = {
     SpaceRow(kCommonSpaceRight, TreeProp::SpaceRight),
     SpaceRow(kCommonSpaceBottom, TreeProp::SpaceBottom),
     RealRow(kCommonFontSize, TreeProp::FontSize),
-    ChoiceRow(kCommonFontSizeUnit, TreeProp::FontSizeUnit, kSizeUnits),
-    ChoiceRow(kCommonFontWeight, TreeProp::FontWeight, kWeights),
+    ChoiceRow(kCommonFontSizeUnit, TreeProp::FontSizeUnit, kSizeUnitItems),
+    ChoiceRow(kCommonFontWeight, TreeProp::FontWeight, kFontWeightItems),
     Row(kCommonFontColor, RowKind::Color, TreeField(TreeProp::FontColor)),
-    ChoiceRow(kCommonAlign, TreeProp::TextAlign, kAligns),
+    ChoiceRow(kCommonAlign, TreeProp::TextAlign, kTextAlignItems),
     RealRow(kCommonLineHeight, TreeProp::LineHeight),
     ChoiceRow(kCommonLineHeightUnit, TreeProp::LineHeightUnit, kLineHeightUnits),
     Row(kCommonLetterSpacing, RowKind::IntEdit, TreeField(TreeProp::LetterSpacing)),

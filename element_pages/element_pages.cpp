@@ -1,0 +1,94 @@
+// The element page set: every page's core over its window.
+#include "element_pages/element_pages.h"
+
+#include "controls/file_dialogs.h"
+#include "element_pages/core/big_box_pages.h"
+#include "element_tool/dialogs/dialog_html_editor.h"
+#include "element_pages/core/advert_page.h"
+#include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/custom_list_page.h"
+#include "element_pages/core/image_link_page.h"
+#include "element_pages/core/image_page.h"
+#include "element_pages/core/logo_page.h"
+#include "element_pages/core/position_pages.h"
+#include "element_pages/core/search_bar_page.h"
+#include "element_pages/element_page_windows.h"
+#include "element_tool/element_page_host.h"
+#include "element_tool/wx_control_surface.h"
+
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using PanelMaker = wxPanel* (*)(wxWindow* parent, CWxControlSurface& surface);
+
+template <typename Page>
+void AddTablePage(IElementPageHost& host, PageKind kind, PanelMaker makePanel, const CElementPageServices& services)
+{
+    auto surface = std::make_unique<CWxControlSurface>();
+    wxPanel* panel = makePanel(host.GetPageParent(), *surface);
+    auto page = std::make_unique<Page>(*surface, host.GetPageContext(), services);
+    host.AddPage(kind, std::move(page), panel, std::move(surface));
+}
+
+} // namespace
+
+void AddElementPages(IElementPageHost& host)
+{
+    CElementPageServices services;
+    services.m_vecFontNames = host.GetFontNames();
+    services.m_vecOptionFontNames = host.GetOptionFontNames();
+    services.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+    services.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+    services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };
+    wxWindow* parent = host.GetPageParent();
+    services.m_fnEditHtml = [parent](const CHtmlEditRequest& request) -> std::optional<std::string> {
+        CDialogHTMLEditor dialog(wxGetTopLevelParent(parent));
+        dialog.m_strHtml = request.m_strHtml;
+        dialog.m_nContentWidth = request.m_nContentWidth;
+        dialog.m_clrBackground = request.m_clrBackground;
+        if (request.m_nFontSize > 0) {
+            dialog.SetDefaultFontSize(request.m_nFontSize);
+        }
+        if (dialog.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dialog.GetHtmlText();
+    };
+
+    AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
+
+    auto surface = std::make_unique<CWxControlSurface>();
+    wxPanel* panel = CreateAdvertPanel(host.GetPageParent(), *surface);
+    auto advert = std::make_unique<CAdvertPage>(*surface, host.GetPageContext(), services);
+    advert->SetArrange(MakeAdvertArranger(panel, *surface));
+    host.AddPage(PageKind::Advert, std::move(advert), panel, std::move(surface));
+
+    AddTablePage<CCommentLinePage>(host, PageKind::CommentLine, CreateCommentLinePanel, services);
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
+    auto search = std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services);
+    host.AddPage(PageKind::SearchBar, std::move(search), panel, std::move(surface));
+
+    AddTablePage<CImageLinkPage>(host, PageKind::ImageLink, CreateImageLinkPanel, services);
+    AddTablePage<CFlashFramePage>(host, PageKind::FlashFrame, CreateFlashFramePanel, services);
+    AddTablePage<CJavaScriptPage>(host, PageKind::JavaScript, CreateJavaScriptPanel, services);
+    AddTablePage<CBigBoxPage>(host, PageKind::BigBox, CreateBigBoxPanel, services);
+    AddTablePage<CBigMixedBoxPage>(host, PageKind::BigMixedBox, CreateBigMixedBoxPanel, services);
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreateBigMixedBoxContentsPanel(host.GetPageParent(), *surface);
+    auto contents = std::make_unique<CBigMixedBoxContentsPage>(*surface, host.GetPageContext(), services);
+    // Enter in a single-line edit runs "...".
+    for (int id : kMixedEnterEdits) {
+        surface->Find(id)->Bind(wxEVT_TEXT_ENTER, [page = contents.get()](wxCommandEvent&) {
+            page->OnClick(kMixedBrowse);
+        });
+    }
+    host.AddPage(PageKind::BigMixedBoxContents, std::move(contents), panel, std::move(surface));
+
+    AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
+    AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
+}

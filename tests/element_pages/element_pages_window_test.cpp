@@ -1,0 +1,198 @@
+// The element pages in the Element Tool under a real display: each page
+// opens on a box of its kind (a picture of each), and typing and a list
+// choice on the Logo page reach the box.
+#include "controls/tab_strip.h"
+#include "element_pages/core/advert_page.h"
+#include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/custom_list_page.h"
+#include "element_pages/core/image_link_page.h"
+#include "element_pages/core/image_page.h"
+#include "element_pages/core/logo_page.h"
+#include "element_pages/core/position_pages.h"
+#include "element_pages/core/search_bar_page.h"
+#include "element_pages/element_pages.h"
+#include "element_tool/element_tool_window.h"
+#include "model/options/layout_draw_style.h"
+#include "tests/element_tool_core/element_test_support.h"
+#include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/simplebook.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+class ElementPagesWindow : public testing::Test
+{
+protected:
+    ElementPagesWindow()
+        : m_project(CProject::WorkFolder::kNone)
+    {
+        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        CElementToolServices services;
+        services.m_pProject = &m_project;
+        services.m_pCurrentBox = &m_owner;
+        services.m_pDrawStyle = &m_style;
+        services.m_pPrompter = &m_prompter;
+        services.m_fnMarkModified = [this] { ++m_nModified; };
+        services.m_fnAddPages = AddElementPages;
+        m_window = new CDialogElementTool(nullptr, std::move(services));
+        m_window->Move(20, 20);
+        m_window->Show();
+        m_window->Raise();
+        FlushEvents();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    ~ElementPagesWindow() override
+    {
+        m_window->Destroy();
+        FlushEvents();
+    }
+
+    CLayoutBox& Box(const std::string& name) { return *m_project.m_pCurrentPage->m_root.FindByName(name); }
+
+    // The "header" box made the kind, current, with its first tab shown.
+    CLayoutBox& ShowKind(ElementType kind)
+    {
+        CLayoutBox& box = Box("header");
+        box.m_nType = int32_t(kind);
+        box.m_element.Reset();
+        m_window->SetCurrentBox(nullptr);
+        m_window->SetCurrentBox(&box);
+        m_window->Tabs()->SetSelection(0, true);
+        FlushEvents();
+        return box;
+    }
+
+    void Shoot(const std::string& name)
+    {
+        m_window->Refresh();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        SaveWindowScreenshot(m_window, "element_page_" + name);
+    }
+
+    CProject m_project;
+    CCurrentBox m_owner { m_project };
+    CLayoutDrawStyle m_style;
+    CScriptedPrompter m_prompter;
+    int m_nModified = 0;
+    CDialogElementTool* m_window = nullptr;
+    wxUIActionSimulator m_input;
+};
+
+TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
+{
+    struct CPage
+    {
+        ElementType m_kind;
+        PageKind m_page;
+        const char* m_pszTab;
+        const char* m_pszName;
+        int m_nControl;
+    };
+    const CPage pages[] = {
+        { ElementType::Logo, PageKind::Logo, "Logo", "logo", kLogoText },
+        { ElementType::Advert, PageKind::Advert, "Advert", "advert", kAdvertLink },
+        { ElementType::SearchBar, PageKind::SearchBar, "Search Bar", "search_bar", kSearchAlign },
+        { ElementType::CommentLine, PageKind::CommentLine, "Comment Line", "comment_line", kCommentText },
+        { ElementType::Image, PageKind::Image, "Image", "image", kImagePath },
+        { ElementType::SimpleImageLink, PageKind::ImageLink, "Link Image", "image_link", kLinkPath },
+        { ElementType::FlashFrame, PageKind::FlashFrame, "Flash", "flash_frame", kFlashCode },
+        { ElementType::JavaScript, PageKind::JavaScript, "J-Script", "java_script", kJavaScriptCode },
+        { ElementType::BigTextBox, PageKind::BigBox, "Big Box", "big_box", kBigTitleSize },
+        { ElementType::BigMixedBox, PageKind::BigMixedBox, "Mixed Box", "big_mixed_box", kMixedShape },
+        { ElementType::CustomList, PageKind::CustomList, "List", "custom_list", kListShape },
+    };
+    for (const CPage& page : pages) {
+        SCOPED_TRACE(page.m_pszName);
+        ShowKind(page.m_kind);
+        EXPECT_EQ(m_window->Tabs()->GetPageText(0), page.m_pszTab);
+        CWxControlSurface* surface = m_window->Surface(page.m_page);
+        ASSERT_NE(surface, nullptr);
+        // The page's panel is the one shown.
+        wxWindow* control = surface->Find(page.m_nControl);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetParent(), m_window->Tabs()->Book()->GetCurrentPage());
+        EXPECT_TRUE(control->IsShownOnScreen());
+        Shoot(page.m_pszName);
+    }
+    // The contents tab of a Big Mixed Box.
+    ShowKind(ElementType::BigMixedBox);
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    EXPECT_EQ(m_window->Tabs()->GetPageText(1), "Contents");
+    wxWindow* title = m_window->Surface(PageKind::BigMixedBoxContents)->Find(kMixedTitle);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->IsShownOnScreen());
+    Shoot("big_mixed_box_contents");
+
+    // One of a pair of radio buttons is checked.
+    CWxControlSurface* logo = m_window->Surface(PageKind::Logo);
+    EXPECT_TRUE(logo->IsChecked(kLogoUserImage));
+    EXPECT_FALSE(logo->IsChecked(kLogoTextImage));
+    // The Advert page's background pickers in two rows of two.
+    CLayoutBox& advert = ShowKind(ElementType::Advert);
+    advert.m_element.m_anValue[6] = 1;
+    m_window->SetCurrentBox(nullptr);
+    m_window->SetCurrentBox(&advert);
+    m_window->Tabs()->SetSelection(0, true);
+    FlushEvents();
+    RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+    CWxControlSurface* surface = m_window->Surface(PageKind::Advert);
+    const wxRect first = surface->Find(kAdvertColor1)->GetRect();
+    const wxRect second = surface->Find(kAdvertColor2)->GetRect();
+    const wxRect fourth = surface->Find(kAdvertColor4)->GetRect();
+    EXPECT_EQ(first.y, second.y);
+    EXPECT_GE(fourth.y, first.GetBottom());
+    EXPECT_EQ(first.x, fourth.x);
+    Shoot("advert_rhombus");
+}
+
+TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
+{
+    CLayoutBox& box = ShowKind(ElementType::Logo);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Logo);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->IsChecked(kLogoUserImage));
+    EXPECT_FALSE(surface->IsChecked(kLogoTextImage));
+    EXPECT_FALSE(surface->Find(kLogoText)->IsEnabled());
+    EXPECT_EQ(box.m_element.m_astrText[3], "index.html");
+
+    // "Text Image" enables the text.
+    auto* radio = dynamic_cast<wxRadioButton*>(surface->Find(kLogoTextImage));
+    ASSERT_NE(radio, nullptr);
+    radio->SetValue(true);
+    wxCommandEvent clicked(wxEVT_RADIOBUTTON, kLogoTextImage);
+    clicked.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(clicked);
+    EXPECT_TRUE(box.m_element.m_abFlag[0]);
+    EXPECT_FALSE(surface->IsChecked(kLogoUserImage));
+
+    auto* text = dynamic_cast<wxTextCtrl*>(surface->Find(kLogoText));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->IsEnabled());
+    text->SetFocus();
+    FlushEvents();
+    m_input.Text("Acme");
+    RunEventLoopUntil([&] { return box.m_element.m_astrText[0] == "Acme"; }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(box.m_element.m_astrText[0], "Acme");
+    EXPECT_GT(m_nModified, 0);
+
+    auto* align = dynamic_cast<wxChoice*>(surface->Find(kLogoAlign));
+    ASSERT_NE(align, nullptr);
+    align->SetSelection(3);
+    wxCommandEvent chosen(wxEVT_CHOICE, kLogoAlign);
+    chosen.SetEventObject(align);
+    chosen.SetInt(3);
+    align->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(box.m_element.m_anValue[0], 3);
+    EXPECT_FALSE(surface->Find(kLogoSideSpace)->IsEnabled());
+    Shoot("logo_typed");
+}
+
+} // namespace
