@@ -33,6 +33,8 @@ struct CElementToolServices
     IQuestionPrompter* m_pPrompter = nullptr;
     // A value that changed: the project is modified.
     std::function<void()> m_fnMarkModified;
+    // The current page's file name or folder changed: the page strip shows it.
+    std::function<void()> m_fnPageRenamed;
 };
 
 enum ElementToolId : int
@@ -56,8 +58,7 @@ public:
     CLayoutBox* GetCurrentBox() const override { return m_pCore->GetCurrentBox(); }
     void ShowCurrentPage() override;
     void ShowCommonTab() override;
-    // The Page page is not built yet: the page strip keeps its own dialog.
-    bool EditPageProperties() override { return false; }
+    bool EditPageProperties() override;
 
     CElementToolController& Core() { return *m_pCore; }
     CMyTabCtrl* Tabs() const { return m_pTabs; }
@@ -79,6 +80,9 @@ private:
     void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
         std::unique_ptr<CWxControlSurface> surface);
     void OnPaint();
+    void ShowHelp(int id, const std::string& picture);
+    // "Adjust" of the site scope: no box, and the Color window.
+    void AdjustGlobalColours();
     void OnCharHook(wxKeyEvent& event);
 
     CElementToolServices m_services;

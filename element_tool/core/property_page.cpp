@@ -770,7 +770,7 @@ void CPropertyPage::OnClick(int id)
 {
     for (const CHelpButton& help : m_help) {
         if (help.m_nId == id) {
-            ShowHelp(help.m_pszPicture);
+            ShowHelp(help.m_nId, help.m_pszPicture);
             return;
         }
     }
@@ -784,9 +784,9 @@ void CPropertyPage::ShowMessage(const std::string& text) const
     }
 }
 
-void CPropertyPage::ShowHelp(const std::string& picture) const
+void CPropertyPage::ShowHelp(int id, const std::string& picture) const
 {
     if (m_context.m_fnShowHelp) {
-        m_context.m_fnShowHelp(picture);
+        m_context.m_fnShowHelp(id, picture);
     }
 }

@@ -31,8 +31,8 @@ struct CPageContext
     std::function<void()> m_fnRepaintPreview;
     // The current box's name changed: the tool renames its scope item.
     std::function<void()> m_fnRenameCurrent;
-    // A "?" button: the help picture's file name.
-    std::function<void(const std::string& picture)> m_fnShowHelp;
+    // A "?" button of the shown page: its id and its help picture's file name.
+    std::function<void(int id, const std::string& picture)> m_fnShowHelp;
 
     // The root box of the project's current page, or null.
     CLayoutBox* GetRootBox() const;
@@ -244,7 +244,7 @@ protected:
     const CSideGroup* FindGroupOfSide(int id) const;
 
     void ShowMessage(const std::string& text) const;
-    void ShowHelp(const std::string& picture) const;
+    void ShowHelp(int id, const std::string& picture) const;
 
     // The project's current page, or null.
     CProjectPage* CurrentPage() const;

@@ -5,8 +5,10 @@
 #include "controls/layout_combo.h"
 #include "controls/tab_strip.h"
 #include "element_tool/core/common_page.h"
+#include "element_tool/core/page_pages.h"
 #include "element_tool/element_tool_window.h"
 #include "model/options/layout_draw_style.h"
+#include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -24,6 +26,7 @@ protected:
         : m_project(CProject::WorkFolder::kNone)
     {
         m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        FillCharsetTable();
         m_style.m_bShowSize = true;
         CElementToolServices services;
         services.m_pProject = &m_project;
@@ -113,6 +116,41 @@ TEST_F(ElementToolWindow, TypedWidthReachesTheBoxAndEscKeepsTheWindow)
     FlushEvents();
     EXPECT_TRUE(m_window->IsShown());
     EXPECT_EQ(Box("header").m_nWidth, 300);
+}
+
+TEST_F(ElementToolWindow, PagePropertiesOpenWithTheFocusInTheFileName)
+{
+    m_window->SetCurrentBox(&Box("news"));
+    EXPECT_TRUE(m_window->EditPageProperties());
+    CMyTabCtrl* tabs = m_window->Tabs();
+    ASSERT_EQ(tabs->GetPageCount(), 3u);
+    EXPECT_EQ(tabs->GetPageText(1), "Page");
+    EXPECT_EQ(m_window->Core().GetTab(), 1);
+    EXPECT_EQ(m_window->GetCurrentBox(), nullptr);
+    auto* name = dynamic_cast<wxTextCtrl*>(m_window->Surface(PageKind::Page)->Find(kPageFileName));
+    ASSERT_NE(name, nullptr);
+    RunEventLoopUntil([name] { return wxWindow::FindFocus() == name; }, std::chrono::milliseconds(1000));
+    EXPECT_EQ(wxWindow::FindFocus(), name);
+    EXPECT_EQ(name->GetValue(), "index.html");
+
+    name->SelectAll();
+    m_input.Text("about");
+    RunEventLoopUntil([name] { return name->GetValue() == "about"; }, std::chrono::milliseconds(2000));
+    // Nothing is stored, and the text is not rewritten, while it is typed.
+    EXPECT_EQ(m_project.m_pCurrentPage->m_strFileName, "index.html");
+    m_input.Char(WXK_RETURN);
+    RunEventLoopUntil([this] { return m_project.m_pCurrentPage->m_strFileName != "index.html"; },
+        std::chrono::milliseconds(2000));
+    EXPECT_EQ(m_project.m_pCurrentPage->m_strFileName, "about.html");
+    EXPECT_EQ(name->GetValue(), "about.html");
+    EXPECT_TRUE(m_window->IsShown());
+    EXPECT_GT(m_nModified, 0);
+
+    const char* names[] = { "site", "page", "page_custom_code" };
+    for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+        tabs->SetSelection(int(i), true);
+        Shoot(names[i]);
+    }
 }
 
 } // namespace
