@@ -289,6 +289,7 @@ void CPropertyPage::Detach()
     m_pBox = nullptr;
     m_pRoot = nullptr;
     m_setPending.clear();
+    AfterDetach();
 }
 
 // A field of the page or the project: shown in every scope; disabled and

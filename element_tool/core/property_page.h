@@ -213,6 +213,7 @@ protected:
     // when it took it; AfterChange follows a row's handling.
     virtual void OnInit() {}
     virtual void AfterLoad() {}
+    virtual void AfterDetach() {}
     virtual bool HandleChange(int /*id*/) { return false; }
     virtual void AfterChange(int /*id*/) {}
     virtual void HandleCommit(int /*id*/) {}
