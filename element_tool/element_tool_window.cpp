@@ -7,6 +7,8 @@
 #include "controls/layout_combo.h"
 #include "controls/main_window_messages.h"
 #include "controls/tab_strip.h"
+#include "element_tool/background_panel.h"
+#include "element_tool/core/background_page.h"
 #include "element_tool/core/border2_page.h"
 #include "element_tool/core/border_page.h"
 #include "element_tool/core/common_page.h"
@@ -130,6 +132,21 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     auto commonPage = std::make_unique<CCommonPage>(*surface, m_context, std::move(common));
     m_pCommon = commonPage.get();
     AddPage(PageKind::Common, std::move(commonPage), panel, std::move(surface));
+
+    surface = std::make_unique<CWxControlSurface>();
+    auto* backgroundPanel = new CBackgroundPanel(m_pTabs->Book(), *surface);
+    CBackgroundPageServices background;
+    background.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+    background.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+    background.m_fnRepaint = [backgroundPanel] { backgroundPanel->Refresh(false); };
+    if (options) {
+        background.m_fnPatternCount = [options] { return int(options->m_vecPatterns.size()); };
+        background.m_fnAddPattern = [options](const std::string& path) { return options->AddUserPattern(path); };
+        background.m_fnDeletePattern = [options](int index) { options->DeleteUserPattern(index); };
+    }
+    auto backgroundPage = std::make_unique<CBackgroundPage>(*surface, m_context, std::move(background));
+    backgroundPanel->Attach(*backgroundPage, options);
+    AddPage(PageKind::Background, std::move(backgroundPage), backgroundPanel, std::move(surface));
 
     surface = std::make_unique<CWxControlSurface>();
     panel = CreateBorderPanel(m_pTabs->Book(), *surface);

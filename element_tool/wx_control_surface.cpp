@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 
 void CWxControlSurface::Add(int id, wxWindow* control)
@@ -38,6 +39,8 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
             });
         } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
             choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* slider = dynamic_cast<wxSlider*>(control)) {
+            slider->Bind(wxEVT_SLIDER, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
             check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {
@@ -107,6 +110,9 @@ int CWxControlSurface::GetSelection(int id) const
     if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
         return choice->GetSelection();
     }
+    if (auto* slider = dynamic_cast<wxSlider*>(Find(id))) {
+        return slider->GetValue();
+    }
     return -1;
 }
 
@@ -114,6 +120,8 @@ void CWxControlSurface::SetSelection(int id, int index)
 {
     if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
         choice->SetSelection(index >= 0 && unsigned(index) < choice->GetCount() ? index : wxNOT_FOUND);
+    } else if (auto* slider = dynamic_cast<wxSlider*>(Find(id))) {
+        slider->SetValue(index);
     }
 }
 

@@ -4,6 +4,7 @@
 // page.
 #include "controls/layout_combo.h"
 #include "controls/tab_strip.h"
+#include "element_tool/core/background_page.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/core/page_pages.h"
 #include "element_tool/element_tool_window.h"
@@ -116,6 +117,36 @@ TEST_F(ElementToolWindow, TypedWidthReachesTheBoxAndEscKeepsTheWindow)
     FlushEvents();
     EXPECT_TRUE(m_window->IsShown());
     EXPECT_EQ(Box("header").m_nWidth, 300);
+}
+
+TEST_F(ElementToolWindow, BackgroundShowsEachKind)
+{
+    CBackgroundStyle& record = Box("news").m_background;
+    record.m_nGradientType = 9;
+    record.m_clrGradient1 = RGB(250, 200, 0);
+    record.m_clrGradient2 = RGB(0, 60, 200);
+    record.m_nDecoration = 2;
+    record.m_clrDecoration1 = RGB(200, 0, 90);
+    m_window->SetCurrentBox(&Box("news"));
+    m_window->Tabs()->SetSelection(3, true);
+    ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Background);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Background);
+    for (int kind : { 0, 1, 2, 3, 4, 10 }) {
+        record.m_nKind = kind;
+        m_window->Core().RefreshPages(false);
+        EXPECT_EQ(surface->Find(kBackGradient1)->IsShown(), kind == 2) << kind;
+        EXPECT_EQ(surface->Find(kBackImage)->IsShown(), kind == 10) << kind;
+        Shoot("background_kind_" + std::to_string(kind));
+    }
+    // A click on a header switches the kind (the Transparent header in the
+    // Custom Image picture).
+    wxWindow* panel = surface->Find(kBackImage)->GetParent();
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(40, 25));
+    click.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(record.m_nKind, 0);
+    EXPECT_GT(m_nModified, 0);
 }
 
 TEST_F(ElementToolWindow, PagePropertiesOpenWithTheFocusInTheFileName)
