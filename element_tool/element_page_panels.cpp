@@ -20,6 +20,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <span>
+
 namespace {
 
 // Makes the controls of one page and registers them.
@@ -156,6 +158,15 @@ struct CLabelledText
     int m_nHelpId;
     const char* m_pszTooltip = "Help about this contents.";
 };
+
+// Each text under its caption and "?" button (the button's picture given).
+void AddLabelledTexts(CPanelBuilder& b, wxSizer& page, std::span<const CLabelledText> texts, int heightDlu, int bitmap)
+{
+    for (const CLabelledText& text : texts) {
+        page.Add(b.Row({ b.Label(text.m_pszLabel), b.Help(text.m_nHelpId, text.m_pszTooltip, bitmap) }), 0, wxTOP, 4);
+        page.Add(b.MultiLine(text.m_nId, heightDlu), 0, wxEXPAND);
+    }
+}
 
 constexpr std::initializer_list<const char*> kSideLabels = { "All", "Left", "Top", "Right", "Bottom" };
 constexpr std::initializer_list<const char*> kCornerLabels
@@ -309,10 +320,7 @@ wxPanel* CreateCustomPanel(wxWindow* parent, CWxControlSurface& surface)
         { kCustomTagAfterDivStart, "Append custom tag after start of current DIV", kCustomTagAfterHelp },
         { kCustomTagBeforeDivEnd, "Append custom tag before end of current DIV", kCustomTagBeforeHelp },
     };
-    for (const CLabelledText& text : kTexts) {
-        page->Add(b.Row({ b.Label(text.m_pszLabel), b.Help(text.m_nHelpId, "Help about this contents.", 220) }), 0, wxTOP, 4);
-        page->Add(b.MultiLine(text.m_nId, 50), 0, wxEXPAND);
-    }
+    AddLabelledTexts(b, *page, kTexts, 50, 220);
     b.Finish(page);
     return b.Panel();
 }
@@ -370,10 +378,7 @@ wxPanel* CreatePageCustomPanel(wxWindow* parent, CWxControlSurface& surface)
         { kPageCustomBeforeBodyEnd, "Append custom tag(s) before the end of body tag", kPageCustomBeforeBodyEndHelp,
             "Help about the custom tag for body." },
     };
-    for (const CLabelledText& text : kTexts) {
-        page->Add(b.Row({ b.Label(text.m_pszLabel), b.Help(text.m_nHelpId, text.m_pszTooltip) }), 0, wxTOP, 4);
-        page->Add(b.MultiLine(text.m_nId, 40), 0, wxEXPAND);
-    }
+    AddLabelledTexts(b, *page, kTexts, 40, 205);
     b.Finish(page);
     return b.Panel();
 }

@@ -340,6 +340,22 @@ void CBackgroundPage::WriteAccordion(const CBindingRow& row, int32_t CBackground
     WriteInt(row, value);
 }
 
+bool CBackgroundPage::PickCell(
+    int x, int y, int count, RECT (*cell)(int), const CBindingRow& row, int32_t CBackgroundStyle::*field)
+{
+    for (int n = 0; n < count; ++n) {
+        if (Inside(cell(n), x, y)) {
+            if (n != Shown().*field) {
+                WriteAccordion(row, field, n);
+                Repaint();
+            }
+            EnableByRecord();
+            return true;
+        }
+    }
+    return false;
+}
+
 void CBackgroundPage::ClickAt(int x, int y)
 {
     if (!m_pBox && !m_pRoot) {
@@ -354,50 +370,22 @@ void CBackgroundPage::ClickAt(int x, int y)
     }
     switch (kind) {
     case 2:
-        for (int type = 0; type < 12; ++type) {
-            if (Inside(GradientCell(type), x, y)) {
-                if (type != Shown().m_nGradientType) {
-                    WriteAccordion(kGradientTypeRow, &CBackgroundStyle::m_nGradientType, type);
-                    Repaint();
-                }
-                EnableByRecord();
-                return;
-            }
-        }
-        if (Inside(kSwapArea, x, y)) {
+        if (!PickCell(x, y, 12, GradientCell, kGradientTypeRow, &CBackgroundStyle::m_nGradientType)
+            && Inside(kSwapArea, x, y)) {
             SwapGradientColours();
         }
         break;
     case 3:
         if (Inside(kAddPatternArea, x, y)) {
             AddPattern();
-            return;
-        }
-        if (Inside(kRemovePatternArea, x, y)) {
+        } else if (Inside(kRemovePatternArea, x, y)) {
             RemovePattern();
-            return;
-        }
-        for (int index = 0; index < PatternCellCount(); ++index) {
-            if (Inside(PatternCell(index), x, y)) {
-                if (index != Shown().m_nPattern) {
-                    WriteAccordion(kPatternRow, &CBackgroundStyle::m_nPattern, index);
-                    Repaint();
-                }
-                return;
-            }
+        } else {
+            PickCell(x, y, PatternCellCount(), PatternCell, kPatternRow, &CBackgroundStyle::m_nPattern);
         }
         break;
     case 4:
-        for (int style = 0; style <= 10; ++style) {
-            if (Inside(StyleCell(style), x, y)) {
-                if (style != Shown().m_nDecoration) {
-                    WriteAccordion(kStyleRow, &CBackgroundStyle::m_nDecoration, style);
-                    Repaint();
-                }
-                EnableByRecord();
-                return;
-            }
-        }
+        PickCell(x, y, 11, StyleCell, kStyleRow, &CBackgroundStyle::m_nDecoration);
         break;
     case 10:
         if (Inside(kBrowseImageArea, x, y) && m_services.m_fnBrowseImage) {

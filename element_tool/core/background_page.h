@@ -107,6 +107,8 @@ private:
     // A field of the accordion: stored in the record, and in the All Layout
     // scope written into every box below the root as well.
     void WriteAccordion(const CBindingRow& row, int32_t CBackgroundStyle::*field, int32_t value);
+    // Cell n of count under the point: stored in the field; false for none.
+    bool PickCell(int x, int y, int count, RECT (*cell)(int), const CBindingRow& row, int32_t CBackgroundStyle::*field);
     void MirrorColour(int id);
     void ShowKindControls();
     void EnableByRecord();
