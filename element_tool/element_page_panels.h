@@ -10,3 +10,6 @@ wxPanel* CreateCommonPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBorder2Panel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateCustomPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreatePagePanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreatePageCustomPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateWebsitePanel(wxWindow* parent, CWxControlSurface& surface);

@@ -3,18 +3,24 @@
 
 #include "controls/dialog_controls.h"
 #include "controls/file_dialogs.h"
+#include "controls/folder_picker_dialog.h"
 #include "controls/hover_button.h"
 #include "controls/layout_combo.h"
 #include "controls/main_window_messages.h"
 #include "controls/tab_strip.h"
+#include "element_tool/background_panel.h"
+#include "element_tool/core/background_page.h"
 #include "element_tool/core/border2_page.h"
 #include "element_tool/core/border_page.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/core/custom_page.h"
+#include "element_tool/core/page_pages.h"
+#include "element_tool/dialogs/dialog_edit_font_name.h"
 #include "element_tool/element_page_panels.h"
 #include "layout_editor/colour_adjust_dialog.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
+#include "model/text/help_popup.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/panel.h>
@@ -80,6 +86,7 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     m_context.m_fnMarkModified = m_services.m_fnMarkModified;
     m_context.m_fnRepaintPreview = [this] { RepaintPreview(); };
     m_context.m_fnRenameCurrent = [this] { m_pCore->RenameCurrent(); };
+    m_context.m_fnShowHelp = [this](int id, const std::string& picture) { ShowHelp(id, picture); };
     m_pCore = std::make_unique<CElementToolController>(*m_services.m_pProject, *this, m_services.m_pCurrentBox);
 
     m_pClient = new wxPanel(this, wxID_ANY);
@@ -104,11 +111,16 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
 
     auto surface = std::make_unique<CWxControlSurface>();
     wxPanel* panel = CreateCommonPanel(m_pTabs->Book(), *surface);
-    panel->FindWindow(kCommonEditFamilies)->Disable();
     CCommonPageServices common;
     CGlobalOption* options = m_services.m_pOptions;
     if (options) {
         common.m_fnFontNames = [options] { return options->GetFontNameList(); };
+        common.m_fnEditFontNames = [this, options] {
+            return options->EditFontNameList(
+                [this](std::vector<std::string>& names) { return EditFontNamesInDialog(this, names); });
+        };
+    } else {
+        panel->FindWindow(kCommonEditFamilies)->Disable();
     }
     common.m_fnAdjustColours = [this](CLayoutBox& box) {
         if (!m_services.m_pProject->m_pCurrentPage) {
@@ -123,6 +135,21 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     auto commonPage = std::make_unique<CCommonPage>(*surface, m_context, std::move(common));
     m_pCommon = commonPage.get();
     AddPage(PageKind::Common, std::move(commonPage), panel, std::move(surface));
+
+    surface = std::make_unique<CWxControlSurface>();
+    auto* backgroundPanel = new CBackgroundPanel(m_pTabs->Book(), *surface);
+    CBackgroundPageServices background;
+    background.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+    background.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+    background.m_fnRepaint = [backgroundPanel] { backgroundPanel->Refresh(false); };
+    if (options) {
+        background.m_fnPatternCount = [options] { return int(options->m_vecPatterns.size()); };
+        background.m_fnAddPattern = [options](const std::string& path) { return options->AddUserPattern(path); };
+        background.m_fnDeletePattern = [options](int index) { options->DeleteUserPattern(index); };
+    }
+    auto backgroundPage = std::make_unique<CBackgroundPage>(*surface, m_context, std::move(background));
+    backgroundPanel->Attach(*backgroundPage, options);
+    AddPage(PageKind::Background, std::move(backgroundPage), backgroundPanel, std::move(surface));
 
     surface = std::make_unique<CWxControlSurface>();
     panel = CreateBorderPanel(m_pTabs->Book(), *surface);
@@ -141,6 +168,32 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     if (m_services.m_fnAddPages) {
         m_services.m_fnAddPages(*this);
     }
+
+    CSitePageServices sitePages;
+    sitePages.m_fnPageRenamed = m_services.m_fnPageRenamed;
+    sitePages.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+    sitePages.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+    if (options) {
+        sitePages.m_fnBrowseFolder = [options](const std::string& current) {
+            return BrowseForFolderWithHistory(current, options->m_vecRecentFolders);
+        };
+    }
+    sitePages.m_fnAdjustColours = [this] { AdjustGlobalColours(); };
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreatePagePanel(m_pTabs->Book(), *surface);
+    auto pagePage = std::make_unique<CPagePage>(*surface, m_context, sitePages);
+    AddPage(PageKind::Page, std::move(pagePage), panel, std::move(surface));
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreateWebsitePanel(m_pTabs->Book(), *surface);
+    auto website = std::make_unique<CWebsitePage>(*surface, m_context, sitePages);
+    AddPage(PageKind::Website, std::move(website), panel, std::move(surface));
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreatePageCustomPanel(m_pTabs->Book(), *surface);
+    auto pageCustom = std::make_unique<CPageCustomPage>(*surface, m_context);
+    AddPage(PageKind::PageCustomCode, std::move(pageCustom), panel, std::move(surface));
 
     m_pSitePage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->ShowSiteScope(); });
     m_pNext->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->NextElement(); });
@@ -306,6 +359,37 @@ void CDialogElementTool::ShowCommonTab()
             width->SetFocus();
         }
     }
+}
+
+bool CDialogElementTool::EditPageProperties()
+{
+    m_pCore->ShowPageProperties();
+    if (CWxControlSurface* surface = Surface(PageKind::Page)) {
+        if (wxWindow* name = surface->Find(kPageFileName); name && name->IsEnabled()) {
+            name->SetFocus();
+        }
+    }
+    return true;
+}
+
+void CDialogElementTool::ShowHelp(int id, const std::string& picture)
+{
+    const PageKind kind = m_pCore->GetCurrentPageKind();
+    CWxControlSurface* surface = Surface(kind);
+    wxWindow* button = surface ? surface->Find(id) : nullptr;
+    if (kind == PageKind::Custom || !button) {
+        const wxPoint mouse = wxGetMousePosition();
+        ShowHelpBitmapRightAligned(picture, mouse.x, mouse.y);
+        return;
+    }
+    const wxRect rect = button->GetScreenRect();
+    ShowHelpBitmapRightAligned(picture, rect.GetRight() + 10, rect.GetBottom() - 10);
+}
+
+void CDialogElementTool::AdjustGlobalColours()
+{
+    m_pCore->DropCurrentBox();
+    SendMainWindowMessage(GetParent(), kUwmShowColorPanel);
 }
 
 void CDialogElementTool::RepaintPreview()

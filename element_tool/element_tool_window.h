@@ -38,6 +38,8 @@ struct CElementToolServices
     ElementPageSet m_fnAddPages;
     // The Page View's preview written again and shown (may be empty).
     std::function<void()> m_fnRefreshPageView;
+    // The current page's file name or folder changed: the page strip shows it.
+    std::function<void()> m_fnPageRenamed;
 };
 
 enum ElementToolId : int
@@ -61,8 +63,7 @@ public:
     CLayoutBox* GetCurrentBox() const override { return m_pCore->GetCurrentBox(); }
     void ShowCurrentPage() override;
     void ShowCommonTab() override;
-    // The Page page is not built yet: the page strip keeps its own dialog.
-    bool EditPageProperties() override { return false; }
+    bool EditPageProperties() override;
 
     CElementToolController& Core() { return *m_pCore; }
     CMyTabCtrl* Tabs() const { return m_pTabs; }
@@ -91,6 +92,9 @@ private:
 
     wxWindow* PanelFor(PageKind kind);
     void OnPaint();
+    void ShowHelp(int id, const std::string& picture);
+    // "Adjust" of the site scope: no box, and the Color window.
+    void AdjustGlobalColours();
     void OnCharHook(wxKeyEvent& event);
 
     CElementToolServices m_services;

@@ -85,6 +85,11 @@ public:
         m_surface.Add(id, button);
         return button;
     }
+    // A "?" button over its three-state picture.
+    CHoverButton* Help(int id, const char* tooltip, int bitmap = 205)
+    {
+        return HoverButton(id, "?", bitmap, tooltip);
+    }
     // A bitmap button ("?" help buttons, "..." browse buttons).
     CHoverButton* HoverButton(int id, const char* label, int bitmap, const char* tooltip)
     {

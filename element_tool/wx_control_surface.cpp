@@ -13,6 +13,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
@@ -59,6 +60,8 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
             toggle->Bind(wxEVT_TOGGLEBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
             choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* slider = dynamic_cast<wxSlider*>(control)) {
+            slider->Bind(wxEVT_SLIDER, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
             check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {
@@ -141,6 +144,9 @@ int CWxControlSurface::GetSelection(int id) const
     if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
         return choice->GetSelection();
     }
+    if (auto* slider = dynamic_cast<wxSlider*>(Find(id))) {
+        return slider->GetValue();
+    }
     return -1;
 }
 
@@ -148,6 +154,8 @@ void CWxControlSurface::SetSelection(int id, int index)
 {
     if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
         choice->SetSelection(index >= 0 && unsigned(index) < choice->GetCount() ? index : wxNOT_FOUND);
+    } else if (auto* slider = dynamic_cast<wxSlider*>(Find(id))) {
+        slider->SetValue(index);
     }
 }
 

@@ -12,8 +12,8 @@ class wxWindow;
 class CWxControlSurface : public IControlSurface
 {
 public:
-    // Text edits, choices, check boxes, colour pickers, buttons and the side
-    // order list; their events reach the page once it is set.
+    // Text edits, choices, sliders, check boxes, colour pickers, buttons and
+    // the side order list; their events reach the page once it is set.
     void Add(int id, wxWindow* control);
     void BindTo(CPropertyPage& page);
     wxWindow* Find(int id) const;

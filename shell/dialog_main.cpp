@@ -390,7 +390,6 @@ void CDialogMain::ShowPanel(EPanel panel)
     if (panel == EPanel::Element) {
         m_pCurrentBox->Set(m_pLayoutTool->GetSelectedBox());
         m_pElementTool->SetCurrentBox(m_pCurrentBox->Get());
-        SetProjectModified();
     }
     m_pPageView->EnableAutoBox(rule.autoBox);
 }

@@ -36,8 +36,8 @@ void CDialogMain::OnMessage(wxCommandEvent& event)
         break;
     case kUwmEditPageProperties:
         ShowElementPanel();
-        // Until the Element Tool has its page properties, a small dialog
-        // edits the page's file name and title.
+        // A tool window without page properties leaves them to a small
+        // dialog for the page's file name and title.
         if (m_pElementTool && !m_pElementTool->EditPageProperties())
             m_pCommands->RenameCurrentPage();
         break;

@@ -9,6 +9,7 @@
 #include "layout_editor/layout_tool_window.h"
 #include "model/options/global_option.h"
 #include "shell/dialog_main.h"
+#include "shell/main_window_ids.h"
 #include "shell/page_view/dialog_page.h"
 #include "themes/dialog_global_color.h"
 #include "themes/dialog_theme.h"
@@ -88,6 +89,10 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
         if (IPageView* view = main->GetPageView()) {
             view->RefreshPreview();
         }
+    };
+    services.m_fnPageRenamed = [main] {
+        if (wxWindow* strip = main->FindWindow(kIdPageStrip))
+            strip->Refresh(false);
     };
     return new CDialogElementTool(main, std::move(services));
 }

@@ -987,6 +987,125 @@ bool DrawColourPalette(const wxString& folder)
     return image.SaveFile(folder + "/130.png", wxBITMAP_TYPE_PNG);
 }
 
+// The Element Tool's Background page (207 to 212, one per open kind 0, 1,
+// 2, 3, 4 and 10): the six kind headers stacked, the open one ticked with
+// its light-green panel below it. The headers sit in the bands the page's
+// clicks test; the panel carries what the page does not draw itself (the
+// preview frames, the H/S/I letters, the swap arrow, "+" and "-", the
+// colour-pattern style swatches and "...").
+bool DrawBackgroundPictures(int scale, const wxString& folder)
+{
+    struct SKindPicture
+    {
+        int id;
+        int kind;
+        int headerTops[6]; // kinds 0, 1, 2, 3, 4, 10
+        int panelBottom;
+    };
+    const SKindPicture pictures[] = {
+        { 207, 0, { 20, 58, 86, 115, 144, 174 }, 0 },
+        { 208, 1, { 20, 48, 132, 160, 189, 219 }, 124 },
+        { 209, 2, { 20, 48, 77, 350, 380, 408 }, 342 },
+        { 210, 3, { 20, 48, 77, 106, 375, 406 }, 344 },
+        { 211, 4, { 20, 48, 77, 106, 135, 313 }, 280 },
+        { 212, 10, { 20, 48, 77, 106, 135, 164 }, 262 },
+    };
+    const char* labels[] = { "Transparent", "Solid Color", "Advanced Color", "Pre-designed Pattern",
+        "Custom Color Pattern", "Custom Image" };
+    const char* openLabels[] = { "Transparent", "Solid Color", "Advanced Color", "Pre-Designed Pattern",
+        "Custom Color Pattern", "Custom Image" };
+    const int kinds[] = { 0, 1, 2, 3, 4, 10 };
+    const double s = scale;
+    const wxColour green(222, 253, 173), greenBorder(120, 176, 80), ink(40, 48, 64);
+    bool ok = true;
+    for (const SKindPicture& picture : pictures) {
+        const int w = 377 * scale, h = 451 * scale;
+        wxImage image(w, h);
+        image.SetRGB(wxRect(0, 0, w, h), 255, 255, 255);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            wxFont plain(wxFontInfo(9 * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans"));
+            wxFont bold(wxFontInfo(9 * scale).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Bold());
+            int openIndex = 0;
+            for (int i = 0; i < 6; ++i)
+                if (kinds[i] == picture.kind)
+                    openIndex = i;
+            // The open panel first, so the header sits on its top.
+            const double panelTop = picture.headerTops[openIndex] + 18;
+            if (picture.panelBottom > panelTop) {
+                gc->SetBrush(wxBrush(green));
+                gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(greenBorder, s)));
+                gc->DrawRoundedRectangle(
+                    8.5 * s, panelTop * s, 360 * s, (picture.panelBottom - panelTop) * s, 8 * s);
+            }
+            for (int i = 0; i < 6; ++i) {
+                const bool open = i == openIndex;
+                const double top = picture.headerTops[i];
+                const double cy = (top + 8) * s;
+                gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(open ? greenBorder : wxColour(150, 160, 176), s)));
+                gc->SetBrush(wxBrush(open ? green : wxColour(255, 255, 255)));
+                gc->DrawEllipse(12 * s, cy - 6 * s, 12 * s, 12 * s);
+                if (open) {
+                    gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxColour(30, 120, 40), 2 * s).Cap(wxCAP_ROUND)));
+                    gc->StrokeLine(15 * s, cy, 18 * s, cy + 3 * s);
+                    gc->StrokeLine(18 * s, cy + 3 * s, 23 * s, cy - 4 * s);
+                }
+                gc->SetFont(open ? bold : plain, ink);
+                gc->DrawText(open ? openLabels[i] : labels[i], 30 * s, (top + 1) * s);
+            }
+            gc->SetFont(plain, ink);
+            auto frame = [&](double l, double t, double r, double b) {
+                gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(greenBorder, s)));
+                gc->SetBrush(*wxWHITE_BRUSH);
+                gc->DrawRectangle((l - 3) * s, (t - 3) * s, (r - l + 6) * s, (b - t + 6) * s);
+            };
+            auto button = [&](double l, double t, double r, double b, const char* text) {
+                gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(greenBorder, s)));
+                gc->SetBrush(wxBrush(wxColour(246, 255, 232)));
+                gc->DrawRoundedRectangle(l * s, t * s, (r - l - 1) * s, (b - t - 1) * s, 3 * s);
+                double tw = 0, th = 0;
+                gc->GetTextExtent(text, &tw, &th);
+                gc->DrawText(text, (l + r) * s / 2 - tw / 2, (t + b) * s / 2 - th / 2);
+            };
+            switch (picture.kind) {
+            case 2:
+                frame(66, 158, 118, 210);
+                button(290, 219, 314, 238, "<->");
+                for (const auto& [letter, y] : { std::pair { "H", 264 }, { "S", 289 }, { "I", 313 } })
+                    gc->DrawText(letter, 50 * s, (y + 2) * s);
+                break;
+            case 3:
+                frame(66, 164, 118, 216);
+                button(260, 313, 284, 337, "+");
+                button(290, 313, 314, 337, "-");
+                break;
+            case 4:
+                frame(66, 216, 118, 268);
+                for (int style = 0; style <= 10; ++style) {
+                    const double x = 140 + 30 * (style < 6 ? style : style - 6);
+                    const double y = style < 6 ? 215 : 245;
+                    gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(greenBorder, s)));
+                    gc->SetBrush(*wxWHITE_BRUSH);
+                    gc->DrawRectangle(x * s, y * s, 23 * s, 23 * s);
+                    const wxString number = wxString::Format("%d", style + 1);
+                    double tw = 0, th = 0;
+                    gc->GetTextExtent(number, &tw, &th);
+                    gc->DrawText(number, (x + 12) * s - tw / 2, (y + 12) * s - th / 2);
+                }
+                break;
+            case 10:
+                button(320, 200, 343, 222, "...");
+                break;
+            default:
+                break;
+            }
+        }
+        ok = SavePicture(image, picture.id, scale, folder) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1023,6 +1142,7 @@ int main(int argc, char** argv)
         ok = DrawAddPagePictures(scale, folder) && ok;
         ok = DrawPageStripPictures(scale, folder) && ok;
         ok = DrawMenuPanelPictures(scale, folder) && ok;
+        ok = DrawBackgroundPictures(scale, folder) && ok;
         ok = DrawThemeBrowserPictures(scale, folder) && ok;
     }
     ok = DrawColourPalette(folder) && ok;

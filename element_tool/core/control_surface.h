@@ -33,7 +33,8 @@ public:
     virtual std::string GetText(int id) const = 0;
     virtual void SetText(int id, const std::string& text) = 0;
 
-    // Lists and drop-down lists; -1 is no selection.
+    // Lists and drop-down lists (-1 is no selection), and sliders (the
+    // position).
     virtual void SetItems(int id, const std::vector<std::string>& items) = 0;
     virtual int GetSelection(int id) const = 0;
     virtual void SetSelection(int id, int index) = 0;

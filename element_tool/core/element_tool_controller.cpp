@@ -208,6 +208,15 @@ void CElementToolController::ShowPageProperties()
     SelectTab(1);
 }
 
+void CElementToolController::DropCurrentBox()
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_pCurrentBox = nullptr;
+    }
+    m_view.RepaintPreview();
+}
+
 void CElementToolController::ClickAt(int x, int y, const RECT& preview)
 {
     CLayoutBox* root = Root();

@@ -73,6 +73,8 @@ public:
     void ShowCommonTab();
     // Shows the page properties: tab 1 of the site scope.
     void ShowPageProperties();
+    // The tool lets go of its box before the Color window shows.
+    void DropCurrentBox();
 
     // A click at (x, y) in the tool's client area, with the preview's
     // rectangle there.

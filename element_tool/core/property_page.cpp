@@ -82,6 +82,34 @@ CBoxField BoxText(std::string& (*field)(CLayoutBox&))
     return result;
 }
 
+CBoxField PageInt(int32_t& (*field)(CProjectPage&))
+{
+    CBoxField result;
+    result.m_pageInt = field;
+    return result;
+}
+
+CBoxField PageText(std::string& (*field)(CProjectPage&))
+{
+    CBoxField result;
+    result.m_pageText = field;
+    return result;
+}
+
+CBoxField PageColor(COLORREF& (*field)(CProjectPage&))
+{
+    CBoxField result;
+    result.m_pageColor = field;
+    return result;
+}
+
+CBoxField ProjectText(std::string& (*field)(CProject&))
+{
+    CBoxField result;
+    result.m_projectText = field;
+    return result;
+}
+
 namespace {
 
 template <typename T> bool Assign(T& target, const T& value)
@@ -183,7 +211,34 @@ CPropertyPage::CPropertyPage(IControlSurface& surface, CPageContext& context, st
     , m_rows(rows)
     , m_help(help)
     , m_groups(groups)
+    , m_bRecords(std::any_of(rows.begin(), rows.end(), [](const CBindingRow& row) { return row.m_field.IsRecord(); }))
 {
+}
+
+CProjectPage* CPropertyPage::CurrentPage() const
+{
+    return m_context.m_pProject ? m_context.m_pProject->m_pCurrentPage : nullptr;
+}
+
+int32_t* CPropertyPage::RecordInt(const CBoxField& field) const
+{
+    CProjectPage* page = CurrentPage();
+    return page && field.m_pageInt ? &field.m_pageInt(*page) : nullptr;
+}
+
+std::string* CPropertyPage::RecordText(const CBoxField& field) const
+{
+    if (field.m_projectText) {
+        return m_context.m_pProject ? &field.m_projectText(*m_context.m_pProject) : nullptr;
+    }
+    CProjectPage* page = CurrentPage();
+    return page && field.m_pageText ? &field.m_pageText(*page) : nullptr;
+}
+
+COLORREF* CPropertyPage::RecordColor(const CBoxField& field) const
+{
+    CProjectPage* page = CurrentPage();
+    return page && field.m_pageColor ? &field.m_pageColor(*page) : nullptr;
 }
 
 void CPropertyPage::Init()
@@ -252,10 +307,45 @@ void CPropertyPage::Detach()
     AfterDetach();
 }
 
+// A field of the page or the project: shown in every scope; disabled and
+// empty when there is none.
+void CPropertyPage::LoadRecordRow(const CBindingRow& row)
+{
+    const int id = row.m_nId;
+    int32_t* number = RecordInt(row.m_field);
+    std::string* text = RecordText(row.m_field);
+    COLORREF* colour = RecordColor(row.m_field);
+    m_surface.Enable(id, number || text || colour);
+    switch (row.m_kind) {
+    case RowKind::IntEdit:
+        m_surface.SetText(id, number ? FormatInt(*number) : std::string());
+        break;
+    case RowKind::TextEdit:
+    case RowKind::LongText:
+        m_surface.SetText(id, text ? *text : std::string());
+        break;
+    case RowKind::Choice: {
+        const bool listed
+            = number && (row.m_items.empty() || (*number >= 0 && size_t(*number) < row.m_items.size()));
+        m_surface.SetSelection(id, listed ? *number : -1);
+        break;
+    }
+    case RowKind::Color:
+        m_surface.SetColor(id, colour ? CColorChoice { CColorChoice::State::Colour, *colour } : CColorChoice {});
+        break;
+    default:
+        break;
+    }
+}
+
 void CPropertyPage::LoadRow(const CBindingRow& row)
 {
     const CBoxField& field = row.m_field;
     const int id = row.m_nId;
+    if (field.IsRecord()) {
+        LoadRecordRow(row);
+        return;
+    }
     if (m_pBox) {
         m_surface.Enable(id, true);
         CLayoutBox& box = *m_pBox;
@@ -447,8 +537,18 @@ template <typename T> bool CPropertyPage::WriteField(const CBindingRow& row, T& 
     return changed;
 }
 
+template <typename T> bool CPropertyPage::WriteRecord(const CBindingRow& row, T* record, const T& value)
+{
+    const bool changed = record && Assign(*record, value);
+    NoteWrite(changed, row.m_effects);
+    return changed;
+}
+
 bool CPropertyPage::WriteInt(const CBindingRow& row, int32_t value)
 {
+    if (row.m_field.IsRecord()) {
+        return WriteRecord(row, RecordInt(row.m_field), value);
+    }
     return WriteField(row, row.m_field.m_int, value);
 }
 
@@ -459,6 +559,9 @@ bool CPropertyPage::WriteFloat(const CBindingRow& row, float value)
 
 bool CPropertyPage::WriteText(const CBindingRow& row, const std::string& value)
 {
+    if (row.m_field.IsRecord()) {
+        return WriteRecord(row, RecordText(row.m_field), value);
+    }
     return WriteField(row, row.m_field.m_text, value);
 }
 
@@ -472,6 +575,9 @@ bool CPropertyPage::WriteFlag(const CBindingRow& row, bool value)
 bool CPropertyPage::WriteColor(const CBindingRow& row, const CColorChoice& choice)
 {
     const CBoxField& field = row.m_field;
+    if (field.IsRecord()) {
+        return WriteRecord(row, RecordColor(field), choice.m_clrColor);
+    }
     bool changed = false;
     if (choice.m_state == CColorChoice::State::NotSet) {
         if (field.m_flag) {
@@ -502,7 +608,7 @@ void CPropertyPage::NoteWrite(bool changed, unsigned effects)
 
 void CPropertyPage::OnChange(int id)
 {
-    if (!m_pBox && !m_pRoot) {
+    if (!m_pBox && !m_pRoot && !m_bRecords) {
         return;
     }
     if (HandleChange(id)) {
@@ -519,7 +625,7 @@ void CPropertyPage::OnChange(int id)
     if (!row) {
         return;
     }
-    if (!m_pBox && !row->m_field.HasTreeSetter()) {
+    if (!m_pBox && !row->m_field.HasTreeSetter() && !row->m_field.IsRecord()) {
         return;
     }
     ApplyRow(*row);
@@ -660,7 +766,7 @@ void CPropertyPage::ApplyGroup(const CSideGroup& group)
 void CPropertyPage::OnCommit(int id)
 {
     m_setPending.erase(id);
-    if (m_pBox || m_pRoot) {
+    if (m_pBox || m_pRoot || m_bRecords) {
         HandleCommit(id);
     }
 }
@@ -670,7 +776,7 @@ void CPropertyPage::CommitPending()
     const std::set<int> pending = std::move(m_setPending);
     m_setPending.clear();
     for (int id : pending) {
-        if (m_pBox || m_pRoot) {
+        if (m_pBox || m_pRoot || m_bRecords) {
             HandleCommit(id);
         }
     }
@@ -680,7 +786,7 @@ void CPropertyPage::OnClick(int id)
 {
     for (const CHelpButton& help : m_help) {
         if (help.m_nId == id) {
-            ShowHelp(help.m_pszPicture);
+            ShowHelp(help.m_nId, help.m_pszPicture);
             return;
         }
     }
@@ -694,9 +800,9 @@ void CPropertyPage::ShowMessage(const std::string& text) const
     }
 }
 
-void CPropertyPage::ShowHelp(const std::string& picture) const
+void CPropertyPage::ShowHelp(int id, const std::string& picture) const
 {
     if (m_context.m_fnShowHelp) {
-        m_context.m_fnShowHelp(picture);
+        m_context.m_fnShowHelp(id, picture);
     }
 }

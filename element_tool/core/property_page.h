@@ -17,6 +17,7 @@
 #include <string>
 
 class CProject;
+class CProjectPage;
 class IQuestionPrompter;
 
 // What the pages reach outside themselves. Any callback may be empty.
@@ -30,8 +31,8 @@ struct CPageContext
     std::function<void()> m_fnRepaintPreview;
     // The current box's name changed: the tool renames its scope item.
     std::function<void()> m_fnRenameCurrent;
-    // A "?" button: the help picture's file name.
-    std::function<void(const std::string& picture)> m_fnShowHelp;
+    // A "?" button of the shown page: its id and its help picture's file name.
+    std::function<void(int id, const std::string& picture)> m_fnShowHelp;
 
     // The root box of the project's current page, or null.
     CLayoutBox* GetRootBox() const;
@@ -91,10 +92,18 @@ struct CBoxField
     const CTreeFlag* m_pTreeFlag = nullptr;
     const CTreeColor* m_pTreeColor = nullptr;
 
+    // The site and page pages' fields: of the project's current page or of
+    // the project itself, the same whatever box or scope the tool shows.
+    int32_t& (*m_pageInt)(CProjectPage&) = nullptr;
+    std::string& (*m_pageText)(CProjectPage&) = nullptr;
+    COLORREF& (*m_pageColor)(CProjectPage&) = nullptr;
+    std::string& (*m_projectText)(CProject&) = nullptr;
+
     bool HasTreeSetter() const
     {
         return m_pTreeInt || m_pTreeFloat || m_pTreeChoice || m_pTreeText || m_pTreeFlag || m_pTreeColor;
     }
+    bool IsRecord() const { return m_pageInt || m_pageText || m_pageColor || m_projectText; }
 };
 
 // Fields from the subtree descriptors, and fields of one box only.
@@ -106,6 +115,10 @@ CBoxField TreeField(const CTreeFlag& property);
 CBoxField TreeField(const CTreeColor& property);
 CBoxField BoxInt(int32_t& (*field)(CLayoutBox&));
 CBoxField BoxText(std::string& (*field)(CLayoutBox&));
+CBoxField PageInt(int32_t& (*field)(CProjectPage&));
+CBoxField PageText(std::string& (*field)(CProjectPage&));
+CBoxField PageColor(COLORREF& (*field)(CProjectPage&));
+CBoxField ProjectText(std::string& (*field)(CProject&));
 
 struct CBindingRow
 {
@@ -243,7 +256,14 @@ protected:
     const CSideGroup* FindGroupOfSide(int id) const;
 
     void ShowMessage(const std::string& text) const;
-    void ShowHelp(const std::string& picture) const;
+    void ShowHelp(int id, const std::string& picture) const;
+
+    // The project's current page, or null.
+    CProjectPage* CurrentPage() const;
+    // The field a record row edits; null for a box row or with no page.
+    int32_t* RecordInt(const CBoxField& field) const;
+    std::string* RecordText(const CBoxField& field) const;
+    COLORREF* RecordColor(const CBoxField& field) const;
 
     IControlSurface& m_surface;
     CPageContext& m_context;
@@ -252,12 +272,17 @@ protected:
 
 private:
     template <typename T> bool WriteField(const CBindingRow& row, T& (*field)(CLayoutBox&), const T& value);
+    template <typename T> bool WriteRecord(const CBindingRow& row, T* record, const T& value);
+    void LoadRecordRow(const CBindingRow& row);
 
     std::span<const CBindingRow> m_rows;
     std::span<const CHelpButton> m_help;
     std::span<const CSideGroup> m_groups;
     std::span<const int32_t> m_kinds;
     std::set<int> m_setPending;
+    // The page edits the project or its current page: its changes count
+    // in every scope.
+    bool m_bRecords = false;
 };
 
 // The text an int edit reads as: atoi's reading; "inf" and "nan" and other

@@ -71,6 +71,37 @@ CRgbColour HsiToRgb(double hue, double saturation, double intensity)
     return { Clamp255(scale * red), Clamp255(scale * green), Clamp255(scale * blue) };
 }
 
+COLORREF ShiftColorByHsi(COLORREF colour, int32_t huePos, int32_t saturationPos, int32_t intensityPos)
+{
+    if (huePos == 99 && saturationPos == 99 && intensityPos == 99) {
+        return colour;
+    }
+    const int32_t h = huePos - 99;
+    const int32_t s = saturationPos - 99;
+    const int32_t i = intensityPos - 99;
+    const CHsiColour hsi = RgbToHsi(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    int32_t hue = static_cast<int32_t>(std::trunc(hsi.m_fHue)) + (h * 180) / 99;
+    if (hue < 0) {
+        hue += 360;
+    } else if (hue >= 360) {
+        hue -= 360;
+    }
+    const int32_t saturation = std::clamp(static_cast<int32_t>(std::trunc(hsi.m_fSaturation))
+            - static_cast<int32_t>(std::trunc(s * hsi.m_fSaturation / -99.0)),
+        0, 255);
+    int32_t intensity = static_cast<int32_t>(std::trunc(hsi.m_fIntensity));
+    if (i < 0) {
+        intensity = std::max(intensity - static_cast<int32_t>(std::trunc(hsi.m_fIntensity * i * -kPerStep)), 0);
+    }
+    CRgbColour rgb = HsiToRgb(hue, saturation / 255.0, intensity / 255.0);
+    if (i > 0) {
+        for (int32_t* channel : { &rgb.m_nRed, &rgb.m_nGreen, &rgb.m_nBlue }) {
+            *channel = std::clamp(*channel + static_cast<int32_t>(std::trunc(i * (255 - *channel) / 99.0)), 0, 255);
+        }
+    }
+    return RGB(rgb.m_nRed, rgb.m_nGreen, rgb.m_nBlue);
+}
+
 COLORREF ShiftColourHsi(COLORREF colour, int32_t hue, int32_t saturation, int32_t intensity)
 {
     if (hue == 0 && saturation == 0 && intensity == 0) {

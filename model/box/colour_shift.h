@@ -37,6 +37,13 @@ CRgbColour HsiToRgb(double hue, double saturation, double intensity);
 // colour unchanged.
 COLORREF ShiftColourHsi(COLORREF colour, int32_t hue, int32_t saturation, int32_t intensity);
 
+// The Background page's shift of a gradient colour by three slider
+// positions 0..198 (99 is the middle, no shift): the hue turns by up to 180
+// degrees, the saturation goes towards grey or up, a lower intensity keeps
+// down to 29/128 of itself and a higher one blends towards white. With all
+// three in the middle the colour is returned unchanged.
+COLORREF ShiftColorByHsi(COLORREF colour, int32_t huePos, int32_t saturationPos, int32_t intensityPos);
+
 // Shifts the ten colours of a background record.
 void ShiftBackgroundColours(CBackgroundStyle& background, int32_t hue, int32_t saturation, int32_t intensity);
 

@@ -4,9 +4,12 @@
 // page.
 #include "controls/layout_combo.h"
 #include "controls/tab_strip.h"
+#include "element_tool/core/background_page.h"
 #include "element_tool/core/common_page.h"
+#include "element_tool/core/page_pages.h"
 #include "element_tool/element_tool_window.h"
 #include "model/options/layout_draw_style.h"
+#include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -24,6 +27,7 @@ protected:
         : m_project(CProject::WorkFolder::kNone)
     {
         m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        FillCharsetTable();
         m_style.m_bShowSize = true;
         CElementToolServices services;
         services.m_pProject = &m_project;
@@ -113,6 +117,71 @@ TEST_F(ElementToolWindow, TypedWidthReachesTheBoxAndEscKeepsTheWindow)
     FlushEvents();
     EXPECT_TRUE(m_window->IsShown());
     EXPECT_EQ(Box("header").m_nWidth, 300);
+}
+
+TEST_F(ElementToolWindow, BackgroundShowsEachKind)
+{
+    CBackgroundStyle& record = Box("news").m_background;
+    record.m_nGradientType = 9;
+    record.m_clrGradient1 = RGB(250, 200, 0);
+    record.m_clrGradient2 = RGB(0, 60, 200);
+    record.m_nDecoration = 2;
+    record.m_clrDecoration1 = RGB(200, 0, 90);
+    m_window->SetCurrentBox(&Box("news"));
+    m_window->Tabs()->SetSelection(3, true);
+    ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Background);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Background);
+    for (int kind : { 0, 1, 2, 3, 4, 10 }) {
+        record.m_nKind = kind;
+        m_window->Core().RefreshPages(false);
+        EXPECT_EQ(surface->Find(kBackGradient1)->IsShown(), kind == 2) << kind;
+        EXPECT_EQ(surface->Find(kBackImage)->IsShown(), kind == 10) << kind;
+        Shoot("background_kind_" + std::to_string(kind));
+    }
+    // A click on a header switches the kind (the Transparent header in the
+    // Custom Image picture).
+    wxWindow* panel = surface->Find(kBackImage)->GetParent();
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(40, 25));
+    click.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(record.m_nKind, 0);
+    EXPECT_GT(m_nModified, 0);
+}
+
+TEST_F(ElementToolWindow, PagePropertiesOpenWithTheFocusInTheFileName)
+{
+    m_window->SetCurrentBox(&Box("news"));
+    EXPECT_TRUE(m_window->EditPageProperties());
+    CMyTabCtrl* tabs = m_window->Tabs();
+    ASSERT_EQ(tabs->GetPageCount(), 3u);
+    EXPECT_EQ(tabs->GetPageText(1), "Page");
+    EXPECT_EQ(m_window->Core().GetTab(), 1);
+    EXPECT_EQ(m_window->GetCurrentBox(), nullptr);
+    auto* name = dynamic_cast<wxTextCtrl*>(m_window->Surface(PageKind::Page)->Find(kPageFileName));
+    ASSERT_NE(name, nullptr);
+    RunEventLoopUntil([name] { return wxWindow::FindFocus() == name; }, std::chrono::milliseconds(1000));
+    EXPECT_EQ(wxWindow::FindFocus(), name);
+    EXPECT_EQ(name->GetValue(), "index.html");
+
+    name->SelectAll();
+    m_input.Text("about");
+    RunEventLoopUntil([name] { return name->GetValue() == "about"; }, std::chrono::milliseconds(2000));
+    // Nothing is stored, and the text is not rewritten, while it is typed.
+    EXPECT_EQ(m_project.m_pCurrentPage->m_strFileName, "index.html");
+    m_input.Char(WXK_RETURN);
+    RunEventLoopUntil([this] { return m_project.m_pCurrentPage->m_strFileName != "index.html"; },
+        std::chrono::milliseconds(2000));
+    EXPECT_EQ(m_project.m_pCurrentPage->m_strFileName, "about.html");
+    EXPECT_EQ(name->GetValue(), "about.html");
+    EXPECT_TRUE(m_window->IsShown());
+    EXPECT_GT(m_nModified, 0);
+
+    const char* names[] = { "site", "page", "page_custom_code" };
+    for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+        tabs->SetSelection(int(i), true);
+        Shoot(names[i]);
+    }
 }
 
 } // namespace

@@ -126,7 +126,7 @@ protected:
         m_context.m_fnMarkModified = [this] { ++m_nModified; };
         m_context.m_fnRepaintPreview = [this] { ++m_nRepaints; };
         m_context.m_fnRenameCurrent = [this] { ++m_nRenames; };
-        m_context.m_fnShowHelp = [this](const std::string& picture) { m_vecHelp.push_back(picture); };
+        m_context.m_fnShowHelp = [this](int, const std::string& picture) { m_vecHelp.push_back(picture); };
     }
 
     CLayoutBox& Root() { return m_project.m_pCurrentPage->m_root; }

@@ -2,11 +2,13 @@
 // across box changes, the scope list and its buttons, clicks and keys in
 // the layout view, the fitting of the tab control, and the tree-change
 // notices (seeded scripts under the sanitizers).
+#include "element_tool/core/background_page.h"
 #include "element_tool/core/border2_page.h"
 #include "element_tool/core/border_page.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/core/custom_page.h"
 #include "element_tool/core/element_tool_controller.h"
+#include "element_tool/core/page_pages.h"
 #include "model/project/current_box.h"
 #include "tests/element_tool_core/element_test_support.h"
 
@@ -51,14 +53,14 @@ protected:
         Box("footer").m_nType = 6; // Tag
         Box("content").m_vecChildren.push_back(boxtest::Leaf("plain", 10, 10, {}, 0));
         Root().LinkParents(nullptr);
-        for (CPropertyPage* page : { static_cast<CPropertyPage*>(&m_common), static_cast<CPropertyPage*>(&m_border),
-                 static_cast<CPropertyPage*>(&m_border2), static_cast<CPropertyPage*>(&m_custom) }) {
+        const std::pair<PageKind, CPropertyPage*> pages[] = { { PageKind::Common, &m_common },
+            { PageKind::Background, &m_background }, { PageKind::Border, &m_border },
+            { PageKind::Border2, &m_border2 }, { PageKind::Custom, &m_custom }, { PageKind::Page, &m_page },
+            { PageKind::Website, &m_website }, { PageKind::PageCustomCode, &m_pageCustom } };
+        for (const auto& [kind, page] : pages) {
             page->Init();
+            m_tool.SetPage(kind, page);
         }
-        m_tool.SetPage(PageKind::Common, &m_common);
-        m_tool.SetPage(PageKind::Border, &m_border);
-        m_tool.SetPage(PageKind::Border2, &m_border2);
-        m_tool.SetPage(PageKind::Custom, &m_custom);
     }
 
     void Select(const std::string& name) { m_tool.SetCurrentBox(&Box(name)); }
@@ -73,6 +75,12 @@ protected:
     CBorder2Page m_border2 { m_border2Surface, m_context };
     CFakeControlSurface m_customSurface;
     CCustomPage m_custom { m_customSurface, m_context };
+    CFakeControlSurface m_backgroundSurface;
+    CBackgroundPage m_background { m_backgroundSurface, m_context };
+    CFakeControlSurface m_siteSurface;
+    CPagePage m_page { m_siteSurface, m_context };
+    CWebsitePage m_website { m_siteSurface, m_context };
+    CPageCustomPage m_pageCustom { m_siteSurface, m_context };
 };
 
 TEST(ElementTabs, CaptionsAndSpecialCounts)
@@ -363,6 +371,9 @@ TEST_F(ControllerTest, SeededEditsDeletionsAndRootSwapsNeverReachAFreedBox)
                 Type(m_borderSurface, m_border, kBorderAllWidth, std::to_string(step % 7));
                 Type(m_border2Surface, m_border2, kOuterWidthTop, "2");
                 Type(m_customSurface, m_custom, kCustomCss, "x");
+                Pick(m_backgroundSurface, m_background, kBackColor, { CColorChoice::State::Colour, RGB(1, 2, step) });
+                m_background.ClickAt(40, random.Number(0, 450));
+                Type(m_siteSurface, m_page, kPageTitle, "t" + std::to_string(step));
                 break;
             }
             const CLayoutBox* current = m_tool.GetCurrentBox();

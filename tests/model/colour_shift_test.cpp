@@ -125,3 +125,58 @@ TEST(ColourShift, BoxShiftTouchesEveryColourOfTheBoxOnly)
 }
 
 } // namespace
+
+// The Background page's slider shift: positions 0..198, 99 the middle.
+namespace {
+
+struct CSliderShiftCase
+{
+    const char* m_pszName;
+    int32_t m_nHue, m_nSaturation, m_nIntensity;
+    // Checks the shifted colour against the original's hue, saturation
+    // and intensity.
+    void (*m_check)(const CHsiColour& before, COLORREF after);
+};
+
+const COLORREF kShiftBase = RGB(200, 120, 40);
+
+const CSliderShiftCase kSliderShifts[] = {
+    { "AllInTheMiddleKeepTheColourExactly", 99, 99, 99,
+        [](const CHsiColour&, COLORREF after) { EXPECT_EQ(after, kShiftBase); } },
+    { "HueAtTheTopTurnsHalfWay", 198, 99, 99,
+        [](const CHsiColour& before, COLORREF after) {
+            const CHsiColour hsi = RgbToHsi(GetRValue(after), GetGValue(after), GetBValue(after));
+            EXPECT_NEAR(hsi.m_fHue, std::fmod(std::trunc(before.m_fHue) + 180, 360), 2.0);
+            EXPECT_NEAR(hsi.m_fIntensity, before.m_fIntensity, 1.5);
+        } },
+    { "SaturationAtTheBottomGivesGrey", 99, 0, 99,
+        [](const CHsiColour& before, COLORREF after) {
+            EXPECT_EQ(GetRValue(after), GetGValue(after));
+            EXPECT_EQ(GetGValue(after), GetBValue(after));
+            EXPECT_NEAR(GetRValue(after), before.m_fIntensity, 1.0);
+        } },
+    { "IntensityAtTheBottomKeeps29Of128", 99, 99, 0,
+        [](const CHsiColour& before, COLORREF after) {
+            const CHsiColour hsi = RgbToHsi(GetRValue(after), GetGValue(after), GetBValue(after));
+            EXPECT_NEAR(hsi.m_fIntensity, before.m_fIntensity * 29 / 128, 1.5);
+            EXPECT_NEAR(hsi.m_fHue, before.m_fHue, 3.0);
+        } },
+    { "IntensityAtTheTopGivesWhite", 99, 99, 198,
+        [](const CHsiColour&, COLORREF after) { EXPECT_EQ(after, RGB(255, 255, 255)); } },
+};
+
+class SliderShift : public ::testing::TestWithParam<CSliderShiftCase>
+{
+};
+
+TEST_P(SliderShift, FollowsTheSliders)
+{
+    const CSliderShiftCase& c = GetParam();
+    const CHsiColour before = RgbToHsi(GetRValue(kShiftBase), GetGValue(kShiftBase), GetBValue(kShiftBase));
+    c.m_check(before, ShiftColorByHsi(kShiftBase, c.m_nHue, c.m_nSaturation, c.m_nIntensity));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SliderShift, ::testing::ValuesIn(kSliderShifts),
+    [](const auto& info) { return std::string(info.param.m_pszName); });
+
+} // namespace

@@ -122,8 +122,8 @@ TEST_P(CPanelButtonTest, ShowsExactlyOneToolWindowAndPressesOnlyItsButton)
     }
     EXPECT_TRUE(main->GetPageView()->GetWindow()->IsShown());
     EXPECT_EQ(Placeholder(main->GetPageView())->IsAutoBoxEnabled(), panel == EPanel::Layout);
-    // Only the Element button marks the project modified.
-    EXPECT_EQ(main->IsProjectModified(), panel == EPanel::Element);
+    // Showing a tool window changes nothing in the project.
+    EXPECT_FALSE(main->IsProjectModified());
     SaveWindowScreenshot(main, std::string("main_window_panel_") + GetParam().name);
 }
 
