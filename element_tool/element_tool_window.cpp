@@ -185,6 +185,11 @@ void CDialogElementTool::AddPage(
     m_apPages[size_t(kind)] = std::move(page);
 }
 
+wxWindow* CDialogElementTool::PageParent() const
+{
+    return m_pTabs->Book();
+}
+
 CWxControlSurface* CDialogElementTool::Surface(PageKind kind) const
 {
     return kind == PageKind::Count ? nullptr : m_apSurfaces[size_t(kind)].get();

@@ -74,10 +74,15 @@ public:
     void ShowPage(PageKind page) override;
     void RepaintPreview() override;
 
-private:
-    wxWindow* PanelFor(PageKind kind);
+    // A page and its window, whose controls are registered with the surface;
+    // the panel's parent is PageParent().
     void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
         std::unique_ptr<CWxControlSurface> surface);
+    wxWindow* PageParent() const;
+    CPageContext& Context() { return m_context; }
+
+private:
+    wxWindow* PanelFor(PageKind kind);
     void OnPaint();
     void OnCharHook(wxKeyEvent& event);
 

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 void CWxControlSurface::Add(int id, wxWindow* control)
@@ -40,6 +41,8 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
             choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
             check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
+            radio->Bind(wxEVT_RADIOBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {
             colour->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* list = dynamic_cast<CMyDragListBox*>(control)) {
@@ -119,6 +122,9 @@ void CWxControlSurface::SetSelection(int id, int index)
 
 bool CWxControlSurface::IsChecked(int id) const
 {
+    if (auto* radio = dynamic_cast<wxRadioButton*>(Find(id))) {
+        return radio->GetValue();
+    }
     auto* check = dynamic_cast<wxCheckBox*>(Find(id));
     return check && check->GetValue();
 }
@@ -127,6 +133,8 @@ void CWxControlSurface::SetChecked(int id, bool checked)
 {
     if (auto* check = dynamic_cast<wxCheckBox*>(Find(id))) {
         check->SetValue(checked);
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(Find(id))) {
+        radio->SetValue(checked);
     }
 }
 
