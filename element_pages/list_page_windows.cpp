@@ -237,9 +237,9 @@ public:
         return button;
     }
     // A hover button with its state bitmap and tooltip.
-    CHoverButton* Hover(int id, const char* label, int bitmap, const char* tooltip)
+    CHoverButton* Hover(int id, const char* label, int bitmap, const char* tooltip, int width = 60)
     {
-        auto* button = new CHoverButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, m_pPanel->FromDIP(wxSize(60, 24)));
+        auto* button = new CHoverButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, m_pPanel->FromDIP(wxSize(width, 24)));
         button->LoadStateBitmap(bitmap);
         button->SetToolTipText(wxString::FromUTF8(tooltip), true);
         m_surface.Add(id, button);
@@ -400,9 +400,9 @@ CBuiltPage IconListPanel(wxWindow* parent, IListPageDialogs* script, CIconPicker
     list->Add(picker, 0, wxTOP, 2);
     list->Add(b.Row({ b.Radio(kIconCustom, "Custom", false), b.Edit(kIconCustomPath, 230),
         b.Hover(kIconBrowse, "...", 292, "Browse Folder") }), 0, wxTOP, 4);
-    list->Add(b.Label("More icons can be found on the web; check that an icon is free to use before you use it."), 0, wxTOP, 4);
+    list->Add(b.Label("More icons are on the web: check that one is free to use first."), 0, wxTOP, 4);
     list->Add(b.Label("Link   e.g. http://www.example.com/profile/me   mailto:me@example.com"), 0, wxTOP, 4);
-    list->Add(b.Row({ b.Edit(kIconLink, 230), b.Hover(kIconAdd, "Add to list", 343, "Append to list") }), 0, wxTOP, 2);
+    list->Add(b.Row({ b.Edit(kIconLink, 230), b.Hover(kIconAdd, "Add to list", 343, "Append to list", 90) }), 0, wxTOP, 2);
     b.Finish({ position, list });
     return built;
 }
