@@ -175,43 +175,27 @@ std::vector<std::string> CColorfulTextPage::Line(const CRecord& record) const
 
 void CColorfulTextPage::HandleClick(int id)
 {
-    if (!EditedBox()) {
+    if (!EditedBox() || HandleListButton(id, { kColorfulEdit, kColorfulRemove, kColorfulUp, kColorfulDown })
+        || id != kColorfulAdd) {
         return;
     }
-    switch (id) {
-    case kColorfulAdd: {
-        CRecord piece;
-        piece.m_vecTexts.resize(kColorfulRowsPerItem);
-        piece.m_vecTexts[0] = m_surface.GetText(kColorfulPieceSize);
-        const int unit = m_surface.GetSelection(kColorfulPieceUnit);
-        piece.m_vecTexts[1] = unit < 0 ? std::string() : FormatInt(unit);
-        piece.m_vecTexts[2] = m_surface.IsChecked(kColorfulPieceBold) ? "O" : "";
-        const CColorChoice colour = m_surface.GetColor(kColorfulPieceColor);
-        if (colour.m_state != CColorChoice::State::NotSet) {
-            piece.m_vecTexts[6] = FormatColorAsDigits(colour.m_state == CColorChoice::State::Colour ? colour.m_clrColor : 0);
-        }
-        piece.m_vecTexts[7] = m_surface.GetText(kColorfulPieceText);
-        piece.m_vecTexts[8] = m_surface.GetText(kColorfulPieceLink);
-        Records().Append(piece);
-        m_surface.SetText(kColorfulPieceText, "");
-        m_surface.SetText(kColorfulPieceLink, "");
-        Refill();
-        NoteChange();
-        break;
+    CRecord piece;
+    piece.m_vecTexts.resize(kColorfulRowsPerItem);
+    piece.m_vecTexts[0] = m_surface.GetText(kColorfulPieceSize);
+    const int unit = m_surface.GetSelection(kColorfulPieceUnit);
+    piece.m_vecTexts[1] = unit < 0 ? std::string() : FormatInt(unit);
+    piece.m_vecTexts[2] = m_surface.IsChecked(kColorfulPieceBold) ? "O" : "";
+    const CColorChoice colour = m_surface.GetColor(kColorfulPieceColor);
+    if (colour.m_state != CColorChoice::State::NotSet) {
+        piece.m_vecTexts[6] = FormatColorAsDigits(colour.m_state == CColorChoice::State::Colour ? colour.m_clrColor : 0);
     }
-    case kColorfulEdit:
-        EditSelected();
-        break;
-    case kColorfulRemove:
-        RemoveSelected();
-        break;
-    case kColorfulUp:
-    case kColorfulDown:
-        MoveSelected(id == kColorfulUp);
-        break;
-    default:
-        break;
-    }
+    piece.m_vecTexts[7] = m_surface.GetText(kColorfulPieceText);
+    piece.m_vecTexts[8] = m_surface.GetText(kColorfulPieceLink);
+    Records().Append(piece);
+    m_surface.SetText(kColorfulPieceText, "");
+    m_surface.SetText(kColorfulPieceLink, "");
+    Refill();
+    NoteChange();
 }
 
 void CColorfulTextPage::EditSelected()
@@ -235,7 +219,5 @@ void CColorfulTextPage::EditSelected()
     if (hadNoColour && edited->m_clrColor == 0) {
         rows[colourRow].clear();
     }
-    Refill();
-    m_list.SelectLine(line);
-    NoteChange();
+    AfterEdit(line);
 }

@@ -3,8 +3,6 @@
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
-#include <functional>
-
 namespace {
 
 constexpr CRecordLayout kBigBoxLayout { 1, 2, false };
@@ -23,19 +21,6 @@ constexpr const char* kSampleParagraph
       "own pages. Each entry of the list becomes one part of the box, and the entries are shown in the order of "
       "the list.";
 
-void RunHtmlEditor(IListPageDialogs& dialogs, CRecordList records, int line, const CHtmlEditRequest& request,
-    size_t textRow, const std::function<void()>& done)
-{
-    const std::optional<std::string> html = dialogs.EditHtml(request);
-    if (!html) {
-        return;
-    }
-    CRecord record = records.Get(line);
-    record.m_vecTexts[textRow] = *html;
-    records.Replace(line, record);
-    done();
-}
-
 } // namespace
 
 std::vector<std::string> BigBoxSampleRows()
@@ -44,15 +29,61 @@ std::vector<std::string> BigBoxSampleRows()
         "Contents", kSampleParagraph };
 }
 
+CHtmlContentsPage::CHtmlContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds, int textId)
+    : CListPage(surface, context, {}, list, dialogs, layout, std::move(kinds))
+    , m_nTextId(textId)
+{
+}
+
+void CHtmlContentsPage::HandleClick(int id)
+{
+    if (!EditedBox() || HandleListButton(id, { kContentsEdit, kContentsRemove, kContentsUp, kContentsDown })) {
+        return;
+    }
+    if (id != kContentsAdd) {
+        return;
+    }
+    const int kind = m_surface.GetSelection(kContentsKind);
+    if (kind < 0 || size_t(kind) >= m_vecKinds.size()) {
+        return;
+    }
+    Records().Append({ { m_vecKinds[size_t(kind)], m_surface.GetText(m_nTextId) } });
+    m_surface.SetText(m_nTextId, "");
+    Refill();
+    NoteChange();
+}
+
+void CHtmlContentsPage::EditSelected()
+{
+    CLayoutBox* box = EditedBox();
+    const int line = FirstSelectedLine();
+    if (!box || !Records().Has(line)) {
+        return;
+    }
+    CRecord record = Records().Get(line);
+    CHtmlEditRequest request = EditRequest(*box, record.m_vecTexts[0]);
+    request.m_strHtml = record.m_vecTexts[1];
+    const std::optional<std::string> html = m_dialogs.EditHtml(request);
+    if (!html) {
+        return;
+    }
+    record.m_vecTexts[1] = *html;
+    Records().Replace(line, record);
+    AfterEdit(line);
+}
+
 CBigBoxContentsPage::CBigBoxContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, {}, list, dialogs, kBigBoxLayout, { int32_t(ElementType::BigTextBox) })
+    : CHtmlContentsPage(surface, context, list, dialogs, kBigBoxLayout, { int32_t(ElementType::BigTextBox) },
+          kBigBoxContentsText)
 {
 }
 
 void CBigBoxContentsPage::OnInit()
 {
-    m_surface.SetItems(kContentsKind, kBigBoxTypes);
+    m_vecKinds = kBigBoxTypes;
+    m_surface.SetItems(kContentsKind, m_vecKinds);
 }
 
 void CBigBoxContentsPage::AfterLoad()
@@ -66,77 +97,29 @@ void CBigBoxContentsPage::AfterLoad()
     Refill();
 }
 
-std::vector<std::string> CBigBoxContentsPage::Line(const CRecord& record) const
+CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const std::string& type) const
 {
-    return record.m_vecTexts;
-}
-
-void CBigBoxContentsPage::HandleClick(int id)
-{
-    if (!EditedBox()) {
-        return;
-    }
-    switch (id) {
-    case kContentsAdd: {
-        const int kind = m_surface.GetSelection(kContentsKind);
-        if (kind < 0 || size_t(kind) >= kBigBoxTypes.size()) {
-            return;
-        }
-        Records().Append({ { kBigBoxTypes[size_t(kind)], m_surface.GetText(kBigBoxContentsText) } });
-        m_surface.SetText(kBigBoxContentsText, "");
-        Refill();
-        NoteChange();
-        break;
-    }
-    case kContentsEdit:
-        EditSelected();
-        break;
-    case kContentsRemove:
-        RemoveSelected();
-        break;
-    case kContentsUp:
-    case kContentsDown:
-        MoveSelected(id == kContentsUp);
-        break;
-    default:
-        break;
-    }
-}
-
-void CBigBoxContentsPage::EditSelected()
-{
-    CLayoutBox* box = EditedBox();
-    const int line = FirstSelectedLine();
-    if (!box || !Records().Has(line)) {
-        return;
-    }
-    const CRecord record = Records().Get(line);
-    const CElementData& data = box->m_element;
+    const CElementData& data = box.m_element;
     // The entry's type picks its spaces and size: big title, middle title,
     // or the contents for any other type.
-    size_t type = 2;
-    if (record.m_vecTexts[0] == kBigBoxTypes[0]) {
-        type = 0;
-    } else if (record.m_vecTexts[0] == kBigBoxTypes[1]) {
-        type = 1;
+    size_t index = 2;
+    if (type == kBigBoxTypes[0]) {
+        index = 0;
+    } else if (type == kBigBoxTypes[1]) {
+        index = 1;
     }
     static constexpr size_t kUnitSlot[] = { 1, 4, 7 };
     CHtmlEditRequest request;
-    request.m_strHtml = record.m_vecTexts[1];
-    request.m_clrBackground = EditorBackground(*box);
-    request.m_nContentWidth = ContentWidth(box->m_nWidth, { &data.m_arcRect[3], &data.m_arcRect[type] });
-    request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[type], data.m_anValue[kUnitSlot[type]]);
-    RunHtmlEditor(m_dialogs, Records(), line, request, 1, [this, line] {
-        Refill();
-        m_list.SelectLine(line);
-        NoteChange();
-    });
+    request.m_clrBackground = EditorBackground(box);
+    request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[3], &data.m_arcRect[index] });
+    request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[index], data.m_anValue[kUnitSlot[index]]);
+    return request;
 }
 
 CListContentsPage::CListContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, {}, list, dialogs, kPairLayout,
-          { int32_t(ElementType::BigListBox), int32_t(ElementType::BigTwoPanel) })
+    : CHtmlContentsPage(surface, context, list, dialogs, kPairLayout,
+          { int32_t(ElementType::BigListBox), int32_t(ElementType::BigTwoPanel) }, kListContentsText)
 {
 }
 
@@ -161,48 +144,10 @@ void CListContentsPage::AfterLoad()
     }
 }
 
-std::vector<std::string> CListContentsPage::Line(const CRecord& record) const
-{
-    return record.m_vecTexts;
-}
-
-void CListContentsPage::HandleClick(int id)
-{
-    if (!EditedBox()) {
-        return;
-    }
-    switch (id) {
-    case kContentsAdd: {
-        const int kind = m_surface.GetSelection(kContentsKind);
-        if (kind < 0 || size_t(kind) >= m_vecKinds.size()) {
-            return;
-        }
-        Records().Append({ { m_vecKinds[size_t(kind)], m_surface.GetText(kListContentsText) } });
-        m_surface.SetText(kListContentsText, "");
-        Refill();
-        NoteChange();
-        break;
-    }
-    case kContentsEdit:
-        EditSelected();
-        break;
-    case kContentsRemove:
-        RemoveSelected();
-        break;
-    case kContentsUp:
-    case kContentsDown:
-        MoveSelected(id == kContentsUp);
-        break;
-    default:
-        break;
-    }
-}
-
-CHtmlEditRequest CListContentsPage::EditRequest(const CLayoutBox& box, const std::string& kind, const std::string& html)
+CHtmlEditRequest CListContentsPage::RowEditRequest(const CLayoutBox& box, const std::string& kind)
 {
     const CElementData& data = box.m_element;
     CHtmlEditRequest request;
-    request.m_strHtml = html;
     request.m_clrBackground = EditorBackground(box);
     if (box.m_nType == int32_t(ElementType::BigListBox)) {
         size_t side = 3;
@@ -243,20 +188,4 @@ CHtmlEditRequest CListContentsPage::EditRequest(const CLayoutBox& box, const std
         }
     }
     return request;
-}
-
-void CListContentsPage::EditSelected()
-{
-    CLayoutBox* box = EditedBox();
-    const int line = FirstSelectedLine();
-    if (!box || !Records().Has(line)) {
-        return;
-    }
-    const CRecord record = Records().Get(line);
-    RunHtmlEditor(m_dialogs, Records(), line, EditRequest(*box, record.m_vecTexts[0], record.m_vecTexts[1]), 1,
-        [this, line] {
-            Refill();
-            m_list.SelectLine(line);
-            NoteChange();
-        });
 }

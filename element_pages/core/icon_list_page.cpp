@@ -144,7 +144,7 @@ std::vector<std::string> CIconListPage::Line(const CRecord& record) const
 void CIconListPage::HandleClick(int id)
 {
     CLayoutBox* box = EditedBox();
-    if (!box) {
+    if (!box || HandleListButton(id, { kIconEdit, kIconRemove, kIconUp, kIconDown })) {
         return;
     }
     switch (id) {
@@ -173,16 +173,6 @@ void CIconListPage::HandleClick(int id)
             }
         }
         break;
-    case kIconEdit:
-        EditSelected();
-        break;
-    case kIconRemove:
-        RemoveSelected();
-        break;
-    case kIconUp:
-    case kIconDown:
-        MoveSelected(id == kIconUp);
-        break;
     default:
         break;
     }
@@ -201,7 +191,5 @@ void CIconListPage::EditSelected()
         return;
     }
     Records().Replace(line, { { edited->m_strImage, edited->m_strLink }, edited->m_nImageKind == 0 ? 0 : 1 });
-    Refill();
-    m_list.SelectLine(line);
-    NoteChange();
+    AfterEdit(line);
 }

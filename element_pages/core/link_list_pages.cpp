@@ -123,7 +123,7 @@ std::vector<std::string> CComboOptionsPage::Line(const CRecord& record) const
 
 void CComboOptionsPage::HandleClick(int id)
 {
-    if (!EditedBox()) {
+    if (!EditedBox() || HandleListButton(id, { kComboEdit, kComboRemove, kComboUp, kComboDown })) {
         return;
     }
     switch (id) {
@@ -138,18 +138,8 @@ void CComboOptionsPage::HandleClick(int id)
         NoteChange();
         break;
     }
-    case kComboEdit:
-        EditSelected();
-        break;
-    case kComboRemove:
-        RemoveSelected();
-        break;
     case kComboSetDefault:
         SetDefault();
-        break;
-    case kComboUp:
-    case kComboDown:
-        MoveSelected(id == kComboUp);
         break;
     default:
         break;
@@ -194,9 +184,7 @@ void CComboOptionsPage::EditSelected()
     record.m_vecTexts[0] = edited->first;
     record.m_vecTexts[1] = edited->second;
     Records().Replace(line, record);
-    Refill();
-    m_list.SelectLine(line);
-    NoteChange();
+    AfterEdit(line);
 }
 
 CCustomListContentsPage::CCustomListContentsPage(
@@ -216,7 +204,7 @@ void CCustomListContentsPage::HandleClick(int id)
         ShowHelp("helplink.bmp");
         return;
     }
-    if (!EditedBox()) {
+    if (!EditedBox() || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {
         return;
     }
     switch (id) {
@@ -230,22 +218,14 @@ void CCustomListContentsPage::HandleClick(int id)
         NoteChange();
         break;
     }
-    case kCustomListEdit:
     case kCustomListMenuEdit:
         EditSelected();
-        break;
-    case kCustomListRemove:
-        RemoveSelected();
         break;
     case kCustomListDelete:
         DeleteFirstSelected();
         break;
     case kCustomListClone:
         CloneFirstSelected();
-        break;
-    case kCustomListUp:
-    case kCustomListDown:
-        MoveSelected(id == kCustomListUp);
         break;
     default:
         break;
@@ -264,7 +244,5 @@ void CCustomListContentsPage::EditSelected()
         return;
     }
     Records().Replace(line, { { edited->first, edited->second, kMarked } });
-    Refill();
-    m_list.SelectLine(line);
-    NoteChange();
+    AfterEdit(line);
 }

@@ -13,13 +13,13 @@ CListPage::CListPage(IControlSurface& surface, CPageContext& context, std::span<
     , m_list(list)
     , m_dialogs(dialogs)
     , m_layout(layout)
-    , m_vecKinds(std::move(kinds))
+    , m_vecBoxKinds(std::move(kinds))
 {
 }
 
 bool CListPage::Accepts(const CLayoutBox* box) const
 {
-    return box && std::find(m_vecKinds.begin(), m_vecKinds.end(), box->m_nType) != m_vecKinds.end();
+    return box && std::find(m_vecBoxKinds.begin(), m_vecBoxKinds.end(), box->m_nType) != m_vecBoxKinds.end();
 }
 
 CRecordList CListPage::Records() const
@@ -96,6 +96,27 @@ void CListPage::CloneFirstSelected()
         return;
     }
     Refill();
+    NoteChange();
+}
+
+bool CListPage::HandleListButton(int id, const CListButtons& buttons)
+{
+    if (id == buttons.m_nEdit) {
+        EditSelected();
+    } else if (id == buttons.m_nRemove) {
+        RemoveSelected();
+    } else if (id == buttons.m_nUp || id == buttons.m_nDown) {
+        MoveSelected(id == buttons.m_nUp);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CListPage::AfterEdit(int line)
+{
+    Refill();
+    m_list.SelectLine(line);
     NoteChange();
 }
 

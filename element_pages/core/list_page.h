@@ -89,6 +89,17 @@ protected:
     // Up and Down on the first selected record; the list follows it.
     void MoveSelected(bool up);
     void CloneFirstSelected();
+    // Edit, Remove, Up and Down by their ids; false for another id.
+    struct CListButtons
+    {
+        int m_nEdit;
+        int m_nRemove;
+        int m_nUp;
+        int m_nDown;
+    };
+    bool HandleListButton(int id, const CListButtons& buttons);
+    // After an edit of the line: the list shows it selected.
+    void AfterEdit(int line);
     int FirstSelectedLine() const { return FirstSelected(m_list.GetSelection()); }
 
     IRecordListView& m_list;
@@ -96,7 +107,7 @@ protected:
     CRecordLayout m_layout;
 
 private:
-    std::vector<int32_t> m_vecKinds;
+    std::vector<int32_t> m_vecBoxKinds;
 };
 
 // The HTML editor's background for a box: its colour (background kind 1),

@@ -193,7 +193,7 @@ TEST_P(ListContentsEditor, WidthAndSizeFollowTheRowKind)
     }
     box.m_background.m_nKind = 1;
     box.m_background.m_clrColor = 0x0000FF;
-    const CHtmlEditRequest request = CListContentsPage::EditRequest(box, GetParam().m_pszRowKind, "h");
+    const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, GetParam().m_pszRowKind);
     EXPECT_EQ(request.m_nContentWidth, GetParam().m_nWidth);
     EXPECT_EQ(request.m_nDefaultFontSize, GetParam().m_nFontSize);
     EXPECT_EQ(request.m_clrBackground, 0x0000FFu);
@@ -218,7 +218,7 @@ TEST(ListContentsEditorRules, WidthIsAtLeastOneAndOtherUnitsKeepTheDialogsSize)
     box.m_element.m_arcRect[0] = { 30, 0, 30, 0 };
     box.m_element.m_afValue[0] = 20;
     box.m_element.m_anValue[0] = 3;
-    const CHtmlEditRequest request = CListContentsPage::EditRequest(box, "Title", "");
+    const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, "Title");
     EXPECT_EQ(request.m_nContentWidth, 1);
     EXPECT_EQ(request.m_nDefaultFontSize, std::nullopt);
     EXPECT_EQ(request.m_clrBackground, 0xFFFFFFu);
