@@ -407,6 +407,69 @@ CBuiltPage IconListPanel(wxWindow* parent, IListPageDialogs* script, CIconPicker
     return built;
 }
 
+CBuiltPage QuickLinkPanel(wxWindow* parent, IListPageDialogs* script)
+{
+    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuilder b(built.m_pPanel, *built.m_pSurface);
+    wxStaticBoxSizer* list = b.Group("Menu List");
+    built.m_pList = b.List(kQuickList, { { "Display Text", 100 }, { "Link", 200 } }, true, wxSize(320, 120));
+    list->Add(built.m_pList);
+    list->Add(b.Row({ b.Label("Display"), b.Edit(kQuickDisplay, 90), b.Label("Link"), b.Edit(kQuickLink, 120),
+        b.Button(kQuickAdd, "Add"), b.Button(kQuickRemove, "Remove") }), 0, wxTOP, 4);
+    wxStaticBoxSizer* shape = b.Group("Menu Shape");
+    shape->Add(b.Row({ b.Label("Type"), b.Choice(kQuickPreset, 150), b.Choice(kQuickDirection, 100) }));
+    shape->Add(b.Row({ b.Color(kQuickPresetBack), b.Color(kQuickPresetBorder) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Style"), b.Choice(kQuickStyle, 130), b.Edit(kQuickSeparator, 60) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("First Text"), b.Label("Left"), b.Edit(kQuickFirstLeft, 36), b.Label("Top"),
+        b.Edit(kQuickFirstTop, 36) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Each Space"), b.Edit(kQuickSpaceLeft, 36), b.Edit(kQuickSpaceTop, 36),
+        b.Edit(kQuickSpaceRight, 36), b.Edit(kQuickSpaceBottom, 36) }), 0, wxTOP, 4);
+    wxStaticBoxSizer* text = b.Group("Menu Text");
+    text->Add(b.Row({ b.Label("Font Color"), b.Color(kQuickFontColor), b.Label("Size"), b.Edit(kQuickSize, 36),
+        b.Label("px") }));
+    text->Add(b.Row({ b.Label("Hover"), b.Choice(kQuickHover, 170), b.Color(kQuickHoverColor) }), 0, wxTOP, 4);
+    b.Finish({ list, shape, text });
+    return built;
+}
+
+CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
+{
+    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuilder b(built.m_pPanel, *built.m_pSurface);
+    wxStaticBoxSizer* list = b.Group("Tag Link List");
+    built.m_pList = b.List(kTagList, { { "Display Text", 100 }, { "Link", 200 } }, true, wxSize(320, 120));
+    list->Add(built.m_pList);
+    list->Add(b.Row({ b.Button(kTagUp, "Up"), b.Button(kTagDown, "Down"), b.Button(kTagRemove, "Remove") }), 0, wxTOP, 4);
+    list->Add(b.Row({ b.Label("Display"), b.Edit(kTagDisplay, 90), b.Label("Link"), b.Edit(kTagLink, 120),
+        b.Button(kTagAdd, "Add") }), 0, wxTOP, 4);
+    wxStaticBoxSizer* shape = b.Group("Tag Shape");
+    shape->Add(b.Row({ b.Label("Align"), b.Choice(kTagAlign, 80), b.Label("Seperator"), b.Edit(kTagSeparator, 60) }));
+    shape->Add(b.Row({ b.Label("Left or Right\nSpace"), b.Edit(kTagSideSpace, 36), b.Label("Top Space"),
+        b.Edit(kTagTopSpace, 36) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Background Type"), b.Choice(kTagPreset, 150) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Color(kTagPresetBack), b.Color(kTagPresetBorder) }), 0, wxTOP, 4);
+    auto* colours = new wxFlexGridSizer(6, 4, 4);
+    for (const char* heading : { "", "", "", "Text", "", "Background" }) {
+        colours->Add(b.Label(heading));
+    }
+    colours->Add(b.Label("Link"), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Check(kTagUnderline, "U"), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Check(kTagHasText, ""), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Color(kTagText));
+    colours->Add(b.Check(kTagHasBack, ""), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Color(kTagBack));
+    colours->Add(b.Label("Hover"), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Check(kTagHoverUnderline, "U"), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Check(kTagHasHoverText, ""), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Color(kTagHoverText));
+    colours->Add(b.Check(kTagHasHoverBack, ""), 0, wxALIGN_CENTER_VERTICAL);
+    colours->Add(b.Color(kTagHoverBack));
+    shape->Add(colours, 0, wxTOP, 6);
+    shape->Add(b.Label("Set font properties on the common page"), 0, wxTOP, 6);
+    b.Finish({ list, shape });
+    return built;
+}
+
 void Install(CDialogElementTool& tool, PageKind kind, std::unique_ptr<CListPage> page, CBuiltPage built)
 {
     built.m_pList->BindTo(*page);
@@ -415,7 +478,7 @@ void Install(CDialogElementTool& tool, PageKind kind, std::unique_ptr<CListPage>
 
 } // namespace
 
-void AddListPages(CDialogElementTool& tool, CGlobalOption* options, IListPageDialogs* script)
+void AddListPages(CDialogElementTool& tool, CGlobalOption* options, BoxStylePresetFn preset, IListPageDialogs* script)
 {
     wxWindow* parent = tool.PageParent();
     CPageContext& context = tool.Context();
@@ -466,4 +529,14 @@ void AddListPages(CDialogElementTool& tool, CGlobalOption* options, IListPageDia
     CIconListPage* iconPage = icons.get();
     picker->Bind(EVT_IMAGE_SELECTED, [iconPage](wxCommandEvent&) { iconPage->OnIconPicked(); });
     Install(tool, PageKind::IconList, std::move(icons), std::move(built));
+
+    if (!preset) {
+        return;
+    }
+    built = QuickLinkPanel(parent, script);
+    auto quickLink = std::make_unique<CQuickLinkPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
+    Install(tool, PageKind::QuickLink, std::move(quickLink), std::move(built));
+    built = TagPanel(parent, script);
+    auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
+    Install(tool, PageKind::Tag, std::move(tag), std::move(built));
 }

@@ -3,6 +3,7 @@
 // and the pages added to the Element Tool.
 #pragma once
 
+#include "element_pages/core/link_pair_pages.h"
 #include "element_pages/core/list_page.h"
 
 #include <wx/listctrl.h>
@@ -35,6 +36,8 @@ public:
 
 // Adds the list pages (Big Text Box, Big List Box and Big Two Panel
 // contents, Combo Options, Custom List contents, Colorful Text, Icon List)
-// to the tool. dialogs: the editing dialogs to use in place of the real
-// ones (tests), or null.
-void AddListPages(CDialogElementTool& tool, CGlobalOption* options, IListPageDialogs* dialogs = nullptr);
+// to the tool, and with a box-style preset routine the Quick Link and Tag
+// pages. dialogs: the editing dialogs to use in place of the real ones
+// (tests), or null.
+void AddListPages(CDialogElementTool& tool, CGlobalOption* options, BoxStylePresetFn preset,
+    IListPageDialogs* dialogs = nullptr);

@@ -60,7 +60,7 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
     services.m_pPrompter = &main->GetPrompter();
     services.m_fnMarkModified = [] { MarkProjectModified(); };
     auto* tool = new CDialogElementTool(main, std::move(services));
-    AddListPages(*tool, &main->GetOptions());
+    AddListPages(*tool, &main->GetOptions(), nullptr);
     return tool;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/tab_strip.h"
 #include "element_pages/core/html_contents_pages.h"
 #include "element_pages/core/link_list_pages.h"
+#include "element_pages/core/link_pair_pages.h"
 #include "element_pages/list_page_windows.h"
 #include "element_tool/element_tool_window.h"
 #include "model/box/element_type.h"
@@ -31,7 +32,8 @@ protected:
         services.m_pPrompter = &m_prompter;
         services.m_fnMarkModified = [this] { ++m_nModified; };
         m_window = new CDialogElementTool(nullptr, std::move(services));
-        AddListPages(*m_window, nullptr, &m_dialogs);
+        AddListPages(
+            *m_window, nullptr, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
         m_window->Move(20, 20);
         m_window->Show();
         m_window->Raise();
@@ -81,6 +83,7 @@ protected:
     CScriptedPrompter m_prompter;
     pagestest::CScriptedDialogs m_dialogs;
     int m_nModified = 0;
+    int m_nPresets = 0;
     CDialogElementTool* m_window = nullptr;
     wxUIActionSimulator m_input;
 };
@@ -104,6 +107,8 @@ TEST_F(ListPagesWindow, EachPageOpensOnABoxOfItsKind)
         { ElementType::CustomList, PageKind::CustomListContents, kCustomListList, "custom_list_contents", 3 },
         { ElementType::ColorfulText, PageKind::ColorfulText, kContentsList, "colorful_text", 1 },
         { ElementType::IconList, PageKind::IconList, 1296, "icon_list", 2 },
+        { ElementType::QuickLink, PageKind::QuickLink, kQuickList, "quick_link", 1 },
+        { ElementType::Tag, PageKind::Tag, kTagList, "tag", 1 },
     };
     for (const CCase& c : cases) {
         // The rows the Big Text Box's samples leave serve the other kinds.
@@ -114,6 +119,9 @@ TEST_F(ListPagesWindow, EachPageOpensOnABoxOfItsKind)
             News().m_element.m_vecRows = { "a.gif", "/pics/b.png" };
             News().m_element.m_vecRows2 = { "http://a", "mailto:b" };
             News().m_element.m_vecNumbers = { 0, 1 };
+        }
+        if (c.m_kind == ElementType::QuickLink) {
+            News().m_element.m_vecRows = { "Home", "index.html" };
         }
         wxListCtrl* list = ShowPage(c.m_kind, c.m_page, c.m_nList);
         ASSERT_NE(list, nullptr) << c.m_pszName;
