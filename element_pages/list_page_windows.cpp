@@ -13,9 +13,9 @@
 #include "element_tool/dialogs/dialog_edit_colorful.h"
 #include "element_tool/dialogs/dialog_get_image_and_link.h"
 #include "element_tool/dialogs/dialog_html_editor.h"
-#include "element_tool/element_tool_window.h"
+#include "element_tool/element_page_host.h"
+#include "element_tool/page_panel_builder.h"
 #include "model/files/program_folders.h"
-#include "model/options/global_option.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -184,103 +184,41 @@ public:
     }
 };
 
-// Makes a page's controls and registers them with its surface.
-class CBuilder
+// The shared panel builder with the list pages' report-view lists.
+class CBuilder : public CPanelBuilder
 {
 public:
     CBuilder(CListPagePanel* panel, CWxControlSurface& surface)
-        : m_pPanel(panel)
+        : CPanelBuilder(panel, surface)
         , m_surface(surface)
     {
     }
 
-    wxStaticBoxSizer* Group(const char* caption)
+    // size in DIP.
+    CWxRecordListView* List(int id, std::initializer_list<CListColumn> columns, wxSize size)
     {
-        return new wxStaticBoxSizer(wxVERTICAL, m_pPanel, wxString::FromUTF8(caption));
-    }
-    wxStaticText* Label(const char* text) { return new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text)); }
-    wxTextCtrl* Edit(int id, int width = 50, long style = wxTE_PROCESS_ENTER, int height = -1)
-    {
-        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition, m_pPanel->FromDIP(wxSize(width, height)), style);
-        m_surface.Add(id, edit);
-        return edit;
-    }
-    wxChoice* Choice(int id, int width = 80)
-    {
-        auto* choice = new wxChoice(m_pPanel, id, wxDefaultPosition, m_pPanel->FromDIP(wxSize(width, -1)));
-        m_surface.Add(id, choice);
-        return choice;
-    }
-    wxCheckBox* Check(int id, const char* label)
-    {
-        auto* check = new wxCheckBox(m_pPanel, id, wxString::FromUTF8(label));
-        m_surface.Add(id, check);
-        return check;
-    }
-    wxRadioButton* Radio(int id, const char* label, bool first)
-    {
-        auto* radio = new wxRadioButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize,
-            first ? wxRB_GROUP : 0);
-        m_surface.Add(id, radio);
-        return radio;
-    }
-    CComboColorPicker* Color(int id, bool notSet = false)
-    {
-        auto* picker = new CComboColorPicker(m_pPanel, id, wxDefaultPosition, m_pPanel->FromDIP(wxSize(90, -1)), notSet);
-        m_surface.Add(id, picker);
-        return picker;
-    }
-    wxButton* Button(int id, const char* label)
-    {
-        auto* button = new wxButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-        m_surface.Add(id, button);
-        return button;
-    }
-    // A hover button with its state bitmap and tooltip.
-    CHoverButton* Hover(int id, const char* label, int bitmap, const char* tooltip, int width = 60)
-    {
-        auto* button = new CHoverButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, m_pPanel->FromDIP(wxSize(width, 24)));
-        button->LoadStateBitmap(bitmap);
-        button->SetToolTipText(wxString::FromUTF8(tooltip), true);
-        m_surface.Add(id, button);
-        return button;
-    }
-    CWxRecordListView* List(int id, std::initializer_list<CListColumn> columns, bool multiSelect, wxSize size)
-    {
-        auto* list = new CWxRecordListView(m_pPanel, id, columns, size);
-        if (!multiSelect) {
-            list->SetSingleStyle(wxLC_SINGLE_SEL);
-        }
+        auto* list = new CWxRecordListView(Panel(), id, columns, size);
         m_surface.Add(id, list);
         return list;
     }
-    wxBoxSizer* Row(std::initializer_list<wxWindow*> windows)
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows) {
-            row->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-        }
-        return row;
-    }
     void Finish(std::initializer_list<wxSizer*> groups)
     {
-        auto* outer = new wxBoxSizer(wxVERTICAL);
+        auto* column = new wxBoxSizer(wxVERTICAL);
         for (wxSizer* group : groups) {
-            outer->Add(group, 0, wxEXPAND | wxALL, 4);
+            column->Add(group, 0, wxEXPAND | wxBOTTOM, 4);
         }
-        m_pPanel->SetSizerAndFit(outer);
+        CPanelBuilder::Finish(column);
     }
 
 private:
-    CListPagePanel* m_pPanel;
     CWxControlSurface& m_surface;
 };
 
 // The five hover buttons of the contents pages, in their row.
 wxBoxSizer* ContentsButtons(CBuilder& b, int up, int down, int edit, int remove)
 {
-    return b.Row({ b.Hover(up, "Up", 340, "List Up"), b.Hover(down, "Down", 339, "List Down"),
-        b.Hover(edit, "Edit", 341, "Edit"), b.Hover(remove, "Remove", 342, "Remove") });
+    return b.Row({ b.HoverButton(up, "Up", 340, "List Up"), b.HoverButton(down, "Down", 339, "List Down"),
+        b.HoverButton(edit, "Edit", 341, "Edit"), b.HoverButton(remove, "Remove", 342, "Remove") });
 }
 
 struct CBuiltPage
@@ -295,11 +233,11 @@ CBuiltPage BigBoxContentsPanel(wxWindow* parent, IListPageDialogs* script, const
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* group = b.Group(caption);
-    built.m_pList = b.List(kContentsList, { { "Type", 90 }, { "Contents", 420 } }, true, wxSize(520, 220));
+    built.m_pList = b.List(kContentsList, { { "Type", 90 }, { "Contents", 420 } }, wxSize(520, 220));
     group->Add(built.m_pList, 0, wxEXPAND);
     group->Add(ContentsButtons(b, kContentsUp, kContentsDown, kContentsEdit, kContentsRemove), 0, wxTOP, 4);
-    group->Add(b.Row({ b.Choice(kContentsKind, 120), b.Hover(kContentsAdd, "Add", 343, "Append to list") }), 0, wxTOP, 6);
-    group->Add(b.Edit(textId, 520, wxTE_MULTILINE, 110), 0, wxTOP, 4);
+    group->Add(b.Row({ b.Choice(kContentsKind, 75), b.HoverButton(kContentsAdd, "Add", 343, "Append to list") }), 0, wxTOP, 6);
+    group->Add(b.MultiLine(textId, 63), 0, wxTOP, 4);
     b.Finish({ group });
     return built;
 }
@@ -309,25 +247,25 @@ CBuiltPage ComboOptionsPanel(wxWindow* parent, IListPageDialogs* script)
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* overview = b.Group("Overview");
-    overview->Add(b.Row({ b.Choice(kComboArrangement, 220), b.Label("L-R"), b.Edit(kComboDistance, 40),
-        b.Label("Top"), b.Edit(kComboTop, 40) }));
+    overview->Add(b.Row({ b.Choice(kComboArrangement, 138), b.Label("L-R"), b.Edit(kComboDistance, 25),
+        b.Label("Top"), b.Edit(kComboTop, 25) }));
     wxStaticBoxSizer* label = b.Group("Label Shape");
-    label->Add(b.Row({ b.Label("Text"), b.Edit(kComboLabel, 160) }));
-    label->Add(b.Row({ b.Label("Font"), b.Edit(kComboLabelSize, 40), b.Choice(kComboLabelUnit, 70),
+    label->Add(b.Row({ b.Label("Text"), b.Edit(kComboLabel, 100) }));
+    label->Add(b.Row({ b.Label("Font"), b.Edit(kComboLabelSize, 25), b.Choice(kComboLabelUnit, 44),
         b.Color(kComboLabelColor) }), 0, wxTOP, 4);
-    label->Add(b.Row({ b.Label("Label-Combo Space"), b.Edit(kComboLabelSpace, 40), b.Label("Top"),
-        b.Edit(kComboLabelTop, 40) }), 0, wxTOP, 4);
+    label->Add(b.Row({ b.Label("Label-Combo Space"), b.Edit(kComboLabelSpace, 25), b.Label("Top"),
+        b.Edit(kComboLabelTop, 25) }), 0, wxTOP, 4);
     wxStaticBoxSizer* shape = b.Group("Combo Shape && Action");
-    shape->Add(b.Row({ b.Label("Width"), b.Edit(kComboWidth, 40), b.Label("Height"), b.Edit(kComboHeight, 40),
-        b.Label("Open link as"), b.Choice(kComboOpenAs, 110) }));
-    shape->Add(b.Row({ b.Label("Font"), b.Edit(kComboFontSize, 40), b.Choice(kComboFontUnit, 70),
+    shape->Add(b.Row({ b.Label("Width"), b.Edit(kComboWidth, 25), b.Label("Height"), b.Edit(kComboHeight, 25),
+        b.Label("Open link as"), b.Choice(kComboOpenAs, 69) }));
+    shape->Add(b.Row({ b.Label("Font"), b.Edit(kComboFontSize, 25), b.Choice(kComboFontUnit, 44),
         b.Color(kComboTextColor), b.Color(kComboBackColor) }), 0, wxTOP, 4);
     wxStaticBoxSizer* list = b.Group("Combo List");
-    built.m_pList = b.List(kComboList, { { "Display", 90 }, { "Link", 180 }, { "Default", 50 } }, true, wxSize(340, 120));
+    built.m_pList = b.List(kComboList, { { "Display", 90 }, { "Link", 180 }, { "Default", 50 } }, wxSize(340, 120));
     list->Add(built.m_pList);
     list->Add(b.Row({ b.Button(kComboUp, "Up"), b.Button(kComboDown, "Down"), b.Button(kComboSetDefault, "Set Default"),
         b.Button(kComboEdit, "Edit"), b.Button(kComboRemove, "Remove") }), 0, wxTOP, 4);
-    list->Add(b.Row({ b.Label("Display"), b.Edit(kComboDisplay, 90), b.Label("Link"), b.Edit(kComboLink, 140),
+    list->Add(b.Row({ b.Label("Display"), b.Edit(kComboDisplay, 56), b.Label("Link"), b.Edit(kComboLink, 88),
         b.Button(kComboAdd, "Add") }), 0, wxTOP, 4);
     b.Finish({ overview, label, shape, list });
     return built;
@@ -338,13 +276,13 @@ CBuiltPage CustomListContentsPanel(wxWindow* parent, IListPageDialogs* script)
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* group = b.Group("Link List");
-    built.m_pList = b.List(kCustomListList, { { "Display Text", 90 }, { "Link", 210 } }, true, wxSize(330, 200));
+    built.m_pList = b.List(kCustomListList, { { "Display Text", 90 }, { "Link", 210 } }, wxSize(330, 200));
     group->Add(built.m_pList);
-    group->Add(b.Row({ b.Hover(kCustomListUp, "Up", 340, "List Up"), b.Hover(kCustomListDown, "Down", 339, "List Down"),
-        b.Hover(kCustomListEdit, "Edit", 341, "Edit"), b.Hover(kCustomListRemove, "Remove", 342, "Remove"),
-        b.Hover(kCustomListHelp, "?", 205, "Help about the link.") }), 0, wxTOP, 4);
-    group->Add(b.Row({ b.Label("Display"), b.Edit(kCustomListDisplay, 90), b.Label("Link"), b.Edit(kCustomListLink, 140),
-        b.Hover(kCustomListAdd, "Add", 343, "Append to list") }), 0, wxTOP, 4);
+    group->Add(b.Row({ b.HoverButton(kCustomListUp, "Up", 340, "List Up"), b.HoverButton(kCustomListDown, "Down", 339, "List Down"),
+        b.HoverButton(kCustomListEdit, "Edit", 341, "Edit"), b.HoverButton(kCustomListRemove, "Remove", 342, "Remove"),
+        b.HoverButton(kCustomListHelp, "?", 205, "Help about the link.") }), 0, wxTOP, 4);
+    group->Add(b.Row({ b.Label("Display"), b.Edit(kCustomListDisplay, 56), b.Label("Link"), b.Edit(kCustomListLink, 88),
+        b.HoverButton(kCustomListAdd, "Add", 343, "Append to list") }), 0, wxTOP, 4);
     b.Finish({ group });
     return built;
 }
@@ -354,24 +292,24 @@ CBuiltPage ColorfulTextPanel(wxWindow* parent, IListPageDialogs* script)
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* defaults = b.Group("Default Property");
-    defaults->Add(b.Row({ b.Label("Space(px)"), b.Label("Left"), b.Edit(kColorfulSpaceLeft, 36), b.Label("Top"),
-        b.Edit(kColorfulSpaceTop, 36), b.Label("Right"), b.Edit(kColorfulSpaceRight, 36), b.Label("Bottom"),
-        b.Edit(kColorfulSpaceBottom, 36) }));
-    defaults->Add(b.Row({ b.Label("Text"), b.Choice(kColorfulFamily, 120), b.Color(kColorfulColor),
-        b.Edit(kColorfulSize, 40), b.Choice(kColorfulUnit, 70) }), 0, wxTOP, 4);
-    defaults->Add(b.Row({ b.Choice(kColorfulWeight, 100), b.Choice(kColorfulAlign, 80), b.Label("Link"),
+    defaults->Add(b.Row({ b.Label("Space(px)"), b.Label("Left"), b.Edit(kColorfulSpaceLeft, 22), b.Label("Top"),
+        b.Edit(kColorfulSpaceTop, 22), b.Label("Right"), b.Edit(kColorfulSpaceRight, 22), b.Label("Bottom"),
+        b.Edit(kColorfulSpaceBottom, 22) }));
+    defaults->Add(b.Row({ b.Label("Text"), b.Choice(kColorfulFamily, 75), b.Color(kColorfulColor),
+        b.Edit(kColorfulSize, 25), b.Choice(kColorfulUnit, 44) }), 0, wxTOP, 4);
+    defaults->Add(b.Row({ b.Choice(kColorfulWeight, 62), b.Choice(kColorfulAlign, 50), b.Label("Link"),
         b.Color(kColorfulLinkColor), b.Check(kColorfulUnderline, "Underline"), b.Check(kColorfulBold, "Bold") }), 0, wxTOP, 4);
-    defaults->Add(b.Row({ b.Label("Hover"), b.Choice(kColorfulHover, 170), b.Color(kColorfulHoverColor) }), 0, wxTOP, 4);
+    defaults->Add(b.Row({ b.Label("Hover"), b.Choice(kColorfulHover, 106), b.Color(kColorfulHoverColor) }), 0, wxTOP, 4);
     wxStaticBoxSizer* contents = b.Group("Contents");
     built.m_pList = b.List(kColorfulList,
-        { { "Size", 50, true }, { "Bold", 40, true }, { "Color", 40, true }, { "Contents", 180 }, { "Link", 160 } }, true,
+        { { "Size", 50, true }, { "Bold", 40, true }, { "Color", 40, true }, { "Contents", 180 }, { "Link", 160 } },
         wxSize(480, 140));
     contents->Add(built.m_pList);
     contents->Add(ContentsButtons(b, kColorfulUp, kColorfulDown, kColorfulEdit, kColorfulRemove), 0, wxTOP, 4);
-    contents->Add(b.Edit(kColorfulPieceText, 480, wxTE_MULTILINE, 60), 0, wxTOP, 4);
-    contents->Add(b.Row({ b.Edit(kColorfulPieceSize, 40), b.Choice(kColorfulPieceUnit, 70),
-        b.Check(kColorfulPieceBold, "Bold"), b.Color(kColorfulPieceColor, true), b.Label("Link"),
-        b.Edit(kColorfulPieceLink, 120) }), 0, wxTOP, 4);
+    contents->Add(b.MultiLine(kColorfulPieceText, 34), 0, wxTOP, 4);
+    contents->Add(b.Row({ b.Edit(kColorfulPieceSize, 25), b.Choice(kColorfulPieceUnit, 44),
+        b.Toggle(kColorfulPieceBold, "Bold"), b.Color(kColorfulPieceColor, true), b.Label("Link"),
+        b.Edit(kColorfulPieceLink, 75) }), 0, wxTOP, 4);
     wxButton* add = b.Button(kColorfulAdd, "Add");
     add->SetDefault();
     contents->Add(add, 0, wxTOP, 4);
@@ -384,25 +322,25 @@ CBuiltPage IconListPanel(wxWindow* parent, IListPageDialogs* script, CIconPicker
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* position = b.Group("Position");
-    position->Add(b.Row({ b.Label("Align"), b.Choice(kIconAlign, 250) }));
-    position->Add(b.Row({ b.Label("Left"), b.Edit(kIconSpaceLeft, 36), b.Label("Top"), b.Edit(kIconSpaceTop, 36),
-        b.Label("Right"), b.Edit(kIconSpaceRight, 36), b.Label("Each Space"), b.Edit(kIconEachSpace, 36) }), 0, wxTOP, 4);
+    position->Add(b.Row({ b.Label("Align"), b.Choice(kIconAlign, 156) }));
+    position->Add(b.Row({ b.Label("Left"), b.Edit(kIconSpaceLeft, 22), b.Label("Top"), b.Edit(kIconSpaceTop, 22),
+        b.Label("Right"), b.Edit(kIconSpaceRight, 22), b.Label("Each Space"), b.Edit(kIconEachSpace, 22) }), 0, wxTOP, 4);
     wxStaticBoxSizer* list = b.Group("List");
-    built.m_pList = b.List(kIconList, { { "Image", 150 }, { "Link", 150 } }, true, wxSize(320, 120));
+    built.m_pList = b.List(kIconList, { { "Image", 150 }, { "Link", 150 } }, wxSize(320, 120));
     list->Add(built.m_pList);
     list->Add(ContentsButtons(b, kIconUp, kIconDown, kIconEdit, kIconRemove), 0, wxTOP, 4);
     list->Add(b.Label(kIconListNote), 0, wxTOP, 6);
-    list->Add(b.Radio(kIconBuiltIn, "Built-in", true), 0, wxTOP, 4);
+    list->Add(b.Radio(kIconBuiltIn, "Built-in"), 0, wxTOP, 4);
     picker = new CIconPickerWindow();
     picker->LoadFolderImages({ GetIconsFolder() });
     picker->Create(built.m_pPanel, kIconPicker, wxDefaultPosition, built.m_pPanel->FromDIP(wxSize(320, 112)));
     built.m_pSurface->Add(kIconPicker, picker);
     list->Add(picker, 0, wxTOP, 2);
-    list->Add(b.Row({ b.Radio(kIconCustom, "Custom", false), b.Edit(kIconCustomPath, 230),
-        b.Hover(kIconBrowse, "...", 292, "Browse Folder") }), 0, wxTOP, 4);
+    list->Add(b.Row({ b.Radio(kIconCustom, "Custom"), b.Edit(kIconCustomPath, 144),
+        b.HoverButton(kIconBrowse, "...", 292, "Browse Folder") }), 0, wxTOP, 4);
     list->Add(b.Label("More icons are on the web: check that one is free to use first."), 0, wxTOP, 4);
     list->Add(b.Label("Link   e.g. http://www.example.com/profile/me   mailto:me@example.com"), 0, wxTOP, 4);
-    list->Add(b.Row({ b.Edit(kIconLink, 230), b.Hover(kIconAdd, "Add to list", 343, "Append to list", 90) }), 0, wxTOP, 2);
+    list->Add(b.Row({ b.Edit(kIconLink, 144), b.HoverButton(kIconAdd, "Add to list", 343, "Append to list") }), 0, wxTOP, 2);
     b.Finish({ position, list });
     return built;
 }
@@ -412,22 +350,22 @@ CBuiltPage QuickLinkPanel(wxWindow* parent, IListPageDialogs* script)
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* list = b.Group("Menu List");
-    built.m_pList = b.List(kQuickList, { { "Display Text", 100 }, { "Link", 200 } }, true, wxSize(320, 120));
+    built.m_pList = b.List(kQuickList, { { "Display Text", 100 }, { "Link", 200 } }, wxSize(320, 120));
     list->Add(built.m_pList);
-    list->Add(b.Row({ b.Label("Display"), b.Edit(kQuickDisplay, 90), b.Label("Link"), b.Edit(kQuickLink, 120),
+    list->Add(b.Row({ b.Label("Display"), b.Edit(kQuickDisplay, 56), b.Label("Link"), b.Edit(kQuickLink, 75),
         b.Button(kQuickAdd, "Add"), b.Button(kQuickRemove, "Remove") }), 0, wxTOP, 4);
     wxStaticBoxSizer* shape = b.Group("Menu Shape");
-    shape->Add(b.Row({ b.Label("Type"), b.Choice(kQuickPreset, 150), b.Choice(kQuickDirection, 100) }));
+    shape->Add(b.Row({ b.Label("Type"), b.Choice(kQuickPreset, 94), b.Choice(kQuickDirection, 62) }));
     shape->Add(b.Row({ b.Color(kQuickPresetBack), b.Color(kQuickPresetBorder) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Style"), b.Choice(kQuickStyle, 130), b.Edit(kQuickSeparator, 60) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("First Text"), b.Label("Left"), b.Edit(kQuickFirstLeft, 36), b.Label("Top"),
-        b.Edit(kQuickFirstTop, 36) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Each Space"), b.Edit(kQuickSpaceLeft, 36), b.Edit(kQuickSpaceTop, 36),
-        b.Edit(kQuickSpaceRight, 36), b.Edit(kQuickSpaceBottom, 36) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Style"), b.Choice(kQuickStyle, 81), b.Edit(kQuickSeparator, 38) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("First Text"), b.Label("Left"), b.Edit(kQuickFirstLeft, 22), b.Label("Top"),
+        b.Edit(kQuickFirstTop, 22) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Each Space"), b.Edit(kQuickSpaceLeft, 22), b.Edit(kQuickSpaceTop, 22),
+        b.Edit(kQuickSpaceRight, 22), b.Edit(kQuickSpaceBottom, 22) }), 0, wxTOP, 4);
     wxStaticBoxSizer* text = b.Group("Menu Text");
-    text->Add(b.Row({ b.Label("Font Color"), b.Color(kQuickFontColor), b.Label("Size"), b.Edit(kQuickSize, 36),
+    text->Add(b.Row({ b.Label("Font Color"), b.Color(kQuickFontColor), b.Label("Size"), b.Edit(kQuickSize, 22),
         b.Label("px") }));
-    text->Add(b.Row({ b.Label("Hover"), b.Choice(kQuickHover, 170), b.Color(kQuickHoverColor) }), 0, wxTOP, 4);
+    text->Add(b.Row({ b.Label("Hover"), b.Choice(kQuickHover, 106), b.Color(kQuickHoverColor) }), 0, wxTOP, 4);
     b.Finish({ list, shape, text });
     return built;
 }
@@ -437,16 +375,16 @@ CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* list = b.Group("Tag Link List");
-    built.m_pList = b.List(kTagList, { { "Display Text", 100 }, { "Link", 200 } }, true, wxSize(320, 120));
+    built.m_pList = b.List(kTagList, { { "Display Text", 100 }, { "Link", 200 } }, wxSize(320, 120));
     list->Add(built.m_pList);
     list->Add(b.Row({ b.Button(kTagUp, "Up"), b.Button(kTagDown, "Down"), b.Button(kTagRemove, "Remove") }), 0, wxTOP, 4);
-    list->Add(b.Row({ b.Label("Display"), b.Edit(kTagDisplay, 90), b.Label("Link"), b.Edit(kTagLink, 120),
+    list->Add(b.Row({ b.Label("Display"), b.Edit(kTagDisplay, 56), b.Label("Link"), b.Edit(kTagLink, 75),
         b.Button(kTagAdd, "Add") }), 0, wxTOP, 4);
     wxStaticBoxSizer* shape = b.Group("Tag Shape");
-    shape->Add(b.Row({ b.Label("Align"), b.Choice(kTagAlign, 80), b.Label("Seperator"), b.Edit(kTagSeparator, 60) }));
-    shape->Add(b.Row({ b.Label("Left or Right\nSpace"), b.Edit(kTagSideSpace, 36), b.Label("Top Space"),
-        b.Edit(kTagTopSpace, 36) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Background Type"), b.Choice(kTagPreset, 150) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Align"), b.Choice(kTagAlign, 50), b.Label("Seperator"), b.Edit(kTagSeparator, 38) }));
+    shape->Add(b.Row({ b.Label("Left or Right\nSpace"), b.Edit(kTagSideSpace, 22), b.Label("Top Space"),
+        b.Edit(kTagTopSpace, 22) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Background Type"), b.Choice(kTagPreset, 94) }), 0, wxTOP, 4);
     shape->Add(b.Row({ b.Color(kTagPresetBack), b.Color(kTagPresetBorder) }), 0, wxTOP, 4);
     auto* colours = new wxFlexGridSizer(6, 4, 4);
     for (const char* heading : { "", "", "", "Text", "", "Background" }) {
@@ -470,30 +408,30 @@ CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
-void Install(CDialogElementTool& tool, PageKind kind, std::unique_ptr<CListPage> page, CBuiltPage built)
+void Install(IElementPageHost& host, PageKind kind, std::unique_ptr<CListPage> page, CBuiltPage built)
 {
     built.m_pList->BindTo(*page);
-    tool.AddPage(kind, std::move(page), built.m_pPanel, std::move(built.m_pSurface));
+    host.AddPage(kind, std::move(page), built.m_pPanel, std::move(built.m_pSurface));
 }
 
 } // namespace
 
-void AddListPages(CDialogElementTool& tool, CGlobalOption* options, BoxStylePresetFn preset, IListPageDialogs* script)
+void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* script)
 {
-    wxWindow* parent = tool.PageParent();
-    CPageContext& context = tool.Context();
+    wxWindow* parent = host.GetPageParent();
+    CPageContext& context = host.GetPageContext();
 
     CBuiltPage built = BigBoxContentsPanel(parent, script, "Big List Box Contents", kBigBoxContentsText);
     auto bigBox = std::make_unique<CBigBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
-    Install(tool, PageKind::BigBoxContents, std::move(bigBox), std::move(built));
+    Install(host, PageKind::BigBoxContents, std::move(bigBox), std::move(built));
 
     built = BigBoxContentsPanel(parent, script, "Big Box Contents", kListContentsText);
     auto listContents = std::make_unique<CListContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
-    Install(tool, PageKind::BigListBoxContents, std::move(listContents), std::move(built));
+    Install(host, PageKind::BigListBoxContents, std::move(listContents), std::move(built));
 
     built = ComboOptionsPanel(parent, script);
     auto combo = std::make_unique<CComboOptionsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
-    Install(tool, PageKind::ComboOptions, std::move(combo), std::move(built));
+    Install(host, PageKind::ComboOptions, std::move(combo), std::move(built));
 
     built = CustomListContentsPanel(parent, script);
     auto customList = std::make_unique<CCustomListContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
@@ -512,31 +450,25 @@ void AddListPages(CDialogElementTool& tool, CGlobalOption* options, BoxStylePres
             customListPage->OnClick(chosen);
         }
     });
-    Install(tool, PageKind::CustomListContents, std::move(customList), std::move(built));
+    Install(host, PageKind::CustomListContents, std::move(customList), std::move(built));
 
-    std::function<std::vector<std::string>()> fonts;
-    if (options) {
-        fonts = [options] { return options->GetFontNameList(); };
-    }
+    std::function<std::vector<std::string>()> fonts = [names = host.GetFontNames()] { return names; };
     built = ColorfulTextPanel(parent, script);
     auto colorful = std::make_unique<CColorfulTextPage>(
         *built.m_pSurface, context, *built.m_pList, *built.m_pPanel, std::move(fonts));
-    Install(tool, PageKind::ColorfulText, std::move(colorful), std::move(built));
+    Install(host, PageKind::ColorfulText, std::move(colorful), std::move(built));
 
     CIconPickerWindow* picker = nullptr;
     built = IconListPanel(parent, script, picker);
     auto icons = std::make_unique<CIconListPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, *picker);
     CIconListPage* iconPage = icons.get();
     picker->Bind(EVT_IMAGE_SELECTED, [iconPage](wxCommandEvent&) { iconPage->OnIconPicked(); });
-    Install(tool, PageKind::IconList, std::move(icons), std::move(built));
+    Install(host, PageKind::IconList, std::move(icons), std::move(built));
 
-    if (!preset) {
-        return;
-    }
     built = QuickLinkPanel(parent, script);
     auto quickLink = std::make_unique<CQuickLinkPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
-    Install(tool, PageKind::QuickLink, std::move(quickLink), std::move(built));
+    Install(host, PageKind::QuickLink, std::move(quickLink), std::move(built));
     built = TagPanel(parent, script);
     auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
-    Install(tool, PageKind::Tag, std::move(tag), std::move(built));
+    Install(host, PageKind::Tag, std::move(tag), std::move(built));
 }

@@ -10,8 +10,7 @@
 
 #include <initializer_list>
 
-class CDialogElementTool;
-class CGlobalOption;
+class IElementPageHost;
 
 // A list view column: caption, width in DIP, centred.
 struct CListColumn
@@ -36,8 +35,7 @@ public:
 
 // Adds the list pages (Big Text Box, Big List Box and Big Two Panel
 // contents, Combo Options, Custom List contents, Colorful Text, Icon List)
-// to the tool, and with a box-style preset routine the Quick Link and Tag
-// pages. dialogs: the editing dialogs to use in place of the real ones
+// and the Quick Link and Tag pages (with their box-style preset routine) to
+// the tool. dialogs: the editing dialogs to use in place of the real ones
 // (tests), or null.
-void AddListPages(CDialogElementTool& tool, CGlobalOption* options, BoxStylePresetFn preset,
-    IListPageDialogs* dialogs = nullptr);
+void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);

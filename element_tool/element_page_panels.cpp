@@ -7,6 +7,7 @@
 #include "element_tool/core/border_page.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/core/custom_page.h"
+#include "element_tool/page_panel_builder.h"
 #include "element_tool/wx_control_surface.h"
 
 #include <wx/button.h>
@@ -19,98 +20,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-// Makes the controls of one page and registers them.
-class CPanelBuilder
-{
-public:
-    CPanelBuilder(wxWindow* parent, CWxControlSurface& surface, COLORREF background = 0xFFFFFF)
-        : m_surface(surface)
-    {
-        m_pPanel = new wxPanel(parent, wxID_ANY);
-        m_pPanel->SetBackgroundColour(
-            wxColour(GetRValue(background), GetGValue(background), GetBValue(background)));
-    }
-
-    wxPanel* Panel() const { return m_pPanel; }
-
-    wxStaticBoxSizer* Group(const char* caption)
-    {
-        return new wxStaticBoxSizer(wxVERTICAL, m_pPanel, wxString::FromUTF8(caption));
-    }
-    wxStaticText* Label(const char* text)
-    {
-        return new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text));
-    }
-    wxTextCtrl* Edit(int id, int widthDlu = 30, long style = wxTE_PROCESS_ENTER)
-    {
-        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition,
-            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1), style);
-        m_surface.Add(id, edit);
-        return edit;
-    }
-    wxTextCtrl* MultiLine(int id, int heightDlu)
-    {
-        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition,
-            m_pPanel->ConvertDialogToPixels(wxSize(230, heightDlu)), wxTE_MULTILINE);
-        m_surface.Add(id, edit);
-        return edit;
-    }
-    wxChoice* Choice(int id, int widthDlu = 60)
-    {
-        auto* choice = new wxChoice(m_pPanel, id, wxDefaultPosition,
-            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1));
-        m_surface.Add(id, choice);
-        return choice;
-    }
-    wxCheckBox* Check(int id, const char* label)
-    {
-        auto* check = new wxCheckBox(m_pPanel, id, wxString::FromUTF8(label));
-        m_surface.Add(id, check);
-        return check;
-    }
-    CComboColorPicker* Color(int id, bool notSet = false, int widthDlu = 60)
-    {
-        auto* picker = new CComboColorPicker(m_pPanel, id, wxDefaultPosition,
-            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1), notSet);
-        m_surface.Add(id, picker);
-        return picker;
-    }
-    wxButton* Button(int id, const char* label)
-    {
-        auto* button = new wxButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize,
-            wxBU_EXACTFIT);
-        m_surface.Add(id, button);
-        return button;
-    }
-    CMyDragListBox* SideOrder(int id)
-    {
-        auto* list = new CMyDragListBox(m_pPanel, id, wxDefaultPosition, m_pPanel->ConvertDialogToPixels(wxSize(50, 40)));
-        m_surface.Add(id, list);
-        return list;
-    }
-
-    // A row of windows with a small gap.
-    wxBoxSizer* Row(std::initializer_list<wxWindow*> windows)
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows) {
-            row->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-        }
-        return row;
-    }
-
-    void Finish(wxSizer* sizer)
-    {
-        auto* outer = new wxBoxSizer(wxVERTICAL);
-        outer->Add(sizer, 1, wxEXPAND | wxALL, 4);
-        m_pPanel->SetSizerAndFit(outer);
-    }
-
-private:
-    CWxControlSurface& m_surface;
-    wxPanel* m_pPanel = nullptr;
-};
 
 // Rows of four sides (or corners) and their all row: a label, then the
 // row's controls made by make(index) from the ids.

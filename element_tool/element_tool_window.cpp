@@ -1,6 +1,7 @@
 // The Element Tool window over its controller and pages.
 #include "element_tool/element_tool_window.h"
 
+#include "controls/dialog_controls.h"
 #include "controls/file_dialogs.h"
 #include "controls/hover_button.h"
 #include "controls/layout_combo.h"
@@ -22,6 +23,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +138,9 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     panel = CreateCustomPanel(m_pTabs->Book(), *surface);
     auto custom = std::make_unique<CCustomPage>(*surface, m_context);
     AddPage(PageKind::Custom, std::move(custom), panel, std::move(surface));
+    if (m_services.m_fnAddPages) {
+        m_services.m_fnAddPages(*this);
+    }
 
     m_pSitePage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->ShowSiteScope(); });
     m_pNext->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->NextElement(); });
@@ -185,9 +191,24 @@ void CDialogElementTool::AddPage(
     m_apPages[size_t(kind)] = std::move(page);
 }
 
-wxWindow* CDialogElementTool::PageParent() const
+wxWindow* CDialogElementTool::GetPageParent()
 {
     return m_pTabs->Book();
+}
+
+std::vector<std::string> CDialogElementTool::GetFontNames()
+{
+    // The font lists of the element pages are sorted.
+    std::vector<std::string> names = GetInstalledFontNames();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void CDialogElementTool::RefreshPageView()
+{
+    if (m_services.m_fnRefreshPageView) {
+        m_services.m_fnRefreshPageView();
+    }
 }
 
 CWxControlSurface* CDialogElementTool::Surface(PageKind kind) const

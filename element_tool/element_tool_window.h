@@ -6,6 +6,7 @@
 #include "controls/tool_windows.h"
 #include "element_tool/core/element_tool_controller.h"
 #include "element_tool/core/property_page.h"
+#include "element_tool/element_page_host.h"
 #include "element_tool/wx_control_surface.h"
 #include "layout_editor/wx_layout_canvas.h"
 
@@ -33,6 +34,10 @@ struct CElementToolServices
     IQuestionPrompter* m_pPrompter = nullptr;
     // A value that changed: the project is modified.
     std::function<void()> m_fnMarkModified;
+    // Adds the element pages built outside the tool (may be empty).
+    ElementPageSet m_fnAddPages;
+    // The Page View's preview written again and shown (may be empty).
+    std::function<void()> m_fnRefreshPageView;
 };
 
 enum ElementToolId : int
@@ -44,7 +49,7 @@ enum ElementToolId : int
     kElementTabs = 1057,
 };
 
-class CDialogElementTool : public wxFrame, public IElementTool, public IElementToolView
+class CDialogElementTool : public wxFrame, public IElementTool, public IElementToolView, private IElementPageHost
 {
 public:
     CDialogElementTool(wxWindow* owner, CElementToolServices services);
@@ -74,14 +79,15 @@ public:
     void ShowPage(PageKind page) override;
     void RepaintPreview() override;
 
-    // A page and its window, whose controls are registered with the surface;
-    // the panel's parent is PageParent().
-    void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
-        std::unique_ptr<CWxControlSurface> surface);
-    wxWindow* PageParent() const;
-    CPageContext& Context() { return m_context; }
-
 private:
+    // IElementPageHost
+    wxWindow* GetPageParent() override;
+    CPageContext& GetPageContext() override { return m_context; }
+    std::vector<std::string> GetFontNames() override;
+    void RefreshPageView() override;
+    void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
+        std::unique_ptr<CWxControlSurface> surface) override;
+
     wxWindow* PanelFor(PageKind kind);
     void OnPaint();
     void OnCharHook(wxKeyEvent& event);

@@ -3,6 +3,7 @@
 
 #include "controls/combo_color_picker.h"
 #include "controls/side_order_list.h"
+#include "controls/thumbnail_picker.h"
 #include "element_tool/core/property_page.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
@@ -10,8 +11,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 
 void CWxControlSurface::Add(int id, wxWindow* control)
 {
@@ -37,12 +40,27 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
                 page.OnCommit(controlId);
                 event.Skip();
             });
+        } else if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
+            // A typed text and a chosen entry are both changes.
+            combo->Bind(wxEVT_TEXT, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+            combo->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* picker = dynamic_cast<CMyImageSelect*>(control)) {
+            // The picker tells its parent of a click.
+            picker->GetParent()->Bind(EVT_IMAGE_SELECTED, [&page, picker, controlId](wxCommandEvent& event) {
+                if (event.GetEventObject() == picker) {
+                    page.OnChange(controlId);
+                } else {
+                    event.Skip();
+                }
+            });
+        } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
+            radio->Bind(wxEVT_RADIOBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+        } else if (auto* toggle = dynamic_cast<wxToggleButton*>(control)) {
+            toggle->Bind(wxEVT_TOGGLEBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
             choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
             check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-        } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
-            radio->Bind(wxEVT_RADIOBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {
             colour->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* list = dynamic_cast<CMyDragListBox*>(control)) {
@@ -70,6 +88,12 @@ std::string CWxControlSurface::GetText(int id) const
     if (auto* text = dynamic_cast<wxTextCtrl*>(Find(id))) {
         return text->GetValue().utf8_string();
     }
+    if (auto* combo = dynamic_cast<wxComboBox*>(Find(id))) {
+        return combo->GetValue().utf8_string();
+    }
+    if (auto* picker = dynamic_cast<CMyImageSelect*>(Find(id))) {
+        return picker->GetSelectedFileName();
+    }
     return std::string();
 }
 
@@ -91,6 +115,13 @@ void CWxControlSurface::SetText(int id, const std::string& text)
                 edit->SetInsertionPointEnd();
             }
         }
+    } else if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
+        const wxString value = wxString::FromUTF8(text);
+        if (combo->GetValue() != value) {
+            combo->ChangeValue(value);
+        }
+    } else if (auto* picker = dynamic_cast<CMyImageSelect*>(control)) {
+        picker->SelectImage(text);
     }
 }
 
@@ -122,19 +153,26 @@ void CWxControlSurface::SetSelection(int id, int index)
 
 bool CWxControlSurface::IsChecked(int id) const
 {
-    if (auto* radio = dynamic_cast<wxRadioButton*>(Find(id))) {
+    wxWindow* control = Find(id);
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
         return radio->GetValue();
     }
-    auto* check = dynamic_cast<wxCheckBox*>(Find(id));
+    if (auto* toggle = dynamic_cast<wxToggleButton*>(control)) {
+        return toggle->GetValue();
+    }
+    auto* check = dynamic_cast<wxCheckBox*>(control);
     return check && check->GetValue();
 }
 
 void CWxControlSurface::SetChecked(int id, bool checked)
 {
-    if (auto* check = dynamic_cast<wxCheckBox*>(Find(id))) {
-        check->SetValue(checked);
-    } else if (auto* radio = dynamic_cast<wxRadioButton*>(Find(id))) {
+    wxWindow* control = Find(id);
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
         radio->SetValue(checked);
+    } else if (auto* toggle = dynamic_cast<wxToggleButton*>(control)) {
+        toggle->SetValue(checked);
+    } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
+        check->SetValue(checked);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "shell/program_tool_windows.h"
 
 #include "controls/main_window_messages.h"
-#include "element_pages/list_page_windows.h"
+#include "element_pages/element_pages.h"
 #include "element_tool/element_tool_window.h"
 #include "layout_editor/add_page_dialog.h"
 #include "layout_editor/layout_tool_window.h"
@@ -59,9 +59,13 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
     services.m_pDrawStyle = &main->GetDrawStyle();
     services.m_pPrompter = &main->GetPrompter();
     services.m_fnMarkModified = [] { MarkProjectModified(); };
-    auto* tool = new CDialogElementTool(main, std::move(services));
-    AddListPages(*tool, &main->GetOptions(), nullptr);
-    return tool;
+    services.m_fnAddPages = AddElementPages;
+    services.m_fnRefreshPageView = [main] {
+        if (IPageView* view = main->GetPageView()) {
+            view->RefreshPreview();
+        }
+    };
+    return new CDialogElementTool(main, std::move(services));
 }
 
 IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)

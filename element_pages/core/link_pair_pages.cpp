@@ -108,7 +108,7 @@ void CLinkPairPage::EditSelected()
 void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)
 {
     const int preset = m_surface.GetSelection(kQuickPreset);
-    if (preset >= 1 && preset < int(std::size(kBoxStylePresets))) {
+    if (preset >= 1 && preset < int(kBoxStylePresetNames.size())) {
         slot = preset;
         if (m_fnPreset) {
             m_fnPreset(*m_pBox, m_surface.GetColor(backId).m_clrColor, preset, m_surface.GetColor(borderId).m_clrColor);
@@ -127,7 +127,7 @@ CQuickLinkPage::CQuickLinkPage(IControlSurface& surface, CPageContext& context, 
 void CQuickLinkPage::OnInit()
 {
     m_surface.SetItems(kQuickDirection, std::vector<std::string>(std::begin(kDirections), std::end(kDirections)));
-    m_surface.SetItems(kQuickPreset, std::vector<std::string>(std::begin(kBoxStylePresets), std::end(kBoxStylePresets)));
+    m_surface.SetItems(kQuickPreset, std::vector<std::string>(kBoxStylePresetNames.begin(), kBoxStylePresetNames.end()));
     m_surface.SetSelection(kQuickPreset, 0);
     m_surface.SetSelection(kQuickStyle, 0);
 }
@@ -210,7 +210,7 @@ CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListV
 
 void CTagPage::OnInit()
 {
-    m_surface.SetItems(kTagPreset, std::vector<std::string>(std::begin(kBoxStylePresets), std::end(kBoxStylePresets)));
+    m_surface.SetItems(kTagPreset, std::vector<std::string>(kBoxStylePresetNames.begin(), kBoxStylePresetNames.end()));
     m_surface.SetSelection(kTagPreset, 0);
 }
 

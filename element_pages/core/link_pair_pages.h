@@ -3,6 +3,7 @@
 #pragma once
 
 #include "element_pages/core/list_page.h"
+#include "model/box/box_style_preset.h"
 
 #include <functional>
 
@@ -10,9 +11,6 @@
 // colours to the box.
 using BoxStylePresetFn = std::function<void(CLayoutBox& box, COLORREF background, int preset, COLORREF border)>;
 
-// The preset list: entry 0 changes nothing.
-inline constexpr const char* kBoxStylePresets[]
-    = { "Set Color and Select", "Flat", "Flat with Border", "Round", "Double Round " };
 
 enum QuickLinkPageId : int
 {

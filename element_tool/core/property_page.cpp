@@ -213,11 +213,26 @@ const CBindingRow* CPropertyPage::FindRow(int id) const
     return nullptr;
 }
 
+bool CPropertyPage::Serves(const CLayoutBox* box) const
+{
+    if (m_kinds.empty()) {
+        return true;
+    }
+    return box && std::find(m_kinds.begin(), m_kinds.end(), box->m_nType) != m_kinds.end();
+}
+
 void CPropertyPage::Load(CLayoutBox* box)
 {
+    if (!Serves(box)) {
+        // Another kind, or no box: the controls keep what they show and
+        // nothing reaches a box.
+        Detach();
+        return;
+    }
     m_pBox = box;
     m_pRoot = m_context.GetRootBox();
     m_setPending.clear();
+    BeforeLoad();
     for (const CBindingRow& row : m_rows) {
         LoadRow(row);
     }

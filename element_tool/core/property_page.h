@@ -176,7 +176,9 @@ public:
     // Fills the fixed lists; once, after the controls exist.
     void Init();
     // Shows the box (null: the All Layout scope, the current page's root
-    // box's children). Writes nothing.
+    // box's children). Writes nothing but the page's load steps. A page
+    // that serves some kinds only neither loads nor writes any other box
+    // (nor the All Layout scope).
     void Load(CLayoutBox* box);
     // The page lets go of its box without a load (the tree changed).
     void Detach();
@@ -199,6 +201,9 @@ protected:
     // Hooks. HandleChange sees a change before the table and returns true
     // when it took it; AfterChange follows a row's handling.
     virtual void OnInit() {}
+    // The load steps that write (first-use defaults, repairs), before the
+    // controls are filled.
+    virtual void BeforeLoad() {}
     virtual void AfterLoad() {}
     virtual bool HandleChange(int /*id*/) { return false; }
     virtual void AfterChange(int /*id*/) {}
@@ -207,6 +212,11 @@ protected:
 
     // Ids that wait for a commit.
     void MarkPending(int id) { m_setPending.insert(id); }
+    // The element kinds the page serves; none set: every box and the All
+    // Layout scope.
+    void ServeKinds(std::span<const int32_t> kinds) { m_kinds = kinds; }
+    bool Serves(const CLayoutBox* box) const;
+    std::span<const CBindingRow> Rows() const { return m_rows; }
 
     // Writing: box mode into m_pBox, All Layout into every child's subtree.
     // True when a value changed (the project is then marked modified).
@@ -244,6 +254,7 @@ private:
     std::span<const CBindingRow> m_rows;
     std::span<const CHelpButton> m_help;
     std::span<const CSideGroup> m_groups;
+    std::span<const int32_t> m_kinds;
     std::set<int> m_setPending;
 };
 

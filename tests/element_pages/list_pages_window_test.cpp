@@ -31,9 +31,11 @@ protected:
         services.m_pDrawStyle = &m_style;
         services.m_pPrompter = &m_prompter;
         services.m_fnMarkModified = [this] { ++m_nModified; };
+        services.m_fnAddPages = [this](IElementPageHost& host) {
+            AddListPages(
+                host, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
+        };
         m_window = new CDialogElementTool(nullptr, std::move(services));
-        AddListPages(
-            *m_window, nullptr, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
         m_window->Move(20, 20);
         m_window->Show();
         m_window->Raise();

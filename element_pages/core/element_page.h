@@ -1,0 +1,146 @@
+// What the element kinds' pages share: rows over the slots of a box's
+// element record, radio groups over one slot, and a page that serves its
+// kinds only.
+#pragma once
+
+#include "element_tool/core/property_page.h"
+#include "model/box/layout_box.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The fields of the element record's slots.
+template <size_t I> CBoxField FlagSlot()
+{
+    CBoxField field;
+    field.m_flag = [](CLayoutBox& box) -> bool& { return box.m_element.m_abFlag[I]; };
+    return field;
+}
+
+template <size_t I> CBoxField ValueSlot()
+{
+    CBoxField field;
+    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element.m_anValue[I]; };
+    return field;
+}
+
+template <size_t I> CBoxField FloatSlot()
+{
+    CBoxField field;
+    field.m_float = [](CLayoutBox& box) -> float& { return box.m_element.m_afValue[I]; };
+    return field;
+}
+
+template <size_t I> CBoxField ColorSlot()
+{
+    CBoxField field;
+    field.m_color = [](CLayoutBox& box) -> COLORREF& { return box.m_element.m_aclrColor[I]; };
+    return field;
+}
+
+template <size_t I> CBoxField TextSlot()
+{
+    CBoxField field;
+    field.m_text = [](CLayoutBox& box) -> std::string& { return box.m_element.m_astrText[I]; };
+    return field;
+}
+
+template <size_t I, int32_t RECT::*Member> CBoxField RectSlot()
+{
+    CBoxField field;
+    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element.m_arcRect[I].*Member; };
+    return field;
+}
+
+// A row of a control over a slot; a choice with its items.
+CBindingRow SlotRow(int id, RowKind kind, CBoxField field, std::span<const char* const> items = {});
+
+// Radio buttons over one slot: button i stands for value i (a flag slot:
+// button 0 false, button 1 true). A value of no button checks the last
+// one; with m_bStoreOther the load stores that button's value.
+struct CRadioGroup
+{
+    CBoxField m_field;
+    std::array<int, 3> m_anIds {};
+    size_t m_nCount = 2;
+    bool m_bStoreOther = false;
+};
+
+// The units of font sizes, by their stored index.
+inline constexpr std::array<const char*, 4> kFontUnitItems = { "px", "%", "pt", "em" };
+
+// The index of the first item that begins with the text, case ignored;
+// -1 for an empty text or no match.
+int FindFontName(const std::vector<std::string>& items, const std::string& name);
+
+// What the element pages reach besides the page context. Any callback may
+// be empty.
+struct CElementPageServices
+{
+    // The installed fonts' names, in the order the font lists show them.
+    std::vector<std::string> m_vecFontNames;
+    // The image file dialog: the chosen path, empty when cancelled.
+    std::function<std::string()> m_fnBrowseImage;
+    // A file dialog with a filter such as "*.swf;*.SWF".
+    std::function<std::string(const std::string& filter)> m_fnBrowseFile;
+    // The Page View writes its preview again and shows it.
+    std::function<void()> m_fnRefreshPreview;
+};
+
+class CElementPage : public CPropertyPage
+{
+public:
+    CElementPage(IControlSurface& surface, CPageContext& context, CElementPageServices services,
+        std::span<const int32_t> kinds,
+        std::span<const CBindingRow> rows, std::span<const CHelpButton> help = {},
+        std::span<const CRadioGroup> radios = {}, std::span<const CSideGroup> groups = {});
+
+    std::span<const CRadioGroup> Radios() const { return m_radios; }
+    using CPropertyPage::Rows;
+
+protected:
+    // The first-use defaults and repairs of the kind's load.
+    virtual void LoadSteps() {}
+    // The enabling rules, after a load and after every change.
+    virtual void UpdateRules() {}
+    // A change the table does not describe; true when it was taken.
+    virtual bool ElementChange(int /*id*/) { return false; }
+
+    void BeforeLoad() override;
+    void AfterLoad() override;
+    bool HandleChange(int id) override;
+    void AfterChange(int id) override;
+
+    CElementData& Data() { return m_pBox->m_element; }
+    // A load step's write: marks the project modified when it changed.
+    template <typename T> void LoadStep(T& slot, const T& value)
+    {
+        if (slot != value) {
+            slot = value;
+            NoteWrite(true, kNoEffect);
+        }
+    }
+    // A font list: its items once, the stored name's first entry at a load
+    // and the chosen name into the slot.
+    void FillFontNames(int id);
+    void ShowFontName(int id, const std::string& name);
+    bool StoreFontName(int id, std::string& slot);
+    // The image file dialog into the edit's row.
+    void BrowseImageInto(int editId);
+    void EnableAll(std::initializer_list<int> ids, bool enable);
+    // A path the file dialog gave: into the edit and the row's slot.
+    void StorePath(int editId, const std::string& path);
+
+private:
+    void LoadRadio(const CRadioGroup& group);
+    bool ApplyRadio(int id);
+
+    std::span<const CRadioGroup> m_radios;
+
+protected:
+    CElementPageServices m_services;
+};

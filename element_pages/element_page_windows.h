@@ -1,0 +1,21 @@
+// The windows of the element pages: each builds its controls, registers
+// them with the page's control surface by id, and lays them out in the
+// groups and rows of its page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class CWxControlSurface;
+class IQuestionPrompter;
+class wxPanel;
+class wxWindow;
+
+wxPanel* CreateLogoPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateAdvertPanel(wxWindow* parent, CWxControlSurface& surface);
+// What moves the Advert page's four background pickers for an arrangement.
+std::function<void(int32_t arrangement)> MakeAdvertArranger(wxPanel* panel, CWxControlSurface& surface);
+wxPanel* CreateCommentLinePanel(wxWindow* parent, CWxControlSurface& surface);
+// The stock picture picker says through the prompter when it cannot be made.
+wxPanel* CreateSearchBarPanel(wxWindow* parent, CWxControlSurface& surface, IQuestionPrompter* prompter);
+wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface);

@@ -1,0 +1,61 @@
+// The element page set: every page's core over its window.
+#include "element_pages/element_pages.h"
+
+#include "controls/file_dialogs.h"
+#include "element_pages/core/advert_page.h"
+#include "element_pages/core/comment_line_page.h"
+#include "element_pages/core/image_page.h"
+#include "element_pages/core/logo_page.h"
+#include "element_pages/core/search_bar_page.h"
+#include "element_pages/element_page_windows.h"
+#include "element_pages/list_page_windows.h"
+#include "element_tool/element_page_host.h"
+#include "element_tool/wx_control_surface.h"
+#include "model/box/box_style_preset.h"
+
+#include <wx/panel.h>
+
+namespace {
+
+using PanelMaker = wxPanel* (*)(wxWindow* parent, CWxControlSurface& surface);
+
+template <typename Page>
+void AddTablePage(IElementPageHost& host, PageKind kind, PanelMaker makePanel, const CElementPageServices& services)
+{
+    auto surface = std::make_unique<CWxControlSurface>();
+    wxPanel* panel = makePanel(host.GetPageParent(), *surface);
+    auto page = std::make_unique<Page>(*surface, host.GetPageContext(), services);
+    host.AddPage(kind, std::move(page), panel, std::move(surface));
+}
+
+} // namespace
+
+void AddElementPages(IElementPageHost& host)
+{
+    CElementPageServices services;
+    services.m_vecFontNames = host.GetFontNames();
+    services.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+    services.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+    services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };
+
+    AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
+
+    auto surface = std::make_unique<CWxControlSurface>();
+    wxPanel* panel = CreateAdvertPanel(host.GetPageParent(), *surface);
+    auto advert = std::make_unique<CAdvertPage>(*surface, host.GetPageContext(), services);
+    advert->SetArrange(MakeAdvertArranger(panel, *surface));
+    host.AddPage(PageKind::Advert, std::move(advert), panel, std::move(surface));
+
+    AddTablePage<CCommentLinePage>(host, PageKind::CommentLine, CreateCommentLinePanel, services);
+
+    surface = std::make_unique<CWxControlSurface>();
+    panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
+    host.AddPage(PageKind::SearchBar,
+        std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services), panel, std::move(surface));
+
+    AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
+
+    AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
+        ApplyBoxStylePreset(box, background, preset, border);
+    });
+}

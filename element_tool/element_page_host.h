@@ -1,0 +1,38 @@
+// What the Element Tool offers the element pages built outside it: the
+// parent of their windows, the context the pages share, the tool's
+// services and the slot each page takes. A page set (a function given to
+// the tool) adds its pages through it once, when the tool is made.
+#pragma once
+
+#include "element_tool/core/element_tool_tabs.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPageContext;
+class CPropertyPage;
+class CWxControlSurface;
+class wxPanel;
+class wxWindow;
+
+class IElementPageHost
+{
+public:
+    virtual ~IElementPageHost() = default;
+
+    // The parent of every page's panel.
+    virtual wxWindow* GetPageParent() = 0;
+    virtual CPageContext& GetPageContext() = 0;
+    // The installed fonts' names, sorted.
+    virtual std::vector<std::string> GetFontNames() = 0;
+    // The Page View writes its preview again and shows it.
+    virtual void RefreshPageView() = 0;
+    // The page takes its tab's slot; the tool owns all three.
+    virtual void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
+        std::unique_ptr<CWxControlSurface> surface)
+        = 0;
+};
+
+using ElementPageSet = std::function<void(IElementPageHost& host)>;

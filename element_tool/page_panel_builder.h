@@ -1,0 +1,163 @@
+// Builds the controls of a property page's panel, registers each with the
+// page's control surface by id, and lays them out in groups and rows.
+#pragma once
+
+#include "controls/combo_color_picker.h"
+#include "controls/hover_button.h"
+#include "controls/side_order_list.h"
+#include "element_tool/wx_control_surface.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/valtext.h>
+
+#include <initializer_list>
+
+// Makes the controls of one page and registers them.
+class CPanelBuilder
+{
+public:
+    CPanelBuilder(wxWindow* parent, CWxControlSurface& surface, COLORREF background = 0xFFFFFF)
+        : m_surface(surface)
+    {
+        m_pPanel = new wxPanel(parent, wxID_ANY);
+        m_pPanel->SetBackgroundColour(
+            wxColour(GetRValue(background), GetGValue(background), GetBValue(background)));
+    }
+
+    // Builds into a panel the caller made.
+    CPanelBuilder(wxPanel* panel, CWxControlSurface& surface)
+        : m_surface(surface)
+        , m_pPanel(panel)
+    {
+    }
+
+    wxPanel* Panel() const { return m_pPanel; }
+
+    wxStaticBoxSizer* Group(const char* caption)
+    {
+        return new wxStaticBoxSizer(wxVERTICAL, m_pPanel, wxString::FromUTF8(caption));
+    }
+    wxStaticText* Label(const char* text)
+    {
+        return new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text));
+    }
+    wxTextCtrl* Edit(int id, int widthDlu = 30, long style = wxTE_PROCESS_ENTER)
+    {
+        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition,
+            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1), style);
+        m_surface.Add(id, edit);
+        return edit;
+    }
+    wxTextCtrl* MultiLine(int id, int heightDlu)
+    {
+        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition,
+            m_pPanel->ConvertDialogToPixels(wxSize(230, heightDlu)), wxTE_MULTILINE);
+        m_surface.Add(id, edit);
+        return edit;
+    }
+    wxChoice* Choice(int id, int widthDlu = 60)
+    {
+        auto* choice = new wxChoice(m_pPanel, id, wxDefaultPosition,
+            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1));
+        m_surface.Add(id, choice);
+        return choice;
+    }
+    wxCheckBox* Check(int id, const char* label)
+    {
+        auto* check = new wxCheckBox(m_pPanel, id, wxString::FromUTF8(label));
+        m_surface.Add(id, check);
+        return check;
+    }
+    CComboColorPicker* Color(int id, bool notSet = false, int widthDlu = 60)
+    {
+        auto* picker = new CComboColorPicker(m_pPanel, id, wxDefaultPosition,
+            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1), notSet);
+        m_surface.Add(id, picker);
+        return picker;
+    }
+    wxButton* Button(int id, const char* label)
+    {
+        auto* button = new wxButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize,
+            wxBU_EXACTFIT);
+        m_surface.Add(id, button);
+        return button;
+    }
+    // A bitmap button ("?" help buttons, "..." browse buttons).
+    CHoverButton* HoverButton(int id, const char* label, int bitmap, const char* tooltip)
+    {
+        auto* button = new CHoverButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize);
+        button->LoadStateBitmap(bitmap);
+        button->SetToolTipText(wxString::FromUTF8(tooltip), true);
+        m_surface.Add(id, button);
+        return button;
+    }
+    // An edit that takes digits only.
+    wxTextCtrl* DigitsEdit(int id, int widthDlu = 30)
+    {
+        wxTextCtrl* edit = Edit(id, widthDlu);
+        edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+        return edit;
+    }
+    // A radio button of its own: the page checks and unchecks the buttons
+    // of a group itself.
+    wxRadioButton* Radio(int id, const char* label)
+    {
+        auto* radio = new wxRadioButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize,
+            wxRB_SINGLE);
+        m_surface.Add(id, radio);
+        return radio;
+    }
+    // A check box that looks like a push button.
+    wxToggleButton* Toggle(int id, const char* label)
+    {
+        auto* toggle = new wxToggleButton(m_pPanel, id, wxString::FromUTF8(label), wxDefaultPosition,
+            wxDefaultSize, wxBU_EXACTFIT);
+        m_surface.Add(id, toggle);
+        return toggle;
+    }
+    // A drop-down list whose text can also be typed.
+    wxComboBox* EditCombo(int id, int widthDlu = 60)
+    {
+        auto* combo = new wxComboBox(m_pPanel, id, wxString(), wxDefaultPosition,
+            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1));
+        m_surface.Add(id, combo);
+        return combo;
+    }
+    CMyDragListBox* SideOrder(int id)
+    {
+        auto* list = new CMyDragListBox(m_pPanel, id, wxDefaultPosition, m_pPanel->ConvertDialogToPixels(wxSize(50, 40)));
+        m_surface.Add(id, list);
+        return list;
+    }
+
+    // A row of windows with a small gap.
+    wxBoxSizer* Row(std::initializer_list<wxWindow*> windows)
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        for (wxWindow* window : windows) {
+            row->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+        }
+        return row;
+    }
+
+    void Finish(wxSizer* sizer)
+    {
+        auto* outer = new wxBoxSizer(wxVERTICAL);
+        outer->Add(sizer, 1, wxEXPAND | wxALL, 4);
+        m_pPanel->SetSizerAndFit(outer);
+    }
+
+private:
+    CWxControlSurface& m_surface;
+    wxPanel* m_pPanel = nullptr;
+};
