@@ -172,19 +172,7 @@ void CComboOptionsPage::SetDefault()
 
 void CComboOptionsPage::EditSelected()
 {
-    const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
-        return;
-    }
-    CRecord record = Records().Get(line);
-    const auto edited = m_dialogs.EditTextAndLink(record.m_vecTexts[0], record.m_vecTexts[1]);
-    if (!edited) {
-        return;
-    }
-    record.m_vecTexts[0] = edited->first;
-    record.m_vecTexts[1] = edited->second;
-    Records().Replace(line, record);
-    AfterEdit(line);
+    EditDisplayAndLink();
 }
 
 CCustomListContentsPage::CCustomListContentsPage(
@@ -234,15 +222,5 @@ void CCustomListContentsPage::HandleClick(int id)
 
 void CCustomListContentsPage::EditSelected()
 {
-    const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
-        return;
-    }
-    const CRecord record = Records().Get(line);
-    const auto edited = m_dialogs.EditTextAndLink(record.m_vecTexts[0], record.m_vecTexts[1]);
-    if (!edited) {
-        return;
-    }
-    Records().Replace(line, { { edited->first, edited->second, kMarked } });
-    AfterEdit(line);
+    EditDisplayAndLink(kMarked);
 }

@@ -92,17 +92,7 @@ bool CLinkPairPage::HandlePairClick(int id)
 
 void CLinkPairPage::EditSelected()
 {
-    const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
-        return;
-    }
-    const CRecord record = Records().Get(line);
-    const auto edited = m_dialogs.EditTextAndLink(record.m_vecTexts[0], record.m_vecTexts[1]);
-    if (!edited) {
-        return;
-    }
-    Records().Replace(line, { { edited->first, edited->second } });
-    AfterEdit(line);
+    EditDisplayAndLink();
 }
 
 void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)

@@ -120,6 +120,26 @@ void CListPage::AfterEdit(int line)
     NoteChange();
 }
 
+void CListPage::EditDisplayAndLink(const char* mark)
+{
+    const int line = FirstSelectedLine();
+    if (!EditedBox() || !Records().Has(line)) {
+        return;
+    }
+    CRecord record = Records().Get(line);
+    const auto edited = m_dialogs.EditTextAndLink(record.m_vecTexts[0], record.m_vecTexts[1]);
+    if (!edited) {
+        return;
+    }
+    record.m_vecTexts[0] = edited->first;
+    record.m_vecTexts[1] = edited->second;
+    if (mark) {
+        record.m_vecTexts[2] = mark;
+    }
+    Records().Replace(line, record);
+    AfterEdit(line);
+}
+
 COLORREF EditorBackground(const CLayoutBox& box)
 {
     switch (box.m_background.m_nKind) {

@@ -100,6 +100,10 @@ protected:
     bool HandleListButton(int id, const CListButtons& buttons);
     // After an edit of the line: the list shows it selected.
     void AfterEdit(int line);
+    // The first selected record's first two strings (display text and link)
+    // in the text and link dialog; its third becomes the mark when one is
+    // given, the rest stay.
+    void EditDisplayAndLink(const char* mark = nullptr);
     int FirstSelectedLine() const { return FirstSelected(m_list.GetSelection()); }
 
     IRecordListView& m_list;

@@ -145,6 +145,16 @@ TEST_F(ListPagesWindow, ADoubleClickEditsAndDeleteAsks)
     EXPECT_EQ(News().m_element.m_vecRows[3], "ONE");
     EXPECT_EQ(list->GetItemText(1, 1), "ONE");
 
+    // Other keys move the selection and ask nothing.
+    list->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->SetFocus();
+    FlushEvents();
+    m_input.Char(WXK_DOWN);
+    RunEventLoopUntil([list] { return list->GetItemState(2, wxLIST_STATE_SELECTED) != 0; }, std::chrono::milliseconds(2000));
+    EXPECT_TRUE(m_prompter.Asked().empty());
+    EXPECT_EQ(News().m_element.m_vecRows.size(), 6u);
+
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list->SetFocus();
     FlushEvents();
