@@ -13,8 +13,10 @@
 #include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_page_windows.h"
+#include "element_pages/list_page_windows.h"
 #include "element_tool/element_page_host.h"
 #include "element_tool/wx_control_surface.h"
+#include "model/box/box_style_preset.h"
 
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -91,4 +93,8 @@ void AddElementPages(IElementPageHost& host)
 
     AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
+
+    AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
+        ApplyBoxStylePreset(box, background, preset, border);
+    });
 }

@@ -34,6 +34,13 @@ public:
             wxColour(GetRValue(background), GetGValue(background), GetBValue(background)));
     }
 
+    // Builds into a panel the caller made.
+    CPanelBuilder(wxPanel* panel, CWxControlSurface& surface)
+        : m_surface(surface)
+        , m_pPanel(panel)
+    {
+    }
+
     wxPanel* Panel() const { return m_pPanel; }
 
     wxStaticBoxSizer* Group(const char* caption)

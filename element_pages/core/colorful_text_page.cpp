@@ -1,0 +1,223 @@
+#include "element_pages/core/colorful_text_page.h"
+
+#include "element_pages/core/element_fields.h"
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
+#include "model/text/colour_text.h"
+#include "model/text/control_values.h"
+#include "model/text/css_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace elementfields;
+
+constexpr CRecordLayout kPieceLayout { 0, kColorfulRowsPerItem, false };
+
+constexpr const char* kUnits[] = { "not-set", "px", "%", "pt", "em" };
+constexpr const char* kWeights[] = { "not-set", "normal", "bold", "bolder", "lighter", "100", "200", "300",
+    "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
+constexpr const char* kAligns[] = { "not-set", "left", "right", "center", "justify" };
+constexpr const char* kHovers[] = { "No Change", "Text Bold", "Text Underline", "Text Color Change",
+    "Text Underline + Color" };
+
+CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
+{
+    CBindingRow row(id, RowKind::Choice, BoxInt(field));
+    row.m_items = items;
+    return row;
+}
+
+const CBindingRow kRows[] = {
+    { kColorfulSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
+    { kColorfulSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
+    { kColorfulSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
+    { kColorfulSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
+    { kColorfulColor, RowKind::Color, ColourField(&Colour<0>) },
+    { kColorfulSize, RowKind::FloatEdit, RealField(&Real<0>) },
+    Choice(kColorfulUnit, &Value<0>, kUnits),
+    Choice(kColorfulWeight, &Value<1>, kWeights),
+    Choice(kColorfulAlign, &Value<2>, kAligns),
+    { kColorfulLinkColor, RowKind::Color, ColourField(&Colour<1>) },
+    { kColorfulUnderline, RowKind::Check, FlagField(&Flag<0>) },
+    { kColorfulBold, RowKind::Check, FlagField(&Flag<1>) },
+    Choice(kColorfulHover, &Value<3>, kHovers),
+    { kColorfulHoverColor, RowKind::Color, ColourField(&Colour<2>) },
+};
+
+// A row's whole number, saturating; 0 when it holds none.
+int64_t RowInteger(const std::string& text)
+{
+    const double value = ParseControlFloat(text);
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    return int64_t(std::clamp<double>(std::trunc(value), double(std::numeric_limits<int32_t>::min()),
+        double(std::numeric_limits<int32_t>::max())));
+}
+
+} // namespace
+
+std::string ColorfulSizeText(const std::string& size, const std::string& unit)
+{
+    switch (ParseControlInt(unit)) {
+    case 1:
+        return std::to_string(RowInteger(size)) + "px";
+    case 2:
+        return std::to_string(RowInteger(size)) + "%";
+    case 3:
+        return std::to_string(RowInteger(size)) + "pt";
+    case 4: {
+        double value = ParseControlFloat(size);
+        if (!std::isfinite(value)) {
+            value = 0;
+        }
+        char buffer[400];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+        return std::string(buffer, result.ptr) + "em";
+    }
+    default:
+        return {};
+    }
+}
+
+CColorfulTextPage::CColorfulTextPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, std::function<std::vector<std::string>()> fontNames)
+    : CListPage(surface, context, kRows, list, dialogs, kPieceLayout, { int32_t(ElementType::ColorfulText) })
+    , m_fnFontNames(std::move(fontNames))
+{
+}
+
+void CColorfulTextPage::OnInit()
+{
+    m_vecFamilies = { "not-set" };
+    if (m_fnFontNames) {
+        for (const std::string& name : m_fnFontNames()) {
+            m_vecFamilies.push_back(name);
+        }
+    }
+    m_surface.SetItems(kColorfulFamily, m_vecFamilies);
+    m_surface.SetItems(kColorfulPieceUnit, std::vector<std::string>(std::begin(kUnits), std::end(kUnits)));
+}
+
+void CColorfulTextPage::AfterLoad()
+{
+    CLayoutBox* box = EditedBox();
+    if (!box) {
+        return;
+    }
+    // The family: the first entry beginning with it, else added.
+    const std::string& family = box->m_element.m_astrText[0];
+    int index = family.empty() ? 0 : FindItemStartingWith(m_vecFamilies, family);
+    if (index < 0) {
+        m_vecFamilies.push_back(family);
+        m_surface.SetItems(kColorfulFamily, m_vecFamilies);
+        index = int(m_vecFamilies.size()) - 1;
+    }
+    m_surface.SetSelection(kColorfulFamily, index);
+
+    m_surface.SetText(kColorfulPieceText, "");
+    m_surface.SetText(kColorfulPieceSize, "0");
+    m_surface.SetSelection(kColorfulPieceUnit, 0);
+    m_surface.SetChecked(kColorfulPieceBold, false);
+    m_surface.SetColor(kColorfulPieceColor, { CColorChoice::State::NotSet, 0 });
+    m_surface.SetText(kColorfulPieceLink, "");
+    Refill();
+    EnableRules();
+}
+
+void CColorfulTextPage::EnableRules()
+{
+    m_surface.Enable(kColorfulSize, m_surface.GetSelection(kColorfulUnit) > 0);
+    m_surface.Enable(kColorfulHoverColor, m_surface.GetSelection(kColorfulHover) > 2);
+    m_surface.Enable(kColorfulPieceSize, m_surface.GetSelection(kColorfulPieceUnit) > 0);
+}
+
+bool CColorfulTextPage::HandleChange(int id)
+{
+    if (CListPage::HandleChange(id)) {
+        return true;
+    }
+    if (id == kColorfulFamily) {
+        const int index = m_surface.GetSelection(kColorfulFamily);
+        if (index >= 0 && size_t(index) < m_vecFamilies.size()) {
+            const std::string family = index == 0 ? std::string() : m_vecFamilies[size_t(index)];
+            std::string& stored = m_pBox->m_element.m_astrText[0];
+            if (stored != family) {
+                stored = family;
+                NoteChange();
+            }
+        }
+        return true;
+    }
+    if (id == kColorfulPieceUnit) {
+        EnableRules();
+        return true;
+    }
+    return false;
+}
+
+void CColorfulTextPage::AfterChange(int id)
+{
+    if (id == kColorfulUnit || id == kColorfulHover) {
+        EnableRules();
+    }
+}
+
+std::vector<std::string> CColorfulTextPage::Line(const CRecord& record) const
+{
+    const std::vector<std::string>& rows = record.m_vecTexts;
+    return { ColorfulSizeText(rows[0], rows[1]), rows[2], rows[6].empty() ? "" : "O", rows[7], rows[8] };
+}
+
+void CColorfulTextPage::HandleClick(int id)
+{
+    if (!EditedBox() || HandleListButton(id, { kColorfulEdit, kColorfulRemove, kColorfulUp, kColorfulDown })
+        || id != kColorfulAdd) {
+        return;
+    }
+    CRecord piece;
+    piece.m_vecTexts.resize(kColorfulRowsPerItem);
+    piece.m_vecTexts[0] = m_surface.GetText(kColorfulPieceSize);
+    const int unit = m_surface.GetSelection(kColorfulPieceUnit);
+    piece.m_vecTexts[1] = unit < 0 ? std::string() : FormatInt(unit);
+    piece.m_vecTexts[2] = m_surface.IsChecked(kColorfulPieceBold) ? "O" : "";
+    const CColorChoice colour = m_surface.GetColor(kColorfulPieceColor);
+    if (colour.m_state != CColorChoice::State::NotSet) {
+        piece.m_vecTexts[6] = FormatColorAsDigits(colour.m_state == CColorChoice::State::Colour ? colour.m_clrColor : 0);
+    }
+    piece.m_vecTexts[7] = m_surface.GetText(kColorfulPieceText);
+    piece.m_vecTexts[8] = m_surface.GetText(kColorfulPieceLink);
+    Records().Append(piece);
+    m_surface.SetText(kColorfulPieceText, "");
+    m_surface.SetText(kColorfulPieceLink, "");
+    Refill();
+    NoteChange();
+}
+
+void CColorfulTextPage::EditSelected()
+{
+    CLayoutBox* box = EditedBox();
+    const int line = FirstSelectedLine();
+    if (!box || !Records().Has(line)) {
+        return;
+    }
+    std::vector<std::string>& rows = box->m_element.m_vecRows;
+    const CColorfulItem start = ReadColorfulItem(rows, line);
+    const std::optional<CColorfulItem> edited = m_dialogs.EditColorful(start);
+    if (!edited) {
+        return;
+    }
+    const size_t colourRow = size_t(line) * kColorfulRowsPerItem + 6;
+    const bool hadNoColour = rows[colourRow].empty();
+    WriteColorfulItem(rows, line, *edited);
+    // A piece without a colour of its own keeps none while the editor
+    // returns the picker's empty value.
+    if (hadNoColour && edited->m_clrColor == 0) {
+        rows[colourRow].clear();
+    }
+    AfterEdit(line);
+}

@@ -1,0 +1,191 @@
+#include "element_pages/core/html_contents_pages.h"
+
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
+
+namespace {
+
+constexpr CRecordLayout kBigBoxLayout { 1, 2, false };
+constexpr CRecordLayout kPairLayout { 0, 2, false };
+
+const std::vector<std::string> kBigBoxTypes { "Big Title", "Middle Title", "Contents" };
+const std::vector<std::string> kBigListKinds { "Title", "Description", "List" };
+const std::vector<std::string> kTwoPanelKinds { "Title", "Left", "Right Title", "Right Contents", "Separator" };
+
+// Thirteen bytes of UTF-8.
+constexpr const char* kSampleHead = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82!";
+// 325 characters.
+constexpr const char* kSampleParagraph
+    = "This is a sample paragraph of the contents. Replace it with your own text: press Edit to open the HTML "
+      "editor, where you can change the words, make some of them bold or italic, colour them and add links to your "
+      "own pages. Each entry of the list becomes one part of the box, and the entries are shown in the order of "
+      "the list.";
+
+} // namespace
+
+std::vector<std::string> BigBoxSampleRows()
+{
+    return { kSampleHead, "Big Title", "Support", "Middle Title", "Support", "Contents", kSampleParagraph,
+        "Contents", kSampleParagraph };
+}
+
+CHtmlContentsPage::CHtmlContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds, int textId)
+    : CListPage(surface, context, {}, list, dialogs, layout, std::move(kinds))
+    , m_nTextId(textId)
+{
+}
+
+void CHtmlContentsPage::HandleClick(int id)
+{
+    if (!EditedBox() || HandleListButton(id, { kContentsEdit, kContentsRemove, kContentsUp, kContentsDown })) {
+        return;
+    }
+    if (id != kContentsAdd) {
+        return;
+    }
+    const int kind = m_surface.GetSelection(kContentsKind);
+    if (kind < 0 || size_t(kind) >= m_vecKinds.size()) {
+        return;
+    }
+    Records().Append({ { m_vecKinds[size_t(kind)], m_surface.GetText(m_nTextId) } });
+    m_surface.SetText(m_nTextId, "");
+    Refill();
+    NoteChange();
+}
+
+void CHtmlContentsPage::EditSelected()
+{
+    CLayoutBox* box = EditedBox();
+    const int line = FirstSelectedLine();
+    if (!box || !Records().Has(line)) {
+        return;
+    }
+    CRecord record = Records().Get(line);
+    CHtmlEditRequest request = EditRequest(*box, record.m_vecTexts[0]);
+    request.m_strHtml = record.m_vecTexts[1];
+    const std::optional<std::string> html = m_dialogs.EditHtml(request);
+    if (!html) {
+        return;
+    }
+    record.m_vecTexts[1] = *html;
+    Records().Replace(line, record);
+    AfterEdit(line);
+}
+
+CBigBoxContentsPage::CBigBoxContentsPage(
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
+    : CHtmlContentsPage(surface, context, list, dialogs, kBigBoxLayout, { int32_t(ElementType::BigTextBox) },
+          kBigBoxContentsText)
+{
+}
+
+void CBigBoxContentsPage::OnInit()
+{
+    m_vecKinds = kBigBoxTypes;
+    m_surface.SetItems(kContentsKind, m_vecKinds);
+}
+
+void CBigBoxContentsPage::AfterLoad()
+{
+    m_surface.SetSelection(kContentsKind, 0);
+    m_surface.SetText(kBigBoxContentsText, "");
+    if (CLayoutBox* box = EditedBox(); box && box->m_element.m_vecRows.empty()) {
+        box->m_element.m_vecRows = BigBoxSampleRows();
+        NoteChange();
+    }
+    Refill();
+}
+
+CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const std::string& type) const
+{
+    const CElementData& data = box.m_element;
+    // The entry's type picks its spaces and size: big title, middle title,
+    // or the contents for any other type.
+    size_t index = 2;
+    if (type == kBigBoxTypes[0]) {
+        index = 0;
+    } else if (type == kBigBoxTypes[1]) {
+        index = 1;
+    }
+    static constexpr size_t kUnitSlot[] = { 1, 4, 7 };
+    CHtmlEditRequest request;
+    request.m_clrBackground = EditorBackground(box);
+    request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[3], &data.m_arcRect[index] });
+    request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[index], data.m_anValue[kUnitSlot[index]]);
+    return request;
+}
+
+CListContentsPage::CListContentsPage(
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
+    : CHtmlContentsPage(surface, context, list, dialogs, kPairLayout,
+          { int32_t(ElementType::BigListBox), int32_t(ElementType::BigTwoPanel) }, kListContentsText)
+{
+}
+
+void CListContentsPage::OnInit()
+{
+    FillKinds(int32_t(ElementType::BigListBox));
+}
+
+void CListContentsPage::FillKinds(int32_t boxKind)
+{
+    const bool twoPanel = boxKind == int32_t(ElementType::BigTwoPanel);
+    m_vecKinds = twoPanel ? kTwoPanelKinds : kBigListKinds;
+    m_surface.SetItems(kContentsKind, m_vecKinds);
+    m_surface.SetSelection(kContentsKind, twoPanel ? 1 : 2);
+}
+
+void CListContentsPage::AfterLoad()
+{
+    if (CLayoutBox* box = EditedBox()) {
+        FillKinds(box->m_nType);
+        Refill();
+    }
+}
+
+CHtmlEditRequest CListContentsPage::RowEditRequest(const CLayoutBox& box, const std::string& kind)
+{
+    const CElementData& data = box.m_element;
+    CHtmlEditRequest request;
+    request.m_clrBackground = EditorBackground(box);
+    if (box.m_nType == int32_t(ElementType::BigListBox)) {
+        size_t side = 3;
+        size_t size = 2;
+        size_t unit = 6;
+        if (kind == "Title") {
+            side = 1;
+            size = 0;
+            unit = 0;
+        } else if (kind == "Description") {
+            side = 2;
+            size = 1;
+            unit = 3;
+        }
+        request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[5], &data.m_arcRect[side] });
+        request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[size], data.m_anValue[unit]);
+        return request;
+    }
+    // Big Two Panel: a row kind's own spaces and size; a separator spans the
+    // box.
+    struct CPanelRow
+    {
+        const char* m_pszKind;
+        size_t m_nSide;
+        size_t m_nUnit;
+    };
+    static constexpr CPanelRow kPanelRows[] = {
+        { "Title", 0, 0 },
+        { "Left", 1, 3 },
+        { "Right Title", 2, 7 },
+        { "Right Contents", 3, 9 },
+    };
+    request.m_nContentWidth = ContentWidth(box.m_nWidth, {});
+    for (const CPanelRow& row : kPanelRows) {
+        if (kind == row.m_pszKind) {
+            request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[row.m_nSide] });
+            request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[row.m_nSide], data.m_anValue[row.m_nUnit]);
+        }
+    }
+    return request;
+}

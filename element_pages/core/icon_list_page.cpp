@@ -1,0 +1,195 @@
+#include "element_pages/core/icon_list_page.h"
+
+#include "element_pages/core/element_fields.h"
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
+
+namespace {
+
+using namespace elementfields;
+
+constexpr CRecordLayout kIconLayout { 0, 1, true };
+constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horizontal - Right Order Right Align",
+    "Vertical" };
+// The stored arrangement of each entry of the align list.
+constexpr int32_t kAlignValues[] = { 0, 5, 10 };
+
+const CBindingRow kRows[] = {
+    { kIconSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
+    { kIconSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
+    { kIconSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
+    { kIconEachSpace, RowKind::IntEdit, BoxInt(&Value<1>) },
+};
+
+bool IsBareFileName(const std::string& picture)
+{
+    return picture.find_first_of("/\\") == std::string::npos;
+}
+
+} // namespace
+
+bool EvenIconLists(CElementData& data)
+{
+    const size_t count = data.m_vecRows.size();
+    bool changed = data.m_vecRows2.size() != count || data.m_vecNumbers.size() != count;
+    data.m_vecRows2.resize(count);
+    const size_t numbers = std::min(data.m_vecNumbers.size(), count);
+    data.m_vecNumbers.resize(count);
+    for (size_t i = numbers; i < count; ++i) {
+        data.m_vecNumbers[i] = IsBareFileName(data.m_vecRows[i]) ? 0 : 1;
+    }
+    return changed;
+}
+
+CIconListPage::CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, IIconPicker& picker)
+    : CListPage(surface, context, kRows, list, dialogs, kIconLayout, { int32_t(ElementType::IconList) })
+    , m_picker(picker)
+{
+}
+
+void CIconListPage::OnInit()
+{
+    m_surface.SetItems(kIconAlign, std::vector<std::string>(std::begin(kAligns), std::end(kAligns)));
+}
+
+void CIconListPage::AfterLoad()
+{
+    CLayoutBox* box = EditedBox();
+    if (!box) {
+        return;
+    }
+    CElementData& data = box->m_element;
+    for (size_t i = 0; i < std::size(kAlignValues); ++i) {
+        if (data.m_anValue[0] == kAlignValues[i]) {
+            m_surface.SetSelection(kIconAlign, int(i));
+        }
+    }
+    ShowSource(data.m_anValue[2] == 0);
+    m_picker.SelectIcon(data.m_astrText[0]);
+    m_surface.SetText(kIconCustomPath, data.m_astrText[1]);
+    m_surface.SetText(kIconLink, "http://");
+    SpaceRule();
+    if (EvenIconLists(data)) {
+        NoteChange();
+    }
+    Refill();
+}
+
+void CIconListPage::ShowSource(bool builtIn)
+{
+    m_surface.SetChecked(kIconBuiltIn, builtIn);
+    m_surface.SetChecked(kIconCustom, !builtIn);
+    m_surface.Enable(kIconPicker, builtIn);
+    m_surface.Enable(kIconCustomPath, !builtIn);
+    m_surface.Enable(kIconBrowse, !builtIn);
+}
+
+void CIconListPage::SpaceRule()
+{
+    const int align = m_surface.GetSelection(kIconAlign);
+    m_surface.Enable(kIconSpaceLeft, align != 1);
+    m_surface.Enable(kIconSpaceRight, align != 0);
+}
+
+bool CIconListPage::HandleChange(int id)
+{
+    if (CListPage::HandleChange(id)) {
+        return true;
+    }
+    CElementData& data = m_pBox->m_element;
+    auto store = [this](int32_t& slot, int32_t value) {
+        if (slot != value) {
+            slot = value;
+            NoteChange();
+        }
+    };
+    switch (id) {
+    case kIconAlign: {
+        const int align = m_surface.GetSelection(kIconAlign);
+        store(data.m_anValue[0], align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
+        SpaceRule();
+        return true;
+    }
+    case kIconBuiltIn:
+    case kIconCustom: {
+        const bool builtIn = id == kIconBuiltIn;
+        ShowSource(builtIn);
+        store(data.m_anValue[2], builtIn ? 0 : 1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CIconListPage::OnIconPicked()
+{
+    CLayoutBox* box = EditedBox();
+    if (!box) {
+        return;
+    }
+    const std::string icon = m_picker.GetSelectedIcon();
+    if (!icon.empty() && box->m_element.m_astrText[0] != icon) {
+        box->m_element.m_astrText[0] = icon;
+        NoteChange();
+    }
+}
+
+std::vector<std::string> CIconListPage::Line(const CRecord& record) const
+{
+    return record.m_vecTexts;
+}
+
+void CIconListPage::HandleClick(int id)
+{
+    CLayoutBox* box = EditedBox();
+    if (!box || HandleListButton(id, { kIconEdit, kIconRemove, kIconUp, kIconDown })) {
+        return;
+    }
+    switch (id) {
+    case kIconAdd: {
+        CRecord icon;
+        if (m_surface.IsChecked(kIconBuiltIn)) {
+            const std::string picked = m_picker.GetSelectedIcon();
+            if (picked.empty()) {
+                return;
+            }
+            icon = { { picked, m_surface.GetText(kIconLink) }, 0 };
+        } else {
+            icon = { { m_surface.GetText(kIconCustomPath), m_surface.GetText(kIconLink) }, 1 };
+        }
+        Records().Append(icon);
+        Refill();
+        NoteChange();
+        break;
+    }
+    case kIconBrowse:
+        if (const std::optional<std::string> path = m_dialogs.BrowseImageFile()) {
+            m_surface.SetText(kIconCustomPath, *path);
+            if (box->m_element.m_astrText[1] != *path) {
+                box->m_element.m_astrText[1] = *path;
+                NoteChange();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CIconListPage::EditSelected()
+{
+    const int line = FirstSelectedLine();
+    if (!EditedBox() || !Records().Has(line)) {
+        return;
+    }
+    const CRecord record = Records().Get(line);
+    const std::optional<CImageAndLink> edited
+        = m_dialogs.EditImageAndLink({ record.m_nNumber, record.m_vecTexts[0], record.m_vecTexts[1] });
+    if (!edited) {
+        return;
+    }
+    Records().Replace(line, { { edited->m_strImage, edited->m_strLink }, edited->m_nImageKind == 0 ? 0 : 1 });
+    AfterEdit(line);
+}

@@ -1,0 +1,226 @@
+#include "element_pages/core/link_list_pages.h"
+
+#include "element_pages/core/element_fields.h"
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
+#include "model/files/question_prompter.h"
+#include "model/text/control_values.h"
+#include "model/text/css_text.h"
+
+namespace {
+
+using namespace elementfields;
+
+constexpr CRecordLayout kTripleLayout { 0, 3, false };
+constexpr const char* kMarked = "O";
+constexpr const char* kUnmarked = "X";
+constexpr int32_t kMaxComboHeight = 22;
+
+constexpr const char* kArrangements[] = { "Left align, Combo Only", "Left align, Label-Combo order",
+    "Left align, Combo-Label order", "Right align, Combo Only", "Right align, Label-Combo order",
+    "Right align, Combo-Label order" };
+constexpr const char* kUnits[] = { "not-set", "px", "%", "pt", "em" };
+constexpr const char* kOpenAs[] = { "New window", "In-place" };
+
+CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
+{
+    CBindingRow row(id, RowKind::Choice, BoxInt(field));
+    row.m_items = items;
+    return row;
+}
+
+const CBindingRow kComboRows[] = {
+    Choice(kComboArrangement, &Value<0>, kArrangements),
+    { kComboDistance, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
+    { kComboTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
+    { kComboLabelSpace, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::left>) },
+    { kComboLabelTop, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::top>) },
+    { kComboLabel, RowKind::TextEdit, BoxText(&Text<0>) },
+    { kComboLabelSize, RowKind::FloatEdit, RealField(&Real<0>) },
+    Choice(kComboLabelUnit, &Value<1>, kUnits),
+    { kComboLabelColor, RowKind::Color, ColourField(&Colour<0>) },
+    { kComboWidth, RowKind::IntEdit, BoxInt(&Value<4>) },
+    { kComboHeight, RowKind::IntEdit, BoxInt(&Value<5>) },
+    { kComboFontSize, RowKind::FloatEdit, RealField(&Real<1>) },
+    Choice(kComboFontUnit, &Value<6>, kUnits),
+    { kComboTextColor, RowKind::Color, ColourField(&Colour<1>) },
+    { kComboBackColor, RowKind::Color, ColourField(&Colour<2>) },
+    Choice(kComboOpenAs, &Value<7>, kOpenAs),
+};
+
+} // namespace
+
+CComboOptionsPage::CComboOptionsPage(
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
+    : CListPage(surface, context, kComboRows, list, dialogs, kTripleLayout, { int32_t(ElementType::ComboOptions) })
+{
+}
+
+void CComboOptionsPage::AfterLoad()
+{
+    if (!EditedBox()) {
+        return;
+    }
+    EnableLabel();
+    // Repaired first, so that the list shows the default it now has.
+    if (RepairDefault()) {
+        NoteChange();
+    }
+    Refill();
+}
+
+void CComboOptionsPage::EnableLabel()
+{
+    const int32_t arrangement = m_pBox->m_element.m_anValue[0];
+    for (const int id : kComboLabelControls) {
+        m_surface.Enable(id, arrangement != 0 && arrangement != 3);
+    }
+}
+
+bool CComboOptionsPage::RepairDefault()
+{
+    CRecordList records = Records();
+    const std::vector<CRecord> all = records.All();
+    if (all.empty()) {
+        return false;
+    }
+    for (const CRecord& record : all) {
+        if (record.m_vecTexts[2] == kMarked) {
+            return false;
+        }
+    }
+    CRecord first = all.front();
+    first.m_vecTexts[2] = kMarked;
+    records.Replace(0, first);
+    return true;
+}
+
+bool CComboOptionsPage::HandleChange(int id)
+{
+    if (CListPage::HandleChange(id)) {
+        return true;
+    }
+    if (id == kComboHeight && ParseControlInt(m_surface.GetText(kComboHeight)) > kMaxComboHeight) {
+        if (m_context.m_pPrompter) {
+            m_context.m_pPrompter->Tell("Height must smaller than 23px.", PromptIcon::Warning);
+        }
+        m_surface.SetText(kComboHeight, FormatInt(kMaxComboHeight));
+    }
+    return false;
+}
+
+void CComboOptionsPage::AfterChange(int id)
+{
+    if (id == kComboArrangement) {
+        EnableLabel();
+    }
+}
+
+std::vector<std::string> CComboOptionsPage::Line(const CRecord& record) const
+{
+    return record.m_vecTexts;
+}
+
+void CComboOptionsPage::HandleClick(int id)
+{
+    if (!EditedBox() || HandleListButton(id, { kComboEdit, kComboRemove, kComboUp, kComboDown })) {
+        return;
+    }
+    switch (id) {
+    case kComboAdd: {
+        const std::string display = m_surface.GetText(kComboDisplay);
+        if (display.empty()) {
+            return;
+        }
+        CRecordList records = Records();
+        records.Append({ { display, m_surface.GetText(kComboLink), records.Count() == 0 ? kMarked : kUnmarked } });
+        Refill();
+        NoteChange();
+        break;
+    }
+    case kComboSetDefault:
+        SetDefault();
+        break;
+    default:
+        break;
+    }
+}
+
+void CComboOptionsPage::AfterRemove()
+{
+    RepairDefault();
+    Refill();
+}
+
+void CComboOptionsPage::SetDefault()
+{
+    const int line = FirstSelectedLine();
+    CRecordList records = Records();
+    if (!records.Has(line)) {
+        return;
+    }
+    const size_t count = records.Count();
+    for (size_t i = 0; i < count; ++i) {
+        CRecord record = records.Get(int(i));
+        record.m_vecTexts[2] = int(i) == line ? kMarked : kUnmarked;
+        records.Replace(int(i), record);
+    }
+    Refill();
+    m_list.SelectLine(line);
+    NoteChange();
+}
+
+void CComboOptionsPage::EditSelected()
+{
+    EditDisplayAndLink();
+}
+
+CCustomListContentsPage::CCustomListContentsPage(
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
+    : CListPage(surface, context, {}, list, dialogs, kTripleLayout, { int32_t(ElementType::CustomList) })
+{
+}
+
+std::vector<std::string> CCustomListContentsPage::Line(const CRecord& record) const
+{
+    return { record.m_vecTexts[0], record.m_vecTexts[1] };
+}
+
+void CCustomListContentsPage::HandleClick(int id)
+{
+    if (id == kCustomListHelp) {
+        ShowHelp("helplink.bmp");
+        return;
+    }
+    if (!EditedBox() || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {
+        return;
+    }
+    switch (id) {
+    case kCustomListAdd: {
+        const std::string display = m_surface.GetText(kCustomListDisplay);
+        if (display.empty()) {
+            return;
+        }
+        Records().Append({ { display, m_surface.GetText(kCustomListLink), kMarked } });
+        Refill();
+        NoteChange();
+        break;
+    }
+    case kCustomListMenuEdit:
+        EditSelected();
+        break;
+    case kCustomListDelete:
+        DeleteFirstSelected();
+        break;
+    case kCustomListClone:
+        CloneFirstSelected();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCustomListContentsPage::EditSelected()
+{
+    EditDisplayAndLink(kMarked);
+}

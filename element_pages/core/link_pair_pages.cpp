@@ -1,0 +1,264 @@
+#include "element_pages/core/link_pair_pages.h"
+
+#include "element_pages/core/element_fields.h"
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
+
+namespace {
+
+using namespace elementfields;
+
+constexpr CRecordLayout kPairLayout { 0, 2, false };
+
+constexpr const char* kDirections[] = { "Horizontal", "Vertical" };
+constexpr const char* kStyles[] = { "Block", "| Seperator", "Custom Seperator" };
+constexpr const char* kHovers[] = { "Text Bold", "Text Underline", "Text Color Change", "Background Color Change" };
+constexpr const char* kAligns[] = { "left", "center", "right" };
+
+CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
+{
+    CBindingRow row(id, RowKind::Choice, BoxInt(field));
+    row.m_items = items;
+    return row;
+}
+
+const CBindingRow kQuickRows[] = {
+    { kQuickPresetBack, RowKind::Color, ColourField(&Colour<0>) },
+    { kQuickPresetBorder, RowKind::Color, ColourField(&Colour<5>) },
+    Choice(kQuickStyle, &Value<1>, kStyles),
+    { kQuickSeparator, RowKind::TextEdit, BoxText(&Text<0>) },
+    { kQuickFirstLeft, RowKind::IntEdit, BoxInt(&Value<2>) },
+    { kQuickFirstTop, RowKind::IntEdit, BoxInt(&Value<3>) },
+    { kQuickSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
+    { kQuickSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
+    { kQuickSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
+    { kQuickSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
+    { kQuickFontColor, RowKind::Color, ColourField(&Colour<1>) },
+    { kQuickSize, RowKind::IntEdit, BoxInt(&Value<4>) },
+    Choice(kQuickHover, &Value<5>, kHovers),
+    { kQuickHoverColor, RowKind::Color, ColourField(&Colour<2>) },
+};
+
+const CBindingRow kTagRows[] = {
+    Choice(kTagAlign, &Value<0>, kAligns),
+    { kTagSeparator, RowKind::TextEdit, BoxText(&Text<0>) },
+    { kTagSideSpace, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
+    { kTagTopSpace, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
+    { kTagPresetBack, RowKind::Color, ColourField(&Colour<0>) },
+    { kTagPresetBorder, RowKind::Color, ColourField(&Colour<1>) },
+    { kTagUnderline, RowKind::Check, FlagField(&Flag<4>) },
+    { kTagHoverUnderline, RowKind::Check, FlagField(&Flag<5>) },
+    { kTagHasText, RowKind::Check, FlagField(&Flag<0>) },
+    { kTagHasBack, RowKind::Check, FlagField(&Flag<1>) },
+    { kTagHasHoverText, RowKind::Check, FlagField(&Flag<2>) },
+    { kTagHasHoverBack, RowKind::Check, FlagField(&Flag<3>) },
+    { kTagText, RowKind::Color, ColourField(&Colour<4>) },
+    { kTagBack, RowKind::Color, ColourField(&Colour<5>) },
+    { kTagHoverText, RowKind::Color, ColourField(&Colour<6>) },
+    { kTagHoverBack, RowKind::Color, ColourField(&Colour<7>) },
+};
+
+// Each colour check and the colour it enables.
+constexpr std::pair<int, int> kTagColorChecks[]
+    = { { kTagHasText, kTagText }, { kTagHasBack, kTagBack }, { kTagHasHoverText, kTagHoverText },
+          { kTagHasHoverBack, kTagHoverBack } };
+
+} // namespace
+
+CLinkPairPage::CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
+    IRecordListView& list, IListPageDialogs& dialogs, int32_t kind, BoxStylePresetFn preset)
+    : CListPage(surface, context, rows, list, dialogs, kPairLayout, { kind })
+    , m_fnPreset(std::move(preset))
+{
+}
+
+bool CLinkPairPage::HandlePairClick(int id)
+{
+    if (id == kQuickRemove) {
+        RemoveSelected();
+        return true;
+    }
+    if (id != kQuickAdd) {
+        return false;
+    }
+    const std::string display = m_surface.GetText(kQuickDisplay);
+    if (!display.empty()) {
+        Records().Append({ { display, m_surface.GetText(kQuickLink) } });
+        Refill();
+        NoteChange();
+    }
+    return true;
+}
+
+void CLinkPairPage::EditSelected()
+{
+    EditDisplayAndLink();
+}
+
+void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)
+{
+    const int preset = m_surface.GetSelection(kQuickPreset);
+    if (preset >= 1 && preset < int(kBoxStylePresetNames.size())) {
+        slot = preset;
+        if (m_fnPreset) {
+            m_fnPreset(*m_pBox, m_surface.GetColor(backId).m_clrColor, preset, m_surface.GetColor(borderId).m_clrColor);
+        }
+        NoteChange();
+    }
+    m_surface.SetSelection(kQuickPreset, 0);
+}
+
+CQuickLinkPage::CQuickLinkPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, BoxStylePresetFn preset)
+    : CLinkPairPage(surface, context, kQuickRows, list, dialogs, int32_t(ElementType::QuickLink), std::move(preset))
+{
+}
+
+void CQuickLinkPage::OnInit()
+{
+    m_surface.SetItems(kQuickDirection, std::vector<std::string>(std::begin(kDirections), std::end(kDirections)));
+    m_surface.SetItems(kQuickPreset, std::vector<std::string>(kBoxStylePresetNames.begin(), kBoxStylePresetNames.end()));
+    m_surface.SetSelection(kQuickPreset, 0);
+    m_surface.SetSelection(kQuickStyle, 0);
+}
+
+void CQuickLinkPage::AfterLoad()
+{
+    CLayoutBox* box = EditedBox();
+    if (!box) {
+        return;
+    }
+    Refill();
+    m_surface.SetSelection(kQuickDirection, box->m_element.m_abFlag[0] ? 0 : 1);
+    m_surface.SetSelection(kQuickPreset, 0);
+    StoreFontSize();
+    EnableRules();
+}
+
+void CQuickLinkPage::StoreFontSize()
+{
+    CBoxFont& font = m_pBox->m_font;
+    const float size = float(m_pBox->m_element.m_anValue[4]);
+    if (font.m_fSize != size || font.m_nSizeUnit != 1) {
+        font.m_fSize = size;
+        font.m_nSizeUnit = 1;
+        NoteChange();
+    }
+}
+
+void CQuickLinkPage::EnableRules()
+{
+    const int style = m_surface.GetSelection(kQuickStyle);
+    m_surface.Enable(kQuickSeparator, style == 2);
+    for (const int id : { kQuickSpaceLeft, kQuickSpaceTop, kQuickSpaceRight, kQuickSpaceBottom }) {
+        m_surface.Enable(id, style == 0);
+    }
+    const int hover = m_surface.GetSelection(kQuickHover);
+    m_surface.Enable(kQuickHoverColor, hover != 0 && hover != 1);
+}
+
+bool CQuickLinkPage::HandleChange(int id)
+{
+    if (CLinkPairPage::HandleChange(id)) {
+        return true;
+    }
+    if (id == kQuickDirection) {
+        const int direction = m_surface.GetSelection(kQuickDirection);
+        if (direction >= 0 && m_pBox->m_element.m_abFlag[0] != (direction == 0)) {
+            m_pBox->m_element.m_abFlag[0] = direction == 0;
+            NoteChange();
+        }
+        return true;
+    }
+    if (id == kQuickPreset) {
+        ApplyPreset(m_pBox->m_element.m_anValue[0], kQuickPresetBack, kQuickPresetBorder);
+        return true;
+    }
+    return false;
+}
+
+void CQuickLinkPage::AfterChange(int id)
+{
+    if (id == kQuickSize) {
+        StoreFontSize();
+    }
+    EnableRules();
+}
+
+void CQuickLinkPage::HandleClick(int id)
+{
+    if (EditedBox()) {
+        HandlePairClick(id);
+    }
+}
+
+CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs,
+    BoxStylePresetFn preset)
+    : CLinkPairPage(surface, context, kTagRows, list, dialogs, int32_t(ElementType::Tag), std::move(preset))
+{
+}
+
+void CTagPage::OnInit()
+{
+    m_surface.SetItems(kTagPreset, std::vector<std::string>(kBoxStylePresetNames.begin(), kBoxStylePresetNames.end()));
+    m_surface.SetSelection(kTagPreset, 0);
+}
+
+void CTagPage::AfterLoad()
+{
+    if (!EditedBox()) {
+        return;
+    }
+    Refill();
+    m_surface.SetSelection(kTagPreset, 0);
+    m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
+    UpdateColorChecks();
+}
+
+void CTagPage::UpdateColorChecks()
+{
+    bool changed = false;
+    for (size_t i = 0; i < std::size(kTagColorChecks); ++i) {
+        const auto [check, colour] = kTagColorChecks[i];
+        const bool ticked = m_surface.IsChecked(check);
+        bool& flag = m_pBox->m_element.m_abFlag[i];
+        changed = changed || flag != ticked;
+        flag = ticked;
+        m_surface.Enable(colour, ticked);
+    }
+    if (changed) {
+        NoteChange();
+    }
+}
+
+bool CTagPage::HandleChange(int id)
+{
+    if (CLinkPairPage::HandleChange(id)) {
+        return true;
+    }
+    if (id == kTagPreset) {
+        ApplyPreset(m_pBox->m_element.m_anValue[1], kTagPresetBack, kTagPresetBorder);
+        return true;
+    }
+    for (const auto& [check, colour] : kTagColorChecks) {
+        if (id == check) {
+            UpdateColorChecks();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTagPage::AfterChange(int id)
+{
+    if (id == kTagAlign) {
+        m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
+    }
+}
+
+void CTagPage::HandleClick(int id)
+{
+    if (EditedBox() && !HandlePairClick(id)) {
+        HandleListButton(id, { 0, 0, kTagUp, kTagDown });
+    }
+}

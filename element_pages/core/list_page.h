@@ -1,0 +1,123 @@
+// The property pages of the list-like kinds: a page's controls through the
+// binding engine and its list view of records, with the editing dialogs
+// and questions it asks through interfaces that tests script.
+#pragma once
+
+#include "element_pages/core/record_list.h"
+#include "element_tool/core/property_page.h"
+#include "element_tool/dialogs/core/colorful_item.h"
+#include "element_tool/dialogs/core/image_and_link.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A page's list view: lines of column texts and a selection.
+class IRecordListView
+{
+public:
+    virtual ~IRecordListView() = default;
+    virtual void SetLines(const std::vector<std::vector<std::string>>& lines) = 0;
+    // The selected lines, ascending.
+    virtual std::vector<int> GetSelection() const = 0;
+    // Only this line is selected and focused, and the list has the focus.
+    virtual void SelectLine(int line) = 0;
+};
+
+// What the HTML editor dialog is opened with.
+struct CHtmlEditRequest
+{
+    std::string m_strHtml;
+    int32_t m_nContentWidth = 1;
+    // Only when the text's size is in pixels; else the dialog's own.
+    std::optional<int32_t> m_nDefaultFontSize;
+    COLORREF m_clrBackground = 0xFFFFFF;
+
+    friend bool operator==(const CHtmlEditRequest&, const CHtmlEditRequest&) = default;
+};
+
+// The editing dialogs; each returns nothing on Cancel.
+class IListPageDialogs
+{
+public:
+    virtual ~IListPageDialogs() = default;
+    // The text and link input dialog with its default labels.
+    virtual std::optional<std::pair<std::string, std::string>> EditTextAndLink(
+        const std::string& text, const std::string& link)
+        = 0;
+    virtual std::optional<std::string> EditHtml(const CHtmlEditRequest& request) = 0;
+    virtual std::optional<CColorfulItem> EditColorful(const CColorfulItem& item) = 0;
+    virtual std::optional<CImageAndLink> EditImageAndLink(const CImageAndLink& start) = 0;
+    virtual std::optional<std::string> BrowseImageFile() = 0;
+};
+
+class CListPage : public CPropertyPage
+{
+public:
+    CListPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
+        IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds);
+
+    // The list view's double-click and its Delete key.
+    void OnListActivate() { EditSelected(); }
+    void OnListDelete() { RemoveSelected(); }
+
+    // Whether the page edits this box.
+    bool Accepts(const CLayoutBox* box) const;
+
+protected:
+    // The box when it is of the page's kinds.
+    CLayoutBox* EditedBox() const { return Accepts(m_pBox) ? m_pBox : nullptr; }
+    CRecordList Records() const;
+    // The list view's lines from the records.
+    void Refill();
+    void NoteChange() { NoteWrite(true, kNoEffect); }
+
+    // A change of a row of the table reaches only a box of the page's kinds.
+    bool HandleChange(int id) override;
+
+    // The line of a record.
+    virtual std::vector<std::string> Line(const CRecord& record) const = 0;
+    virtual void EditSelected() {}
+    // The question before removing ("%d" for the count).
+    virtual const char* RemovalFormat() const = 0;
+    virtual void AfterRemove() {}
+
+    // Remove: asks, then removes the selected records.
+    void RemoveSelected();
+    // Delete: the first selected record, without asking.
+    void DeleteFirstSelected();
+    // Up and Down on the first selected record; the list follows it.
+    void MoveSelected(bool up);
+    void CloneFirstSelected();
+    // Edit, Remove, Up and Down by their ids; false for another id.
+    struct CListButtons
+    {
+        int m_nEdit;
+        int m_nRemove;
+        int m_nUp;
+        int m_nDown;
+    };
+    bool HandleListButton(int id, const CListButtons& buttons);
+    // After an edit of the line: the list shows it selected.
+    void AfterEdit(int line);
+    // The first selected record's first two strings (display text and link)
+    // in the text and link dialog; its third becomes the mark when one is
+    // given, the rest stay.
+    void EditDisplayAndLink(const char* mark = nullptr);
+    int FirstSelectedLine() const { return FirstSelected(m_list.GetSelection()); }
+
+    IRecordListView& m_list;
+    IListPageDialogs& m_dialogs;
+    CRecordLayout m_layout;
+
+private:
+    std::vector<int32_t> m_vecBoxKinds;
+};
+
+// The HTML editor's background for a box: its colour (background kind 1),
+// its first gradient colour (kind 2), else white.
+COLORREF EditorBackground(const CLayoutBox& box);
+// width − the sides' spaces, at least 1.
+int32_t ContentWidth(int32_t width, std::initializer_list<const RECT*> spaces);
+// The size when its unit is px, its fraction dropped.
+std::optional<int32_t> PixelFontSize(float size, int32_t unit);

@@ -1,0 +1,41 @@
+// The windows of the list pages: a report-view list per page over the
+// page's list core, the page's controls in groups, the editing dialogs,
+// and the pages added to the Element Tool.
+#pragma once
+
+#include "element_pages/core/link_pair_pages.h"
+#include "element_pages/core/list_page.h"
+
+#include <wx/listctrl.h>
+
+#include <initializer_list>
+
+class IElementPageHost;
+
+// A list view column: caption, width in DIP, centred.
+struct CListColumn
+{
+    const char* m_pszCaption;
+    int m_nWidth;
+    bool m_bCentred = false;
+};
+
+class CWxRecordListView : public wxListCtrl, public IRecordListView
+{
+public:
+    CWxRecordListView(wxWindow* parent, int id, std::initializer_list<CListColumn> columns, wxSize size);
+
+    // The list's double-click and its Delete key reach the page.
+    void BindTo(CListPage& page);
+
+    void SetLines(const std::vector<std::vector<std::string>>& lines) override;
+    std::vector<int> GetSelection() const override;
+    void SelectLine(int line) override;
+};
+
+// Adds the list pages (Big Text Box, Big List Box and Big Two Panel
+// contents, Combo Options, Custom List contents, Colorful Text, Icon List)
+// and the Quick Link and Tag pages (with their box-style preset routine) to
+// the tool. dialogs: the editing dialogs to use in place of the real ones
+// (tests), or null.
+void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);

@@ -1,0 +1,170 @@
+// The list pages in the Element Tool under a real display: each opens on a
+// box of its kind, a double-click opens the edit dialog, the Delete key asks
+// before removing; a picture of every page.
+#include "controls/tab_strip.h"
+#include "element_pages/core/html_contents_pages.h"
+#include "element_pages/core/link_list_pages.h"
+#include "element_pages/core/link_pair_pages.h"
+#include "element_pages/list_page_windows.h"
+#include "element_tool/element_tool_window.h"
+#include "model/box/element_type.h"
+#include "model/options/layout_draw_style.h"
+#include "tests/element_pages_core/list_page_support.h"
+#include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+class ListPagesWindow : public testing::Test
+{
+protected:
+    ListPagesWindow()
+        : m_project(CProject::WorkFolder::kNone)
+    {
+        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        CElementToolServices services;
+        services.m_pProject = &m_project;
+        services.m_pCurrentBox = &m_owner;
+        services.m_pDrawStyle = &m_style;
+        services.m_pPrompter = &m_prompter;
+        services.m_fnMarkModified = [this] { ++m_nModified; };
+        services.m_fnAddPages = [this](IElementPageHost& host) {
+            AddListPages(
+                host, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
+        };
+        m_window = new CDialogElementTool(nullptr, std::move(services));
+        m_window->Move(20, 20);
+        m_window->Show();
+        m_window->Raise();
+        FlushEvents();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    ~ListPagesWindow() override
+    {
+        m_window->Destroy();
+        FlushEvents();
+    }
+
+    CLayoutBox& News() { return *m_project.m_pCurrentPage->m_root.FindByName("news"); }
+
+    // The box becomes of the kind and the page's tab is chosen.
+    wxListCtrl* ShowPage(ElementType kind, PageKind page, int listId)
+    {
+        News().m_nType = int32_t(kind);
+        m_window->SetCurrentBox(nullptr);
+        m_window->SetCurrentBox(&News());
+        const std::vector<CElementTab> tabs = m_window->Core().GetTabs();
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i].m_page == page) {
+                m_window->Tabs()->SetSelection(int(i), true);
+            }
+        }
+        FlushEvents();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
+        CWxControlSurface* surface = m_window->Surface(page);
+        return surface ? dynamic_cast<wxListCtrl*>(surface->Find(listId)) : nullptr;
+    }
+
+    void DoubleClickLine(wxListCtrl* list, int line)
+    {
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(line, rect));
+        m_input.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+        FlushEvents();
+        m_input.MouseDblClick();
+        RunEventLoopUntil([this] { return !m_dialogs.m_vecHtml.empty() || !m_dialogs.m_vecTextAndLink.empty(); },
+            std::chrono::milliseconds(2000));
+    }
+
+    CProject m_project;
+    CCurrentBox m_owner { m_project };
+    CLayoutDrawStyle m_style;
+    CScriptedPrompter m_prompter;
+    pagestest::CScriptedDialogs m_dialogs;
+    int m_nModified = 0;
+    int m_nPresets = 0;
+    CDialogElementTool* m_window = nullptr;
+    wxUIActionSimulator m_input;
+};
+
+TEST_F(ListPagesWindow, EachPageOpensOnABoxOfItsKind)
+{
+    struct CCase
+    {
+        ElementType m_kind;
+        PageKind m_page;
+        int m_nList;
+        const char* m_pszName;
+        size_t m_nLines;
+    };
+    News().m_element.m_vecRows.clear();
+    const CCase cases[] = {
+        { ElementType::BigTextBox, PageKind::BigBoxContents, kContentsList, "big_box_contents", 4 },
+        { ElementType::BigListBox, PageKind::BigListBoxContents, kContentsList, "big_list_box_contents", 4 },
+        { ElementType::BigTwoPanel, PageKind::BigListBoxContents, kContentsList, "big_two_panel_contents", 4 },
+        { ElementType::ComboOptions, PageKind::ComboOptions, kComboList, "combo_options", 3 },
+        { ElementType::CustomList, PageKind::CustomListContents, kCustomListList, "custom_list_contents", 3 },
+        { ElementType::ColorfulText, PageKind::ColorfulText, kContentsList, "colorful_text", 1 },
+        { ElementType::IconList, PageKind::IconList, 1296, "icon_list", 2 },
+        { ElementType::QuickLink, PageKind::QuickLink, kQuickList, "quick_link", 1 },
+        { ElementType::Tag, PageKind::Tag, kTagList, "tag", 1 },
+    };
+    for (const CCase& c : cases) {
+        // The rows the Big Text Box's samples leave serve the other kinds.
+        if (c.m_kind == ElementType::ColorfulText) {
+            News().m_element.m_vecRows = { "12", "1", "O", "", "", "", "255000000", "Hello", "" };
+        }
+        if (c.m_kind == ElementType::IconList) {
+            News().m_element.m_vecRows = { "a.gif", "/pics/b.png" };
+            News().m_element.m_vecRows2 = { "http://a", "mailto:b" };
+            News().m_element.m_vecNumbers = { 0, 1 };
+        }
+        if (c.m_kind == ElementType::QuickLink) {
+            News().m_element.m_vecRows = { "Home", "index.html" };
+        }
+        wxListCtrl* list = ShowPage(c.m_kind, c.m_page, c.m_nList);
+        ASSERT_NE(list, nullptr) << c.m_pszName;
+        EXPECT_TRUE(list->IsShownOnScreen()) << c.m_pszName;
+        EXPECT_EQ(size_t(list->GetItemCount()), c.m_nLines) << c.m_pszName;
+        SaveWindowScreenshot(m_window, std::string("element_page_") + c.m_pszName);
+    }
+}
+
+TEST_F(ListPagesWindow, ADoubleClickEditsAndDeleteAsks)
+{
+    News().m_element.m_vecRows = { "Title", "<b>t</b>", "List", "one", "List", "two" };
+    wxListCtrl* list = ShowPage(ElementType::BigListBox, PageKind::BigListBoxContents, kContentsList);
+    ASSERT_NE(list, nullptr);
+    m_dialogs.m_html.push_back("ONE");
+    DoubleClickLine(list, 1);
+    ASSERT_EQ(m_dialogs.m_vecHtml.size(), 1u);
+    EXPECT_EQ(m_dialogs.m_vecHtml[0].m_strHtml, "one");
+    EXPECT_EQ(News().m_element.m_vecRows[3], "ONE");
+    EXPECT_EQ(list->GetItemText(1, 1), "ONE");
+
+    // Other keys move the selection and ask nothing.
+    list->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->SetFocus();
+    FlushEvents();
+    m_input.Char(WXK_DOWN);
+    RunEventLoopUntil([list] { return list->GetItemState(2, wxLIST_STATE_SELECTED) != 0; }, std::chrono::milliseconds(2000));
+    EXPECT_TRUE(m_prompter.Asked().empty());
+    EXPECT_EQ(News().m_element.m_vecRows.size(), 6u);
+
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    list->SetFocus();
+    FlushEvents();
+    m_prompter.Push(PromptAnswer::Yes);
+    m_input.Char(WXK_DELETE);
+    RunEventLoopUntil([this] { return !m_prompter.Asked().empty(); }, std::chrono::milliseconds(2000));
+    ASSERT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_EQ(m_prompter.Asked()[0].text, "Remove 2 conetents?");
+    EXPECT_EQ(News().m_element.m_vecRows, (std::vector<std::string> { "Title", "<b>t</b>" }));
+    EXPECT_EQ(list->GetItemCount(), 1);
+}
+
+} // namespace
