@@ -6,6 +6,7 @@
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/menu_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
@@ -32,6 +33,7 @@ const std::vector<CElementPageCase>& AllElementPages()
         PageCase<CSearchBarPage>("Search Bar", ElementType::SearchBar),
         PageCase<CCommentLinePage>("Comment Line", ElementType::CommentLine),
         PageCase<CImagePage>("Image", ElementType::Image),
+        PageCase<CMenuPage>("Menu", ElementType::Menu),
     };
     return pages;
 }
