@@ -28,7 +28,7 @@ void CMenuContentsPage::OnInit()
 
 void CMenuContentsPage::LoadSteps()
 {
-    CMenuRows rows = Rows();
+    CMenuRows rows = MenuRows();
     if (!Data().m_abFlag[1]) {
         NoteWrite(rows.AppendSampleGroups(), kNoEffect);
         LoadStep(Data().m_abFlag[1], true);
@@ -47,7 +47,7 @@ void CMenuContentsPage::AfterLoad()
 std::optional<size_t> CMenuContentsPage::Chosen()
 {
     const int chosen = m_surface.GetSelection(kMenuEntryItem);
-    if (!m_pBox || !Rows().HasItem(chosen)) {
+    if (!m_pBox || !MenuRows().HasItem(chosen)) {
         return std::nullopt;
     }
     return size_t(chosen);
@@ -58,7 +58,7 @@ void CMenuContentsPage::FillItemList()
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> texts;
     if (m_pBox) {
-        CMenuRows rows = Rows();
+        CMenuRows rows = MenuRows();
         for (size_t i = 0; i < rows.ItemCount(); ++i) {
             const CMenuItem item = rows.Item(i);
             lines.push_back({ item.m_strText, item.m_strLink, item.m_bHasSub ? "O" : "X" });
@@ -75,7 +75,7 @@ void CMenuContentsPage::FillEntryList()
     std::vector<std::vector<std::string>> lines;
     const std::optional<size_t> chosen = Chosen();
     if (m_bSubMenuEditable && chosen) {
-        for (const CMenuEntry& entry : Rows().Entries(*chosen)) {
+        for (const CMenuEntry& entry : MenuRows().Entries(*chosen)) {
             lines.push_back({ entry.first, entry.second });
         }
     }
@@ -85,7 +85,7 @@ void CMenuContentsPage::FillEntryList()
 void CMenuContentsPage::UpdateSubMenuControls()
 {
     const std::optional<size_t> chosen = Chosen();
-    m_bSubMenuEditable = chosen && Rows().Item(*chosen).m_bHasSub;
+    m_bSubMenuEditable = chosen && MenuRows().Item(*chosen).m_bHasSub;
     EnableAll({ kMenuEntryList, kMenuEntryDisplay, kMenuEntryLink, kMenuEntryAdd, kMenuEntryEdit, kMenuEntryRemove,
                   kMenuEntryUp, kMenuEntryDown },
         m_bSubMenuEditable);
@@ -94,7 +94,7 @@ void CMenuContentsPage::UpdateSubMenuControls()
         return;
     }
     m_surface.Enable(kMenuEntryCustomWidth, true);
-    if (const std::optional<int32_t> width = Rows().Width(*chosen)) {
+    if (const std::optional<int32_t> width = MenuRows().Width(*chosen)) {
         m_surface.SetChecked(kMenuEntryCustomWidth, *width > 0);
         if (*width > 0) {
             m_surface.SetText(kMenuEntryWidth, FormatInt(*width));
@@ -187,7 +187,7 @@ void CMenuContentsPage::AddItem()
     if (item.m_strText.empty()) {
         return;
     }
-    Rows().AppendItem(item);
+    MenuRows().AppendItem(item);
     NoteWrite(true, kNoEffect);
     FillItemList();
     // The selector lost its choice: so does the sub-menu part.
@@ -198,15 +198,15 @@ void CMenuContentsPage::AddItem()
 void CMenuContentsPage::EditItem()
 {
     const int line = FirstSelected(m_items.GetSelection());
-    if (!m_pBox || !Rows().HasItem(line)) {
+    if (!m_pBox || !MenuRows().HasItem(line)) {
         return;
     }
-    const std::optional<CMenuItem> edited = m_dialogs.EditMenuItem(Rows().Item(size_t(line)));
+    const std::optional<CMenuItem> edited = m_dialogs.EditMenuItem(MenuRows().Item(size_t(line)));
     if (!edited || !m_pBox) {
         return;
     }
-    NoteWrite(!(Rows().Item(size_t(line)) == *edited), kNoEffect);
-    Rows().SetItem(size_t(line), *edited);
+    NoteWrite(MenuRows().Item(size_t(line)) != *edited, kNoEffect);
+    MenuRows().SetItem(size_t(line), *edited);
     FillItemList();
     m_items.SelectLine(line);
     ChooseItem(line);
@@ -218,7 +218,7 @@ void CMenuContentsPage::RemoveItems()
     if (!m_pBox || selection.empty() || !Confirm("Remove %d menu(s)?", selection.size())) {
         return;
     }
-    Rows().RemoveItems(std::set<int>(selection.begin(), selection.end()));
+    MenuRows().RemoveItems(std::set<int>(selection.begin(), selection.end()));
     NoteWrite(true, kNoEffect);
     FillItemList();
     UpdateSubMenuControls();
@@ -232,7 +232,7 @@ void CMenuContentsPage::MoveItem(bool up)
         return;
     }
     const int first = up ? line - 1 : line;
-    if (first >= 0 && Rows().SwapItems(size_t(first))) {
+    if (first >= 0 && MenuRows().SwapItems(size_t(first))) {
         NoteWrite(true, kNoEffect);
         line = up ? line - 1 : line + 1;
     }
@@ -248,7 +248,7 @@ void CMenuContentsPage::AddEntry()
     if (!m_bSubMenuEditable || !chosen || text.empty()) {
         return;
     }
-    if (Rows().AddEntry(*chosen, { text, m_surface.GetText(kMenuEntryLink) })) {
+    if (MenuRows().AddEntry(*chosen, { text, m_surface.GetText(kMenuEntryLink) })) {
         NoteWrite(true, kNoEffect);
     }
     FillEntryList();
@@ -261,7 +261,7 @@ void CMenuContentsPage::EditEntry()
     if (!m_bSubMenuEditable || !chosen || line == kNoSelection) {
         return;
     }
-    const std::vector<CMenuEntry> entries = Rows().Entries(*chosen);
+    const std::vector<CMenuEntry> entries = MenuRows().Entries(*chosen);
     if (size_t(line) >= entries.size()) {
         return;
     }
@@ -270,7 +270,7 @@ void CMenuContentsPage::EditEntry()
         return;
     }
     NoteWrite(entries[size_t(line)] != *edited, kNoEffect);
-    Rows().SetEntry(*chosen, size_t(line), *edited);
+    MenuRows().SetEntry(*chosen, size_t(line), *edited);
     FillEntryList();
 }
 
@@ -282,7 +282,7 @@ void CMenuContentsPage::RemoveEntries()
         || !Confirm("Remove %d sub-menu(s)?", selection.size())) {
         return;
     }
-    Rows().RemoveEntries(*chosen, std::set<int>(selection.begin(), selection.end()));
+    MenuRows().RemoveEntries(*chosen, std::set<int>(selection.begin(), selection.end()));
     NoteWrite(true, kNoEffect);
     FillEntryList();
 }
@@ -299,7 +299,7 @@ void CMenuContentsPage::MoveEntry(bool up)
         return;
     }
     const int first = up ? line - 1 : line;
-    if (first >= 0 && Rows().SwapEntries(*chosen, size_t(first))) {
+    if (first >= 0 && MenuRows().SwapEntries(*chosen, size_t(first))) {
         NoteWrite(true, kNoEffect);
         line = up ? line - 1 : line + 1;
     }
@@ -310,7 +310,7 @@ void CMenuContentsPage::MoveEntry(bool up)
 void CMenuContentsPage::StoreWidth(bool ticked)
 {
     const std::optional<size_t> chosen = Chosen();
-    if (!chosen || !Rows().Width(*chosen)) {
+    if (!chosen || !MenuRows().Width(*chosen)) {
         return;
     }
     int32_t width = 0;
@@ -321,6 +321,6 @@ void CMenuContentsPage::StoreWidth(bool ticked)
             m_surface.SetText(kMenuEntryWidth, FormatInt(width));
         }
     }
-    NoteWrite(Rows().SetWidth(*chosen, width), kNoEffect);
+    NoteWrite(MenuRows().SetWidth(*chosen, width), kNoEffect);
     m_surface.Enable(kMenuEntryWidth, ticked);
 }

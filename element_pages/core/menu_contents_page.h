@@ -76,7 +76,7 @@ protected:
     void HandleClick(int id) override;
 
 private:
-    CMenuRows Rows() { return CMenuRows(Data()); }
+    CMenuRows MenuRows() { return CMenuRows(Data()); }
     // The item chosen in the sub-menu selector, or none.
     std::optional<size_t> Chosen();
     void FillItemList();

@@ -230,10 +230,8 @@ bool CMenuPage::ElementChange(int id)
         return true;
     }
     case kMenuHover:
-        ChooseHover();
-        return true;
     case kMenuBlockBack:
-        ChooseBlockBack();
+        ChooseStyle(id);
         return true;
     case kSubMenuZIndex:
         StoreZIndex();
@@ -274,32 +272,21 @@ void CMenuPage::RefillStyleList(int id, int32_t& slot)
     m_surface.SetSelection(id, index);
 }
 
-void CMenuPage::ChooseHover()
+void CMenuPage::ChooseStyle(int id)
 {
-    const int index = m_surface.GetSelection(kMenuHover);
+    const int index = m_surface.GetSelection(id);
     if (index < 0) {
         return;
     }
-    int32_t& slot = Data().m_anValue[5];
-    if (IsAdvancedHover(index) && m_surface.GetSelection(kMenuBlockBack) >= 2) {
+    const bool hover = id == kMenuHover;
+    int32_t& slot = hover ? Data().m_anValue[5] : Data().m_anValue[16];
+    const bool bothAdvanced = hover ? IsAdvancedHover(index) && m_surface.GetSelection(kMenuBlockBack) >= 2
+                                    : index >= 2 && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
+    if (bothAdvanced) {
+        // Refused: the list shows what the box keeps.
         ShowMessage(kMenuBothAdvanced);
-        m_surface.SetSelection(kMenuHover, ListedIndex(slot, MenuHoverItems(Horizontal()).size()));
-        return;
-    }
-    NoteWrite(slot != index, kNoEffect);
-    slot = index;
-}
-
-void CMenuPage::ChooseBlockBack()
-{
-    const int index = m_surface.GetSelection(kMenuBlockBack);
-    if (index < 0) {
-        return;
-    }
-    int32_t& slot = Data().m_anValue[16];
-    if (index >= 2 && IsAdvancedHover(m_surface.GetSelection(kMenuHover))) {
-        ShowMessage(kMenuBothAdvanced);
-        m_surface.SetSelection(kMenuBlockBack, ListedIndex(slot, MenuBlockBackItems(Horizontal()).size()));
+        const size_t count = (hover ? MenuHoverItems(Horizontal()) : MenuBlockBackItems(Horizontal())).size();
+        m_surface.SetSelection(id, ListedIndex(slot, count));
         return;
     }
     NoteWrite(slot != index, kNoEffect);

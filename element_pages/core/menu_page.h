@@ -97,7 +97,7 @@ private:
     // vertical list holds an index beyond its last entry at that entry and
     // stores it.
     void RefillStyleList(int id, int32_t& slot);
-    void ChooseHover();
-    void ChooseBlockBack();
+    // A hover or block background chosen, unless both would be advanced.
+    void ChooseStyle(int id);
     void StoreZIndex();
 };

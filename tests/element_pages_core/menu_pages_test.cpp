@@ -60,29 +60,18 @@ public:
     std::optional<CMenuItem> EditMenuItem(const CMenuItem& item) override
     {
         m_vecItems.push_back(item);
-        return Next(m_items);
+        return pagestest::NextAnswer(m_items);
     }
     std::optional<CMenuEntry> EditMenuEntry(const CMenuEntry& entry) override
     {
         m_vecEntries.push_back(entry);
-        return Next(m_entries);
+        return pagestest::NextAnswer(m_entries);
     }
 
     std::deque<std::optional<CMenuItem>> m_items;
     std::deque<std::optional<CMenuEntry>> m_entries;
     std::vector<CMenuItem> m_vecItems;
     std::vector<CMenuEntry> m_vecEntries;
-
-private:
-    template <typename T> static std::optional<T> Next(std::deque<std::optional<T>>& answers)
-    {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        std::optional<T> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
 };
 
 class MenuContents : public CElementPageFixture
