@@ -9,6 +9,7 @@
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/menu_page.h"
 #include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
@@ -44,6 +45,7 @@ const std::vector<CElementPageCase>& AllElementPages()
         PageCase<CBigMixedBoxContentsPage>(
             "Big Mixed Box contents", ElementType::BigMixedBox, { kMixedWidth, kMixedHeight }),
         PageCase<CCustomListPage>("Custom List", ElementType::CustomList, { kListColor1, kListFrameWidth }),
+        PageCase<CMenuPage>("Menu", ElementType::Menu),
     };
     return pages;
 }

@@ -30,6 +30,17 @@ public:
     int m_nFocused = 0;
 };
 
+// The next scripted answer; none left is Cancel.
+template <typename T> std::optional<T> NextAnswer(std::deque<std::optional<T>>& answers)
+{
+    if (answers.empty()) {
+        return std::nullopt;
+    }
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 class CScriptedDialogs : public IListPageDialogs
 {
 public:
@@ -71,12 +82,7 @@ public:
 private:
     template <typename T> static std::optional<T> Next(std::deque<std::optional<T>>& answers)
     {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        std::optional<T> answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return NextAnswer(answers);
     }
 };
 

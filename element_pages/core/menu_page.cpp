@@ -1,0 +1,326 @@
+// The Menu page's table and hooks.
+#include "element_pages/core/menu_page.h"
+
+#include "model/text/control_values.h"
+#include "model/text/css_text.h"
+
+namespace {
+
+const int32_t kKinds[] = { int32_t(ElementType::Menu) };
+
+// The separator colour is the box's own text colour.
+CBoxField SeparatorColorField()
+{
+    CBoxField field;
+    field.m_color = [](CLayoutBox& box) -> COLORREF& { return box.m_font.m_clrColor; };
+    field.m_flag = [](CLayoutBox& box) -> bool& { return box.m_font.m_bColorSet; };
+    return field;
+}
+
+const CBindingRow kRows[] = {
+    SlotRow(kMenuAlign, RowKind::Choice, ValueSlot<11>(), kMenuAlignItems),
+    SlotRow(kMenuStyle, RowKind::Choice, ValueSlot<1>(), kMenuStyleItems),
+    SlotRow(kMenuSeparatorText, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kMenuSeparatorColor, RowKind::Color, SeparatorColorField()),
+    SlotRow(kMenuBlockTop, RowKind::IntEdit, RectSlot<3, &RECT::top>()),
+    SlotRow(kMenuBlockEach, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
+    SlotRow(kMenuBlockBorder, RowKind::Color, ColorSlot<9>()),
+    SlotRow(kMenuBlockColor1, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kMenuBlockColor2, RowKind::Color, ColorSlot<11>()),
+    SlotRow(kMenuSpace, RowKind::IntEdit, ValueSlot<6>()),
+    SlotRow(kMenuSpaceTop, RowKind::IntEdit, ValueSlot<7>()),
+    SlotRow(kMenuSpaceBottom, RowKind::IntEdit, ValueSlot<13>()),
+    SlotRow(kMenuFirstText, RowKind::IntEdit, ValueSlot<2>()),
+    SlotRow(kMenuFirstTop, RowKind::IntEdit, ValueSlot<3>()),
+    SlotRow(kMenuEachLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kMenuEachTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kMenuEachRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kMenuEachBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kMenuFontSize, RowKind::IntEdit, ValueSlot<4>()),
+    SlotRow(kMenuUnderline, RowKind::Check, FlagSlot<5>()),
+    SlotRow(kMenuWeight, RowKind::Choice, BoxInt([](CLayoutBox& b) -> int32_t& { return b.m_font.m_nWeight; }),
+        kMenuWeightItems),
+    SlotRow(kMenuTextColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kMenuHoverColor1, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kMenuHoverColor2, RowKind::Color, ColorSlot<7>()),
+    SlotRow(kMenuHoverColor3, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kSubMenuCustom, RowKind::Check, FlagSlot<3>()),
+    SlotRow(kSubMenuBack, RowKind::Color, ColorSlot<3>()),
+    SlotRow(kSubMenuBorder, RowKind::IntEdit, ValueSlot<12>()),
+    SlotRow(kSubMenuBorderColor, RowKind::Color, ColorSlot<10>()),
+    SlotRow(kSubMenuFontSize, RowKind::IntEdit, ValueSlot<8>()),
+    SlotRow(kSubMenuUnderline, RowKind::Check, FlagSlot<6>()),
+    SlotRow(kSubMenuWeight, RowKind::Choice, ValueSlot<9>(), kMenuWeightItems),
+    SlotRow(kSubMenuTextColor, RowKind::Color, ColorSlot<4>()),
+    SlotRow(kSubMenuHover, RowKind::Choice, ValueSlot<10>(), kSubMenuHoverItems),
+    SlotRow(kSubMenuHoverColor1, RowKind::Color, ColorSlot<6>()),
+    SlotRow(kSubMenuHoverColor2, RowKind::Color, ColorSlot<8>()),
+    SlotRow(kSubMenuSpaceTop, RowKind::IntEdit, RectSlot<2, &RECT::top>()),
+    SlotRow(kSubMenuSpaceBottom, RowKind::IntEdit, RectSlot<2, &RECT::bottom>()),
+    SlotRow(kSubMenuEachLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
+    SlotRow(kSubMenuEachTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
+    SlotRow(kSubMenuEachRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
+    SlotRow(kSubMenuEachBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
+    SlotRow(kSubMenuWidth, RowKind::IntEdit, ValueSlot<15>()),
+    SlotRow(kSubMenuZIndexToGroup, RowKind::Check, FlagSlot<7>()),
+};
+
+const CHelpButton kHelp[] = {
+    { kSubMenuZIndexHelp, "helpmenuzindex.bmp" },
+};
+
+const char* const kCommonHovers[] = { "Text Bold", "Text Underline", "Text Color Change",
+    "Background Color Change", "Text and Background Color Change" };
+
+const char* const kHorizontalHovers[] = { "Top to Bottom", "Middle", "Uppermost", "Upper", "Lower", "Lowermost",
+    "Half", "Focus Half", "Top Line 3px", "Top Line 4px", "Bottom Line 3px", "Bottom Line 4px" };
+const char* const kVerticalHovers[]
+    = { "Left to Right", "Focus Corner", "Left Line 3px", "Left Line 4px", "Right Line 3px", "Right Line 4px" };
+
+// Entries 5 to 16 of the hover list: an advanced hover background.
+bool IsAdvancedHover(int index)
+{
+    return index >= 5 && index <= 16;
+}
+
+// A stored index as a list's selection: none when the list lacks it.
+int ListedIndex(int32_t value, size_t count)
+{
+    return value >= 0 && size_t(value) < count ? int(value) : -1;
+}
+
+} // namespace
+
+std::vector<std::string> MenuHoverItems(bool horizontal)
+{
+    std::vector<std::string> items(std::begin(kCommonHovers), std::end(kCommonHovers));
+    const std::span<const char* const> advanced
+        = horizontal ? std::span<const char* const>(kHorizontalHovers) : std::span<const char* const>(kVerticalHovers);
+    for (const char* name : advanced) {
+        items.push_back(std::string("Text and Adv. Background - ") + name);
+    }
+    if (horizontal) {
+        items.push_back("Text and Box Border - Block Box Style Only");
+    }
+    return items;
+}
+
+std::vector<std::string> MenuBlockBackItems(bool horizontal)
+{
+    std::vector<std::string> items { "Transparent", "Solid" };
+    if (horizontal) {
+        for (const char* name : kHorizontalHovers) {
+            items.push_back(std::string("Adv. ") + name);
+        }
+    } else {
+        items.push_back("Adv. Left to Right");
+        items.push_back("Adv. Focus Corner");
+        for (size_t i = 2; i < std::size(kVerticalHovers); ++i) {
+            items.push_back(std::string("Text and Adv. Background - ") + kVerticalHovers[i]);
+        }
+    }
+    return items;
+}
+
+CMenuPage::CMenuPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
+    : CElementPage(surface, context, std::move(services), kKinds, kRows, kHelp)
+{
+}
+
+void CMenuPage::OnInit()
+{
+    m_surface.SetItems(kMenuDirection, { std::begin(kMenuDirectionItems), std::end(kMenuDirectionItems) });
+    m_surface.SetSelection(kMenuStyle, 0);
+    m_surface.SetText(kMenuSpaceSide, "Left");
+    m_surface.SetText(kMenuFirstSide, "Left");
+    m_surface.SetItems(kMenuHover, MenuHoverItems(false));
+    m_surface.SetItems(kMenuBlockBack, MenuBlockBackItems(false));
+}
+
+void CMenuPage::LoadSteps()
+{
+    CElementData& data = Data();
+    if (!data.m_abFlag[2]) {
+        LoadStep(data.m_abFlag[3], false);
+        LoadStep(data.m_aclrColor[3], COLORREF(0x800000));
+        LoadStep(data.m_anValue[8], int32_t(12));
+        LoadStep(data.m_anValue[9], int32_t(0));
+        LoadStep(data.m_aclrColor[4], COLORREF(0xFFFFFF));
+        LoadStep(data.m_anValue[10], int32_t(3));
+        LoadStep(data.m_aclrColor[6], COLORREF(0xFF8000));
+        LoadStep(data.m_abFlag[2], true);
+    }
+    if (!data.m_abFlag[4]) {
+        LoadStep(data.m_anValue[15], int32_t(140));
+        LoadStep(data.m_arcRect[1].left, int32_t(10));
+        LoadStep(data.m_arcRect[1].top, int32_t(5));
+        LoadStep(data.m_arcRect[1].right, int32_t(0));
+        LoadStep(data.m_arcRect[1].bottom, int32_t(0));
+        LoadStep(data.m_abFlag[4], true);
+    }
+    if (data.m_anValue[14] == 0) {
+        LoadStep(data.m_anValue[14], int32_t(90));
+    }
+    // A vertical menu's hover beyond its list's last entry stands at it.
+    const int32_t lastVertical = int32_t(MenuHoverItems(false).size()) - 1;
+    if (!data.m_abFlag[0] && data.m_anValue[5] > lastVertical) {
+        LoadStep(data.m_anValue[5], lastVertical);
+    }
+}
+
+void CMenuPage::AfterLoad()
+{
+    const CElementData& data = Data();
+    const bool horizontal = data.m_abFlag[0];
+    m_surface.SetSelection(kMenuDirection, horizontal ? 0 : 1);
+    const std::vector<std::string> hovers = MenuHoverItems(horizontal);
+    const std::vector<std::string> backs = MenuBlockBackItems(horizontal);
+    m_surface.SetItems(kMenuHover, hovers);
+    m_surface.SetSelection(kMenuHover, ListedIndex(data.m_anValue[5], hovers.size()));
+    m_surface.SetItems(kMenuBlockBack, backs);
+    m_surface.SetSelection(kMenuBlockBack, ListedIndex(data.m_anValue[16], backs.size()));
+    m_surface.SetText(kSubMenuZIndex, FormatInt(data.m_anValue[14]));
+    CElementPage::AfterLoad();
+}
+
+void CMenuPage::UpdateRules()
+{
+    if (m_pBox) {
+        const char* side = Data().m_anValue[11] == 2 ? "Right" : "Left";
+        m_surface.SetText(kMenuSpaceSide, side);
+        m_surface.SetText(kMenuFirstSide, side);
+    }
+
+    const int style = m_surface.GetSelection(kMenuStyle);
+    const int back = m_surface.GetSelection(kMenuBlockBack);
+    const bool blockBox = style == 3;
+    m_surface.Enable(kMenuSeparatorText, style == 2);
+    m_surface.Enable(kMenuSeparatorColor, style == 1 || style == 2);
+    EnableAll({ kMenuBlockTop, kMenuBlockEach, kMenuBlockBorder, kMenuBlockBack }, blockBox);
+    m_surface.Enable(kMenuBlockColor1, blockBox && back >= 1);
+    m_surface.Enable(kMenuBlockColor2, blockBox && back >= 2);
+
+    const int hover = m_surface.GetSelection(kMenuHover);
+    m_surface.Enable(kMenuHoverColor1, hover != 0 && hover != 1);
+    EnableAll({ kMenuHoverColor2, kMenuSwapColors }, hover >= 4 && hover <= 17);
+    m_surface.Enable(kMenuHoverColor3, IsAdvancedHover(hover));
+
+    const bool custom = m_surface.IsChecked(kSubMenuCustom);
+    EnableAll({ kSubMenuBack, kSubMenuBorder, kSubMenuBorderColor, kSubMenuFontSize, kSubMenuUnderline,
+                  kSubMenuWeight, kSubMenuTextColor, kSubMenuHover, kSubMenuSpaceTop, kSubMenuSpaceBottom,
+                  kSubMenuWidth, kSubMenuEachLeft, kSubMenuEachTop, kSubMenuEachRight, kSubMenuEachBottom },
+        custom);
+    const int subHover = m_surface.GetSelection(kSubMenuHover);
+    m_surface.Enable(kSubMenuHoverColor1, custom && subHover >= 2);
+    m_surface.Enable(kSubMenuHoverColor2, custom && subHover == 4);
+}
+
+bool CMenuPage::ElementChange(int id)
+{
+    CElementData& data = Data();
+    switch (id) {
+    case kMenuDirection: {
+        const int index = m_surface.GetSelection(id);
+        if (index >= 0) {
+            NoteWrite(data.m_abFlag[0] != (index == 0), kNoEffect);
+            data.m_abFlag[0] = index == 0;
+            RefillStyleList(kMenuHover, data.m_anValue[5]);
+            RefillStyleList(kMenuBlockBack, data.m_anValue[16]);
+        }
+        return true;
+    }
+    case kMenuHover:
+    case kMenuBlockBack:
+        ChooseStyle(id);
+        return true;
+    case kSubMenuZIndex:
+        StoreZIndex();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMenuPage::AfterChange(int id)
+{
+    if (id == kMenuStyle && m_pBox) {
+        CElementData& data = Data();
+        RefillStyleList(kMenuBlockBack, data.m_anValue[16]);
+        // A new style with both advanced: the hover falls back to entry 4,
+        // which the box stores as well.
+        if (m_surface.GetSelection(kMenuBlockBack) >= 2 && m_surface.GetSelection(kMenuHover) >= 5) {
+            m_surface.SetSelection(kMenuHover, 4);
+            NoteWrite(data.m_anValue[5] != 4, kNoEffect);
+            data.m_anValue[5] = 4;
+        }
+    }
+    CElementPage::AfterChange(id);
+}
+
+void CMenuPage::RefillStyleList(int id, int32_t& slot)
+{
+    const bool horizontal = Horizontal();
+    int index = m_surface.GetSelection(id);
+    const std::vector<std::string> items = id == kMenuHover ? MenuHoverItems(horizontal) : MenuBlockBackItems(horizontal);
+    m_surface.SetItems(id, items);
+    const int last = int(items.size()) - 1;
+    if (!horizontal && index > last) {
+        index = last;
+        NoteWrite(slot != index, kNoEffect);
+        slot = index;
+    }
+    m_surface.SetSelection(id, index);
+}
+
+void CMenuPage::ChooseStyle(int id)
+{
+    const int index = m_surface.GetSelection(id);
+    if (index < 0) {
+        return;
+    }
+    const bool hover = id == kMenuHover;
+    int32_t& slot = hover ? Data().m_anValue[5] : Data().m_anValue[16];
+    const bool bothAdvanced = hover ? IsAdvancedHover(index) && m_surface.GetSelection(kMenuBlockBack) >= 2
+                                    : index >= 2 && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
+    if (bothAdvanced) {
+        // Refused: the list shows what the box keeps.
+        ShowMessage(kMenuBothAdvanced);
+        const size_t count = (hover ? MenuHoverItems(Horizontal()) : MenuBlockBackItems(Horizontal())).size();
+        m_surface.SetSelection(id, ListedIndex(slot, count));
+        return;
+    }
+    NoteWrite(slot != index, kNoEffect);
+    slot = index;
+}
+
+void CMenuPage::StoreZIndex()
+{
+    int32_t value = ParseControlInt(m_surface.GetText(kSubMenuZIndex));
+    if (value <= 0) {
+        value = 1;
+        m_surface.SetText(kSubMenuZIndex, "1");
+    } else if (value >= 10000) {
+        value = 9999;
+        m_surface.SetText(kSubMenuZIndex, "9999");
+    }
+    int32_t& slot = Data().m_anValue[14];
+    NoteWrite(slot != value, kNoEffect);
+    slot = value;
+}
+
+void CMenuPage::HandleClick(int id)
+{
+    if (id != kMenuSwapColors || !m_pBox) {
+        return;
+    }
+    CElementData& data = Data();
+    // The advanced hovers trade their two background colours, the others
+    // their text and second colour.
+    const bool advanced = IsAdvancedHover(m_surface.GetSelection(kMenuHover));
+    COLORREF& first = advanced ? data.m_aclrColor[7] : data.m_aclrColor[2];
+    COLORREF& second = advanced ? data.m_aclrColor[5] : data.m_aclrColor[7];
+    NoteWrite(first != second, kNoEffect);
+    std::swap(first, second);
+    m_surface.SetColor(advanced ? kMenuHoverColor2 : kMenuHoverColor1, { CColorChoice::State::Colour, first });
+    m_surface.SetColor(advanced ? kMenuHoverColor3 : kMenuHoverColor2, { CColorChoice::State::Colour, second });
+}
