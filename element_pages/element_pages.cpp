@@ -50,8 +50,8 @@ void AddElementPages(IElementPageHost& host)
         dialog.m_strHtml = request.m_strHtml;
         dialog.m_nContentWidth = request.m_nContentWidth;
         dialog.m_clrBackground = request.m_clrBackground;
-        if (request.m_nFontSize > 0) {
-            dialog.SetDefaultFontSize(request.m_nFontSize);
+        if (request.m_nDefaultFontSize) {
+            dialog.SetDefaultFontSize(*request.m_nDefaultFontSize);
         }
         if (dialog.ShowModal() != wxID_OK) {
             return std::nullopt;

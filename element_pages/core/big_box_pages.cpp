@@ -226,7 +226,10 @@ void CBigMixedBoxContentsPage::HandleClick(int id)
     request.m_nContentWidth = int32_t(std::clamp<int64_t>(width, 1, INT32_MAX));
     request.m_clrBackground = EditingBackground(box);
     if (data.m_anValue[4] == 1 && std::isfinite(data.m_afValue[1])) {
-        request.m_nFontSize = int32_t(std::clamp(data.m_afValue[1], 0.0f, 10000.0f));
+        const int32_t size = int32_t(std::clamp(data.m_afValue[1], 0.0f, 10000.0f));
+        if (size > 0) {
+            request.m_nDefaultFontSize = size;
+        }
     }
     if (const std::optional<std::string> html = m_services.m_fnEditHtml(request)) {
         if (const CBindingRow* row = FindRow(kMixedText)) {

@@ -103,9 +103,11 @@ struct CHtmlEditRequest
 {
     std::string m_strHtml;
     int32_t m_nContentWidth = 1;
+    // Only when the text's size is in pixels; else the dialog's own.
+    std::optional<int32_t> m_nDefaultFontSize;
     COLORREF m_clrBackground = 0xFFFFFF;
-    // 0: the dialog's own default.
-    int32_t m_nFontSize = 0;
+
+    friend bool operator==(const CHtmlEditRequest&, const CHtmlEditRequest&) = default;
 };
 
 // What the element pages reach besides the page context. Any callback may

@@ -189,7 +189,7 @@ std::vector<std::string> CCustomListContentsPage::Line(const CRecord& record) co
 void CCustomListContentsPage::HandleClick(int id)
 {
     if (id == kCustomListHelp) {
-        ShowHelp("helplink.bmp");
+        ShowHelp(id, "helplink.bmp");
         return;
     }
     if (!EditedBox() || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {

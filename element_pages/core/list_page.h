@@ -3,6 +3,7 @@
 // and questions it asks through interfaces that tests script.
 #pragma once
 
+#include "element_pages/core/element_page.h"
 #include "element_pages/core/record_list.h"
 #include "element_tool/core/property_page.h"
 #include "element_tool/dialogs/core/colorful_item.h"
@@ -22,18 +23,6 @@ public:
     virtual std::vector<int> GetSelection() const = 0;
     // Only this line is selected and focused, and the list has the focus.
     virtual void SelectLine(int line) = 0;
-};
-
-// What the HTML editor dialog is opened with.
-struct CHtmlEditRequest
-{
-    std::string m_strHtml;
-    int32_t m_nContentWidth = 1;
-    // Only when the text's size is in pixels; else the dialog's own.
-    std::optional<int32_t> m_nDefaultFontSize;
-    COLORREF m_clrBackground = 0xFFFFFF;
-
-    friend bool operator==(const CHtmlEditRequest&, const CHtmlEditRequest&) = default;
 };
 
 // The editing dialogs; each returns nothing on Cancel.

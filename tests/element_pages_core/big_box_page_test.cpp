@@ -135,7 +135,7 @@ TEST_F(BigMixedBoxContents, AdvancedEditOpensAtTheTextWidth)
     EXPECT_EQ(request.m_strHtml, "<b>old</b>");
     EXPECT_EQ(request.m_nContentWidth, 366);
     EXPECT_EQ(request.m_clrBackground, RGB(240, 200, 10));
-    EXPECT_EQ(request.m_nFontSize, 14);
+    EXPECT_EQ(request.m_nDefaultFontSize, 14);
     EXPECT_EQ(m_box.m_element.m_astrText[4], "<b>old</b>");
 
     m_box.m_nWidth = 20;
@@ -144,7 +144,7 @@ TEST_F(BigMixedBoxContents, AdvancedEditOpensAtTheTextWidth)
     m_page->OnClick(kMixedAdvancedEdit);
     ASSERT_EQ(m_vecHtmlRequests.size(), 2u);
     EXPECT_EQ(m_vecHtmlRequests[1].m_nContentWidth, 1);
-    EXPECT_EQ(m_vecHtmlRequests[1].m_nFontSize, 0);
+    EXPECT_EQ(m_vecHtmlRequests[1].m_nDefaultFontSize, std::nullopt);
     EXPECT_EQ(m_box.m_element.m_astrText[4], "<i>new</i>");
     EXPECT_EQ(m_surface.GetText(kMixedText), "<i>new</i>");
 }
