@@ -189,7 +189,7 @@ wxPanel* CreateCommentLinePanel(wxWindow* parent, CWxControlSurface& surface)
     properties->Add(b.Row({ b.Label("Comment"), b.Edit(kCommentText, 150) }));
     properties->Add(b.Row({ b.Choice(kCommentLinkKind, 55), b.Edit(kCommentLink, 120) }), 0, wxTOP, 4);
     properties->Add(b.Check(kCommentNewWindow, "Opening a new window"), 0, wxTOP, 4);
-    wxTextCtrl* side = b.Edit(kCommentSideLabel, 24, wxTE_READONLY);
+    wxTextCtrl* side = b.Edit(kCommentSideLabel, 24, wxTE_READONLY | wxTE_PROCESS_ENTER);
     properties->Add(b.Row({ b.Label("Align"), b.Choice(kCommentAlign, 45), side, b.Edit(kCommentSideSpace, 24),
                         b.Label("Top Space"), b.Edit(kCommentTopSpace, 24) }),
         0, wxTOP, 4);
@@ -292,7 +292,7 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface)
     };
     for (const CSizeGroup& size : kSizes) {
         wxStaticBoxSizer* group = b.Group(size.m_pszCaption);
-        group->Add(b.Row({ b.Radio(size.m_nOriginal, "Original"), b.Edit(size.m_nOwn, 30, wxTE_READONLY) }));
+        group->Add(b.Row({ b.Radio(size.m_nOriginal, "Original"), b.Edit(size.m_nOwn, 30, wxTE_READONLY | wxTE_PROCESS_ENTER) }));
         group->Add(b.Radio(size.m_nStretch, size.m_pszStretch), 0, wxTOP, 4);
         group->Add(b.Row({ b.Radio(size.m_nCustom, "Custom"), b.DigitsEdit(size.m_nValue, 30),
                        b.Choice(size.m_nUnit, 30) }),

@@ -50,8 +50,9 @@ void AddElementPages(IElementPageHost& host)
 
     surface = std::make_unique<CWxControlSurface>();
     panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
-    host.AddPage(PageKind::SearchBar,
-        std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services), panel, std::move(surface));
+    // The page is made before the surface moves into the tool.
+    auto searchBar = std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services);
+    host.AddPage(PageKind::SearchBar, std::move(searchBar), panel, std::move(surface));
 
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
 
