@@ -282,12 +282,12 @@ TEST_F(ElementDialogs, HtmlEditorKeepsEnterAndCentresItsButtons)
     EXPECT_TRUE(dialog->IsShown()) << "Enter stays in the editor";
     EXPECT_NE(editor->GetHtml().find("<br"), std::string::npos) << editor->GetHtml();
 
-    // The buttons follow the size, centred under the editor.
+    // The buttons follow the size, centred under the editor, Cancel first.
     dialog->SetClientSize(700, 500);
     FlushEvents();
     EXPECT_EQ(editor->GetRect(), wxRect(0, 0, 700, 460));
-    EXPECT_EQ(dialog->OkButton()->GetRect(), wxRect(275, 469, 75, 23));
-    EXPECT_EQ(dialog->CancelButton()->GetRect(), wxRect(360, 469, 75, 23));
+    EXPECT_EQ(dialog->CancelButton()->GetRect(), wxRect(275, 469, 75, 23));
+    EXPECT_EQ(dialog->OkButton()->GetRect(), wxRect(360, 469, 75, 23));
 
     // Esc cancels and the fragment stays as it was given.
     editor->SetFocus();
