@@ -85,12 +85,6 @@ find_package(GTest REQUIRED)
 add_library(tessellon_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
 target_link_libraries(tessellon_test_pch PUBLIC GTest::gtest GTest::gmock)
 target_precompile_headers(tessellon_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
-# A precompiled header serves only sources compiled with the macros it was
-# made with that its system headers read. Test programs over libraries that
-# use wx get _FILE_OFFSET_BITS from it: every test program and the header
-# are compiled with it (off_t is 64 bits here either way).
-set(TESSELLON_TEST_PCH_DEFINITIONS _FILE_OFFSET_BITS=64)
-target_compile_definitions(tessellon_test_pch PRIVATE ${TESSELLON_TEST_PCH_DEFINITIONS})
 
 function(tessellon_add_test_suite name folder)
   cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS;LABELS;ENVIRONMENT;LAUNCHER" ${ARGN})
@@ -100,7 +94,6 @@ function(tessellon_add_test_suite name folder)
   target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}"
     TESSELLON_TEST_SCRATCH_DIR="${TESSELLON_TEST_SCRATCH_DIR}")
   set_target_properties(${name} PROPERTIES TESSELLON_TEST_PROGRAM TRUE)
-  target_compile_definitions(${name} PRIVATE ${TESSELLON_TEST_PCH_DEFINITIONS})
   target_precompile_headers(${name} REUSE_FROM tessellon_test_pch)
   set(props "")
   if(ARG_LABELS)
