@@ -3,7 +3,6 @@
 
 #include "controls/file_dialogs.h"
 #include "element_pages/core/big_box_pages.h"
-#include "element_tool/dialogs/dialog_html_editor.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
@@ -45,18 +44,8 @@ void AddElementPages(IElementPageHost& host)
     services.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
     services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };
     wxWindow* parent = host.GetPageParent();
-    services.m_fnEditHtml = [parent](const CHtmlEditRequest& request) -> std::optional<std::string> {
-        CDialogHTMLEditor dialog(wxGetTopLevelParent(parent));
-        dialog.m_strHtml = request.m_strHtml;
-        dialog.m_nContentWidth = request.m_nContentWidth;
-        dialog.m_clrBackground = request.m_clrBackground;
-        if (request.m_nDefaultFontSize) {
-            dialog.SetDefaultFontSize(*request.m_nDefaultFontSize);
-        }
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return dialog.GetHtmlText();
+    services.m_fnEditHtml = [parent](const CHtmlEditRequest& request) {
+        return EditHtmlInDialog(wxGetTopLevelParent(parent), request);
     };
 
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);

@@ -121,17 +121,7 @@ public:
         if (m_pScript) {
             return m_pScript->EditHtml(request);
         }
-        CDialogHTMLEditor dialog(this);
-        dialog.m_strHtml = request.m_strHtml;
-        dialog.m_nContentWidth = request.m_nContentWidth;
-        dialog.m_clrBackground = request.m_clrBackground;
-        if (request.m_nDefaultFontSize) {
-            dialog.SetDefaultFontSize(*request.m_nDefaultFontSize);
-        }
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return dialog.GetHtmlText();
+        return EditHtmlInDialog(this, request);
     }
     std::optional<CColorfulItem> EditColorful(const CColorfulItem& item) override
     {
@@ -415,6 +405,21 @@ void Install(IElementPageHost& host, PageKind kind, std::unique_ptr<CListPage> p
 }
 
 } // namespace
+
+std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditRequest& request)
+{
+    CDialogHTMLEditor dialog(parent);
+    dialog.m_strHtml = request.m_strHtml;
+    dialog.m_nContentWidth = request.m_nContentWidth;
+    dialog.m_clrBackground = request.m_clrBackground;
+    if (request.m_nDefaultFontSize) {
+        dialog.SetDefaultFontSize(*request.m_nDefaultFontSize);
+    }
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return dialog.GetHtmlText();
+}
 
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* script)
 {

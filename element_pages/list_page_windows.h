@@ -39,3 +39,7 @@ public:
 // the tool. dialogs: the editing dialogs to use in place of the real ones
 // (tests), or null.
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);
+
+// The HTML editor dialog over the parent's window, opened with the request;
+// the edited fragment, or nothing on Cancel.
+std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditRequest& request);
