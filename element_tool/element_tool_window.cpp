@@ -18,6 +18,8 @@
 #include "element_tool/dialogs/dialog_edit_font_name.h"
 #include "element_tool/element_page_panels.h"
 #include "layout_editor/colour_adjust_dialog.h"
+#include "model/box/element_type.h"
+#include "model/box/layout_box.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
 #include "model/text/help_popup.h"
@@ -113,6 +115,10 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     wxPanel* panel = CreateCommonPanel(m_pTabs->Book(), *surface);
     CCommonPageServices common;
     CGlobalOption* options = m_services.m_pOptions;
+    const bool pagesAtStartUp = !options || options->m_bLoadElementStartup;
+    if (!pagesAtStartUp) {
+        m_nStartUpStep = -2; // no splash steps
+    }
     if (options) {
         common.m_fnFontNames = [options] { return options->GetFontNameList(); };
         common.m_fnEditFontNames = [this, options] {
@@ -165,9 +171,6 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     panel = CreateCustomPanel(m_pTabs->Book(), *surface);
     auto custom = std::make_unique<CCustomPage>(*surface, m_context);
     AddPage(PageKind::Custom, std::move(custom), panel, std::move(surface));
-    if (m_services.m_fnAddPages) {
-        m_services.m_fnAddPages(*this);
-    }
 
     CSitePageServices sitePages;
     sitePages.m_fnPageRenamed = m_services.m_fnPageRenamed;
@@ -189,6 +192,9 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     panel = CreateWebsitePanel(m_pTabs->Book(), *surface);
     auto website = std::make_unique<CWebsitePage>(*surface, m_context, sitePages);
     AddPage(PageKind::Website, std::move(website), panel, std::move(surface));
+    if (pagesAtStartUp) {
+        AddElementPages();
+    }
 
     surface = std::make_unique<CWxControlSurface>();
     panel = CreatePageCustomPanel(m_pTabs->Book(), *surface);
@@ -222,6 +228,7 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
         }
     });
     ShowTabs(m_pCore->GetTabs(), m_pCore->GetTab());
+    m_nStartUpStep = -2;
 }
 
 CDialogElementTool::~CDialogElementTool()
@@ -235,6 +242,15 @@ CDialogElementTool::~CDialogElementTool()
 void CDialogElementTool::AddPage(
     PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel, std::unique_ptr<CWxControlSurface> surface)
 {
+    if (m_nStartUpStep != -2 && m_services.m_fnStartUpStep) {
+        // Pages may join out of their order: the splash only moves on.
+        const int step = GetStartUpStep(kind);
+        if (step > m_nStartUpStep) {
+            m_nStartUpStep = step;
+            m_services.m_fnStartUpStep(kElementStartUpSteps[size_t(step)].m_pszText,
+                kElementStartUpSteps[size_t(step)].m_nPercent);
+        }
+    }
     surface->BindTo(*page);
     page->Init();
     panel->Hide();
@@ -242,6 +258,21 @@ void CDialogElementTool::AddPage(
     m_pCore->SetPage(kind, page.get());
     m_apSurfaces[size_t(kind)] = std::move(surface);
     m_apPages[size_t(kind)] = std::move(page);
+}
+
+void CDialogElementTool::AddElementPages()
+{
+    if (!m_bElementPagesAdded && m_services.m_fnAddPages) {
+        m_services.m_fnAddPages(*this);
+    }
+    m_bElementPagesAdded = true;
+}
+
+void CDialogElementTool::PreparePages(const CLayoutBox* box)
+{
+    if (box && box->m_nType != int32_t(ElementType::Group)) {
+        AddElementPages();
+    }
 }
 
 wxWindow* CDialogElementTool::GetPageParent()

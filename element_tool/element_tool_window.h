@@ -34,8 +34,13 @@ struct CElementToolServices
     IQuestionPrompter* m_pPrompter = nullptr;
     // A value that changed: the project is modified.
     std::function<void()> m_fnMarkModified;
-    // Adds the element pages built outside the tool (may be empty).
+    // Adds the element pages built outside the tool (may be empty): at
+    // start-up when the options say "Load Element Startup" (or there are
+    // no options), else when the first element box is shown.
     ElementPageSet m_fnAddPages;
+    // While the tool makes its pages at start-up: a step's text and its
+    // percentage for the splash (may be empty).
+    std::function<void(const std::string& step, int percent)> m_fnStartUpStep;
     // The Page View's preview written again and shown (may be empty).
     std::function<void()> m_fnRefreshPageView;
     // The current page's file name or folder changed: the page strip shows it.
@@ -79,6 +84,7 @@ public:
     void ShowTabs(const std::vector<CElementTab>& tabs, int selected) override;
     void ShowPage(PageKind page) override;
     void RepaintPreview() override;
+    void PreparePages(const CLayoutBox* box) override;
 
 private:
     // IElementPageHost
@@ -91,6 +97,7 @@ private:
         std::unique_ptr<CWxControlSurface> surface) override;
 
     wxWindow* PanelFor(PageKind kind);
+    void AddElementPages();
     void OnPaint();
     void ShowHelp(int id, const std::string& picture);
     // "Adjust" of the site scope: no box, and the Color window.
@@ -112,5 +119,9 @@ private:
     CCommonPage* m_pCommon = nullptr;
     CLayoutFonts m_fonts;
     bool m_bShowingTabs = false;
+    bool m_bElementPagesAdded = false;
+    // The splash's last step while the pages are made at start-up; -2 once
+    // the tool is made.
+    int m_nStartUpStep = -1;
     bool m_bShrinkPending = true;
 };

@@ -135,6 +135,8 @@ public:
     const CLayoutDrawStyle& GetDrawStyle() const { return m_drawStyle; }
     CLayoutDrawStyle& GetDrawStyle() { return m_drawStyle; }
     IQuestionPrompter& GetPrompter() const { return *m_services.pPrompter; }
+    // The splash's steps; only while the start-up sequence runs.
+    IStartUpProgress& GetStartUpProgress() const { return *m_services.pStartUpProgress; }
     ISettingsStore* GetSettings() const { return m_services.pSettings; }
     // The tool windows follow a design applied to the current page.
     void RefreshAfterDesignChange();

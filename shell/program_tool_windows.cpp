@@ -11,6 +11,7 @@
 #include "shell/dialog_main.h"
 #include "shell/main_window_ids.h"
 #include "shell/page_view/dialog_page.h"
+#include "shell/start_up_progress.h"
 #include "themes/dialog_global_color.h"
 #include "themes/dialog_theme.h"
 #include "themes/theme_dialogs.h"
@@ -85,6 +86,9 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
     services.m_pPrompter = &main->GetPrompter();
     services.m_fnMarkModified = [] { MarkProjectModified(); };
     services.m_fnAddPages = AddElementPages;
+    services.m_fnStartUpStep = [main](const std::string& step, int percent) {
+        main->GetStartUpProgress().SetStep(step, percent);
+    };
     services.m_fnRefreshPageView = [main] {
         if (IPageView* view = main->GetPageView()) {
             view->RefreshPreview();

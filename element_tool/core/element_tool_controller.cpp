@@ -274,6 +274,7 @@ void CElementToolController::RenameCurrent()
 
 void CElementToolController::RefreshPages(bool restoreTab)
 {
+    m_view.PreparePages(m_pCurrentBox);
     // The page pages read the project; the Page Custom Code page goes last.
     for (size_t i = 0; i < m_apPages.size(); ++i) {
         if (m_apPages[i] && PageKind(i) != PageKind::PageCustomCode) {

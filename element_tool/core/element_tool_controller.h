@@ -40,6 +40,9 @@ public:
     // page is hidden.
     virtual void ShowPage(PageKind page) = 0;
     virtual void RepaintPreview() = 0;
+    // Before the pages load for a box (or none): the view makes the pages
+    // it has put off until the first box that needs them.
+    virtual void PreparePages(const CLayoutBox* box) = 0;
 };
 
 class CElementToolController : public ICurrentBoxHolder

@@ -4,6 +4,39 @@
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
+const std::array<CElementStartUpStep, 18> kElementStartUpSteps = { {
+    { "Loading Element Dialog Type 1...", 53, PageKind::Common },
+    { "Loading Element Dialog Type 2...", 56, PageKind::Border },
+    { "Loading Element Dialog Type 3...", 59, PageKind::Custom },
+    { "Loading Element Dialog Type 4...", 61, PageKind::Website },
+    { "Loading Element Dialog Type 5...", 64, PageKind::Menu },
+    { "Loading Element Dialog Type 6...", 67, PageKind::QuickLink },
+    { "Loading Element Dialog Type 7...", 70, PageKind::Tag },
+    { "Loading Element Dialog Type 8...", 73, PageKind::Box },
+    { "Loading Element Dialog Type 9...", 75, PageKind::BigBox },
+    { "Loading Element Dialog Type 10...", 78, PageKind::BigMixedBox },
+    { "Loading Element Dialog Type 11...", 81, PageKind::BigShadeBox },
+    { "Loading Element Dialog Type 12...", 83, PageKind::ComboOptions },
+    { "Loading Element Dialog Type 13...", 86, PageKind::BigListBox },
+    { "Loading Element Dialog Type 14...", 89, PageKind::BigTwoPanel },
+    { "Loading Element Dialog Type 15...", 92, PageKind::CustomListContents },
+    { "Loading Element Dialog Type 16...", 95, PageKind::FlashFrame },
+    { "Loading Element Dialog Type 17...", 97, PageKind::JavaScript },
+    { "Loading Element Dialog Type 18...", 100, PageKind::FreeStyle },
+} };
+
+int GetStartUpStep(PageKind page)
+{
+    if (page == PageKind::Image || page >= PageKind::Count) {
+        return -1;
+    }
+    int step = 0;
+    while (step + 1 < int(kElementStartUpSteps.size()) && kElementStartUpSteps[size_t(step) + 1].m_firstPage <= page) {
+        ++step;
+    }
+    return step;
+}
+
 namespace {
 
 // The special tabs of each kind, 0 to 29: captions and pages.

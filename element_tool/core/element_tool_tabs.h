@@ -2,6 +2,7 @@
 // captions, and how the chosen tab is carried from one box to another.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,20 @@ struct CElementTab
     std::string m_strCaption;
     PageKind m_page;
 };
+
+// A step of the splash while the tool makes its pages at start-up: its
+// text, its percentage and the first page it makes. A step makes the pages
+// from its first page up to the next step's first page; the Image page is
+// made on first need only.
+struct CElementStartUpStep
+{
+    const char* m_pszText;
+    int m_nPercent;
+    PageKind m_firstPage;
+};
+extern const std::array<CElementStartUpStep, 18> kElementStartUpSteps;
+// The index of the step that makes the page; -1 for the Image page.
+int GetStartUpStep(PageKind page);
 
 // The scope items before the boxes: the site and page pages, and All Layout.
 inline constexpr int kScopeSite = 0;

@@ -12,6 +12,8 @@
 #include "model/project/current_box.h"
 #include "tests/element_tool_core/element_test_support.h"
 
+#include <functional>
+
 namespace elementtest {
 namespace {
 
@@ -34,6 +36,12 @@ public:
     }
     void ShowPage(PageKind page) override { m_page = page; }
     void RepaintPreview() override { ++m_nRepaints; }
+    void PreparePages(const CLayoutBox* box) override
+    {
+        if (m_fnPrepare) {
+            m_fnPrepare(box);
+        }
+    }
 
     int m_nScopeItems = 0;
     int m_nScope = -1;
@@ -42,6 +50,7 @@ public:
     int m_nTab = -1;
     PageKind m_page = PageKind::Count;
     int m_nRepaints = 0;
+    std::function<void(const CLayoutBox*)> m_fnPrepare;
 };
 
 class ControllerTest : public CPageFixture
@@ -109,6 +118,51 @@ TEST(ElementTabs, CaptionsAndSpecialCounts)
     }
     EXPECT_EQ(GetSpecialTabCount(nullptr), 1);
     EXPECT_EQ(GetElementTabs(nullptr, kScopeAllLayout)[1].m_strCaption, "B.G.(All)");
+}
+
+TEST(ElementStartUpSteps, EachPageHasItsStepInOrder)
+{
+    // The steps run from 53 to 100 percent as the pages are made in their
+    // order; each step makes at least one page.
+    EXPECT_EQ(GetStartUpStep(PageKind::Common), 0);
+    EXPECT_EQ(GetStartUpStep(PageKind::Background), 0);
+    EXPECT_EQ(GetStartUpStep(PageKind::Page), 2);
+    EXPECT_EQ(GetStartUpStep(PageKind::Advert), 3);
+    EXPECT_EQ(GetStartUpStep(PageKind::PageCustomCode), 14);
+    EXPECT_EQ(GetStartUpStep(PageKind::IconList), 17);
+    EXPECT_EQ(GetStartUpStep(PageKind::Image), -1);
+    int previous = 0;
+    for (int page = 0; page < int(PageKind::Image); ++page) {
+        const int step = GetStartUpStep(PageKind(page));
+        EXPECT_TRUE(step == previous || step == previous + 1) << page;
+        previous = step;
+    }
+    EXPECT_EQ(previous, 17);
+    EXPECT_STREQ(kElementStartUpSteps[0].m_pszText, "Loading Element Dialog Type 1...");
+    EXPECT_EQ(kElementStartUpSteps[0].m_nPercent, 53);
+    EXPECT_STREQ(kElementStartUpSteps[17].m_pszText, "Loading Element Dialog Type 18...");
+    EXPECT_EQ(kElementStartUpSteps[17].m_nPercent, 100);
+}
+
+TEST_F(ControllerTest, PagesMadeOnFirstNeedLoadInTheSameRefresh)
+{
+    // A page the view puts off until a box needs it is loaded with the
+    // pages that were there from the start.
+    CFakeControlSurface lateSurface;
+    CCommonPage late { lateSurface, m_context };
+    std::vector<const CLayoutBox*> prepared;
+    m_view.m_fnPrepare = [&](const CLayoutBox* box) {
+        prepared.push_back(box);
+        if (box && box->m_nType == 6 && prepared.size() == 1) {
+            late.Init();
+            m_tool.SetPage(PageKind::Tag, &late);
+        }
+    };
+    Select("footer");
+    ASSERT_EQ(prepared.size(), 1u);
+    EXPECT_EQ(prepared[0], &Box("footer"));
+    EXPECT_EQ(lateSurface.GetText(kCommonName), "footer");
+    EXPECT_EQ(m_view.m_page, PageKind::Tag);
 }
 
 TEST_F(ControllerTest, StartsWithTheSpecialTabs)

@@ -176,4 +176,58 @@ TEST_F(ElementToolNewUser, EditsABoxAndSeesItInThePreviewAndTheSite)
     EXPECT_TRUE(main->IsProjectModified());
 }
 
+// With "Load Element Startup" the element pages are made at start-up
+// under the splash's element steps; without it they wait for the first box
+// that needs one.
+TEST_F(ElementToolNewUser, ElementPagesAreMadeAtStartUpOrOnFirstNeed)
+{
+    for (const bool atStartUp : { true, false }) {
+        SCOPED_TRACE(atStartUp);
+        m_progress.m_steps.clear();
+        m_settings.WriteInt("", "Load Element Startup", atStartUp ? 1 : 0);
+        CDialogMain* main = OpenMainWindow();
+        auto* tool = dynamic_cast<CDialogElementTool*>(main->GetElementTool()->GetWindow());
+        ASSERT_NE(tool, nullptr);
+
+        const auto first = std::find(m_progress.m_steps.begin(), m_progress.m_steps.end(), "Loading Element Dialog. 50");
+        const auto last = std::find(first, m_progress.m_steps.end(), "Loading Dialog Position. 95");
+        ASSERT_NE(last, m_progress.m_steps.end());
+        const std::vector<std::string> steps(first + 1, last);
+        if (atStartUp) {
+            ASSERT_GE(steps.size(), 4u);
+            EXPECT_EQ(steps[0], "Loading Element Dialog Type 1... 53");
+            EXPECT_NE(std::find(steps.begin(), steps.end(), "Loading Element Dialog Type 4... 61"), steps.end());
+            int previous = 50;
+            for (const std::string& step : steps) {
+                EXPECT_EQ(step.rfind("Loading Element Dialog Type ", 0), 0u) << step;
+                const int percent = std::stoi(step.substr(step.rfind(' ') + 1));
+                EXPECT_GT(percent, previous) << step;
+                previous = percent;
+            }
+            EXPECT_NE(tool->Surface(PageKind::Logo), nullptr);
+        } else {
+            EXPECT_TRUE(steps.empty());
+            EXPECT_EQ(tool->Surface(PageKind::Logo), nullptr);
+            // The tool's own pages are there from the start.
+            EXPECT_NE(tool->Surface(PageKind::Website), nullptr);
+            EXPECT_NE(tool->Surface(PageKind::Common), nullptr);
+        }
+
+        // A logo box: its page is there and shows the box.
+        CProject& project = main->GetProject();
+        {
+            CCurrentBox::CChange change(&main->GetCurrentBox());
+            using namespace boxtest;
+            CLayoutBox root = Group("sitemain", true, 760, 600, { Leaf("logo", 760, 100, {}, 1) });
+            root.LinkParents(nullptr);
+            project.m_pCurrentPage->m_root = std::move(root);
+        }
+        tool->SetCurrentBox(project.m_pCurrentPage->m_root.FindByName("logo"));
+        EXPECT_EQ(tool->Core().GetCurrentPageKind(), PageKind::Logo);
+        ASSERT_NE(tool->Surface(PageKind::Logo), nullptr);
+        EXPECT_EQ(tool->Tabs()->GetPageText(0), "Logo");
+        CloseMainWindow();
+    }
+}
+
 } // namespace
