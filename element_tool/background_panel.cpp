@@ -14,6 +14,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,6 +156,20 @@ CBackgroundPanel::CBackgroundPanel(wxWindow* parent, CWxControlSurface& surface)
             break;
         }
         surface.Add(place.m_nId, control);
+    }
+    // A moved slider puts the focus into its number, the whole text
+    // selected, once the page has written it.
+    const std::pair<int, int> shifts[] = { { kBackHueSlider, kBackHueEdit },
+        { kBackSaturationSlider, kBackSaturationEdit }, { kBackIntensitySlider, kBackIntensityEdit } };
+    for (const auto& [sliderId, editId] : shifts) {
+        auto* edit = static_cast<wxTextCtrl*>(FindWindow(editId));
+        FindWindow(sliderId)->Bind(wxEVT_SLIDER, [this, edit](wxCommandEvent& event) {
+            event.Skip();
+            CallAfter([edit] {
+                edit->SetFocus();
+                edit->SelectAll();
+            });
+        });
     }
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
     Bind(wxEVT_LEFT_DOWN, &CBackgroundPanel::OnClick, this);

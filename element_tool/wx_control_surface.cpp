@@ -61,7 +61,10 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
         } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
             choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* slider = dynamic_cast<wxSlider*>(control)) {
-            slider->Bind(wxEVT_SLIDER, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
+            slider->Bind(wxEVT_SLIDER, [&page, controlId](wxCommandEvent& event) {
+                page.OnChange(controlId);
+                event.Skip(); // the panel may act after the page
+            });
         } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
             check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {

@@ -67,6 +67,17 @@ const SButtonBitmap kButtons[] = {
     { 326, "Reset", 120, 28 },
     { 363, "Apply Page", 120, 28 },
     { 364, "Apply Site", 120, 28 },
+    // The Element Tool's two buttons and its pages' buttons.
+    { 367, "Site & Page", 138, 38 },
+    { 366, "Next", 138, 38 },
+    { 305, "Adjust", 64, 26 },
+    { 315, "Adjust", 64, 26 },
+    { 220, "?", 24, 24 },
+    { 340, "Up", 56, 24 },
+    { 339, "Down", 56, 24 },
+    { 341, "Edit", 56, 24 },
+    { 342, "Remove", 70, 24 },
+    { 343, "Add", 56, 24 },
 };
 
 // The Layout Tool's buttons, at the sizes the tool places them; a line

@@ -15,6 +15,7 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -147,6 +148,29 @@ TEST_F(ElementToolWindow, BackgroundShowsEachKind)
     panel->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(record.m_nKind, 0);
     EXPECT_GT(m_nModified, 0);
+}
+
+TEST_F(ElementToolWindow, MovedShiftSliderPutsTheFocusIntoItsNumber)
+{
+    Box("news").m_background.m_nKind = 2;
+    m_window->SetCurrentBox(&Box("news"));
+    m_window->Tabs()->SetSelection(3, true);
+    ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Background);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Background);
+    auto* slider = dynamic_cast<wxSlider*>(surface->Find(kBackSaturationSlider));
+    auto* edit = dynamic_cast<wxTextCtrl*>(surface->Find(kBackSaturationEdit));
+    ASSERT_TRUE(slider && edit);
+    ASSERT_TRUE(slider->IsEnabled());
+    slider->SetFocus();
+    slider->SetValue(120);
+    wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
+    moved.SetEventObject(slider);
+    moved.SetInt(120);
+    slider->GetEventHandler()->ProcessEvent(moved);
+    RunEventLoopUntil([edit] { return wxWindow::FindFocus() == edit; }, std::chrono::milliseconds(1000));
+    EXPECT_EQ(wxWindow::FindFocus(), edit);
+    EXPECT_EQ(edit->GetValue(), "21");
+    EXPECT_EQ(edit->GetStringSelection(), "21");
 }
 
 TEST_F(ElementToolWindow, PagePropertiesOpenWithTheFocusInTheFileName)
