@@ -3,6 +3,7 @@
 
 #include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/rich_hover_page.h"
+#include "element_pages/element_page_windows.h"
 #include "element_tool/page_panel_builder.h"
 
 #include <utility>
@@ -37,16 +38,6 @@ wxBoxSizer* SidesRow(CPanelBuilder& b, const char* caption, int left, int top, i
     return EditsRow(b, caption, { { "L", left }, { "T", top }, { "R", right }, { "B", bottom } }, after);
 }
 
-// A size with its unit and weight (and what follows them).
-wxBoxSizer* SizeRow(CPanelBuilder& b, int size, int unit, int weight, std::initializer_list<wxWindow*> after = {})
-{
-    wxBoxSizer* row = b.Row({ b.Edit(size, 24), b.Choice(unit, 36), b.Choice(weight, 50) });
-    for (wxWindow* window : after) {
-        row->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    }
-    return row;
-}
-
 } // namespace
 
 wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
@@ -62,9 +53,8 @@ wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(overview, 0, wxEXPAND);
 
     wxStaticBoxSizer* contents = b.Group("Contents");
-    contents->Add(b.Row({ b.Label("Font"), b.Choice(kShadeListFont, 90), b.Color(kShadeTitleColor) }));
-    contents->Add(SizeRow(b, kShadeTitleSize, kShadeTitleUnit, kShadeTitleWeight, { b.Color(kShadeFontColor, true) }),
-        0, wxTOP, 2);
+    contents->Add(FontRows(b, kShadeListFont, kShadeTitleColor, kShadeTitleSize, kShadeTitleUnit, kShadeTitleWeight,
+        b.Color(kShadeFontColor, true)));
     contents->Add(SidesRow(b, "Title", kShadeTitleLeft, kShadeTitleTop, kShadeTitleRight, kShadeTitleBottom,
                       { b.Choice(kShadeTitleAlign, 45) }),
         0, wxTOP, 4);
@@ -107,9 +97,8 @@ struct CListBlock
 wxStaticBoxSizer* ListBlockGroup(CPanelBuilder& b, const CListBlock& block)
 {
     wxStaticBoxSizer* group = b.Group(block.m_pszCaption);
-    group->Add(b.Row({ b.Label("Font"), b.Choice(block.m_nFont, 90), b.Color(block.m_nColor) }));
-    group->Add(SizeRow(b, block.m_nSize, block.m_nUnit, block.m_nWeight, { b.Choice(block.m_nAlign, 45) }), 0, wxTOP,
-        2);
+    group->Add(FontRows(b, block.m_nFont, block.m_nColor, block.m_nSize, block.m_nUnit, block.m_nWeight,
+        b.Choice(block.m_nAlign, 45)));
     return group;
 }
 
@@ -166,9 +155,8 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* title = b.Group("Title");
-    title->Add(b.Row({ b.Label("Font"), b.Choice(kPanelTitleFont, 90), b.Color(kPanelTitleColor) }));
-    title->Add(SizeRow(b, kPanelTitleSize, kPanelTitleUnit, kPanelTitleWeight, { b.Choice(kPanelTitleAlign, 45) }), 0,
-        wxTOP, 2);
+    title->Add(FontRows(b, kPanelTitleFont, kPanelTitleColor, kPanelTitleSize, kPanelTitleUnit, kPanelTitleWeight,
+        b.Choice(kPanelTitleAlign, 45)));
     // Each padding edit stands right of its margin edit.
     title->Add(EditsRow(b, "Space",
                    { { "L", kPanelTitleLeft }, { nullptr, kPanelTitlePadLeft }, { "T", kPanelTitleTop },
@@ -179,9 +167,8 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(title, 0, wxEXPAND);
 
     wxStaticBoxSizer* left = b.Group("Left");
-    left->Add(b.Row({ b.Label("Font"), b.Choice(kPanelLeftFont, 90), b.Color(kPanelLeftColor) }));
-    left->Add(SizeRow(b, kPanelLeftSize, kPanelLeftUnit, kPanelLeftWeight, { b.Choice(kPanelLeftAlign, 45) }), 0,
-        wxTOP, 2);
+    left->Add(FontRows(b, kPanelLeftFont, kPanelLeftColor, kPanelLeftSize, kPanelLeftUnit, kPanelLeftWeight,
+        b.Choice(kPanelLeftAlign, 45)));
     left->Add(SidesRow(b, "Space", kPanelLeftLeft, kPanelLeftTop, kPanelLeftRight, kPanelLeftBottom,
                   { b.Label("Width"), b.Edit(kPanelLeftWidth, 24) }),
         0, wxTOP, 4);
@@ -191,13 +178,15 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
     right->Add(b.Row({ b.Label("Font"), b.Choice(kPanelRightFont, 90), b.Label("Fitting"),
         b.Edit(kPanelRightFitting, 24), b.Label("px") }));
     right->Add(b.Label("Header"), 0, wxTOP, 4);
-    right->Add(SizeRow(b, kPanelHeaderSize, kPanelHeaderUnit, kPanelHeaderWeight, { b.Color(kPanelHeaderColor) }), 0,
-        wxTOP, 2);
+    right->Add(b.Row({ b.Edit(kPanelHeaderSize, 24), b.Choice(kPanelHeaderUnit, 36), b.Choice(kPanelHeaderWeight, 50),
+                   b.Color(kPanelHeaderColor) }),
+        0, wxTOP, 2);
     right->Add(SidesRow(b, "Space", kPanelHeaderLeft, kPanelHeaderTop, kPanelHeaderRight, kPanelHeaderBottom), 0,
         wxTOP, 2);
     right->Add(b.Label("Body"), 0, wxTOP, 4);
-    right->Add(SizeRow(b, kPanelBodySize, kPanelBodyUnit, kPanelBodyWeight, { b.Color(kPanelBodyColor) }), 0, wxTOP,
-        2);
+    right->Add(b.Row({ b.Edit(kPanelBodySize, 24), b.Choice(kPanelBodyUnit, 36), b.Choice(kPanelBodyWeight, 50),
+                   b.Color(kPanelBodyColor) }),
+        0, wxTOP, 2);
     right->Add(SidesRow(b, "Space", kPanelBodyLeft, kPanelBodyTop, kPanelBodyRight, kPanelBodyBottom), 0, wxTOP, 2);
     page->Add(right, 0, wxEXPAND | wxTOP, 4);
 
