@@ -406,16 +406,24 @@ wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface)
     return b.Panel();
 }
 
-namespace {
-
-// A font list, a colour, a size with its unit and a weight (and an
-// alignment when given).
-wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, int align)
+wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, wxWindow* last)
 {
     auto* rows = new wxBoxSizer(wxVERTICAL);
     rows->Add(b.Row({ b.Label("Font"), b.Choice(font, 90), b.Color(colour) }));
-    rows->Add(b.Row({ b.Edit(size, 24), b.Choice(unit, 36), b.Choice(weight, 50), b.Choice(align, 45) }), 0, wxTOP, 2);
+    wxChoice* weights = nullptr;
+    rows->Add(b.Row({ b.Edit(size, 24), b.Choice(unit, 36), weights = b.Choice(weight, 50), last }), 0, wxTOP, 2);
+    // The window was made first: the keyboard reaches it after the weight.
+    last->MoveAfterInTabOrder(weights);
     return rows;
+}
+
+namespace {
+
+// A font list, a colour, a size with its unit and a weight and an
+// alignment.
+wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, int align)
+{
+    return FontRows(b, font, colour, size, unit, weight, b.Choice(align, 45));
 }
 
 // "Space" and its side edits.

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+class CPanelBuilder;
 class CWxControlSurface;
 class IQuestionPrompter;
+class wxBoxSizer;
 class wxPanel;
 class wxWindow;
 
@@ -26,3 +28,7 @@ wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface);
+
+// A font list with its colour, then a size with its unit, its weight and
+// the window given (an alignment list, a colour picker).
+wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, wxWindow* last);

@@ -2,7 +2,9 @@
 #include "element_pages/element_pages.h"
 
 #include "controls/file_dialogs.h"
+#include "element_pages/big_style_page_windows.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
@@ -10,6 +12,7 @@
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
 #include "element_pages/core/position_pages.h"
+#include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_page_windows.h"
 #include "element_pages/list_page_windows.h"
@@ -82,6 +85,10 @@ void AddElementPages(IElementPageHost& host)
 
     AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
+    AddTablePage<CBigShadeBoxPage>(host, PageKind::BigShadeBox, CreateBigShadeBoxPanel, services);
+    AddTablePage<CBigListBoxPage>(host, PageKind::BigListBox, CreateBigListBoxPanel, services);
+    AddTablePage<CBigTwoPanelPage>(host, PageKind::BigTwoPanel, CreateBigTwoPanelPanel, services);
+    AddTablePage<CRichHoverPage>(host, PageKind::RichHover, CreateRichHoverPanel, services);
 
     AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
         ApplyBoxStylePreset(box, background, preset, border);

@@ -3,9 +3,36 @@
 
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
+#include "model/text/list_style_names.h"
 
 #include <algorithm>
 #include <cctype>
+
+namespace {
+
+// The names outlive the item lists that point at them.
+template <size_t N> std::array<const char*, N> KeepNames(std::array<std::string, N>& kept, std::string (*name)(int32_t))
+{
+    std::array<const char*, N> items {};
+    for (size_t i = 0; i < N; ++i) {
+        kept[i] = name(int32_t(i));
+        items[i] = kept[i].c_str();
+    }
+    return items;
+}
+
+std::array<std::string, 10> g_borderStyleNames;
+std::array<std::string, 21> g_listStyleNames;
+
+std::string BorderStyleName(int32_t style)
+{
+    return GetCssBorderStyleName(style);
+}
+
+} // namespace
+
+const std::array<const char*, 10> kBorderStyleItems = KeepNames(g_borderStyleNames, BorderStyleName);
+const std::array<const char*, 21> kListStyleItems = KeepNames(g_listStyleNames, GetCssListStyleTypeName);
 
 CBindingRow SlotRow(int id, RowKind kind, CBoxField field, std::span<const char* const> items)
 {

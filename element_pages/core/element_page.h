@@ -94,6 +94,11 @@ struct CFontRow
 // The units of font sizes, by their stored index.
 inline constexpr std::array<const char*, 4> kFontUnitItems = { "px", "%", "pt", "em" };
 
+// The border styles by their stored index ("none" ... "ridge") and the list
+// styles ("none", "disc" ... "katakana-iroha"), named as the site writes them.
+extern const std::array<const char*, 10> kBorderStyleItems;
+extern const std::array<const char*, 21> kListStyleItems;
+
 // The index of the first item that begins with the text, case ignored;
 // -1 for an empty text or no match.
 int FindFontName(const std::vector<std::string>& items, const std::string& name);

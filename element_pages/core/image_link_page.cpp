@@ -9,25 +9,6 @@ namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::SimpleImageLink) };
 
-std::array<const char*, 10> BorderStyleNames()
-{
-    // The names outlive the table: kept once.
-    static const std::array<std::string, 10> names = [] {
-        std::array<std::string, 10> result;
-        for (int32_t i = 0; i < 10; ++i) {
-            result[size_t(i)] = GetCssBorderStyleName(i);
-        }
-        return result;
-    }();
-    std::array<const char*, 10> items {};
-    for (size_t i = 0; i < 10; ++i) {
-        items[i] = names[i].c_str();
-    }
-    return items;
-}
-
-const std::array<const char*, 10> kBorderStyleItems = BorderStyleNames();
-
 const CBindingRow kRows[] = {
     SlotRow(kLinkTemplateSize, RowKind::Choice, ValueSlot<1>(), kLinkTemplateSizeItems),
     SlotRow(kLinkPath, RowKind::TextEdit, TextSlot<0>()),

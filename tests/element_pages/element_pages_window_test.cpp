@@ -4,12 +4,14 @@
 #include "controls/tab_strip.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
 #include "element_pages/core/position_pages.h"
+#include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_pages.h"
 #include "element_tool/element_tool_window.h"
@@ -107,6 +109,10 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::BigTextBox, PageKind::BigBox, "Big Box", "big_box", kBigTitleSize },
         { ElementType::BigMixedBox, PageKind::BigMixedBox, "Mixed Box", "big_mixed_box", kMixedShape },
         { ElementType::CustomList, PageKind::CustomList, "List", "custom_list", kListShape },
+        { ElementType::BigTextBox2, PageKind::BigShadeBox, "Big Shade Box", "big_shade_box", kShadeArrangement },
+        { ElementType::BigListBox, PageKind::BigListBox, "List", "big_list_box", kBigListTopSpace },
+        { ElementType::BigTwoPanel, PageKind::BigTwoPanel, "Panel", "big_two_panel", kPanelLeftWidth },
+        { ElementType::RichHover, PageKind::RichHover, "Hover", "rich_hover", kRichText },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);

@@ -4,6 +4,7 @@
 // box of another kind, or no box, writes nothing at all.
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -11,6 +12,7 @@
 #include "element_pages/core/logo_page.h"
 #include "element_pages/core/menu_page.h"
 #include "element_pages/core/position_pages.h"
+#include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
@@ -46,6 +48,10 @@ const std::vector<CElementPageCase>& AllElementPages()
             "Big Mixed Box contents", ElementType::BigMixedBox, { kMixedWidth, kMixedHeight }),
         PageCase<CCustomListPage>("Custom List", ElementType::CustomList, { kListColor1, kListFrameWidth }),
         PageCase<CMenuPage>("Menu", ElementType::Menu),
+        PageCase<CBigShadeBoxPage>("Big Text Box II", ElementType::BigTextBox2),
+        PageCase<CBigListBoxPage>("Big List Box", ElementType::BigListBox),
+        PageCase<CBigTwoPanelPage>("Big Two Panel", ElementType::BigTwoPanel),
+        PageCase<CRichHoverPage>("Rich Hover", ElementType::RichHover),
     };
     return pages;
 }

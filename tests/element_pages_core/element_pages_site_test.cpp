@@ -2,12 +2,14 @@
 // generator's element writers; the written rules or markup hold the value.
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
 #include "element_pages/core/position_pages.h"
+#include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/generator/element_writer_fixture.h"
@@ -97,6 +99,28 @@ TEST_F(ElementPagesSite, OneEditPerKindReachesTheWrittenPage)
                 Type(s, p, kListSpaceLeft, "29");
             },
             "29px" },
+        { "Big Text Box II", ElementType::BigTextBox2, PageMaker<CBigShadeBoxPage>(),
+            [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
+                Type(s, p, kShadeBorderWidth, "3");
+                Choose(s, p, kShadeBorderStyle, 4);
+            },
+            "3px dotted" },
+        { "Big List Box", ElementType::BigListBox, PageMaker<CBigListBoxPage>(),
+            [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
+                Pick(s, p, kBigListListBackground, { CColorChoice::State::Colour, RGB(0x12, 0x34, 0x56) });
+            },
+            "#123456" },
+        { "Big Two Panel", ElementType::BigTwoPanel, PageMaker<CBigTwoPanelPage>(),
+            [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
+                Type(s, p, kPanelLeftWidth, "211");
+            },
+            "width:211px" },
+        { "Rich Hover", ElementType::RichHover, PageMaker<CRichHoverPage>(),
+            [](CFakeControlSurface& s, CElementPage& p, const std::string&) {
+                Type(s, p, kRichText, "Hover over here");
+                Tick(s, p, kRichHoverUnderline, true);
+            },
+            "Hover over here" },
     };
     for (const CSiteCase& c : cases) {
         SCOPED_TRACE(c.m_pszName);
