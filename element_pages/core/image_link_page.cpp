@@ -3,7 +3,6 @@
 
 #include "element_pages/core/comment_line_page.h"
 #include "element_tool/core/common_page.h"
-#include "model/text/css_text.h"
 
 namespace {
 
