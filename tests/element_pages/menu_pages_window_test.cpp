@@ -188,6 +188,11 @@ TEST_F(MenuPagesWindow, ContentsAddsMovesEditsAndRemovesItemsAndSubMenus)
         Press(surface, kMenuEntryAdd);
     }
     EXPECT_EQ(entries->GetItemCount(), 2);
+    // Down without a selected entry selects them all and moves none.
+    ASSERT_EQ(entries->GetSelectedItemCount(), 0);
+    Press(surface, kMenuEntryDown);
+    EXPECT_EQ(entries->GetSelectedItemCount(), 2);
+    EXPECT_EQ(entries->GetItemText(0), "Tables");
     Tick(surface, kMenuEntryCustomWidth, true);
     Type(surface, kMenuEntryWidth, "180");
     EXPECT_EQ(data.m_vecNumbers, (std::vector<int32_t> { 0, 180 }));
