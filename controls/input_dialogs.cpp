@@ -4,6 +4,7 @@
 #include "controls/xp_group_box.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -101,6 +102,9 @@ CDialogGet2String::CDialogGet2String(wxWindow* parent, std::string text, std::st
     grid->Add(m_pLinkLabel, 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(m_pLinkEdit, 1, wxEXPAND);
     group->Add(grid, 1, wxEXPAND | wxALL, FromDIP(6));
+    m_pCheck = new wxCheckBox(this, kCheck, "Sub-Menu");
+    m_pCheck->Hide();
+    group->Add(m_pCheck, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(6));
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(group, 1, wxEXPAND | wxALL, FromDIP(10));
     top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
@@ -125,9 +129,20 @@ void CDialogGet2String::SetGroupCaption(const wxString& caption)
     GetSizer()->SetSizeHints(this);
 }
 
+void CDialogGet2String::ShowCheck(bool checked)
+{
+    m_bCheck = checked;
+    m_pCheck->SetValue(checked);
+    m_pCheck->Show();
+    GetSizer()->SetSizeHints(this);
+}
+
 void CDialogGet2String::OnOk(wxCommandEvent& event)
 {
     m_strText = m_pTextEdit->GetValue().utf8_string();
     m_strLink = m_pLinkEdit->GetValue().utf8_string();
+    if (m_pCheck->IsShown()) {
+        m_bCheck = m_pCheck->GetValue();
+    }
     event.Skip();
 }

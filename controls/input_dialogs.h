@@ -10,6 +10,7 @@
 #include <string>
 
 class CXPGroupBox;
+class wxCheckBox;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -63,6 +64,7 @@ public:
     {
         kText = 1054,
         kLink = 1041,
+        kCheck = 1092,
     };
 
     // text, link: the starting values of the two edits.
@@ -74,6 +76,12 @@ public:
     // The values; OK copies the edited texts into them.
     std::string GetText() const { return m_strText; }
     std::string GetLink() const { return m_strLink; }
+    // The "Sub-Menu" check box, hidden unless shown here with its state.
+    void ShowCheck(bool checked);
+    // The check box's state after OK when it was shown; else what it was
+    // given (false unless shown).
+    bool GetCheck() const { return m_bCheck; }
+    wxCheckBox* GetCheckBox() const { return m_pCheck; }
     wxTextCtrl* GetTextEdit() const { return m_pTextEdit; }
     wxTextCtrl* GetLinkEdit() const { return m_pLinkEdit; }
 
@@ -82,9 +90,11 @@ private:
 
     std::string m_strText;
     std::string m_strLink;
+    bool m_bCheck = false;
     CXPGroupBox* m_pGroup = nullptr;
     wxStaticText* m_pTextLabel = nullptr;
     wxStaticText* m_pLinkLabel = nullptr;
     wxTextCtrl* m_pTextEdit = nullptr;
     wxTextCtrl* m_pLinkEdit = nullptr;
+    wxCheckBox* m_pCheck = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_page_windows.h"
 #include "element_pages/list_page_windows.h"
+#include "element_pages/menu_page_windows.h"
 #include "element_tool/element_page_host.h"
 #include "element_tool/wx_control_surface.h"
 #include "model/box/box_style_preset.h"
@@ -52,6 +53,7 @@ void AddElementPages(IElementPageHost& host)
     };
 
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
+    AddMenuPages(host, services);
 
     auto surface = std::make_unique<CWxControlSurface>();
     wxPanel* panel = CreateAdvertPanel(host.GetPageParent(), *surface);

@@ -42,11 +42,16 @@ CWxRecordListView::CWxRecordListView(
 
 void CWxRecordListView::BindTo(CListPage& page)
 {
-    Bind(wxEVT_LIST_ITEM_ACTIVATED, [&page](wxListEvent&) { page.OnListActivate(); });
+    BindKeys([&page] { page.OnListActivate(); }, [&page] { page.OnListDelete(); });
+}
+
+void CWxRecordListView::BindKeys(std::function<void()> activate, std::function<void()> remove)
+{
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, [activate = std::move(activate)](wxListEvent&) { activate(); });
     // Delete only: the other keys move the selection.
-    Bind(wxEVT_LIST_KEY_DOWN, [&page](wxListEvent& event) {
+    Bind(wxEVT_LIST_KEY_DOWN, [remove = std::move(remove)](wxListEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE) {
-            page.OnListDelete();
+            remove();
         } else {
             event.Skip();
         }
@@ -110,11 +115,7 @@ public:
         if (m_pScript) {
             return m_pScript->EditTextAndLink(text, link);
         }
-        CDialogGet2String dialog(this, text, link);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return std::pair { dialog.GetText(), dialog.GetLink() };
+        return EditTextAndLinkInDialog(this, text, link);
     }
     std::optional<std::string> EditHtml(const CHtmlEditRequest& request) override
     {
@@ -405,6 +406,16 @@ void Install(IElementPageHost& host, PageKind kind, std::unique_ptr<CListPage> p
 }
 
 } // namespace
+
+std::optional<std::pair<std::string, std::string>> EditTextAndLinkInDialog(
+    wxWindow* parent, const std::string& text, const std::string& link)
+{
+    CDialogGet2String dialog(parent, text, link);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return std::pair { dialog.GetText(), dialog.GetLink() };
+}
 
 std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditRequest& request)
 {

@@ -8,6 +8,7 @@
 
 #include <wx/listctrl.h>
 
+#include <functional>
 #include <initializer_list>
 
 class IElementPageHost;
@@ -27,6 +28,8 @@ public:
 
     // The list's double-click and its Delete key reach the page.
     void BindTo(CListPage& page);
+    // The list's double-click runs activate, its Delete key remove.
+    void BindKeys(std::function<void()> activate, std::function<void()> remove);
 
     void SetLines(const std::vector<std::vector<std::string>>& lines) override;
     std::vector<int> GetSelection() const override;
@@ -39,6 +42,11 @@ public:
 // the tool. dialogs: the editing dialogs to use in place of the real ones
 // (tests), or null.
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);
+
+// The text and link dialog with its default labels: the edited texts, or
+// nothing on Cancel.
+std::optional<std::pair<std::string, std::string>> EditTextAndLinkInDialog(
+    wxWindow* parent, const std::string& text, const std::string& link);
 
 // The HTML editor dialog over the parent's window, opened with the request;
 // the edited fragment, or nothing on Cancel.

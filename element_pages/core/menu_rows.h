@@ -2,11 +2,10 @@
 // record: three strings per item in m_vecRows ("O" marks an item with a
 // sub-menu), one group per item in m_vecRows2 (a count, then that many
 // pairs of display text and link), one width per item in m_vecNumbers.
-// A group's count is read saturating and held to the pairs that follow it,
-// so the groups always tile the list from its first string.
 #pragma once
 
 #include "model/box/element_data.h"
+#include "model/box/menu_groups.h"
 
 #include <optional>
 #include <set>
@@ -24,19 +23,6 @@ struct CMenuItem
 };
 
 using CMenuEntry = std::pair<std::string, std::string>;
-
-// A group: its count string's index and the pairs it holds.
-struct CMenuGroup
-{
-    size_t m_nStart = 0;
-    size_t m_nCount = 0;
-
-    size_t End() const { return m_nStart + 1 + 2 * m_nCount; }
-    friend bool operator==(const CMenuGroup&, const CMenuGroup&) = default;
-};
-
-// The groups of m_vecRows2 from its first string, in order.
-std::vector<CMenuGroup> WalkMenuGroups(const std::vector<std::string>& groups);
 
 class CMenuRows
 {

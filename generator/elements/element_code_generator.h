@@ -133,9 +133,6 @@ private:
     // Menu (menu_writer.cpp).
     void WriteMenuStyle();
     void WriteMenuMarkup();
-    // The count of each sub-menu group, in order, each held to the pairs
-    // that follow it.
-    std::vector<int32_t> CountSubMenuItems() const;
     // The hover picture of a menu item by picture style; empty for none.
     std::string WriteMenuHoverPicture(int32_t style, int32_t length, COLORREF first, COLORREF second);
 

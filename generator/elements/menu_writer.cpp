@@ -5,6 +5,7 @@
 
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
+#include "model/box/menu_groups.h"
 #include "model/box/size_arithmetic.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
@@ -73,22 +74,6 @@ std::string AppendSingleQuote(std::string& text)
 {
     text += "'";
     return text;
-}
-
-std::vector<int32_t> CElementCodeGenerator::CountSubMenuItems() const
-{
-    const std::vector<std::string>& groups = Data().m_vecRows2;
-    std::vector<int32_t> counts;
-    size_t at = 0;
-    while (at < groups.size()) {
-        // A count from a file may be negative or larger than the pairs
-        // that follow: it is held to them.
-        const int64_t pairs = int64_t((groups.size() - at - 1) / 2);
-        const int64_t count = std::clamp<int64_t>(ParseControlInt(groups[at]), 0, pairs);
-        counts.push_back(int32_t(count));
-        at += 1 + size_t(count) * 2;
-    }
-    return counts;
 }
 
 std::string CElementCodeGenerator::WriteMenuHoverPicture(
@@ -374,7 +359,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
     }
 
     // Which main items open a sub-menu, and the group of each main item.
-    const std::vector<int32_t> counts = CountSubMenuItems();
+    const std::vector<CMenuGroup> menuGroups = WalkMenuGroups(data.m_vecRows2);
     size_t itemCount = 0;
     for (size_t i = 0; i + 1 < rows.size(); i += 3) {
         ++itemCount;
@@ -395,7 +380,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
             m_strMarkup += "<li><a href=\"" + link + (first ? "\" class=\"first" : "");
         }
         hasSubMenu[item] = i + 2 < rows.size() && rows[i + 2] == "O"
-            && (!prepared || (item < counts.size() && counts[item] != 0));
+            && (!prepared || (item < menuGroups.size() && menuGroups[item].m_nCount != 0));
         if (hasSubMenu[item]) {
             const std::string k = FormatInt(++subMenus);
             const std::string ids = "'" + scriptName + "main" + k + "','" + scriptName + "sub" + k + "'" + frame;
@@ -427,12 +412,6 @@ void CElementCodeGenerator::WriteMenuMarkup()
 
     // The groups of the prepared sub-menus, walked in main-item order.
     const std::vector<std::string>& groups = data.m_vecRows2;
-    std::vector<size_t> groupStart;
-    size_t at = 0;
-    for (const int32_t count : counts) {
-        groupStart.push_back(at);
-        at += 1 + size_t(count) * 2;
-    }
     int32_t k = 0;
     for (size_t item = 0; item < itemCount; ++item) {
         if (!hasSubMenu[item]) {
@@ -456,9 +435,9 @@ void CElementCodeGenerator::WriteMenuMarkup()
             const bool ownWidth = item < widths.size() && widths[item] > 0;
             m_strMarkup
                 += Indent(1) + (ownWidth ? "<ul style=\"width:" + Px(widths[item]) + ";\">\r\n" : "<ul>\r\n");
-            const size_t start = groupStart[item];
-            for (int32_t pair = 0; pair < counts[item]; ++pair) {
-                const size_t text = start + 1 + size_t(pair) * 2;
+            const CMenuGroup& group = menuGroups[item];
+            for (size_t pair = 0; pair < group.m_nCount; ++pair) {
+                const size_t text = group.m_nStart + 1 + pair * 2;
                 m_strMarkup += Indent(2) + "<li><a href=\"" + EscapeHtmlAttribute(groups[text + 1]) + "\">"
                     + groups[text] + "</a></li>\r\n";
             }

@@ -10,13 +10,12 @@
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/menu_page.h"
 #include "element_pages/core/position_pages.h"
 #include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_pages.h"
-#include "element_tool/element_tool_window.h"
-#include "model/options/layout_draw_style.h"
-#include "tests/element_tool_core/element_test_support.h"
+#include "tests/element_pages/element_pages_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -29,34 +28,13 @@
 
 namespace {
 
-class ElementPagesWindow : public testing::Test
+class ElementPagesWindow : public CElementPagesWindowFixture
 {
 protected:
     ElementPagesWindow()
-        : m_project(CProject::WorkFolder::kNone)
+        : CElementPagesWindowFixture(AddElementPages)
     {
-        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
-        CElementToolServices services;
-        services.m_pProject = &m_project;
-        services.m_pCurrentBox = &m_owner;
-        services.m_pDrawStyle = &m_style;
-        services.m_pPrompter = &m_prompter;
-        services.m_fnMarkModified = [this] { ++m_nModified; };
-        services.m_fnAddPages = AddElementPages;
-        m_window = new CDialogElementTool(nullptr, std::move(services));
-        m_window->Move(20, 20);
-        m_window->Show();
-        m_window->Raise();
-        FlushEvents();
-        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
     }
-    ~ElementPagesWindow() override
-    {
-        m_window->Destroy();
-        FlushEvents();
-    }
-
-    CLayoutBox& Box(const std::string& name) { return *m_project.m_pCurrentPage->m_root.FindByName(name); }
 
     // The "header" box made the kind, current, with its first tab shown.
     CLayoutBox& ShowKind(ElementType kind)
@@ -78,12 +56,6 @@ protected:
         SaveWindowScreenshot(m_window, "element_page_" + name);
     }
 
-    CProject m_project;
-    CCurrentBox m_owner { m_project };
-    CLayoutDrawStyle m_style;
-    CScriptedPrompter m_prompter;
-    int m_nModified = 0;
-    CDialogElementTool* m_window = nullptr;
     wxUIActionSimulator m_input;
 };
 
@@ -100,6 +72,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
     const CPage pages[] = {
         { ElementType::Logo, PageKind::Logo, "Logo", "logo", kLogoText },
         { ElementType::Advert, PageKind::Advert, "Advert", "advert", kAdvertLink },
+        { ElementType::Menu, PageKind::Menu, "Menu", "menu", kMenuHover },
         { ElementType::SearchBar, PageKind::SearchBar, "Search Bar", "search_bar", kSearchAlign },
         { ElementType::CommentLine, PageKind::CommentLine, "Comment Line", "comment_line", kCommentText },
         { ElementType::Image, PageKind::Image, "Image", "image", kImagePath },

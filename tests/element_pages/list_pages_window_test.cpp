@@ -6,9 +6,8 @@
 #include "element_pages/core/link_list_pages.h"
 #include "element_pages/core/link_pair_pages.h"
 #include "element_pages/list_page_windows.h"
-#include "element_tool/element_tool_window.h"
 #include "model/box/element_type.h"
-#include "model/options/layout_draw_style.h"
+#include "tests/element_pages/element_pages_window_fixture.h"
 #include "tests/element_pages_core/list_page_support.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -18,34 +17,15 @@
 
 namespace {
 
-class ListPagesWindow : public testing::Test
+class ListPagesWindow : public CElementPagesWindowFixture
 {
 protected:
     ListPagesWindow()
-        : m_project(CProject::WorkFolder::kNone)
-    {
-        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
-        CElementToolServices services;
-        services.m_pProject = &m_project;
-        services.m_pCurrentBox = &m_owner;
-        services.m_pDrawStyle = &m_style;
-        services.m_pPrompter = &m_prompter;
-        services.m_fnMarkModified = [this] { ++m_nModified; };
-        services.m_fnAddPages = [this](IElementPageHost& host) {
+        : CElementPagesWindowFixture([this](IElementPageHost& host) {
             AddListPages(
                 host, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
-        };
-        m_window = new CDialogElementTool(nullptr, std::move(services));
-        m_window->Move(20, 20);
-        m_window->Show();
-        m_window->Raise();
-        FlushEvents();
-        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-    }
-    ~ListPagesWindow() override
+        })
     {
-        m_window->Destroy();
-        FlushEvents();
     }
 
     CLayoutBox& News() { return *m_project.m_pCurrentPage->m_root.FindByName("news"); }
@@ -79,14 +59,8 @@ protected:
             std::chrono::milliseconds(2000));
     }
 
-    CProject m_project;
-    CCurrentBox m_owner { m_project };
-    CLayoutDrawStyle m_style;
-    CScriptedPrompter m_prompter;
     pagestest::CScriptedDialogs m_dialogs;
-    int m_nModified = 0;
     int m_nPresets = 0;
-    CDialogElementTool* m_window = nullptr;
     wxUIActionSimulator m_input;
 };
 

@@ -7,6 +7,7 @@
 #include "element_pages/core/menu_page.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
+#include "tests/element_pages_core/menu_page_support.h"
 #include "tests/generator/element_writer_fixture.h"
 
 #include <numeric>
@@ -54,26 +55,6 @@ public:
     }
 };
 
-class CScriptedMenuDialogs : public IMenuContentsDialogs
-{
-public:
-    std::optional<CMenuItem> EditMenuItem(const CMenuItem& item) override
-    {
-        m_vecItems.push_back(item);
-        return pagestest::NextAnswer(m_items);
-    }
-    std::optional<CMenuEntry> EditMenuEntry(const CMenuEntry& entry) override
-    {
-        m_vecEntries.push_back(entry);
-        return pagestest::NextAnswer(m_entries);
-    }
-
-    std::deque<std::optional<CMenuItem>> m_items;
-    std::deque<std::optional<CMenuEntry>> m_entries;
-    std::vector<CMenuItem> m_vecItems;
-    std::vector<CMenuEntry> m_vecEntries;
-};
-
 class MenuContents : public CElementPageFixture
 {
 protected:
@@ -99,7 +80,7 @@ protected:
     CLayoutBox& m_box;
     pagestest::CFakeListView m_items;
     CFakeEntryList m_entries;
-    CScriptedMenuDialogs m_dialogs;
+    pagestest::CScriptedMenuDialogs m_dialogs;
     CMenuContentsPage m_page;
 };
 

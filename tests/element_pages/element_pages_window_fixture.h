@@ -1,0 +1,47 @@
+// The Element Tool over the small page tree, shown, with the pages a page
+// set adds; its questions are scripted.
+#pragma once
+
+#include "element_tool/element_tool_window.h"
+#include "model/options/layout_draw_style.h"
+#include "tests/element_tool_core/element_test_support.h"
+#include "tests/support/gui/event_loop.h"
+
+#include <gtest/gtest.h>
+
+class CElementPagesWindowFixture : public testing::Test
+{
+protected:
+    explicit CElementPagesWindowFixture(ElementPageSet pages)
+        : m_project(CProject::WorkFolder::kNone)
+    {
+        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        CElementToolServices services;
+        services.m_pProject = &m_project;
+        services.m_pCurrentBox = &m_owner;
+        services.m_pDrawStyle = &m_style;
+        services.m_pPrompter = &m_prompter;
+        services.m_fnMarkModified = [this] { ++m_nModified; };
+        services.m_fnAddPages = std::move(pages);
+        m_window = new CDialogElementTool(nullptr, std::move(services));
+        m_window->Move(20, 20);
+        m_window->Show();
+        m_window->Raise();
+        FlushEvents();
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    ~CElementPagesWindowFixture() override
+    {
+        m_window->Destroy();
+        FlushEvents();
+    }
+
+    CLayoutBox& Box(const std::string& name) { return *m_project.m_pCurrentPage->m_root.FindByName(name); }
+
+    CProject m_project;
+    CCurrentBox m_owner { m_project };
+    CLayoutDrawStyle m_style;
+    CScriptedPrompter m_prompter;
+    int m_nModified = 0;
+    CDialogElementTool* m_window = nullptr;
+};
