@@ -11,7 +11,9 @@
 #include "element_pages/core/logo_page.h"
 #include "element_pages/core/position_pages.h"
 #include "element_pages/core/search_bar_page.h"
+#include "element_pages/big_shade_contents_window.h"
 #include "element_pages/element_page_windows.h"
+#include "element_pages/free_style_window.h"
 #include "element_pages/list_page_windows.h"
 #include "element_tool/element_page_host.h"
 #include "element_tool/wx_control_surface.h"
@@ -82,6 +84,9 @@ void AddElementPages(IElementPageHost& host)
 
     AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
+
+    AddBigShadeContentsPage(host, services);
+    AddFreeStylePage(host, services);
 
     AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
         ApplyBoxStylePreset(box, background, preset, border);

@@ -6,6 +6,7 @@
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
+#include "element_pages/core/free_style_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
@@ -107,6 +108,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::BigTextBox, PageKind::BigBox, "Big Box", "big_box", kBigTitleSize },
         { ElementType::BigMixedBox, PageKind::BigMixedBox, "Mixed Box", "big_mixed_box", kMixedShape },
         { ElementType::CustomList, PageKind::CustomList, "List", "custom_list", kListShape },
+        { ElementType::FreeStyle, PageKind::FreeStyle, "Free Style", "free_style_page", kFreeStyleSpaceLeft },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);
