@@ -6,6 +6,7 @@
 #include "model/box/element_type.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
+#include "tests/generator/element_writer_fixture.h"
 
 #include <deque>
 
@@ -482,6 +483,49 @@ TEST_F(BigShadeContentsPage, AnotherKindIsNeitherShownNorChanged)
     }
     EXPECT_EQ(elementtest::Snapshot(Root()), before);
     EXPECT_EQ(m_nModified, 0);
+}
+
+} // namespace
+
+namespace {
+
+class BigShadeContentsSite : public BigShadeContentsPage, public tessellon_test::ElementWriterFixture
+{
+};
+
+// A box shown once on the page is written as one never shown: the page's
+// samples are the writer's.
+TEST_F(BigShadeContentsSite, TheSamplesAreWrittenAsForABoxNeverShown)
+{
+    CLayoutBox unshown = tessellon_test::Element(ElementType::BigTextBox2, "el", 300, 120);
+    CLayoutBox shown = unshown;
+    m_page.Load(&shown);
+    m_page.Detach();
+    const tessellon_test::CWritten neverWritten = Write(unshown);
+    const tessellon_test::CWritten shownWritten = Write(shown);
+    // The writer's own sample keeps a blank at the end of one line.
+    std::string never = neverWritten.m_strMarkup;
+    const size_t blank = never.find("</li> \r\n");
+    ASSERT_NE(blank, std::string::npos);
+    never.erase(blank + 5, 1);
+    EXPECT_EQ(shownWritten.m_strMarkup, never);
+    EXPECT_EQ(shownWritten.m_strStyle, neverWritten.m_strStyle);
+}
+
+TEST_F(BigShadeContentsSite, ATableEditedOnThePageReachesTheWrittenPage)
+{
+    CLayoutBox box = tessellon_test::Element(ElementType::BigTextBox2, "el", 300, 120);
+    m_page.Load(&box);
+    Click(kShadeContentsAddColumn);
+    m_table.m_vecSelection = { 1 };
+    m_dialogs.m_rowAnswers.push_back(Texts { Cell("Ours"), "31000000000000000000", Cell("b"), Cell("c"), Cell("d") });
+    Click(kShadeContentsEditRow);
+    elementtest::Type(m_surface, m_page, kShadeContentsTableTitle, "Price list");
+    m_page.Detach();
+    const std::string markup = Write(box).m_strMarkup;
+    EXPECT_NE(markup.find("<th colspan=\"5\">Price list</th>"), std::string::npos) << markup;
+    EXPECT_NE(markup.find("<td colspan=\"2\">Ours</td>"), std::string::npos) << markup;
+    EXPECT_NE(markup.find("<td>New Data</td>"), std::string::npos) << markup;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/box/element_type.h"
 #include "model/project/current_box.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
+#include "tests/generator/element_writer_fixture.h"
 
 namespace {
 
@@ -297,6 +298,25 @@ TEST_F(FreeStylePage, AHideAfterATreeChangeWritesNothing)
     }
     m_page.OnShown(false);
     EXPECT_EQ(Root().FindByName("header"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class FreeStyleSite : public FreeStylePage, public tessellon_test::ElementWriterFixture
+{
+};
+
+TEST_F(FreeStyleSite, AFragmentTypedInTheEditorReachesTheWrittenPage)
+{
+    CLayoutBox box = tessellon_test::Element(ElementType::FreeStyle, "el", 300, 120);
+    m_page.Load(&box);
+    m_editor.m_strHtml = "<p>Hand made <b>words</b></p>";
+    m_page.OnShown(false);
+    m_page.Detach();
+    const std::string markup = Write(box).m_strMarkup;
+    EXPECT_NE(markup.find("Hand made <b>words</b>"), std::string::npos) << markup;
 }
 
 } // namespace
