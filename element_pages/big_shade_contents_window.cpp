@@ -75,7 +75,7 @@ CShadeContentsWindows BuildPanel(wxWindow* parent, CWxControlSurface& surface, I
 
     wxStaticBoxSizer* list = b.Group("List Contents");
     list->Add(b.Row({ b.Label("Title"), b.Edit(kShadeContentsTitle, 150) }));
-    windows.m_pLines = new CWxRecordListView(windows.m_pPanel, kShadeContentsLines, { { "Text", 320 } }, wxSize(340, 100));
+    windows.m_pLines = new CWxRecordListView(windows.m_pPanel, kShadeContentsLines, { { "Text", 320 } }, wxSize(340, 120));
     surface.Add(kShadeContentsLines, windows.m_pLines);
     list->Add(windows.m_pLines, 0, wxTOP, 4);
     list->Add(b.Row({ b.Edit(kShadeContentsNewLine, 120), b.Button(kShadeContentsAddLine, "Add"),
