@@ -14,7 +14,9 @@
 #include "element_pages/core/position_pages.h"
 #include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
+#include "element_pages/big_shade_contents_window.h"
 #include "element_pages/element_page_windows.h"
+#include "element_pages/free_style_window.h"
 #include "element_pages/list_page_windows.h"
 #include "element_pages/menu_page_windows.h"
 #include "element_tool/element_page_host.h"
@@ -91,6 +93,9 @@ void AddElementPages(IElementPageHost& host)
     AddTablePage<CBigListBoxPage>(host, PageKind::BigListBox, CreateBigListBoxPanel, services);
     AddTablePage<CBigTwoPanelPage>(host, PageKind::BigTwoPanel, CreateBigTwoPanelPanel, services);
     AddTablePage<CRichHoverPage>(host, PageKind::RichHover, CreateRichHoverPanel, services);
+
+    AddBigShadeContentsPage(host, services);
+    AddFreeStylePage(host, services);
 
     AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
         ApplyBoxStylePreset(box, background, preset, border);

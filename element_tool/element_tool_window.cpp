@@ -17,6 +17,7 @@
 #include "element_tool/core/page_pages.h"
 #include "element_tool/dialogs/dialog_edit_font_name.h"
 #include "element_tool/element_page_panels.h"
+#include "html_editor/html_editor.h"
 #include "layout_editor/colour_adjust_dialog.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
@@ -448,6 +449,11 @@ void CDialogElementTool::OnCharHook(wxKeyEvent& event)
 {
     wxWindow* focus = wxWindow::FindFocus();
     const int key = event.GetKeyCode();
+    // The HTML fragment editor takes Enter, Tab and the arrows itself.
+    if (dynamic_cast<CHTMLEditor*>(focus)) {
+        event.Skip();
+        return;
+    }
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE) {
         auto* text = dynamic_cast<wxTextCtrl*>(focus);
         if (text && text->IsMultiLine() && key != WXK_ESCAPE) {

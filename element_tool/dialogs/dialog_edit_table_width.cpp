@@ -103,7 +103,7 @@ void CDialogEditTableWidth::OnCancel()
 
 bool EditTableColumnWidths(wxWindow* parent, CElementData& element, IQuestionPrompter& prompter)
 {
-    const int32_t columns = element.m_anValue[13];
+    const int32_t columns = int32_t(TableColumnCount(element));
     if (!CheckColumnCount(columns, prompter))
         return false;
     CDialogStringAsker asker(parent);

@@ -46,16 +46,6 @@ int32_t LeadingDecimal(std::string_view text)
     return SaturateSize(negative ? -value : value);
 }
 
-// A table of more columns than the contents page offers is held to them.
-constexpr size_t kMaxTableColumns = 40;
-
-// The table's column count: 0 when the stored number is below 1.
-size_t TableColumnCount(const CElementData& data)
-{
-    const int32_t columns = data.m_anValue[13];
-    return columns < 1 ? 0 : std::min(size_t(columns), kMaxTableColumns);
-}
-
 // The width of every column, five characters each, when the widths are set
 // and their text fits the column count; else empty.
 std::vector<int32_t> ColumnWidths(const CElementData& data)

@@ -16,3 +16,9 @@ void CElementData::Reset()
     m_vecRows2.clear();
     m_vecNumbers.clear();
 }
+
+size_t TableColumnCount(const CElementData& data)
+{
+    const int32_t columns = data.m_anValue[13];
+    return columns < 1 ? 0 : std::min(size_t(columns), kMaxTableColumns);
+}

@@ -30,3 +30,10 @@ public:
     std::vector<std::string> m_vecRows2;
     std::vector<int32_t> m_vecNumbers;
 };
+
+// A Big Text Box II table has at most this many columns.
+inline constexpr size_t kMaxTableColumns = 40;
+
+// The Big Text Box II table's column count as every reader uses it: the
+// stored number held to 0..kMaxTableColumns (below 1 is no column).
+size_t TableColumnCount(const CElementData& data);

@@ -1,12 +1,15 @@
 // The element pages in the Element Tool under a real display: each page
 // opens on a box of its kind (a picture of each), and typing and a list
-// choice on the Logo page reach the box.
+// choice on the Logo page reach the box; Enter on the Big Text Box II
+// contents page adds a row, and Free Style typing reaches its box.
 #include "controls/tab_strip.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/big_shade_contents_page.h"
 #include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
+#include "element_pages/core/free_style_page.h"
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/logo_page.h"
@@ -15,12 +18,14 @@
 #include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_pages.h"
+#include "html_editor/html_editor.h"
 #include "tests/element_pages/element_pages_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/simplebook.h>
 #include <wx/textctrl.h>
@@ -86,6 +91,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::BigListBox, PageKind::BigListBox, "List", "big_list_box", kBigListTopSpace },
         { ElementType::BigTwoPanel, PageKind::BigTwoPanel, "Panel", "big_two_panel", kPanelLeftWidth },
         { ElementType::RichHover, PageKind::RichHover, "Hover", "rich_hover", kRichText },
+        { ElementType::FreeStyle, PageKind::FreeStyle, "Free Style", "free_style_page", kFreeStyleSpaceLeft },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);
@@ -172,6 +178,77 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     EXPECT_EQ(box.m_element.m_anValue[0], 3);
     EXPECT_FALSE(surface->Find(kLogoSideSpace)->IsEnabled());
     Shoot("logo_typed");
+}
+
+TEST_F(ElementPagesWindow, TheBigTextBox2ContentsShowTheSampleTableAndEnterAddsARow)
+{
+    CLayoutBox& box = ShowKind(ElementType::BigTextBox2);
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    EXPECT_EQ(m_window->Tabs()->GetPageText(1), "Contents");
+    CWxControlSurface* surface = m_window->Surface(PageKind::BigShadeBoxContents);
+    ASSERT_NE(surface, nullptr);
+    auto* table = dynamic_cast<wxListCtrl*>(surface->Find(kShadeContentsTable));
+    auto* lines = dynamic_cast<wxListCtrl*>(surface->Find(kShadeContentsLines));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(table->IsShownOnScreen());
+    EXPECT_EQ(table->GetColumnCount(), 4);
+    EXPECT_EQ(table->GetItemCount(), 4);
+    EXPECT_EQ(table->GetItemText(1, 0), "Left1");
+    EXPECT_EQ(table->GetItemText(2, 2), "Excellent");
+    EXPECT_EQ(lines->GetItemCount(), 4);
+    EXPECT_EQ(box.m_element.m_vecRows2.size(), 16u);
+    Shoot("big_shade_contents");
+
+    auto* title = dynamic_cast<wxTextCtrl*>(surface->Find(kShadeContentsTableTitle));
+    ASSERT_NE(title, nullptr);
+    title->SetFocus();
+    FlushEvents();
+    m_input.Char(WXK_RETURN);
+    RunEventLoopUntil([&] { return box.m_element.m_vecRows2.size() == 20; }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(box.m_element.m_vecRows2.size(), 20u);
+    EXPECT_EQ(box.m_element.m_vecRows2.back(), kNewTableCell);
+    EXPECT_EQ(table->GetItemCount(), 5);
+    EXPECT_EQ(table->GetItemText(4, 3), "New Data");
+    // The page and the tool are still shown.
+    EXPECT_TRUE(table->IsShownOnScreen());
+}
+
+TEST_F(ElementPagesWindow, TypingInTheFreeStyleEditorReachesTheBoxWhenTheTabChanges)
+{
+    CLayoutBox& box = ShowKind(ElementType::FreeStyle);
+    EXPECT_EQ(m_window->Tabs()->GetPageText(0), "Free Style");
+    CWxControlSurface* surface = m_window->Surface(PageKind::FreeStyle);
+    ASSERT_NE(surface, nullptr);
+    wxWindow* underline = surface->Find(kFreeStyleUnderline);
+    ASSERT_NE(underline, nullptr);
+    auto* editor = dynamic_cast<CHTMLEditor*>(underline->GetParent()->FindWindow(kFreeStyleEditor));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->IsShownOnScreen());
+    EXPECT_TRUE(box.m_element.m_abFlag[1]);
+    EXPECT_TRUE(m_prompter.Asked().empty());
+
+    // The editor lies below the defaults' group.
+    EXPECT_GT(editor->GetPosition().y, underline->GetPosition().y);
+    editor->SetFocus();
+    FlushEvents();
+    m_input.Text("Ab");
+    m_input.Char(WXK_RETURN);
+    m_input.Text("cd");
+    RunEventLoopUntil([&] { return editor->GetHtml().find("cd") != std::string::npos; }, std::chrono::milliseconds(2000));
+    const std::string typed = editor->GetHtml();
+    EXPECT_NE(typed.find("Ab"), std::string::npos);
+    // Enter reached the editor: the two words are apart.
+    EXPECT_EQ(typed.find("Abcd"), std::string::npos);
+    EXPECT_TRUE(box.m_element.m_astrText[0].empty());
+    Shoot("free_style");
+
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    RunEventLoopUntil([&] { return !box.m_element.m_astrText[0].empty(); }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(box.m_element.m_astrText[0], typed);
+    EXPECT_GT(m_nModified, 0);
 }
 
 } // namespace

@@ -1,0 +1,143 @@
+#include "element_pages/big_shade_contents_window.h"
+
+#include "controls/message_box_prompter.h"
+#include "element_tool/dialogs/dialog_edit_table_width.h"
+#include "element_tool/dialogs/dialog_get_strings.h"
+#include "element_tool/dialogs/string_asker.h"
+#include "element_tool/element_page_host.h"
+#include "element_tool/page_panel_builder.h"
+
+namespace {
+
+// The list view's columns are first made this wide, then share the view.
+constexpr int kInsertedColumnWidth = 220;
+
+// The page's panel, the parent of the dialogs it opens.
+class CShadeContentsPanel : public wxPanel, public IShadeContentsDialogs
+{
+public:
+    CShadeContentsPanel(wxWindow* parent, IQuestionPrompter* prompter, IShadeContentsDialogs* script)
+        : wxPanel(parent, wxID_ANY)
+        , m_ownPrompter(this)
+        , m_pPrompter(prompter ? prompter : &m_ownPrompter)
+        , m_pScript(script)
+    {
+        SetBackgroundColour(*wxWHITE);
+    }
+
+    std::optional<std::vector<std::string>> EditTableRow(const std::vector<std::string>& below,
+        const std::vector<std::string>& above, const std::vector<std::string>& row) override
+    {
+        if (m_pScript) {
+            return m_pScript->EditTableRow(below, above, row);
+        }
+        CDialogGetStrings dialog(wxGetTopLevelParent(this), *m_pPrompter);
+        dialog.LoadNeighbourRows(below, above);
+        dialog.LoadRowCells(row);
+        if (dialog.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dialog.GetCells();
+    }
+
+    bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t columns) override
+    {
+        if (m_pScript) {
+            return m_pScript->EditColumnWidths(custom, pixel, widths, columns);
+        }
+        wxWindow* parent = wxGetTopLevelParent(this);
+        CDialogStringAsker asker(parent);
+        CDialogEditTableWidth dialog(parent, custom, pixel, widths, columns, asker);
+        dialog.ShowModal();
+        return dialog.Editor().Changed();
+    }
+
+private:
+    CMessageBoxPrompter m_ownPrompter;
+    IQuestionPrompter* m_pPrompter;
+    IShadeContentsDialogs* m_pScript;
+};
+
+struct CShadeContentsWindows
+{
+    CShadeContentsPanel* m_pPanel = nullptr;
+    CWxRecordListView* m_pLines = nullptr;
+    CWxShadeTableView* m_pTable = nullptr;
+};
+
+CShadeContentsWindows BuildPanel(wxWindow* parent, CWxControlSurface& surface, IQuestionPrompter* prompter,
+    IShadeContentsDialogs* script)
+{
+    CShadeContentsWindows windows;
+    windows.m_pPanel = new CShadeContentsPanel(parent, prompter, script);
+    CPanelBuilder b(windows.m_pPanel, surface);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+
+    wxStaticBoxSizer* list = b.Group("List Contents");
+    list->Add(b.Row({ b.Label("Title"), b.Edit(kShadeContentsTitle, 150) }));
+    windows.m_pLines = new CWxRecordListView(windows.m_pPanel, kShadeContentsLines, { { "Text", 320 } }, wxSize(340, 120));
+    surface.Add(kShadeContentsLines, windows.m_pLines);
+    list->Add(windows.m_pLines, 0, wxTOP, 4);
+    list->Add(b.Row({ b.Edit(kShadeContentsNewLine, 120), b.Button(kShadeContentsAddLine, "Add"),
+        b.Button(kShadeContentsEditLine, "Edit"), b.Button(kShadeContentsRemoveLines, "Remove") }), 0, wxTOP, 4);
+    page->Add(list, 0, wxEXPAND);
+
+    wxStaticBoxSizer* table = b.Group("Table Contents");
+    table->Add(b.Row({ b.Check(kShadeContentsShowTableTitle, "Title"), b.Edit(kShadeContentsTableTitle, 120),
+        b.Button(kShadeContentsSetWidth, "Set Width") }));
+    windows.m_pTable = new CWxShadeTableView(windows.m_pPanel, kShadeContentsTable, wxSize(340, 130));
+    surface.Add(kShadeContentsTable, windows.m_pTable);
+    table->Add(windows.m_pTable, 0, wxTOP, 4);
+    wxButton* addRow = b.Button(kShadeContentsAddRow, "Add Row");
+    addRow->SetDefault();
+    table->Add(b.Row({ addRow, b.Button(kShadeContentsAddColumn, "Add Column"), b.Button(kShadeContentsEditRow, "Edit") }),
+        0, wxTOP, 4);
+    table->Add(b.Row({ b.Button(kShadeContentsRemoveRows, "Remove Row"),
+        b.Button(kShadeContentsRemoveColumn, "Remove Last Column") }), 0, wxTOP, 4);
+    page->Add(table, 0, wxEXPAND | wxTOP, 4);
+
+    b.Finish(page);
+    return windows;
+}
+
+} // namespace
+
+void CWxShadeTableView::SetTable(const std::vector<std::string>& captions, int columnWidth,
+    const std::vector<std::vector<std::string>>& lines)
+{
+    Freeze();
+    DeleteAllItems();
+    DeleteAllColumns();
+    for (const std::string& caption : captions) {
+        AppendColumn(wxString::FromUTF8(caption), wxLIST_FORMAT_LEFT, FromDIP(kInsertedColumnWidth));
+    }
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        SetColumnWidth(column, FromDIP(columnWidth));
+    }
+    Thaw();
+    // Without columns the view shows no line.
+    SetLines(captions.empty() ? std::vector<std::vector<std::string>>() : lines);
+}
+
+void AddBigShadeContentsPage(IElementPageHost& host, const CElementPageServices& services, IShadeContentsDialogs* script)
+{
+    auto surface = std::make_unique<CWxControlSurface>();
+    CPageContext& context = host.GetPageContext();
+    const CShadeContentsWindows windows = BuildPanel(host.GetPageParent(), *surface, context.m_pPrompter, script);
+    auto page = std::make_unique<CBigShadeContentsPage>(
+        *surface, context, services, *windows.m_pLines, *windows.m_pTable, *windows.m_pPanel);
+    CBigShadeContentsPage* core = page.get();
+    CWxControlSurface* controls = surface.get();
+    host.AddPage(PageKind::BigShadeBoxContents, std::move(page), windows.m_pPanel, std::move(surface));
+
+    windows.m_pLines->Bind(wxEVT_LIST_ITEM_ACTIVATED, [core](wxListEvent&) { core->OnLinesActivate(); });
+    windows.m_pTable->Bind(wxEVT_LIST_ITEM_ACTIVATED, [core](wxListEvent&) { core->OnTableActivate(); });
+    // Enter in a single-line edit runs the default button "Add Row"; bound
+    // after the surface's own handlers, so it runs first.
+    for (int id : kShadeContentsEnterEdits) {
+        controls->Find(id)->Bind(wxEVT_TEXT_ENTER, [core](wxCommandEvent& event) {
+            core->OnClick(kShadeContentsAddRow);
+            event.Skip();
+        });
+    }
+}

@@ -1,0 +1,99 @@
+// The Big Text Box II contents page: the list part's middle title and lines
+// (HTML fragments edited in the HTML editor dialog) and the table part's
+// title row and cells, edited a row at a time in the table row editor, with
+// the column width editor behind "Set Width".
+#pragma once
+
+#include "element_pages/core/big_shade_table.h"
+#include "element_pages/core/element_page.h"
+#include "element_pages/core/list_page.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum BigShadeContentsPageId : int
+{
+    kShadeContentsTitle = 1094,
+    kShadeContentsLines = 1226,
+    kShadeContentsNewLine = 1232,
+    kShadeContentsAddLine = 1233,
+    kShadeContentsEditLine = 1234,
+    kShadeContentsRemoveLines = 1235,
+    kShadeContentsShowTableTitle = 1373,
+    kShadeContentsTableTitle = 1095,
+    kShadeContentsSetWidth = 1036,
+    kShadeContentsTable = 1229,
+    kShadeContentsAddRow = 1126,
+    kShadeContentsAddColumn = 1128,
+    kShadeContentsEditRow = 1228,
+    kShadeContentsRemoveRows = 1127,
+    kShadeContentsRemoveColumn = 1129,
+};
+
+// The page's single-line edits, where Enter runs "Add Row".
+inline constexpr std::array<int, 3> kShadeContentsEnterEdits = { kShadeContentsTitle, kShadeContentsNewLine,
+    kShadeContentsTableTitle };
+
+// The table view: one column per table column, all of one width, and a
+// line per complete row.
+class IShadeTableView
+{
+public:
+    virtual ~IShadeTableView() = default;
+    virtual void SetTable(const std::vector<std::string>& captions, int columnWidth,
+        const std::vector<std::vector<std::string>>& lines)
+        = 0;
+    // The selected lines, ascending.
+    virtual std::vector<int> GetSelection() const = 0;
+};
+
+// The table's editing dialogs.
+class IShadeContentsDialogs
+{
+public:
+    virtual ~IShadeContentsDialogs() = default;
+    // The table row editor over a row with the rows below and above it
+    // (empty where there is none): the row's cells after OK.
+    virtual std::optional<std::vector<std::string>> EditTableRow(const std::vector<std::string>& below,
+        const std::vector<std::string>& above, const std::vector<std::string>& row)
+        = 0;
+    // The column width editor over the element's custom flag, unit flag and
+    // width text for that many columns; it writes them while it is open and
+    // puts them back on Cancel. True when one changed.
+    virtual bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t columns) = 0;
+};
+
+class CBigShadeContentsPage : public CElementPage
+{
+public:
+    CBigShadeContentsPage(IControlSurface& surface, CPageContext& context, CElementPageServices services,
+        IRecordListView& lines, IShadeTableView& table, IShadeContentsDialogs& dialogs);
+
+    // A double-click in the list of lines or in the table view.
+    void OnLinesActivate() { EditLine(); }
+    void OnTableActivate() { EditRow(); }
+
+protected:
+    void LoadSteps() override;
+    void AfterLoad() override;
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
+    void HandleClick(int id) override;
+
+private:
+    void FillLineList();
+    void FillTableView();
+    void AddLine();
+    void EditLine();
+    void RemoveLines();
+    void EditRow();
+    void RemoveRows();
+    void SetWidths();
+    // The question with %d as the count; true on Yes.
+    bool Confirm(const char* format, size_t count);
+
+    IRecordListView& m_lines;
+    IShadeTableView& m_table;
+    IShadeContentsDialogs& m_dialogs;
+};
