@@ -26,3 +26,4 @@ wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface);

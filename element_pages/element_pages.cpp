@@ -4,6 +4,7 @@
 #include "controls/file_dialogs.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/advert_page.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -82,6 +83,7 @@ void AddElementPages(IElementPageHost& host)
 
     AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);
+    AddTablePage<CBoxPage>(host, PageKind::Box, CreateBoxPanel, services);
 
     AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
         ApplyBoxStylePreset(box, background, preset, border);

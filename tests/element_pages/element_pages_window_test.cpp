@@ -4,6 +4,8 @@
 #include "controls/tab_strip.h"
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/box_contents_page.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/simplebook.h>
 #include <wx/textctrl.h>
@@ -107,6 +110,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::BigTextBox, PageKind::BigBox, "Big Box", "big_box", kBigTitleSize },
         { ElementType::BigMixedBox, PageKind::BigMixedBox, "Mixed Box", "big_mixed_box", kMixedShape },
         { ElementType::CustomList, PageKind::CustomList, "List", "custom_list", kListShape },
+        { ElementType::SmallImage, PageKind::Box, "Box", "box", kBoxTheme },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);
@@ -193,6 +197,41 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     EXPECT_EQ(box.m_element.m_anValue[0], 3);
     EXPECT_FALSE(surface->Find(kLogoSideSpace)->IsEnabled());
     Shoot("logo_typed");
+}
+
+TEST_F(ElementPagesWindow, ABoxTextTypeResetShowsTheNewContentsOnTheContentsTab)
+{
+    CLayoutBox& box = ShowKind(ElementType::SmallImage);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Box);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(box.m_element.m_vecRows.size(), 10u);
+
+    // "Left Image Type II", answered Yes: the sample of that type.
+    m_prompter.Push(PromptAnswer::Yes);
+    auto* type = dynamic_cast<wxChoice*>(surface->Find(kBoxTextType));
+    ASSERT_NE(type, nullptr);
+    type->SetSelection(7);
+    wxCommandEvent chosen(wxEVT_CHOICE, kBoxTextType);
+    chosen.SetEventObject(type);
+    chosen.SetInt(7);
+    type->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(box.m_element.m_anValue[4], 7);
+    ASSERT_EQ(box.m_element.m_vecRows.size(), 6u);
+    EXPECT_TRUE(surface->Find(kBoxPartLeft)->IsEnabled());
+    Shoot("box_type_changed");
+
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    EXPECT_EQ(m_window->Tabs()->GetPageText(1), "Contents");
+    CWxControlSurface* contents = m_window->Surface(PageKind::BoxContents);
+    ASSERT_NE(contents, nullptr);
+    auto* list = dynamic_cast<wxListCtrl*>(contents->Find(kBoxContentsList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsShownOnScreen());
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(contents->GetText(kBoxContentsBodyTitle), "Business Solution");
+    EXPECT_TRUE(contents->Find(kBoxContentsBodyTitle)->IsEnabled());
+    Shoot("box_contents");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // box of another kind, or no box, writes nothing at all.
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -46,6 +47,7 @@ const std::vector<CElementPageCase>& AllElementPages()
             "Big Mixed Box contents", ElementType::BigMixedBox, { kMixedWidth, kMixedHeight }),
         PageCase<CCustomListPage>("Custom List", ElementType::CustomList, { kListColor1, kListFrameWidth }),
         PageCase<CMenuPage>("Menu", ElementType::Menu),
+        PageCase<CBoxPage>("Box", ElementType::SmallComment, { kBoxTheme, kBoxThemeColor1, kBoxThemeColor2 }),
     };
     return pages;
 }
