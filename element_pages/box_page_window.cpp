@@ -15,7 +15,7 @@ wxTextCtrl* Number(CPanelBuilder& b, int id)
 // A size edit, its unit and weight lists, and its colour.
 wxBoxSizer* FontRow(CPanelBuilder& b, const char* label, int size, int unit, int weight, int colour)
 {
-    return b.Row({ b.Label(label), b.Edit(size, 20), b.Choice(unit, 36), b.Choice(weight, 52), b.Color(colour, false, 45) });
+    return b.Row({ b.Label(label), b.Edit(size, 20), b.Choice(unit, 44), b.Choice(weight, 52), b.Color(colour, false, 45) });
 }
 
 } // namespace
@@ -43,7 +43,7 @@ wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     title->Add(b.Row({ b.Label("Space"), b.Label("L-R"), Number(b, kBoxTitleSpaceSide), b.Label("Top"),
                    Number(b, kBoxTitleSpaceTop), b.Label("Align"), b.Choice(kBoxTitleAlign, 45) }),
         0, wxTOP, 4);
-    title->Add(b.Row({ b.Label("Font"), b.Edit(kBoxTitleSize, 20), b.Choice(kBoxTitleUnit, 36), b.Label("Weight"),
+    title->Add(b.Row({ b.Label("Font"), b.Edit(kBoxTitleSize, 20), b.Choice(kBoxTitleUnit, 44), b.Label("Weight"),
                    b.Choice(kBoxTitleWeight, 52) }),
         0, wxTOP, 4);
     title->Add(b.Row({ b.Label("Link"), b.Choice(kBoxLinkStyle, 70), b.Choice(kBoxLinkSymbol, 50),

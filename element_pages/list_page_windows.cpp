@@ -506,12 +506,5 @@ void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDial
 
     built = BoxContentsPanel(parent, script);
     auto boxContents = std::make_unique<CBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
-    // Shown again, it shows the rows the Box page may have reset.
-    built.m_pPanel->Bind(wxEVT_SHOW, [page = boxContents.get()](wxShowEvent& event) {
-        if (event.IsShown() && page->GetBox()) {
-            page->Load(page->GetBox());
-        }
-        event.Skip();
-    });
     Install(host, PageKind::BoxContents, std::move(boxContents), std::move(built));
 }
