@@ -28,7 +28,8 @@ wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* overview = b.Group("Overview");
     overview->Add(b.Row({ b.Label("Theme"), b.Choice(kBoxTheme, 90), b.Color(kBoxThemeColor1, false, 45),
         b.Color(kBoxThemeColor2, false, 45) }));
-    overview->Add(b.Row({ b.Label("Font"), b.Choice(kBoxFont, 90) }), 0, wxTOP, 4);
+    overview->Add(b.Row({ b.Label("Font"), b.Choice(kBoxFont, 90), b.Button(kBoxFontEdit, "Edit") }), 0,
+        wxTOP, 4);
     page->Add(overview, 0, wxEXPAND);
 
     wxStaticBoxSizer* title = b.Group("Title Part");

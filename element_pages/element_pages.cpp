@@ -41,6 +41,12 @@ void AddElementPages(IElementPageHost& host)
     CElementPageServices services;
     services.m_vecFontNames = host.GetFontNames();
     services.m_vecOptionFontNames = host.GetOptionFontNames();
+    services.m_fnEditOptionFontNames = [&host]() -> std::optional<std::vector<std::string>> {
+        if (!host.EditOptionFontNames()) {
+            return std::nullopt;
+        }
+        return host.GetOptionFontNames();
+    };
     services.m_fnBrowseImage = [] { return BrowseForImageFile(); };
     services.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
     services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };

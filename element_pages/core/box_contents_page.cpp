@@ -142,13 +142,7 @@ void CBoxContentsPage::HandleClick(int id)
         NoteChange();
         break;
     case kBoxContentsBrowse:
-        if (const std::optional<std::string> path = m_dialogs.BrowseImageFile()) {
-            m_surface.SetText(kBoxContentsPath, *path);
-            if (box->m_element.m_astrText[4] != *path) {
-                box->m_element.m_astrText[4] = *path;
-                NoteChange();
-            }
-        }
+        BrowseImageInto(kBoxContentsPath, box->m_element.m_astrText[4]);
         break;
     default:
         break;

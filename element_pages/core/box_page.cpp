@@ -150,101 +150,86 @@ void CBoxPage::UpdateRules()
 
 bool CBoxPage::ElementChange(int id)
 {
+    switch (id) {
+    case kBoxThemeColor1:
+    case kBoxThemeColor2:
+    case kBoxUnderline:
+    case kBoxTheme:
+    case kBoxTitleStyle:
+    case kBoxTitleAlign:
+    case kBoxLinkStyle:
+    case kBoxTextType:
+        break;
+    default:
+        return false;
+    }
+    const CLayoutBox before = *m_pBox;
+    bool reload = false;
+    if (id == kBoxThemeColor1 || id == kBoxThemeColor2) {
+        // A picker showing nothing stores black.
+        const CColorChoice choice = m_surface.GetColor(id);
+        Data().m_aclrColor[id == kBoxThemeColor1 ? 0 : 1]
+            = choice.m_state == CColorChoice::State::Colour ? choice.m_clrColor : 0;
+        reload = ApplyBoxThemePreset(*m_pBox, Data().m_anValue[0]) >= 0;
+    } else if (id == kBoxUnderline) {
+        StoreUnderline();
+    } else if (const int index = m_surface.GetSelection(id); index >= 0) {
+        reload = ChooseStyle(id, index);
+    }
+    const bool theme = id == kBoxTheme || id == kBoxThemeColor1 || id == kBoxThemeColor2;
+    NoteWrite(StyleDiffers(before, *m_pBox), theme ? kRepaint : kNoEffect);
+    if (reload) {
+        Load(m_pBox);
+    }
+    return true;
+}
+
+bool CBoxPage::ChooseStyle(int id, int index)
+{
     CElementData& data = Data();
     switch (id) {
-    case kBoxTheme: {
-        const int index = m_surface.GetSelection(id);
-        if (index >= 0) {
-            NoteWrite(data.m_anValue[0] != index, kNoEffect);
-            data.m_anValue[0] = index;
-            ApplyTheme();
-        }
-        return true;
-    }
-    case kBoxThemeColor1:
-    case kBoxThemeColor2: {
-        const CColorChoice choice = m_surface.GetColor(id);
-        const COLORREF colour = choice.m_state == CColorChoice::State::Colour ? choice.m_clrColor : 0;
-        COLORREF& slot = data.m_aclrColor[id == kBoxThemeColor1 ? 0 : 1];
-        NoteWrite(slot != colour, kNoEffect);
-        slot = colour;
-        ApplyTheme();
-        return true;
-    }
-    case kBoxTitleStyle: {
-        const int index = m_surface.GetSelection(id);
-        if (index >= 0) {
-            ChangeTitleStyle(index);
-        }
-        return true;
-    }
+    case kBoxTheme:
+        data.m_anValue[0] = index;
+        return ApplyBoxThemePreset(*m_pBox, index) >= 0;
+    case kBoxTitleStyle:
+        return ApplyBoxTitleStyle(data, index);
     case kBoxTitleAlign:
-    case kBoxLinkStyle: {
-        const int index = m_surface.GetSelection(id);
-        if (index < 0) {
-            return true;
-        }
-        const CLayoutBox before = *m_pBox;
-        data.m_anValue[id == kBoxTitleAlign ? 2 : 3] = index;
-        if (id == kBoxTitleAlign) {
-            CoupleBoxLinkToAlign(data);
-            Show(kBoxLinkStyle);
-        } else {
-            CoupleBoxAlignToLink(data);
-            Show(kBoxTitleAlign);
-        }
-        NoteWrite(StyleDiffers(before, *m_pBox), kNoEffect);
-        return true;
-    }
-    case kBoxUnderline: {
-        const int32_t typed = ParseControlInt(m_surface.GetText(id));
-        const int32_t kept = KeptBoxUnderline(typed);
-        int32_t& slot = data.m_arcRect[2].bottom;
-        NoteWrite(slot != kept, kNoEffect);
-        slot = kept;
-        if (kept != typed) {
-            m_surface.SetText(id, FormatInt(kept));
-            ShowMessage(kBoxUnderlineMessage);
-        }
-        return true;
-    }
-    case kBoxTextType: {
-        const int index = m_surface.GetSelection(id);
-        if (index >= 0) {
-            ChangeTextType(index);
-        }
-        return true;
-    }
+        data.m_anValue[2] = index;
+        CoupleBoxLinkToAlign(data);
+        Show(kBoxLinkStyle);
+        return false;
+    case kBoxLinkStyle:
+        data.m_anValue[3] = index;
+        CoupleBoxAlignToLink(data);
+        Show(kBoxTitleAlign);
+        return false;
     default:
+        ChangeTextType(index);
         return false;
     }
 }
 
-void CBoxPage::ApplyTheme()
+void CBoxPage::StoreUnderline()
 {
-    const CLayoutBox before = *m_pBox;
-    if (ApplyBoxThemePreset(*m_pBox, Data().m_anValue[0]) < 0) {
-        return;
+    const int32_t typed = ParseControlInt(m_surface.GetText(kBoxUnderline));
+    const int32_t kept = KeptBoxUnderline(typed);
+    Data().m_arcRect[2].bottom = kept;
+    if (kept != typed) {
+        m_surface.SetText(kBoxUnderline, FormatInt(kept));
+        ShowMessage(kBoxUnderlineMessage);
     }
-    NoteWrite(StyleDiffers(before, *m_pBox), kRepaint);
-    Load(m_pBox);
 }
 
-void CBoxPage::ChangeTitleStyle(int32_t style)
+void CBoxPage::HandleClick(int id)
 {
-    const CLayoutBox before = *m_pBox;
-    const bool reload = ApplyBoxTitleStyle(Data(), style);
-    NoteWrite(StyleDiffers(before, *m_pBox), kNoEffect);
-    if (reload) {
-        Load(m_pBox);
+    if (id == kBoxFontEdit) {
+        EditOptionFontNames(kBoxFont);
     }
 }
 
 void CBoxPage::ChangeTextType(int32_t type)
 {
-    const CLayoutBox before = *m_pBox;
     ChangeBoxTextType(Data(), type);
-    NoteWrite(StyleDiffers(before, *m_pBox), kNoEffect);
     if (type == 2 || type == 8 || type == 10) {
         for (int id : kSymbolControls) {
             Show(id);
@@ -254,9 +239,7 @@ void CBoxPage::ChangeTextType(int32_t type)
     if (m_context.m_pPrompter
         && m_context.m_pPrompter->Ask(kBoxResetQuestion, PromptIcon::Question, PromptButtons::YesNo)
             == PromptAnswer::Yes) {
-        const CLayoutBox kept = *m_pBox;
         ResetBoxTextPart(*m_pBox);
-        NoteWrite(StyleDiffers(kept, *m_pBox), kNoEffect);
         for (int id : kPartControls) {
             Show(id);
         }

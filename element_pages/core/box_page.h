@@ -11,6 +11,7 @@ enum BoxPageId : int
     kBoxThemeColor1 = 1159,
     kBoxThemeColor2 = 1160,
     kBoxFont = 1063,
+    kBoxFontEdit = 1059,
     kBoxTitleStyle = 1161,
     kBoxTitleColor = 1163,
     kBoxTitleBack = 1186,
@@ -71,11 +72,16 @@ protected:
     void LoadSteps() override;
     void UpdateRules() override;
     bool ElementChange(int id) override;
+    void HandleClick(int id) override;
 
 private:
-    // The stored preset applied again, then the page shown again.
-    void ApplyTheme();
-    void ChangeTitleStyle(int32_t style);
+    // A choice of the theme, the title style, the title's alignment or
+    // link, or the text type, with what it brings; true when the page is
+    // to show the box again.
+    bool ChooseStyle(int id, int index);
+    // 1 pixel is refused with a message.
+    void StoreUnderline();
+    // The symbol shown, then the question whether to reset the contents.
     void ChangeTextType(int32_t type);
     // Shows the slot's value in the row's control.
     void Show(int id);

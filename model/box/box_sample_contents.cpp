@@ -37,50 +37,33 @@ std::vector<std::string> LinkLines()
     return rows;
 }
 
+// The template picture size that goes with each text type's sample (the
+// list types keep theirs).
+constexpr int32_t kSampleTemplateSizes[12] = { 3, 3, 3, 3, 0, 0, 2, 3, 4, 5, 4, 3 };
+
 } // namespace
 
 void CLayoutBox::ResetBoxSampleContents()
 {
     CElementData& data = m_element;
     data.m_abFlag[0] = true;
-    switch (data.m_anValue[4]) {
-    case 0:
-    case 1:
-        data.m_vecRows = FourEntries("This is a simple text.");
-        data.m_anValue[11] = 1;
-        data.m_anValue[12] = 3;
-        break;
-    case 2:
-    case 3:
-        data.m_vecRows = FourEntries("This is a list text.");
-        data.m_anValue[11] = 1;
-        data.m_anValue[12] = 3;
-        break;
-    case 4:
-    case 5:
-        data.m_vecRows = LinkLines();
-        break;
-    case 6:
-    case 8:
-    case 9:
-    case 10: {
-        data.m_vecRows = FourEntries("This is a simple text.");
-        data.m_anValue[11] = 1;
-        const int32_t type = data.m_anValue[4];
-        data.m_anValue[12] = type == 6 ? 2 : type == 9 ? 5 : 4;
-        break;
+    const int32_t type = data.m_anValue[4];
+    if (type < 0 || type > 11) {
+        // An unknown type keeps its rows.
+        return;
     }
-    case 7:
-    case 11:
+    if (type == 4 || type == 5) {
+        data.m_vecRows = LinkLines();
+        return;
+    }
+    if (type == 7 || type == 11) {
         data.m_vecRows = SampleRows("Business Solution",
             { "Today, we have a unique solution for you. Please write with your questions, comments or simply "
               "with the answer.",
                 "", "Read more...", "#" });
-        data.m_anValue[11] = 1;
-        data.m_anValue[12] = 3;
-        break;
-    default:
-        // An unknown type keeps its rows.
-        break;
+    } else {
+        data.m_vecRows = FourEntries(type == 2 || type == 3 ? "This is a list text." : "This is a simple text.");
     }
+    data.m_anValue[11] = 1;
+    data.m_anValue[12] = kSampleTemplateSizes[type];
 }

@@ -72,6 +72,18 @@ protected:
         return box;
     }
 
+    // The user picks the item of a drop-down list of the page.
+    static void ChooseItem(CWxControlSurface* surface, int id, int index)
+    {
+        auto* choice = dynamic_cast<wxChoice*>(surface->Find(id));
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(index);
+        wxCommandEvent chosen(wxEVT_CHOICE, id);
+        chosen.SetEventObject(choice);
+        chosen.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(chosen);
+    }
+
     void Shoot(const std::string& name)
     {
         m_window->Refresh();
@@ -187,13 +199,7 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     EXPECT_EQ(box.m_element.m_astrText[0], "Acme");
     EXPECT_GT(m_nModified, 0);
 
-    auto* align = dynamic_cast<wxChoice*>(surface->Find(kLogoAlign));
-    ASSERT_NE(align, nullptr);
-    align->SetSelection(3);
-    wxCommandEvent chosen(wxEVT_CHOICE, kLogoAlign);
-    chosen.SetEventObject(align);
-    chosen.SetInt(3);
-    align->GetEventHandler()->ProcessEvent(chosen);
+    ChooseItem(surface, kLogoAlign, 3);
     EXPECT_EQ(box.m_element.m_anValue[0], 3);
     EXPECT_FALSE(surface->Find(kLogoSideSpace)->IsEnabled());
     Shoot("logo_typed");
@@ -208,13 +214,7 @@ TEST_F(ElementPagesWindow, ABoxTextTypeResetShowsTheNewContentsOnTheContentsTab)
 
     // "Left Image Type II", answered Yes: the sample of that type.
     m_prompter.Push(PromptAnswer::Yes);
-    auto* type = dynamic_cast<wxChoice*>(surface->Find(kBoxTextType));
-    ASSERT_NE(type, nullptr);
-    type->SetSelection(7);
-    wxCommandEvent chosen(wxEVT_CHOICE, kBoxTextType);
-    chosen.SetEventObject(type);
-    chosen.SetInt(7);
-    type->GetEventHandler()->ProcessEvent(chosen);
+    ChooseItem(surface, kBoxTextType, 7);
     EXPECT_EQ(box.m_element.m_anValue[4], 7);
     ASSERT_EQ(box.m_element.m_vecRows.size(), 6u);
     EXPECT_TRUE(surface->Find(kBoxPartLeft)->IsEnabled());

@@ -334,6 +334,38 @@ TEST_F(BoxPage, FirstLoadRunsTheWritersFirstUseStepsOnce)
     EXPECT_EQ(m_nModified, 0);
 }
 
+TEST_F(BoxPage, TheFontListEditorRefillsTheListAndClearsTheFont)
+{
+    std::optional<std::vector<std::string>> edited;
+    int opened = 0;
+    CElementPageServices services = Services();
+    services.m_fnEditOptionFontNames = [&] {
+        ++opened;
+        return edited;
+    };
+    CBoxPage page(m_surface, m_context, services);
+    page.Init();
+    Data().m_astrText[0] = "Georgia";
+    page.Load(&m_box);
+    EXPECT_EQ(m_surface.GetSelection(kBoxFont), 4);
+
+    // Closed without a change: the list and the font stay.
+    page.OnClick(kBoxFontEdit);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Data().m_astrText[0], "Georgia");
+    EXPECT_EQ(m_surface.Items(kBoxFont), OptionFontNames());
+
+    ResetCounts();
+    edited = std::vector<std::string> { "not-set", "Tahoma", "Verdana" };
+    page.OnClick(kBoxFontEdit);
+    EXPECT_EQ(Data().m_astrText[0], "");
+    EXPECT_EQ(m_surface.Items(kBoxFont), *edited);
+    EXPECT_EQ(m_surface.GetSelection(kBoxFont), 0);
+    EXPECT_GT(m_nModified, 0);
+    Choose(m_surface, page, kBoxFont, 2);
+    EXPECT_EQ(Data().m_astrText[0], "Verdana");
+}
+
 class BoxPageSite : public CElementPageFixture, public tessellon_test::ElementWriterFixture
 {
 protected:
@@ -476,6 +508,27 @@ TEST_F(BoxContentsPage, FirstLoadGivesTheTitlesAndTheSampleOfTheTextType)
             EXPECT_EQ(Column(0)[13], "Link12");
         }
     }
+}
+
+TEST(BoxSampleContents, AnUnknownTextTypeKeepsItsRowsAndTheListTypesTheirPicture)
+{
+    CLayoutBox box;
+    box.m_nType = int32_t(ElementType::SmallBold);
+    box.m_element.m_vecRows = { "", "", "Own", "own.html" };
+    box.m_element.m_anValue[11] = 2;
+    box.m_element.m_anValue[12] = 9;
+    for (int32_t type : { -1, 12 }) {
+        box.m_element.m_anValue[4] = type;
+        box.ResetBoxSampleContents();
+        EXPECT_TRUE(box.m_element.m_abFlag[0]);
+        EXPECT_EQ(box.m_element.m_vecRows.size(), 4u);
+        EXPECT_EQ(box.m_element.m_anValue[12], 9);
+    }
+    box.m_element.m_anValue[4] = 5;
+    box.ResetBoxSampleContents();
+    EXPECT_EQ(box.m_element.m_vecRows.size(), 32u);
+    EXPECT_EQ(box.m_element.m_anValue[11], 2);
+    EXPECT_EQ(box.m_element.m_anValue[12], 9);
 }
 
 TEST_F(BoxContentsPage, AddOnABoxWithoutRowsKeepsTheTwoLeadingRowsFirst)
