@@ -28,6 +28,7 @@ wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface);
+wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 
 // A font list with its colour, then a size with its unit, its weight and
 // the window given (an alignment list, a colour picker).

@@ -6,6 +6,7 @@
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/advert_page.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -46,6 +47,12 @@ void AddElementPages(IElementPageHost& host)
     CElementPageServices services;
     services.m_vecFontNames = host.GetFontNames();
     services.m_vecOptionFontNames = host.GetOptionFontNames();
+    services.m_fnEditOptionFontNames = [&host]() -> std::optional<std::vector<std::string>> {
+        if (!host.EditOptionFontNames()) {
+            return std::nullopt;
+        }
+        return host.GetOptionFontNames();
+    };
     services.m_fnBrowseImage = [] { return BrowseForImageFile(); };
     services.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
     services.m_fnRefreshPreview = [&host] { host.RefreshPageView(); };
@@ -96,6 +103,7 @@ void AddElementPages(IElementPageHost& host)
 
     AddBigShadeContentsPage(host, services);
     AddFreeStylePage(host, services);
+    AddTablePage<CBoxPage>(host, PageKind::Box, CreateBoxPanel, services);
 
     AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
         ApplyBoxStylePreset(box, background, preset, border);

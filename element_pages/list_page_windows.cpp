@@ -6,6 +6,7 @@
 #include "controls/hover_button.h"
 #include "controls/input_dialogs.h"
 #include "controls/thumbnail_picker.h"
+#include "element_pages/core/box_contents_page.h"
 #include "element_pages/core/colorful_text_page.h"
 #include "element_pages/core/html_contents_pages.h"
 #include "element_pages/core/icon_list_page.h"
@@ -399,6 +400,32 @@ CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
+CBuiltPage BoxContentsPanel(wxWindow* parent, IListPageDialogs* script)
+{
+    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuilder b(built.m_pPanel, *built.m_pSurface);
+    wxStaticBoxSizer* title = b.Group("Title");
+    title->Add(b.Row({ b.Label("Title"), b.Edit(kBoxContentsTitle, 150) }));
+    title->Add(b.Row({ b.Label("Link"), b.Edit(kBoxContentsLinkText, 40), b.Edit(kBoxContentsLink, 106) }), 0, wxTOP, 4);
+    wxStaticBoxSizer* body = b.Group("Body");
+    body->Add(b.Row({ b.Label("Title"), b.Edit(kBoxContentsBodyTitle, 150) }));
+    body->Add(b.Label("Image"), 0, wxTOP, 4);
+    body->Add(b.Row({ b.Radio(kBoxContentsTemplate, "Template", true), b.Choice(kBoxContentsTemplateSize, 60) }), 0,
+        wxTOP, 2);
+    body->Add(b.Row({ b.Radio(kBoxContentsCustom, ""), b.Edit(kBoxContentsPath, 130),
+        b.HoverButton(kBoxContentsBrowse, "...", 292, "Browse Folder") }), 0, wxTOP, 2);
+    body->Add(b.Label("Contents"), 0, wxTOP, 4);
+    built.m_pList = b.List(kBoxContentsList, { { "Text", 160 }, { "Link", 160 } }, wxSize(340, 110));
+    body->Add(built.m_pList, 0, wxTOP, 2);
+    body->Add(ContentsButtons(b, kBoxContentsUp, kBoxContentsDown, kBoxContentsEdit, kBoxContentsRemove), 0, wxTOP, 4);
+    body->Add(b.Row({ b.Label("Text"), b.Edit(kBoxContentsNewText, 70), b.Label("Link"), b.Edit(kBoxContentsNewLink, 60),
+        b.HoverButton(kBoxContentsAdd, "Add", 343, "Append to list") }), 0, wxTOP, 4);
+    body->Add(b.Label("Replace the '#' by your own link (e.g. http://www.example.com/),\nor delete the '#' when the text is not a link."),
+        0, wxTOP, 4);
+    b.Finish({ title, body });
+    return built;
+}
+
 void Install(IElementPageHost& host, PageKind kind, std::unique_ptr<CListPage> page, CBuiltPage built)
 {
     built.m_pList->BindTo(*page);
@@ -487,4 +514,8 @@ void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDial
     built = TagPanel(parent, script);
     auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
     Install(host, PageKind::Tag, std::move(tag), std::move(built));
+
+    built = BoxContentsPanel(parent, script);
+    auto boxContents = std::make_unique<CBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
+    Install(host, PageKind::BoxContents, std::move(boxContents), std::move(built));
 }

@@ -37,7 +37,8 @@ public:
 };
 
 // Adds the list pages (Big Text Box, Big List Box and Big Two Panel
-// contents, Combo Options, Custom List contents, Colorful Text, Icon List)
+// contents, Combo Options, Custom List contents, Colorful Text, Icon List,
+// Box contents)
 // and the Quick Link and Tag pages (with their box-style preset routine) to
 // the tool. dialogs: the editing dialogs to use in place of the real ones
 // (tests), or null.

@@ -29,6 +29,8 @@ public:
     virtual std::vector<std::string> GetFontNames() = 0;
     // The program's font-name list, "not-set" first.
     virtual std::vector<std::string> GetOptionFontNames() = 0;
+    // The program's font-name list in its editor; true when it changed.
+    virtual bool EditOptionFontNames() = 0;
     // The Page View writes its preview again and shows it.
     virtual void RefreshPageView() = 0;
     // The page takes its tab's slot; the tool owns all three.

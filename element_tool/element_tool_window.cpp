@@ -297,6 +297,14 @@ std::vector<std::string> CDialogElementTool::GetOptionFontNames()
     return { "not-set" };
 }
 
+bool CDialogElementTool::EditOptionFontNames()
+{
+    CGlobalOption* options = m_services.m_pOptions;
+    return options
+        && options->EditFontNameList(
+            [this](std::vector<std::string>& names) { return EditFontNamesInDialog(this, names); });
+}
+
 void CDialogElementTool::RefreshPageView()
 {
     if (m_services.m_fnRefreshPageView) {

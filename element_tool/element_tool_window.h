@@ -92,6 +92,7 @@ private:
     CPageContext& GetPageContext() override { return m_context; }
     std::vector<std::string> GetFontNames() override;
     std::vector<std::string> GetOptionFontNames() override;
+    bool EditOptionFontNames() override;
     void RefreshPageView() override;
     void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
         std::unique_ptr<CWxControlSurface> surface) override;

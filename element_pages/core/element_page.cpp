@@ -212,6 +212,28 @@ void CElementPage::AfterChange(int /*id*/)
     UpdateRules();
 }
 
+void CElementPage::EditOptionFontNames(int id)
+{
+    if (!m_pBox || !m_services.m_fnEditOptionFontNames) {
+        return;
+    }
+    const std::optional<std::vector<std::string>> names = m_services.m_fnEditOptionFontNames();
+    if (!names) {
+        return;
+    }
+    m_services.m_vecOptionFontNames = *names;
+    // Every list over it shows the new names at its next load.
+    m_mapFontItems.clear();
+    for (const CFontRow& row : m_fontRows) {
+        if (row.m_nId == id) {
+            std::string& slot = row.m_field.m_text(*m_pBox);
+            NoteWrite(!slot.empty(), kNoEffect);
+            slot.clear();
+            LoadFontRow(row);
+        }
+    }
+}
+
 void CElementPage::FillFontNames(int id)
 {
     m_surface.SetItems(id, m_services.m_vecFontNames);

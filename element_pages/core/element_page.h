@@ -123,6 +123,9 @@ struct CElementPageServices
     std::vector<std::string> m_vecFontNames;
     // The program's font-name list, "not-set" first.
     std::vector<std::string> m_vecOptionFontNames;
+    // The font-name list's editor: the new list, or none when it did not
+    // change.
+    std::function<std::optional<std::vector<std::string>>()> m_fnEditOptionFontNames;
     // The HTML editor dialog over a fragment: the edited text, or none when
     // cancelled.
     std::function<std::optional<std::string>(const CHtmlEditRequest& request)> m_fnEditHtml;
@@ -178,6 +181,10 @@ protected:
     void EnableAll(std::initializer_list<int> ids, bool enable);
     // The lists over the program's font-name list.
     void ServeFontRows(std::span<const CFontRow> rows) { m_fontRows = rows; }
+    // The font-name list's editor over a list of it: after a change the
+    // list shows the new names with "not-set" chosen, and the slot is
+    // emptied.
+    void EditOptionFontNames(int id);
     // A path the file dialog gave: into the edit and the row's slot.
     void StorePath(int editId, const std::string& path);
 

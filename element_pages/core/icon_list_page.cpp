@@ -165,13 +165,7 @@ void CIconListPage::HandleClick(int id)
         break;
     }
     case kIconBrowse:
-        if (const std::optional<std::string> path = m_dialogs.BrowseImageFile()) {
-            m_surface.SetText(kIconCustomPath, *path);
-            if (box->m_element.m_astrText[1] != *path) {
-                box->m_element.m_astrText[1] = *path;
-                NoteChange();
-            }
-        }
+        BrowseImageInto(kIconCustomPath, box->m_element.m_astrText[1]);
         break;
     default:
         break;

@@ -140,6 +140,19 @@ void CListPage::EditDisplayAndLink(const char* mark)
     AfterEdit(line);
 }
 
+void CListPage::BrowseImageInto(int editId, std::string& slot)
+{
+    const std::optional<std::string> path = m_dialogs.BrowseImageFile();
+    if (!path) {
+        return;
+    }
+    m_surface.SetText(editId, *path);
+    if (slot != *path) {
+        slot = *path;
+        NoteChange();
+    }
+}
+
 COLORREF EditorBackground(const CLayoutBox& box)
 {
     switch (box.m_background.m_nKind) {

@@ -94,6 +94,8 @@ protected:
     // given, the rest stay.
     void EditDisplayAndLink(const char* mark = nullptr);
     int FirstSelectedLine() const { return FirstSelected(m_list.GetSelection()); }
+    // The image file dialog's path into the edit and the slot.
+    void BrowseImageInto(int editId, std::string& slot);
 
     IRecordListView& m_list;
     IListPageDialogs& m_dialogs;

@@ -121,6 +121,10 @@ public:
     // A small box's body picture: the stock picture of its text type, or the
     // user's picture when contents row 1 names one.
     void InitBoxContentsDefaults();
+    // A small box's contents rows replaced by the sample of its text type,
+    // with the body picture's source and template size it goes with
+    // (box_sample_contents.cpp); marks the samples as set.
+    void ResetBoxSampleContents();
 
     // Size with the spaces around the box, held to the int32_t range.
     int32_t GetOuterWidth() const

@@ -7,6 +7,8 @@
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/big_shade_contents_page.h"
 #include "element_pages/core/big_style_pages.h"
+#include "element_pages/core/box_contents_page.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/free_style_page.h"
@@ -54,6 +56,18 @@ protected:
         return box;
     }
 
+    // The user picks the item of a drop-down list of the page.
+    static void ChooseItem(CWxControlSurface* surface, int id, int index)
+    {
+        auto* choice = dynamic_cast<wxChoice*>(surface->Find(id));
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(index);
+        wxCommandEvent chosen(wxEVT_CHOICE, id);
+        chosen.SetEventObject(choice);
+        chosen.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(chosen);
+    }
+
     void Shoot(const std::string& name)
     {
         m_window->Refresh();
@@ -92,6 +106,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
         { ElementType::BigTwoPanel, PageKind::BigTwoPanel, "Panel", "big_two_panel", kPanelLeftWidth },
         { ElementType::RichHover, PageKind::RichHover, "Hover", "rich_hover", kRichText },
         { ElementType::FreeStyle, PageKind::FreeStyle, "Free Style", "free_style_page", kFreeStyleSpaceLeft },
+        { ElementType::SmallImage, PageKind::Box, "Box", "box", kBoxTheme },
     };
     for (const CPage& page : pages) {
         SCOPED_TRACE(page.m_pszName);
@@ -168,13 +183,7 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     EXPECT_EQ(box.m_element.m_astrText[0], "Acme");
     EXPECT_GT(m_nModified, 0);
 
-    auto* align = dynamic_cast<wxChoice*>(surface->Find(kLogoAlign));
-    ASSERT_NE(align, nullptr);
-    align->SetSelection(3);
-    wxCommandEvent chosen(wxEVT_CHOICE, kLogoAlign);
-    chosen.SetEventObject(align);
-    chosen.SetInt(3);
-    align->GetEventHandler()->ProcessEvent(chosen);
+    ChooseItem(surface, kLogoAlign, 3);
     EXPECT_EQ(box.m_element.m_anValue[0], 3);
     EXPECT_FALSE(surface->Find(kLogoSideSpace)->IsEnabled());
     Shoot("logo_typed");
@@ -249,6 +258,35 @@ TEST_F(ElementPagesWindow, TypingInTheFreeStyleEditorReachesTheBoxWhenTheTabChan
     RunEventLoopUntil([&] { return !box.m_element.m_astrText[0].empty(); }, std::chrono::milliseconds(2000));
     EXPECT_EQ(box.m_element.m_astrText[0], typed);
     EXPECT_GT(m_nModified, 0);
+}
+
+TEST_F(ElementPagesWindow, ABoxTextTypeResetShowsTheNewContentsOnTheContentsTab)
+{
+    CLayoutBox& box = ShowKind(ElementType::SmallImage);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Box);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(box.m_element.m_vecRows.size(), 10u);
+
+    // "Left Image Type II", answered Yes: the sample of that type.
+    m_prompter.Push(PromptAnswer::Yes);
+    ChooseItem(surface, kBoxTextType, 7);
+    EXPECT_EQ(box.m_element.m_anValue[4], 7);
+    ASSERT_EQ(box.m_element.m_vecRows.size(), 6u);
+    EXPECT_TRUE(surface->Find(kBoxPartLeft)->IsEnabled());
+    Shoot("box_type_changed");
+
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    EXPECT_EQ(m_window->Tabs()->GetPageText(1), "Contents");
+    CWxControlSurface* contents = m_window->Surface(PageKind::BoxContents);
+    ASSERT_NE(contents, nullptr);
+    auto* list = dynamic_cast<wxListCtrl*>(contents->Find(kBoxContentsList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsShownOnScreen());
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(contents->GetText(kBoxContentsBodyTitle), "Business Solution");
+    EXPECT_TRUE(contents->Find(kBoxContentsBodyTitle)->IsEnabled());
+    Shoot("box_contents");
 }
 
 } // namespace

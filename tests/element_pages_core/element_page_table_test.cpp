@@ -5,6 +5,7 @@
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/big_style_pages.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -52,6 +53,7 @@ const std::vector<CElementPageCase>& AllElementPages()
         PageCase<CBigListBoxPage>("Big List Box", ElementType::BigListBox),
         PageCase<CBigTwoPanelPage>("Big Two Panel", ElementType::BigTwoPanel),
         PageCase<CRichHoverPage>("Rich Hover", ElementType::RichHover),
+        PageCase<CBoxPage>("Box", ElementType::SmallComment, { kBoxTheme, kBoxThemeColor1, kBoxThemeColor2 }),
     };
     return pages;
 }

@@ -1,0 +1,150 @@
+// The Box contents page's table and hooks.
+#include "element_pages/core/box_contents_page.h"
+
+#include "element_pages/core/box_page.h"
+#include "element_pages/core/element_fields.h"
+
+namespace {
+
+using namespace elementfields;
+
+// Row 0 the body title, row 1 the picture file; then text and link.
+constexpr CRecordLayout kEntryLayout { 2, 2, false };
+
+const CBindingRow kRows[] = {
+    { kBoxContentsTitle, RowKind::TextEdit, BoxText(&Text<1>) },
+    { kBoxContentsLinkText, RowKind::TextEdit, BoxText(&Text<2>) },
+    { kBoxContentsLink, RowKind::TextEdit, BoxText(&Text<3>) },
+    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, BoxInt(&Value<12>), kBoxTemplateSizeItems),
+    { kBoxContentsPath, RowKind::TextEdit, BoxText(&Text<4>) },
+};
+
+constexpr int32_t kTemplateSource = 1;
+constexpr int32_t kCustomSource = 2;
+
+} // namespace
+
+CBoxContentsPage::CBoxContentsPage(
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
+    : CListPage(surface, context, kRows, list, dialogs, kEntryLayout,
+        std::vector<int32_t>(std::begin(kSmallBoxKinds), std::end(kSmallBoxKinds)))
+{
+}
+
+void CBoxContentsPage::BeforeLoad()
+{
+    CLayoutBox* box = EditedBox();
+    if (!box) {
+        return;
+    }
+    CElementData& data = box->m_element;
+    bool changed = false;
+    if (!data.m_abFlag[0]) {
+        data.m_astrText[1] = "Title";
+        data.m_astrText[2] = "more";
+        data.m_astrText[3] = "#";
+        box->ResetBoxSampleContents();
+        changed = true;
+    }
+    if (data.m_anValue[11] == 0) {
+        box->InitBoxContentsDefaults();
+        changed = true;
+    }
+    if (changed) {
+        NoteChange();
+    }
+}
+
+void CBoxContentsPage::AfterLoad()
+{
+    CLayoutBox* box = EditedBox();
+    if (!box) {
+        return;
+    }
+    const CElementData& data = box->m_element;
+    // A box without rows shows no body title.
+    m_surface.SetText(kBoxContentsBodyTitle, data.m_vecRows.empty() ? std::string() : data.m_vecRows[0]);
+    const bool titled = data.m_anValue[1] != 0;
+    for (int id : { kBoxContentsTitle, kBoxContentsLinkText, kBoxContentsLink }) {
+        m_surface.Enable(id, titled);
+    }
+    const int32_t type = data.m_anValue[4];
+    m_surface.Enable(kBoxContentsBodyTitle, type == 7 || type == 9 || type == 11);
+    const bool image = type >= 6;
+    for (int id : { kBoxContentsTemplate, kBoxContentsCustom }) {
+        m_surface.Enable(id, image);
+    }
+    if (image) {
+        ShowImageSource();
+    } else {
+        for (int id : { kBoxContentsPath, kBoxContentsBrowse, kBoxContentsTemplateSize }) {
+            m_surface.Enable(id, false);
+        }
+    }
+    Refill();
+}
+
+void CBoxContentsPage::ShowImageSource()
+{
+    const bool custom = m_pBox->m_element.m_anValue[11] != kTemplateSource;
+    m_surface.SetChecked(kBoxContentsTemplate, !custom);
+    m_surface.SetChecked(kBoxContentsCustom, custom);
+    m_surface.Enable(kBoxContentsTemplateSize, !custom);
+    m_surface.Enable(kBoxContentsPath, custom);
+    m_surface.Enable(kBoxContentsBrowse, custom);
+}
+
+bool CBoxContentsPage::HandleChange(int id)
+{
+    if (CListPage::HandleChange(id)) {
+        return true;
+    }
+    CElementData& data = m_pBox->m_element;
+    switch (id) {
+    case kBoxContentsBodyTitle: {
+        if (data.m_vecRows.empty()) {
+            return true;
+        }
+        const std::string text = m_surface.GetText(id);
+        if (data.m_vecRows[0] != text) {
+            data.m_vecRows[0] = text;
+            NoteChange();
+        }
+        return true;
+    }
+    case kBoxContentsTemplate:
+    case kBoxContentsCustom: {
+        const int32_t source = id == kBoxContentsTemplate ? kTemplateSource : kCustomSource;
+        if (data.m_anValue[11] != source) {
+            data.m_anValue[11] = source;
+            NoteChange();
+        }
+        ShowImageSource();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CBoxContentsPage::HandleClick(int id)
+{
+    CLayoutBox* box = EditedBox();
+    if (!box || HandleListButton(id, { kBoxContentsEdit, kBoxContentsRemove, kBoxContentsUp, kBoxContentsDown })) {
+        return;
+    }
+    switch (id) {
+    case kBoxContentsAdd:
+        Records().Append({ { m_surface.GetText(kBoxContentsNewText), m_surface.GetText(kBoxContentsNewLink) } });
+        m_surface.SetText(kBoxContentsNewText, {});
+        m_surface.SetText(kBoxContentsNewLink, {});
+        Refill();
+        NoteChange();
+        break;
+    case kBoxContentsBrowse:
+        BrowseImageInto(kBoxContentsPath, box->m_element.m_astrText[4]);
+        break;
+    default:
+        break;
+    }
+}

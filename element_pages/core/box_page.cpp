@@ -1,0 +1,254 @@
+// The Box page's table and hooks.
+#include "element_pages/core/box_page.h"
+
+#include "element_pages/core/box_styles.h"
+#include "element_tool/core/common_page.h"
+#include "model/files/question_prompter.h"
+#include "model/text/control_values.h"
+
+const int32_t kSmallBoxKinds[6] = { int32_t(ElementType::SmallBold), int32_t(ElementType::SmallShade),
+    int32_t(ElementType::SmallImage), int32_t(ElementType::SmallComment), int32_t(ElementType::SmallImageLink),
+    int32_t(ElementType::SmallImageComment) };
+
+namespace {
+
+CBoxField BoxAlignField()
+{
+    return BoxInt([](CLayoutBox& box) -> int32_t& { return box.m_font.m_nAlign; });
+}
+
+const CBindingRow kRows[] = {
+    SlotRow(kBoxTheme, RowKind::Choice, ValueSlot<0>(), kBoxThemeItems),
+    SlotRow(kBoxThemeColor1, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kBoxThemeColor2, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kBoxTitleStyle, RowKind::Choice, ValueSlot<1>(), kBoxTitleStyleItems),
+    SlotRow(kBoxTitleColor, RowKind::Color, ColorSlot<4>()),
+    SlotRow(kBoxTitleBack, RowKind::Choice, ValueSlot<15>(), kBoxTitleBackItems),
+    SlotRow(kBoxTitleBackColor1, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kBoxTitleBackColor2, RowKind::Color, ColorSlot<9>()),
+    SlotRow(kBoxUnderline, RowKind::IntEdit, RectSlot<2, &RECT::bottom>()),
+    SlotRow(kBoxUnderlineColor, RowKind::Color, ColorSlot<10>()),
+    SlotRow(kBoxTitleHeight, RowKind::IntEdit, ValueSlot<5>()),
+    SlotRow(kBoxTitleSpaceSide, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kBoxTitleSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kBoxTitleSize, RowKind::FloatEdit, FloatSlot<0>()),
+    SlotRow(kBoxTitleUnit, RowKind::Choice, ValueSlot<7>(), kSizeUnitItems),
+    SlotRow(kBoxTitleWeight, RowKind::Choice, ValueSlot<8>(), kFontWeightItems),
+    SlotRow(kBoxTitleAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
+    SlotRow(kBoxLinkStyle, RowKind::Choice, ValueSlot<3>(), kBoxTitleLinkItems),
+    SlotRow(kBoxLinkSymbol, RowKind::Choice, ValueSlot<13>(), kBoxSymbolItems),
+    SlotRow(kBoxLinkSymbolSize, RowKind::IntEdit, ValueSlot<14>()),
+    SlotRow(kBoxLinkSpaceSide, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kBoxLinkSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kBoxLinkSize, RowKind::FloatEdit, FloatSlot<1>()),
+    SlotRow(kBoxLinkUnit, RowKind::Choice, RectSlot<2, &RECT::top>(), kSizeUnitItems),
+    SlotRow(kBoxLinkWeight, RowKind::Choice, RectSlot<2, &RECT::right>(), kFontWeightItems),
+    SlotRow(kBoxLinkColor, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kBoxTextType, RowKind::Choice, ValueSlot<4>(), kBoxTextTypeItems),
+    SlotRow(kBoxWholeLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
+    SlotRow(kBoxWholeTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
+    SlotRow(kBoxWholeRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
+    SlotRow(kBoxWholeBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
+    SlotRow(kBoxPartLeft, RowKind::IntEdit, RectSlot<4, &RECT::left>()),
+    SlotRow(kBoxPartTop, RowKind::IntEdit, RectSlot<4, &RECT::top>()),
+    SlotRow(kBoxPartRight, RowKind::IntEdit, RectSlot<4, &RECT::right>()),
+    SlotRow(kBoxPartBottom, RowKind::IntEdit, RectSlot<4, &RECT::bottom>()),
+    SlotRow(kBoxSymbol, RowKind::Choice, RectSlot<5, &RECT::left>(), kBoxSymbolItems),
+    SlotRow(kBoxSymbolSize, RowKind::IntEdit, RectSlot<5, &RECT::top>()),
+    SlotRow(kBoxSymbolSpaceSide, RowKind::IntEdit, RectSlot<5, &RECT::right>()),
+    SlotRow(kBoxSymbolSpaceTop, RowKind::IntEdit, RectSlot<5, &RECT::bottom>()),
+    SlotRow(kBoxSymbolColor, RowKind::Color, ColorSlot<11>()),
+    SlotRow(kBoxTextSize, RowKind::FloatEdit, FloatSlot<3>()),
+    SlotRow(kBoxTextUnit, RowKind::Choice, ValueSlot<9>(), kSizeUnitItems),
+    SlotRow(kBoxTextWeight, RowKind::Choice, ValueSlot<10>(), kFontWeightItems),
+    SlotRow(kBoxTextColor, RowKind::Color, ColorSlot<8>()),
+    SlotRow(kBoxLinksSize, RowKind::FloatEdit, FloatSlot<2>()),
+    SlotRow(kBoxLinksUnit, RowKind::Choice, RectSlot<3, &RECT::left>(), kSizeUnitItems),
+    SlotRow(kBoxLinksWeight, RowKind::Choice, RectSlot<3, &RECT::top>(), kFontWeightItems),
+    SlotRow(kBoxLinksColor, RowKind::Color, ColorSlot<6>()),
+    SlotRow(kBoxAlign, RowKind::Choice, BoxAlignField(), kTextAlignItems),
+};
+
+const CFontRow kFonts[] = {
+    { kBoxFont, TextSlot<0>() },
+};
+
+constexpr int kTitleControls[] = { kBoxTitleColor, kBoxUnderline, kBoxUnderlineColor, kBoxTitleHeight,
+    kBoxTitleSize, kBoxTitleUnit, kBoxTitleWeight, kBoxTitleAlign, kBoxTitleSpaceSide, kBoxTitleSpaceTop,
+    kBoxLinkStyle };
+constexpr int kLinkSymbolControls[] = { kBoxLinkSymbol, kBoxLinkSymbolSize };
+constexpr int kLinkControls[] = { kBoxLinkSpaceSide, kBoxLinkSpaceTop, kBoxLinkSize, kBoxLinkUnit, kBoxLinkWeight,
+    kBoxLinkColor };
+constexpr int kTextRowControls[] = { kBoxTextSize, kBoxTextUnit, kBoxTextWeight, kBoxTextColor };
+constexpr int kPartControls[] = { kBoxPartLeft, kBoxPartTop, kBoxPartRight, kBoxPartBottom };
+constexpr int kSymbolControls[] = { kBoxSymbol, kBoxSymbolSize, kBoxSymbolSpaceSide, kBoxSymbolSpaceTop,
+    kBoxSymbolColor };
+
+// Whether the fields the page's rules write differ.
+bool StyleDiffers(const CLayoutBox& a, const CLayoutBox& b)
+{
+    const CElementData& x = a.m_element;
+    const CElementData& y = b.m_element;
+    const CBackgroundStyle& p = a.m_background;
+    const CBackgroundStyle& q = b.m_background;
+    const CBorderStyle& m = a.m_border;
+    const CBorderStyle& n = b.m_border;
+    return x.m_abFlag != y.m_abFlag || x.m_anValue != y.m_anValue || x.m_aclrColor != y.m_aclrColor
+        || x.m_arcRect != y.m_arcRect || x.m_vecRows != y.m_vecRows || p.m_nKind != q.m_nKind
+        || p.m_clrColor != q.m_clrColor || p.m_nGradientType != q.m_nGradientType
+        || p.m_clrGradient1 != q.m_clrGradient1 || p.m_clrGradient2 != q.m_clrGradient2 || m.m_rcWidth != n.m_rcWidth
+        || m.m_aclrColor != n.m_aclrColor || m.m_rcCornerSize != n.m_rcCornerSize
+        || m.m_rcInnerWidth != n.m_rcInnerWidth || m.m_rcOuterWidth != n.m_rcOuterWidth;
+}
+
+void EnableEach(IControlSurface& surface, std::span<const int> ids, bool enable)
+{
+    for (int id : ids) {
+        surface.Enable(id, enable);
+    }
+}
+
+} // namespace
+
+CBoxPage::CBoxPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
+    : CElementPage(surface, context, std::move(services), kSmallBoxKinds, kRows)
+{
+    ServeFontRows(kFonts);
+}
+
+void CBoxPage::LoadSteps()
+{
+    // The writers' own first-use steps: a box never shown here is written
+    // with the same values.
+    const CLayoutBox before = *m_pBox;
+    m_pBox->InitBoxFirstUseDefaults();
+    NoteWrite(StyleDiffers(before, *m_pBox), kNoEffect);
+}
+
+void CBoxPage::UpdateRules()
+{
+    if (!m_pBox) {
+        return;
+    }
+    const CElementData& data = Data();
+    const int32_t title = data.m_anValue[1];
+    const int32_t link = data.m_anValue[3];
+    const int32_t type = data.m_anValue[4];
+    const bool hasTitle = title != 0;
+    EnableEach(m_surface, kTitleControls, hasTitle);
+    EnableEach(m_surface, kLinkSymbolControls, hasTitle && (link == 3 || link == 4 || link == 7 || link == 8));
+    EnableEach(m_surface, kLinkControls, hasTitle && link >= 1 && link <= 8);
+    const bool titleBack = title == 3 || title == 6 || title == 7 || title == 8;
+    m_surface.Enable(kBoxTitleBack, titleBack);
+    m_surface.Enable(kBoxTitleBackColor1, titleBack);
+    m_surface.Enable(kBoxTitleBackColor2, titleBack && m_surface.GetSelection(kBoxTitleBack) != 0);
+    EnableEach(m_surface, kTextRowControls, type == 0 || type == 1 || type == 7 || type == 11);
+    EnableEach(m_surface, kPartControls, type >= 6);
+    EnableEach(m_surface, kSymbolControls, type == 2 || type == 8 || type == 10);
+    m_surface.Enable(kBoxAlign, type < 6 || type == 9);
+}
+
+bool CBoxPage::ElementChange(int id)
+{
+    switch (id) {
+    case kBoxThemeColor1:
+    case kBoxThemeColor2:
+    case kBoxUnderline:
+    case kBoxTheme:
+    case kBoxTitleStyle:
+    case kBoxTitleAlign:
+    case kBoxLinkStyle:
+    case kBoxTextType:
+        break;
+    default:
+        return false;
+    }
+    const CLayoutBox before = *m_pBox;
+    bool reload = false;
+    if (id == kBoxThemeColor1 || id == kBoxThemeColor2) {
+        // A picker showing nothing stores black.
+        const CColorChoice choice = m_surface.GetColor(id);
+        Data().m_aclrColor[id == kBoxThemeColor1 ? 0 : 1]
+            = choice.m_state == CColorChoice::State::Colour ? choice.m_clrColor : 0;
+        reload = ApplyBoxThemePreset(*m_pBox, Data().m_anValue[0]) >= 0;
+    } else if (id == kBoxUnderline) {
+        StoreUnderline();
+    } else if (const int index = m_surface.GetSelection(id); index >= 0) {
+        reload = ChooseStyle(id, index);
+    }
+    const bool theme = id == kBoxTheme || id == kBoxThemeColor1 || id == kBoxThemeColor2;
+    NoteWrite(StyleDiffers(before, *m_pBox), theme ? kRepaint : kNoEffect);
+    if (reload) {
+        Load(m_pBox);
+    }
+    return true;
+}
+
+bool CBoxPage::ChooseStyle(int id, int index)
+{
+    CElementData& data = Data();
+    switch (id) {
+    case kBoxTheme:
+        data.m_anValue[0] = index;
+        return ApplyBoxThemePreset(*m_pBox, index) >= 0;
+    case kBoxTitleStyle:
+        return ApplyBoxTitleStyle(data, index);
+    case kBoxTitleAlign:
+        data.m_anValue[2] = index;
+        CoupleBoxLinkToAlign(data);
+        Show(kBoxLinkStyle);
+        return false;
+    case kBoxLinkStyle:
+        data.m_anValue[3] = index;
+        CoupleBoxAlignToLink(data);
+        Show(kBoxTitleAlign);
+        return false;
+    default:
+        ChangeTextType(index);
+        return false;
+    }
+}
+
+void CBoxPage::StoreUnderline()
+{
+    const int32_t typed = ParseControlInt(m_surface.GetText(kBoxUnderline));
+    const int32_t kept = KeptBoxUnderline(typed);
+    Data().m_arcRect[2].bottom = kept;
+    if (kept != typed) {
+        m_surface.SetText(kBoxUnderline, FormatInt(kept));
+        ShowMessage(kBoxUnderlineMessage);
+    }
+}
+
+void CBoxPage::HandleClick(int id)
+{
+    if (id == kBoxFontEdit) {
+        EditOptionFontNames(kBoxFont);
+    }
+}
+
+void CBoxPage::ChangeTextType(int32_t type)
+{
+    ChangeBoxTextType(Data(), type);
+    if (type == 2 || type == 8 || type == 10) {
+        for (int id : kSymbolControls) {
+            Show(id);
+        }
+    }
+    UpdateRules();
+    if (m_context.m_pPrompter
+        && m_context.m_pPrompter->Ask(kBoxResetQuestion, PromptIcon::Question, PromptButtons::YesNo)
+            == PromptAnswer::Yes) {
+        ResetBoxTextPart(*m_pBox);
+        for (int id : kPartControls) {
+            Show(id);
+        }
+    }
+}
+
+void CBoxPage::Show(int id)
+{
+    if (const CBindingRow* row = FindRow(id)) {
+        LoadRow(*row);
+    }
+}

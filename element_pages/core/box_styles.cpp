@@ -1,0 +1,163 @@
+// The small boxes' style rules.
+#include "element_pages/core/box_styles.h"
+
+#include "model/text/colour_shades.h"
+
+namespace {
+
+constexpr RECT Sides(int32_t value)
+{
+    return { value, value, value, value };
+}
+
+enum class TitleText
+{
+    First, // the first theme colour
+    ShadedSecond, // the second, shaded by 40
+};
+
+enum class BoxBack
+{
+    Solid, // the second theme colour
+    Gradient, // the second theme colour to black, top to bottom
+};
+
+enum class BoxFrame
+{
+    Line, // a 1-pixel border shaded from the first theme colour
+    None, // no border; its colours stay
+};
+
+struct CThemePreset
+{
+    TitleText m_titleText;
+    // The title background becomes the first colour shaded by 40.
+    bool m_bShadeTitleBack;
+    BoxBack m_back;
+    BoxFrame m_frame;
+    int32_t m_nTitleStyle;
+};
+
+constexpr CThemePreset kPresets[] = {
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, 1 }, // "Flat Box"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, 2 }, // "Title Bold Box"
+    { TitleText::ShadedSecond, true, BoxBack::Solid, BoxFrame::Line, 3 }, // "Title Shade Box"
+    { TitleText::First, true, BoxBack::Solid, BoxFrame::None, 4 }, // "Simple Under Line"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::None, 2 }, // "Title Bold"
+    { TitleText::ShadedSecond, true, BoxBack::Gradient, BoxFrame::None, 3 }, // "Title Shade"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, 5 }, // "Under Bold Box"
+    { TitleText::ShadedSecond, true, BoxBack::Gradient, BoxFrame::None, 6 }, // "Under Shade"
+    { TitleText::ShadedSecond, true, BoxBack::Solid, BoxFrame::Line, 7 }, // "Inner Title Shade Shade"
+};
+
+bool LinkOnRight(int32_t link)
+{
+    return link >= 1 && link <= 4;
+}
+
+bool LinkOnLeft(int32_t link)
+{
+    return link >= 5 && link <= 8;
+}
+
+} // namespace
+
+int32_t ApplyBoxThemePreset(CLayoutBox& box, int32_t preset)
+{
+    if (preset < 0 || size_t(preset) >= std::size(kPresets)) {
+        return -1;
+    }
+    const CThemePreset& p = kPresets[preset];
+    CElementData& data = box.m_element;
+    const COLORREF first = data.m_aclrColor[0];
+    const COLORREF second = data.m_aclrColor[1];
+    data.m_aclrColor[6] = first;
+    data.m_aclrColor[11] = first;
+    data.m_aclrColor[4] = p.m_titleText == TitleText::First ? first : ShadeColor(second, 40);
+    if (p.m_bShadeTitleBack) {
+        data.m_aclrColor[5] = ShadeColor(first, 40);
+    }
+    CBackgroundStyle& back = box.m_background;
+    if (p.m_back == BoxBack::Solid) {
+        back.m_nKind = 1;
+        back.m_clrColor = second;
+    } else {
+        back.m_nKind = 2;
+        back.m_nGradientType = 1;
+        back.m_clrGradient1 = second;
+        back.m_clrGradient2 = 0x000000;
+    }
+    CBorderStyle& border = box.m_border;
+    border.m_rcCornerSize = Sides(0);
+    border.m_rcInnerWidth = Sides(0);
+    border.m_rcOuterWidth = Sides(0);
+    if (p.m_frame == BoxFrame::Line) {
+        border.m_aclrColor.fill(ShadeColor(first, 50));
+        border.m_rcWidth = Sides(1);
+    } else {
+        border.m_rcWidth = Sides(0);
+    }
+    ApplyBoxTitleStyle(data, p.m_nTitleStyle);
+    return p.m_nTitleStyle;
+}
+
+bool ApplyBoxTitleStyle(CElementData& data, int32_t style)
+{
+    data.m_anValue[1] = style;
+    if (style < 1 || style > 8) {
+        return false;
+    }
+    data.m_anValue[7] = 1; // px
+    data.m_anValue[8] = style == 1 ? 1 : 2; // "normal" or "bold"
+    data.m_arcRect[0].left = data.m_arcRect[0].right;
+    data.m_anValue[3] = 0;
+    data.m_arcRect[2].bottom = style == 4 ? 2 : 0;
+    return true;
+}
+
+void CoupleBoxLinkToAlign(CElementData& data)
+{
+    const int32_t align = data.m_anValue[2];
+    int32_t& link = data.m_anValue[3];
+    if (align == 1 && LinkOnLeft(link)) {
+        link -= 4;
+    } else if (align == 2 && LinkOnRight(link)) {
+        link += 4;
+    }
+}
+
+void CoupleBoxAlignToLink(CElementData& data)
+{
+    const int32_t link = data.m_anValue[3];
+    int32_t& align = data.m_anValue[2];
+    if (LinkOnRight(link) && align == 2) {
+        align = 1;
+    } else if (LinkOnLeft(link) && align == 1) {
+        align = 2;
+    }
+}
+
+int32_t KeptBoxUnderline(int32_t width)
+{
+    return width == 1 ? 2 : width;
+}
+
+void ChangeBoxTextType(CElementData& data, int32_t type)
+{
+    data.m_anValue[4] = type;
+    if (type == 2) {
+        data.m_arcRect[5] = RECT { 12, 3, 3, 6 };
+    } else if (type == 8 || type == 10) {
+        data.m_arcRect[5] = RECT { 1, 7, 3, 6 };
+    } else {
+        return;
+    }
+    data.m_aclrColor[11] = data.m_aclrColor[6];
+}
+
+void ResetBoxTextPart(CLayoutBox& box)
+{
+    box.ResetBoxSampleContents();
+    box.m_element.m_abFlag[2] = false;
+    box.InitBoxPartSpaceDefaults();
+}

@@ -1,0 +1,69 @@
+// The sample contents a small box starts with, by its text type.
+#include "model/box/layout_box.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two leading rows (body title and picture file), then the entries.
+std::vector<std::string> SampleRows(const std::string& bodyTitle, std::initializer_list<std::string> entries)
+{
+    std::vector<std::string> rows { bodyTitle, std::string() };
+    rows.insert(rows.end(), entries);
+    return rows;
+}
+
+// Four entries of the text, each linked to "#".
+std::vector<std::string> FourEntries(const std::string& text)
+{
+    return SampleRows({}, { text, "#", text, "#", text, "#", text, "#" });
+}
+
+// Three lines of four links, each line ended by a "<br>" entry without a
+// link.
+std::vector<std::string> LinkLines()
+{
+    std::vector<std::string> rows = SampleRows({}, {});
+    int number = 1;
+    for (int line = 0; line < 3; ++line) {
+        for (int i = 0; i < 4; ++i) {
+            rows.push_back("Link" + std::to_string(number++));
+            rows.push_back("#");
+        }
+        rows.push_back("<br>");
+        rows.push_back({});
+    }
+    return rows;
+}
+
+// The template picture size that goes with each text type's sample (the
+// list types keep theirs).
+constexpr int32_t kSampleTemplateSizes[12] = { 3, 3, 3, 3, 0, 0, 2, 3, 4, 5, 4, 3 };
+
+} // namespace
+
+void CLayoutBox::ResetBoxSampleContents()
+{
+    CElementData& data = m_element;
+    data.m_abFlag[0] = true;
+    const int32_t type = data.m_anValue[4];
+    if (type < 0 || type > 11) {
+        // An unknown type keeps its rows.
+        return;
+    }
+    if (type == 4 || type == 5) {
+        data.m_vecRows = LinkLines();
+        return;
+    }
+    if (type == 7 || type == 11) {
+        data.m_vecRows = SampleRows("Business Solution",
+            { "Today, we have a unique solution for you. Please write with your questions, comments or simply "
+              "with the answer.",
+                "", "Read more...", "#" });
+    } else {
+        data.m_vecRows = FourEntries(type == 2 || type == 3 ? "This is a list text." : "This is a simple text.");
+    }
+    data.m_anValue[11] = 1;
+    data.m_anValue[12] = kSampleTemplateSizes[type];
+}
