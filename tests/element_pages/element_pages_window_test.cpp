@@ -21,7 +21,7 @@
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_pages.h"
 #include "html_editor/html_editor.h"
-#include "tests/element_pages/element_pages_window_fixture.h"
+#include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -35,11 +35,11 @@
 
 namespace {
 
-class ElementPagesWindow : public CElementPagesWindowFixture
+class ElementPagesWindow : public CElementToolWindowFixture
 {
 protected:
     ElementPagesWindow()
-        : CElementPagesWindowFixture(AddElementPages)
+        : CElementToolWindowFixture(AddElementPages)
     {
     }
 

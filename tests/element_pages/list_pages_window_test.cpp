@@ -7,8 +7,8 @@
 #include "element_pages/core/link_pair_pages.h"
 #include "element_pages/list_page_windows.h"
 #include "model/box/element_type.h"
-#include "tests/element_pages/element_pages_window_fixture.h"
 #include "tests/element_pages_core/list_page_support.h"
+#include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -17,11 +17,11 @@
 
 namespace {
 
-class ListPagesWindow : public CElementPagesWindowFixture
+class ListPagesWindow : public CElementToolWindowFixture
 {
 protected:
     ListPagesWindow()
-        : CElementPagesWindowFixture([this](IElementPageHost& host) {
+        : CElementToolWindowFixture([this](IElementPageHost& host) {
             AddListPages(
                 host, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
         })

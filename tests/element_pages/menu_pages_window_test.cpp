@@ -8,8 +8,8 @@
 #include "element_pages/core/menu_contents_page.h"
 #include "element_pages/core/menu_page.h"
 #include "element_pages/menu_page_windows.h"
-#include "tests/element_pages/element_pages_window_fixture.h"
 #include "tests/element_pages_core/menu_page_support.h"
+#include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -24,11 +24,11 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class MenuPagesWindow : public CElementPagesWindowFixture
+class MenuPagesWindow : public CElementToolWindowFixture
 {
 protected:
     MenuPagesWindow()
-        : CElementPagesWindowFixture([this](IElementPageHost& host) { AddMenuPages(host, {}, &m_dialogs); })
+        : CElementToolWindowFixture([this](IElementPageHost& host) { AddMenuPages(host, {}, &m_dialogs); })
     {
     }
 

@@ -8,9 +8,7 @@
 #include "element_tool/core/common_page.h"
 #include "element_tool/core/page_pages.h"
 #include "element_tool/element_tool_window.h"
-#include "model/options/layout_draw_style.h"
-#include "model/tables/charset_table.h"
-#include "tests/element_tool_core/element_test_support.h"
+#include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -21,36 +19,9 @@
 
 namespace {
 
-class ElementToolWindow : public testing::Test
+class ElementToolWindow : public CElementToolWindowFixture
 {
 protected:
-    ElementToolWindow()
-        : m_project(CProject::WorkFolder::kNone)
-    {
-        m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
-        FillCharsetTable();
-        m_style.m_bShowSize = true;
-        CElementToolServices services;
-        services.m_pProject = &m_project;
-        services.m_pCurrentBox = &m_owner;
-        services.m_pDrawStyle = &m_style;
-        services.m_pPrompter = &m_prompter;
-        services.m_fnMarkModified = [this] { ++m_nModified; };
-        m_window = new CDialogElementTool(nullptr, std::move(services));
-        m_window->Move(20, 20);
-        m_window->Show();
-        m_window->Raise();
-        FlushEvents();
-        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-    }
-    ~ElementToolWindow() override
-    {
-        m_window->Destroy();
-        FlushEvents();
-    }
-
-    CLayoutBox& Box(const std::string& name) { return *m_project.m_pCurrentPage->m_root.FindByName(name); }
-
     void Shoot(const std::string& name)
     {
         m_window->Refresh();
@@ -58,12 +29,6 @@ protected:
         SaveWindowScreenshot(m_window, "element_tool_" + name);
     }
 
-    CProject m_project;
-    CCurrentBox m_owner { m_project };
-    CLayoutDrawStyle m_style;
-    CScriptedPrompter m_prompter;
-    int m_nModified = 0;
-    CDialogElementTool* m_window = nullptr;
     wxUIActionSimulator m_input;
 };
 

@@ -1,21 +1,25 @@
 // The Element Tool over the small page tree, shown, with the pages a page
-// set adds; its questions are scripted.
+// set adds (none: the tool's own pages only); its questions are scripted and
+// its layout view shows the boxes' sizes.
 #pragma once
 
 #include "element_tool/element_tool_window.h"
 #include "model/options/layout_draw_style.h"
+#include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
 #include "tests/support/gui/event_loop.h"
 
 #include <gtest/gtest.h>
 
-class CElementPagesWindowFixture : public testing::Test
+class CElementToolWindowFixture : public testing::Test
 {
 protected:
-    explicit CElementPagesWindowFixture(ElementPageSet pages)
+    explicit CElementToolWindowFixture(ElementPageSet pages = {})
         : m_project(CProject::WorkFolder::kNone)
     {
         m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
+        FillCharsetTable();
+        m_style.m_bShowSize = true;
         CElementToolServices services;
         services.m_pProject = &m_project;
         services.m_pCurrentBox = &m_owner;
@@ -30,7 +34,7 @@ protected:
         FlushEvents();
         RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
     }
-    ~CElementPagesWindowFixture() override
+    ~CElementToolWindowFixture() override
     {
         m_window->Destroy();
         FlushEvents();
