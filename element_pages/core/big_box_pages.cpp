@@ -116,17 +116,6 @@ int32_t MixedShapeTitleAlign(int32_t shape)
     return (shape >= 4 && shape <= 7) || (shape >= 11 && shape <= 13) ? 2 : 0;
 }
 
-COLORREF EditingBackground(const CLayoutBox& box)
-{
-    if (box.m_background.m_nKind == 1) {
-        return box.m_background.m_clrColor;
-    }
-    if (box.m_background.m_nKind == 2) {
-        return box.m_background.m_clrGradient1;
-    }
-    return 0xFFFFFF;
-}
-
 CBigBoxPage::CBigBoxPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
     : CElementPage(surface, context, std::move(services), kBigKinds, kBigRows)
 {
@@ -224,7 +213,7 @@ void CBigMixedBoxContentsPage::HandleClick(int id)
     const int64_t width = int64_t(box.m_nWidth) - data.m_arcRect[3].left - data.m_arcRect[3].right
         - data.m_arcRect[0].left - data.m_arcRect[0].right;
     request.m_nContentWidth = int32_t(std::clamp<int64_t>(width, 1, INT32_MAX));
-    request.m_clrBackground = EditingBackground(box);
+    request.m_clrBackground = EditorBackground(box);
     if (data.m_anValue[4] == 1 && std::isfinite(data.m_afValue[1])) {
         const int32_t size = int32_t(std::clamp(data.m_afValue[1], 0.0f, 10000.0f));
         if (size > 0) {

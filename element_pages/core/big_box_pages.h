@@ -112,9 +112,6 @@ inline constexpr int32_t kMixedCustomSize = 11;
 // The title alignment a shape starts with: "right" for the shapes with the
 // image on the right beside the text, else "not-set".
 int32_t MixedShapeTitleAlign(int32_t shape);
-// The editing background of a box: its colour, its first gradient colour,
-// else white.
-COLORREF EditingBackground(const CLayoutBox& box);
 
 class CBigBoxPage : public CElementPage
 {

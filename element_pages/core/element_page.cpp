@@ -279,3 +279,15 @@ void CElementPage::StorePath(int editId, const std::string& path)
     m_surface.SetText(editId, path);
     WriteText(*row, path);
 }
+
+COLORREF EditorBackground(const CLayoutBox& box)
+{
+    switch (box.m_background.m_nKind) {
+    case 1:
+        return box.m_background.m_clrColor;
+    case 2:
+        return box.m_background.m_clrGradient1;
+    default:
+        return 0xFFFFFF;
+    }
+}

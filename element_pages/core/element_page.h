@@ -115,6 +115,10 @@ struct CHtmlEditRequest
     friend bool operator==(const CHtmlEditRequest&, const CHtmlEditRequest&) = default;
 };
 
+// The HTML editor's background for a box: its colour (background kind 1),
+// its first gradient colour (kind 2), else white.
+COLORREF EditorBackground(const CLayoutBox& box);
+
 // What the element pages reach besides the page context. Any callback may
 // be empty.
 struct CElementPageServices

@@ -153,18 +153,6 @@ void CListPage::BrowseImageInto(int editId, std::string& slot)
     }
 }
 
-COLORREF EditorBackground(const CLayoutBox& box)
-{
-    switch (box.m_background.m_nKind) {
-    case 1:
-        return box.m_background.m_clrColor;
-    case 2:
-        return box.m_background.m_clrGradient1;
-    default:
-        return 0xFFFFFF;
-    }
-}
-
 int32_t ContentWidth(int32_t width, std::initializer_list<const RECT*> spaces)
 {
     int64_t result = width;

@@ -105,9 +105,6 @@ private:
     std::vector<int32_t> m_vecBoxKinds;
 };
 
-// The HTML editor's background for a box: its colour (background kind 1),
-// its first gradient colour (kind 2), else white.
-COLORREF EditorBackground(const CLayoutBox& box);
 // width − the sides' spaces, at least 1.
 int32_t ContentWidth(int32_t width, std::initializer_list<const RECT*> spaces);
 // The size when its unit is px, its fraction dropped.
