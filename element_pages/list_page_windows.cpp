@@ -206,13 +206,6 @@ private:
     CWxControlSurface& m_surface;
 };
 
-// The five hover buttons of the contents pages, in their row.
-wxBoxSizer* ContentsButtons(CBuilder& b, int up, int down, int edit, int remove)
-{
-    return b.Row({ b.HoverButton(up, "Up", 340, "List Up"), b.HoverButton(down, "Down", 339, "List Down"),
-        b.HoverButton(edit, "Edit", 341, "Edit"), b.HoverButton(remove, "Remove", 342, "Remove") });
-}
-
 struct CBuiltPage
 {
     CListPagePanel* m_pPanel;
@@ -270,9 +263,9 @@ CBuiltPage CustomListContentsPanel(wxWindow* parent, IListPageDialogs* script)
     wxStaticBoxSizer* group = b.Group("Link List");
     built.m_pList = b.List(kCustomListList, { { "Display Text", 90 }, { "Link", 210 } }, wxSize(330, 200));
     group->Add(built.m_pList);
-    group->Add(b.Row({ b.HoverButton(kCustomListUp, "Up", 340, "List Up"), b.HoverButton(kCustomListDown, "Down", 339, "List Down"),
-        b.HoverButton(kCustomListEdit, "Edit", 341, "Edit"), b.HoverButton(kCustomListRemove, "Remove", 342, "Remove"),
-        b.HoverButton(kCustomListHelp, "?", 205, "Help about the link.") }), 0, wxTOP, 4);
+    wxBoxSizer* buttons = ContentsButtons(b, kCustomListUp, kCustomListDown, kCustomListEdit, kCustomListRemove);
+    buttons->Add(b.HoverButton(kCustomListHelp, "?", 205, "Help about the link."), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    group->Add(buttons, 0, wxTOP, 4);
     group->Add(b.Row({ b.Label("Display"), b.Edit(kCustomListDisplay, 56), b.Label("Link"), b.Edit(kCustomListLink, 88),
         b.HoverButton(kCustomListAdd, "Add", 343, "Append to list") }), 0, wxTOP, 4);
     b.Finish({ group });
@@ -433,6 +426,12 @@ void Install(IElementPageHost& host, PageKind kind, std::unique_ptr<CListPage> p
 }
 
 } // namespace
+
+wxBoxSizer* ContentsButtons(CPanelBuilder& b, int up, int down, int edit, int remove)
+{
+    return b.Row({ b.HoverButton(up, "Up", 340, "List Up"), b.HoverButton(down, "Down", 339, "List Down"),
+        b.HoverButton(edit, "Edit", 341, "Edit"), b.HoverButton(remove, "Remove", 342, "Remove") });
+}
 
 std::optional<std::pair<std::string, std::string>> EditTextAndLinkInDialog(
     wxWindow* parent, const std::string& text, const std::string& link)

@@ -11,7 +11,9 @@
 #include <functional>
 #include <initializer_list>
 
+class CPanelBuilder;
 class IElementPageHost;
+class wxBoxSizer;
 
 // A list view column: caption, width in DIP, centred.
 struct CListColumn
@@ -48,6 +50,9 @@ void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDial
 // nothing on Cancel.
 std::optional<std::pair<std::string, std::string>> EditTextAndLinkInDialog(
     wxWindow* parent, const std::string& text, const std::string& link);
+
+// The list pages' four hover buttons (Up, Down, Edit, Remove), in a row.
+wxBoxSizer* ContentsButtons(CPanelBuilder& b, int up, int down, int edit, int remove);
 
 // The HTML editor dialog over the parent's window, opened with the request;
 // the edited fragment, or nothing on Cancel.

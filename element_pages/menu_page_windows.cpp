@@ -149,9 +149,7 @@ CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface
         wxSize(330, 120));
     surface.Add(kMenuItemList, items);
     menu->Add(items);
-    menu->Add(b.Row({ b.HoverButton(kMenuItemUp, "Up", 340, "List Up"), b.HoverButton(kMenuItemDown, "Down", 339, "List Down"),
-                  b.HoverButton(kMenuItemEdit, "Edit", 341, "Edit"), b.HoverButton(kMenuItemRemove, "Remove", 342, "Remove") }),
-        0, wxTOP, 4);
+    menu->Add(ContentsButtons(b, kMenuItemUp, kMenuItemDown, kMenuItemEdit, kMenuItemRemove), 0, wxTOP, 4);
     menu->Add(b.Row({ b.Label("Display"), b.Edit(kMenuItemDisplay, 56), b.Label("Link"), b.Edit(kMenuItemLink, 75),
                   b.Check(kMenuItemHasSub, "Have Sub"), b.HoverButton(kMenuItemAdd, "Add", 343, "Append to list") }),
         0, wxTOP, 4);
