@@ -209,6 +209,11 @@ TEST_F(MenuPagesWindow, ContentsAddsMovesEditsAndRemovesItemsAndSubMenus)
     // A double-click edits the item through the dialog, its check box
     // giving the mark.
     m_dialogs.m_items.push_back(CMenuItem { "Start", "index.html", false });
+    // The line is chosen first (on a loaded display the double-click can
+    // arrive before the pointer's move).
+    items->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    items->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    FlushEvents();
     ClickLine(items, 1, true);
     RunEventLoopUntil([this] { return !m_dialogs.m_vecItems.empty(); }, std::chrono::milliseconds(2000));
     ASSERT_EQ(m_dialogs.m_vecItems.size(), 1u);
