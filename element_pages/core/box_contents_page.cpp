@@ -37,20 +37,7 @@ void CBoxContentsPage::BeforeLoad()
     if (!box) {
         return;
     }
-    CElementData& data = box->m_element;
-    bool changed = false;
-    if (!data.m_abFlag[0]) {
-        data.m_astrText[1] = "Title";
-        data.m_astrText[2] = "more";
-        data.m_astrText[3] = "#";
-        box->ResetBoxSampleContents();
-        changed = true;
-    }
-    if (data.m_anValue[11] == 0) {
-        box->InitBoxContentsDefaults();
-        changed = true;
-    }
-    if (changed) {
+    if (box->PutBoxFirstContents()) {
         NoteChange();
     }
 }

@@ -67,3 +67,21 @@ void CLayoutBox::ResetBoxSampleContents()
     data.m_anValue[11] = 1;
     data.m_anValue[12] = kSampleTemplateSizes[type];
 }
+
+bool CLayoutBox::PutBoxFirstContents()
+{
+    CElementData& data = m_element;
+    bool changed = false;
+    if (!data.m_abFlag[0]) {
+        data.m_astrText[1] = "Title";
+        data.m_astrText[2] = "more";
+        data.m_astrText[3] = "#";
+        ResetBoxSampleContents();
+        changed = true;
+    }
+    if (data.m_anValue[11] == 0) {
+        InitBoxContentsDefaults();
+        changed = true;
+    }
+    return changed;
+}

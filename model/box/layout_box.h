@@ -125,6 +125,11 @@ public:
     // with the body picture's source and template size it goes with
     // (box_sample_contents.cpp); marks the samples as set.
     void ResetBoxSampleContents();
+    // What the contents page gives a small box on its first showing: the
+    // title "Title" with its link "more" to "#" and the sample contents
+    // (once, by the samples' mark), then the body picture's defaults while
+    // they are undecided. True when it changed the box.
+    bool PutBoxFirstContents();
 
     // Size with the spaces around the box, held to the int32_t range.
     int32_t GetOuterWidth() const
