@@ -386,6 +386,18 @@ TEST_F(ThemeWindowTest, ListsSplitTheFoldersByPrefix)
     EXPECT_EQ(Browser().GetList(kThemeAll)[1].m_strPath, GetThemeFolder() + "/empty.tm2");
 }
 
+TEST_F(ThemeWindowTest, TheProgramsEmptyThemeIsListedOnceAsTheEmptyEntry)
+{
+    WriteTheme(GetThemeFolder(), "empty.tm2", "Empty");
+    WriteTheme(GetThemeFolder(), "plain.tm2", "Plain");
+    std::vector<std::string> all;
+    for (const CThemeEntry& entry : Browser().GetList(kThemeAll))
+        all.push_back(entry.m_strName);
+    EXPECT_EQ(all, (std::vector<std::string> { "Current", "Empty", "Plain" }));
+    ASSERT_EQ(Browser().GetList(kThemeDefault).size(), 1u);
+    EXPECT_EQ(Browser().GetList(kThemeDefault)[0].m_strName, "Plain");
+}
+
 TEST_F(ThemeWindowTest, ThumbnailsFallBackToTheThemeFolderPictures)
 {
     tessellon_test::WriteFile(GetThemeFolder() + "/defaultut.bmp", "BM");

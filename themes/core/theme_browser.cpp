@@ -15,6 +15,8 @@ constexpr int32_t kFirstX = 20;
 constexpr int32_t kFirstY = 80;
 constexpr int32_t kStepX = 110;
 constexpr int32_t kRowRoom = 210;
+// The program's theme file of the Empty design.
+constexpr char kEmptyThemeFileName[] = "empty.tm2";
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
@@ -210,10 +212,12 @@ void CThemeBrowser::ListThemes()
 
     m_vecAll.push_back(CThemeEntry {});
     CThemeEntry empty;
-    empty.m_strPath = themeFolder + "/empty.tm2";
+    empty.m_strPath = themeFolder + "/" + kEmptyThemeFileName;
     m_vecAll.push_back(empty);
 
     std::vector<std::string> names = ListThemeFiles(themeFolder);
+    // The Empty entry stands for the program's "empty.tm2": listed once.
+    std::erase(names, std::string(kEmptyThemeFileName));
     std::stable_partition(names.begin(), names.end(), [](const std::string& name) { return !StartsWithNoCase(name, "USER"); });
     for (const std::string& name : names) {
         CThemeEntry entry;
