@@ -1,114 +1,70 @@
 #include "layout_editor/templates/builtin_layout_templates.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
-// How each kind of area is made.
-struct CAreaStyle
-{
-    ElementType m_type;
-    COLORREF m_clrBackground;
-    // The element's first text (a comment line's words); may be empty.
-    const char* m_pText;
-};
+using Element = TemplateElement;
 
-CAreaStyle StyleOf(TemplateArea area)
+// The element templates follow the page arrangements after a gap.
+constexpr int kFirstElementNumber = 21;
+
+const CTemplateBand kHeader { "header", 80,
+    { { "logo", Element::Logo, 240 }, { "search", Element::SearchBar } } };
+const CTemplateBand kMenu { "menu", 32, { { "menu", Element::MenuAcross } } };
+const CTemplateBand kFooter { "footer", 40, { { "footer", Element::CommentLine } } };
+
+const std::vector<CBuiltInLayoutTemplate>& PageTable()
 {
-    switch (area) {
-    case TemplateArea::Header:
-        return { ElementType::EmptyBar, RGB(0xC9, 0xDA, 0xF0), "" };
-    case TemplateArea::Menu:
-        return { ElementType::EmptyBar, RGB(0x8F, 0xAE, 0xD6), "" };
-    case TemplateArea::Sidebar:
-        return { ElementType::EmptyBar, RGB(0xE6, 0xEC, 0xF5), "" };
-    case TemplateArea::Body:
-        return { ElementType::BigTextBox, RGB(0xFF, 0xFF, 0xFF), "" };
-    case TemplateArea::Footer:
-        return { ElementType::CommentLine, RGB(0xD9, 0xDE, 0xE6), "Copyright" };
-    case TemplateArea::Bar:
-        return { ElementType::EmptyBar, RGB(0xB4, 0xC3, 0xD6), "" };
-    }
-    throw std::invalid_argument("template area");
+    static const std::vector<CBuiltInLayoutTemplate> kPages = {
+        { 1, "Header, body and footer", "layout",
+            { kHeader, { "body", 500, { { "body", Element::TextBox } } }, kFooter } },
+        { 2, "Header, menu, body and footer", "layout",
+            { kHeader, kMenu, { "body", 500, { { "body", Element::TextBox } } }, kFooter } },
+        { 3, "Two columns", "columns",
+            { { "columns", 500, { { "left", Element::TextBox, 380 }, { "right", Element::TextBox } } } } },
+        { 4, "Three columns", "columns",
+            { { "columns", 500,
+                { { "left", Element::TextBox, 253 }, { "middle", Element::TextBox, 254 },
+                    { "right", Element::TextBox } } } } },
+        { 5, "Sidebar left", "main",
+            { { "main", 500, { { "side", Element::MenuDown, 200 }, { "body", Element::TextBox } } } } },
+        { 6, "Sidebar right", "main",
+            { { "main", 500, { { "body", Element::TextBox, 520 }, { "side", Element::BoldBox } } } } },
+        { 7, "Header, sidebar left and footer", "layout",
+            { kHeader, { "main", 500, { { "side", Element::MenuDown, 200 }, { "body", Element::TextBox } } },
+                kFooter } },
+        { 8, "Header, sidebar right and footer", "layout",
+            { kHeader, { "main", 500, { { "body", Element::TextBox, 520 }, { "side", Element::BoldBox } } },
+                kFooter } },
+        { 9, "Header, menu, two columns and footer", "layout",
+            { kHeader, kMenu,
+                { "columns", 500, { { "left", Element::TextBox, 380 }, { "right", Element::TextBox } } },
+                kFooter } },
+        { 10, "Header, menu, three columns and footer", "layout",
+            { kHeader, kMenu,
+                { "columns", 500,
+                    { { "left", Element::MenuDown, 180 }, { "middle", Element::TextBox, 340 },
+                        { "right", Element::ShadeBox } } },
+                kFooter } },
+    };
+    return kPages;
 }
-
-using Area = TemplateArea;
 
 const std::vector<CBuiltInLayoutTemplate>& Table()
 {
-    static const std::vector<CBuiltInLayoutTemplate> kTemplates = {
-        // The common elements on their own.
-        { 1, "Text box", "body", { { "body", 400, { { "body", Area::Body } } } } },
-        { 2, "Comment line", "comment", { { "comment", 30, { { "comment", Area::Footer } } } } },
-        { 3, "Empty bar", "bar", { { "bar", 20, { { "bar", Area::Bar } } } } },
-        // Whole pages.
-        { 11, "Header, body and footer", "layout",
-            {
-                { "header", 100, { { "header", Area::Header } } },
-                { "body", 500, { { "body", Area::Body } } },
-                { "footer", 40, { { "footer", Area::Footer } } },
-            } },
-        { 12, "Header, menu, body and footer", "layout",
-            {
-                { "header", 100, { { "header", Area::Header } } },
-                { "menu", 30, { { "menu", Area::Menu } } },
-                { "body", 500, { { "body", Area::Body } } },
-                { "footer", 40, { { "footer", Area::Footer } } },
-            } },
-        { 13, "Two columns", "columns",
-            { { "columns", 500, { { "left", Area::Body, 380 }, { "right", Area::Body } } } } },
-        { 14, "Three columns", "columns",
-            { { "columns", 500,
-                { { "left", Area::Body, 253 }, { "middle", Area::Body, 254 }, { "right", Area::Body } } } } },
-        { 15, "Sidebar left", "main",
-            { { "main", 500, { { "side", Area::Sidebar, 200 }, { "body", Area::Body } } } } },
-        { 16, "Sidebar right", "main",
-            { { "main", 500, { { "body", Area::Body, 560 }, { "side", Area::Sidebar } } } } },
-        { 17, "Header, sidebar left and footer", "layout",
-            {
-                { "header", 100, { { "header", Area::Header } } },
-                { "main", 500, { { "side", Area::Sidebar, 200 }, { "body", Area::Body } } },
-                { "footer", 40, { { "footer", Area::Footer } } },
-            } },
-        { 18, "Header, sidebar right and footer", "layout",
-            {
-                { "header", 100, { { "header", Area::Header } } },
-                { "main", 500, { { "body", Area::Body, 560 }, { "side", Area::Sidebar } } },
-                { "footer", 40, { { "footer", Area::Footer } } },
-            } },
-        { 19, "Header, menu, two columns and footer", "layout",
-            {
-                { "header", 100, { { "header", Area::Header } } },
-                { "menu", 30, { { "menu", Area::Menu } } },
-                { "columns", 500, { { "left", Area::Body, 380 }, { "right", Area::Body } } },
-                { "footer", 40, { { "footer", Area::Footer } } },
-            } },
-        { 20, "Header, menu, three columns and footer", "layout",
-            {
-                { "header", 100, { { "header", Area::Header } } },
-                { "menu", 30, { { "menu", Area::Menu } } },
-                { "columns", 500,
-                    { { "left", Area::Sidebar, 180 }, { "middle", Area::Body, 400 },
-                        { "right", Area::Sidebar } } },
-                { "footer", 40, { { "footer", Area::Footer } } },
-            } },
-    };
+    static const std::vector<CBuiltInLayoutTemplate> kTemplates = [] {
+        std::vector<CBuiltInLayoutTemplate> templates = PageTable();
+        int number = kFirstElementNumber;
+        for (size_t i = 0; i < GetElementSamples().size(); ++i) {
+            const CElementSample& sample = GetElementSamples()[i];
+            templates.push_back({ number++, sample.m_pszName, sample.m_pszBoxName,
+                { { sample.m_pszBoxName, sample.m_nHeight,
+                    { { sample.m_pszBoxName, TemplateElement(i), sample.m_nWidth } } } } });
+        }
+        return templates;
+    }();
     return kTemplates;
-}
-
-CLayoutBox MakeArea(const CTemplateCell& cell, int32_t width, int32_t height)
-{
-    const CAreaStyle style = StyleOf(cell.m_area);
-    CLayoutBox box;
-    box.m_nType = int32_t(style.m_type);
-    box.m_strName = cell.m_pName;
-    box.m_nWidth = width;
-    box.m_nHeight = height;
-    box.m_background.m_nKind = 1;
-    box.m_background.m_clrColor = style.m_clrBackground;
-    box.m_element.m_astrText[0] = style.m_pText;
-    return box;
 }
 
 CLayoutBox MakeGroup(const char* name, bool vertical, int32_t width, int32_t height)
@@ -122,19 +78,36 @@ CLayoutBox MakeGroup(const char* name, bool vertical, int32_t width, int32_t hei
     return group;
 }
 
-CLayoutBox MakeBand(const CTemplateBand& band)
+// A band of fixed widths only is as wide as they add up to; one that has a
+// box taking the rest is a page's width.
+int32_t BandWidth(const CTemplateBand& band)
 {
+    int32_t fixed = 0;
+    for (const CTemplateCell& cell : band.m_vecCells) {
+        if (cell.m_nWidth == 0) {
+            return kBuiltInTemplateWidth;
+        }
+        fixed += cell.m_nWidth;
+    }
+    return fixed;
+}
+
+CLayoutBox MakeBand(const CTemplateBand& band, const CTemplateStyle& style)
+{
+    const int32_t width = BandWidth(band);
     if (band.m_vecCells.size() == 1) {
-        return MakeArea(band.m_vecCells.front(), kBuiltInTemplateWidth, band.m_nHeight);
+        const CTemplateCell& cell = band.m_vecCells.front();
+        return MakeElementSample(cell.m_element, style, cell.m_pName, width, band.m_nHeight);
     }
     int32_t fixed = 0;
     for (const CTemplateCell& cell : band.m_vecCells) {
         fixed += cell.m_nWidth;
     }
-    CLayoutBox row = MakeGroup(band.m_pName, false, kBuiltInTemplateWidth, band.m_nHeight);
+    CLayoutBox row = MakeGroup(band.m_pName, false, width, band.m_nHeight);
     for (const CTemplateCell& cell : band.m_vecCells) {
-        const int32_t width = cell.m_nWidth != 0 ? cell.m_nWidth : kBuiltInTemplateWidth - fixed;
-        row.m_vecChildren.push_back(MakeArea(cell, width, band.m_nHeight));
+        const int32_t cellWidth = cell.m_nWidth != 0 ? cell.m_nWidth : width - fixed;
+        row.m_vecChildren.push_back(
+            MakeElementSample(cell.m_element, style, cell.m_pName, cellWidth, band.m_nHeight));
     }
     return row;
 }
@@ -146,6 +119,11 @@ std::span<const CBuiltInLayoutTemplate> GetBuiltInLayoutTemplates()
     return Table();
 }
 
+std::span<const CBuiltInLayoutTemplate> GetBuiltInPageTemplates()
+{
+    return PageTable();
+}
+
 std::string BuiltInTemplateFileStem(const CBuiltInLayoutTemplate& entry)
 {
     char number[16];
@@ -153,11 +131,11 @@ std::string BuiltInTemplateFileStem(const CBuiltInLayoutTemplate& entry)
     return number + std::string(entry.m_pDisplayName);
 }
 
-CLayoutBox MakeBuiltInLayoutTemplate(const CBuiltInLayoutTemplate& entry)
+CLayoutBox MakeBuiltInLayoutTemplate(const CBuiltInLayoutTemplate& entry, const CTemplateStyle& style)
 {
     CLayoutBox box;
     if (entry.m_vecBands.size() == 1) {
-        box = MakeBand(entry.m_vecBands.front());
+        box = MakeBand(entry.m_vecBands.front(), style);
     } else {
         int32_t height = 0;
         for (const CTemplateBand& band : entry.m_vecBands) {
@@ -165,7 +143,7 @@ CLayoutBox MakeBuiltInLayoutTemplate(const CBuiltInLayoutTemplate& entry)
         }
         box = MakeGroup(entry.m_pName, true, kBuiltInTemplateWidth, height);
         for (const CTemplateBand& band : entry.m_vecBands) {
-            box.m_vecChildren.push_back(MakeBand(band));
+            box.m_vecChildren.push_back(MakeBand(band, style));
         }
     }
     box.m_strTitle = entry.m_pDisplayName;

@@ -1,8 +1,9 @@
 // The layout templates the program ships in its "Layouts" folder, held as a
-// table: a few common elements on their own, and page arrangements made of
-// bands stacked top to bottom, each band one area or a row of columns.
+// table: page arrangements made of bands stacked top to bottom, each band
+// one element or a row of them, and then every element kind on its own.
 #pragma once
 
+#include "layout_editor/templates/element_samples.h"
 #include "model/box/layout_box.h"
 
 #include <cstdint>
@@ -10,28 +11,16 @@
 #include <string>
 #include <vector>
 
-// What an area of a template is for; it decides the area's element kind,
-// colour and text.
-enum class TemplateArea
-{
-    Header,
-    Menu,
-    Sidebar,
-    Body,
-    Footer,
-    Bar,
-};
-
-// One area: its box's name, its role and its width (0: what the band's
-// other areas leave of the template's width).
+// One box of a band: its name, its element and its width (0: what the
+// band's other boxes leave of the template's width).
 struct CTemplateCell
 {
     const char* m_pName;
-    TemplateArea m_area;
+    TemplateElement m_element;
     int32_t m_nWidth = 0;
 };
 
-// One band across the template: one area, or a row of them in a group
+// One band across the template: one box, or a row of them in a group
 // named m_pName.
 struct CTemplateBand
 {
@@ -51,15 +40,20 @@ struct CBuiltInLayoutTemplate
     std::vector<CTemplateBand> m_vecBands;
 };
 
-// Every template wide as a default page.
+// Every page arrangement is as wide as a default page.
 inline constexpr int32_t kBuiltInTemplateWidth = 760;
 
+// The page arrangements, then (after a gap in the numbers) one template
+// per element of GetElementSamples, in its order.
 std::span<const CBuiltInLayoutTemplate> GetBuiltInLayoutTemplates();
+// The page arrangements alone.
+std::span<const CBuiltInLayoutTemplate> GetBuiltInPageTemplates();
 
-// The file name without extension: "0011Header, body and footer".
+// The file name without extension: "0002Header, menu, body and footer".
 std::string BuiltInTemplateFileStem(const CBuiltInLayoutTemplate& entry);
 
-// The template's box tree: a band of one area is the area's box itself, a
+// The template's box tree in the style: a band of one box is that box, a
 // band of several a left-to-right group of them; several bands stack in a
 // top-to-bottom group. Sizes add up exactly at every level.
-CLayoutBox MakeBuiltInLayoutTemplate(const CBuiltInLayoutTemplate& entry);
+CLayoutBox MakeBuiltInLayoutTemplate(
+    const CBuiltInLayoutTemplate& entry, const CTemplateStyle& style = GetDefaultTemplateStyle());

@@ -2,6 +2,7 @@
 
 #include "model/box/box_geometry.h"
 #include "model/box/element_type.h"
+#include "model/text/colour_shades.h"
 
 #include <png.h>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kMinimumPictureHeight = 10;
 constexpr COLORREF kTextLineColour = RGB(0xA8, 0xB0, 0xBC);
 constexpr COLORREF kGroupColour = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kPictureColour = RGB(0x9C, 0xC2, 0xE6);
 
 COLORREF Darker(COLORREF colour)
 {
@@ -57,27 +59,163 @@ private:
 
 COLORREF FillColour(const CLayoutBox& box)
 {
-    if (box.m_background.m_nKind == 1) {
+    switch (box.m_background.m_nKind) {
+    case 1:
         return box.m_background.m_clrColor;
+    case 2:
+        return AverageColor(box.m_background.m_clrGradient1, box.m_background.m_clrGradient2);
+    default:
+        return kGroupColour;
     }
-    return kGroupColour;
 }
 
-// Grey lines where the element shows text: a text box's paragraph, a
-// comment line's one centred line.
-void DrawTextLines(CThumbnailCanvas& canvas, const CLayoutBox& box, const RECT& inner)
+// What shows on the fill: darker on a light one, lighter on a dark one.
+COLORREF Ink(COLORREF fill)
+{
+    if (GetRValue(fill) + GetGValue(fill) + GetBValue(fill) >= 380) {
+        return Darker(fill);
+    }
+    return AverageColor(fill, RGB(0xFF, 0xFF, 0xFF));
+}
+
+// How an element's contents are sketched in its box.
+enum class Sketch
+{
+    None,
+    Paragraph,
+    Line,
+    Row,
+    Column,
+    Field,
+    Picture,
+    Heading,
+};
+
+Sketch SketchOf(const CLayoutBox& box)
+{
+    switch (ElementType(box.m_nType)) {
+    case ElementType::Logo:
+    case ElementType::Advert:
+        return Sketch::Heading;
+    case ElementType::Menu:
+        return box.m_element.m_abFlag[0] ? Sketch::Row : Sketch::Column;
+    case ElementType::QuickLink:
+    case ElementType::Tag:
+    case ElementType::IconList:
+        return Sketch::Row;
+    case ElementType::SearchBar:
+    case ElementType::ComboOptions:
+        return Sketch::Field;
+    case ElementType::CommentLine:
+    case ElementType::RichHover:
+    case ElementType::JavaScript:
+        return Sketch::Line;
+    case ElementType::SimpleImageLink:
+    case ElementType::Image:
+    case ElementType::FlashFrame:
+        return Sketch::Picture;
+    case ElementType::SmallBold:
+    case ElementType::SmallShade:
+    case ElementType::SmallImage:
+    case ElementType::SmallComment:
+    case ElementType::SmallImageLink:
+    case ElementType::SmallImageComment:
+    case ElementType::BigTextBox:
+    case ElementType::BigMixedBox:
+    case ElementType::BigTextBox2:
+    case ElementType::BigListBox:
+    case ElementType::BigTwoPanel:
+    case ElementType::CustomList:
+    case ElementType::ColorfulText:
+    case ElementType::FreeStyle:
+        return Sketch::Paragraph;
+    default:
+        return Sketch::None;
+    }
+}
+
+bool IsSmallBox(const CLayoutBox& box)
+{
+    return box.m_nType >= int32_t(ElementType::SmallBold)
+        && box.m_nType <= int32_t(ElementType::SmallImageComment);
+}
+
+// A small box's title bar, to scale: its band where the title style has a
+// background, and a short line for its text. Returns the top of the body.
+int DrawSmallBoxTitle(CThumbnailCanvas& canvas, const CLayoutBox& box, const RECT& inner)
+{
+    const CElementData& data = box.m_element;
+    const int32_t style = data.m_anValue[1];
+    const int height = inner.bottom - inner.top;
+    if (style == 0 || box.m_nHeight <= 0) {
+        return inner.top;
+    }
+    const int bar
+        = std::clamp(int(std::lround(double(data.m_anValue[5]) * height / box.m_nHeight)), 3, height / 2);
+    COLORREF back = FillColour(box);
+    if (style == 3 || style >= 6) {
+        back = data.m_aclrColor[5];
+        canvas.Fill(RECT { inner.left, inner.top, inner.right, inner.top + bar }, back);
+    }
+    const int y = inner.top + (bar - 1) / 2;
+    canvas.Fill(
+        RECT { inner.left + 3, y, inner.left + 3 + (inner.right - inner.left) / 3, y + 1 }, Ink(back));
+    return inner.top + bar;
+}
+
+// Grey lines where the element shows text, marks where it shows items, a
+// field or a picture.
+void DrawSketch(CThumbnailCanvas& canvas, const CLayoutBox& box, const RECT& inner)
 {
     const int width = inner.right - inner.left;
     const int height = inner.bottom - inner.top;
-    if (box.m_nType == int32_t(ElementType::BigTextBox)) {
-        for (int y = inner.top + 3; y + 1 < inner.bottom - 2; y += 4) {
+    const COLORREF fill = FillColour(box);
+    const COLORREF ink = Ink(fill);
+    const int middle = inner.top + (height - 1) / 2;
+    switch (SketchOf(box)) {
+    case Sketch::Paragraph:
+        for (int y = (IsSmallBox(box) ? DrawSmallBoxTitle(canvas, box, inner) : inner.top) + 3;
+             y + 1 < inner.bottom - 2; y += 4) {
             const bool last = y + 4 + 1 >= inner.bottom - 2;
             const int right = last ? inner.left + 3 + (width - 6) * 2 / 3 : inner.right - 3;
             canvas.Fill(RECT { inner.left + 3, y, right, y + 1 }, kTextLineColour);
         }
-    } else if (box.m_nType == int32_t(ElementType::CommentLine) && height >= 3) {
-        const int y = inner.top + (height - 1) / 2;
-        canvas.Fill(RECT { inner.left + width / 3, y, inner.right - width / 3, y + 1 }, Darker(FillColour(box)));
+        break;
+    case Sketch::Line:
+        if (height >= 3) {
+            canvas.Fill(RECT { inner.left + width / 3, middle, inner.right - width / 3, middle + 1 }, ink);
+        }
+        break;
+    case Sketch::Heading:
+        canvas.Fill(RECT { inner.left + width / 10, inner.top + height / 3, inner.left + width / 2,
+                        inner.bottom - height / 3 },
+            ink);
+        break;
+    case Sketch::Row:
+        for (int x = inner.left + 2; x + 6 <= inner.right - 2; x += 9) {
+            canvas.Fill(RECT { x, middle - 1, x + 6, middle + 1 }, ink);
+        }
+        break;
+    case Sketch::Column:
+        for (int y = inner.top + 3; y + 2 <= inner.bottom - 2; y += 5) {
+            canvas.Fill(RECT { inner.left + 3, y, inner.right - width / 3, y + 2 }, ink);
+        }
+        break;
+    case Sketch::Field: {
+        const int fieldHeight = std::max(2, height / 2);
+        const int top = inner.top + (height - fieldHeight) / 2;
+        canvas.Frame(RECT { inner.left + width / 3, top, inner.right - width / 6, top + fieldHeight },
+            RGB(0xFF, 0xFF, 0xFF), ink);
+        canvas.Fill(RECT { inner.right - width / 6 + 1, top, inner.right - 2, top + fieldHeight }, ink);
+        break;
+    }
+    case Sketch::Picture:
+        canvas.Frame(RECT { inner.left + width / 6, inner.top + height / 6, inner.right - width / 6,
+                         inner.bottom - height / 6 },
+            kPictureColour, ink);
+        break;
+    case Sketch::None:
+        break;
     }
 }
 
@@ -88,7 +226,8 @@ void DrawNode(CThumbnailCanvas& canvas, const CBoxGeometry& node)
     if (node.m_pBox) {
         const COLORREF fill = FillColour(*node.m_pBox);
         canvas.Frame(rect, fill, Darker(fill));
-        DrawTextLines(canvas, *node.m_pBox, RECT { rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1 });
+        DrawSketch(
+            canvas, *node.m_pBox, RECT { rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1 });
     }
     for (const CBoxGeometry& child : node.m_vecChildren) {
         DrawNode(canvas, child);

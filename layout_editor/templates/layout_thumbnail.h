@@ -1,6 +1,7 @@
 // The small pictures beside the built-in layout templates in the template
 // list: the template's boxes to scale, each in its background colour, with
-// text lines where an element shows text.
+// a sketch of what its element shows: lines of text, a row or column of
+// items, a field, a picture.
 #pragma once
 
 #include "model/box/layout_box.h"

@@ -10,7 +10,7 @@
 #include "model/formats/layout_template_library.h"
 #include "model/project/project.h"
 
-#include "tests/support/run_program.h"
+#include "tests/layout_editor/templates/shipped_site_check.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,16 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <utility>
 
 namespace {
 
 using namespace tessellon_test;
 
-const std::string kShipped = TESSELLON_SHIPPED_DATA_DIR;
+using shippedtest::kShipped;
 
 // Decodes the thumbnails with our own PNG reader.
 class CDecodedThumbnail : public CThumbnailPicture
@@ -99,100 +101,85 @@ TEST_F(ShippedLayouts, TheLibraryLoadsEveryTemplateInOrderWithItsThumbnail)
     EXPECT_TRUE(custom.empty());
 }
 
-// The box names of a tree in pre-order.
-void CollectNamesInOrder(const CLayoutBox& box, std::vector<std::string>& names)
+TEST(ShippedTemplates, EachGoesOntoAPageWhoseSiteGeneratesWithItsPictures)
 {
-    names.push_back(box.m_strName);
-    for (const CLayoutBox& child : box.m_vecChildren) {
-        CollectNamesInOrder(child, names);
-    }
-}
-
-// The ids of the page's elements in document order, as html5lib reads them.
-std::vector<std::string> ReadElementIds(const std::string& page)
-{
-    static const char* const kScript = R"py(
-import sys, html5lib
-document = html5lib.parse(open(sys.argv[1], 'rb'), namespaceHTMLElements=False)
-for element in document.iter():
-    if element.get('id'):
-        print(element.get('id'))
-)py";
-    const CProgramRun run = RunProgram({ "/usr/bin/python3", "-c", kScript, page });
-    EXPECT_EQ(run.exitCode, 0);
-    std::vector<std::string> ids;
-    std::string line;
-    for (char c : run.output) {
-        if (c == '\n') {
-            ids.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    return ids;
-}
-
-class ShippedTemplate : public testing::TestWithParam<CBuiltInLayoutTemplate>
-{
-protected:
-    CScratchFolder m_scratch;
-};
-
-TEST_P(ShippedTemplate, GoesOntoAPageWhoseSiteGenerates)
-{
-    CLayoutTemplateLibrary library(nullptr, { kShipped + "/Layouts", m_scratch.Path("user"), kShipped });
+    shippedtest::CShippedDataFolder folder;
+    CLayoutTemplateLibrary library(nullptr, { kShipped + "/Layouts", folder.Path("user"), kShipped });
     ASSERT_TRUE(library.Load());
-    int index = -1;
-    for (size_t i = 0; i < size_t(library.m_nBuiltInCount); ++i) {
-        if (library.m_vecTemplates[i].m_strTitle == GetParam().m_pDisplayName) {
-            index = int(i);
+    std::vector<std::string> pages;
+    std::vector<std::vector<std::string>> names;
+    for (const CBuiltInLayoutTemplate& entry : GetBuiltInLayoutTemplates()) {
+        SCOPED_TRACE(entry.m_pDisplayName);
+        int index = -1;
+        for (size_t i = 0; i < size_t(library.m_nBuiltInCount); ++i) {
+            if (library.m_vecTemplates[i].m_strTitle == entry.m_pDisplayName) {
+                index = int(i);
+            }
         }
+        ASSERT_GE(index, 0);
+
+        // Read back as it was made.
+        const CLayoutBox made = MakeBuiltInLayoutTemplate(entry);
+        std::vector<std::string> madeNames;
+        shippedtest::CollectNamesInOrder(made, madeNames);
+        std::vector<std::string> readNames;
+        shippedtest::CollectNamesInOrder(library.m_vecTemplates[size_t(index)], readNames);
+        EXPECT_EQ(readNames, madeNames);
+
+        CProject project;
+        const std::string site = folder.Path("sites/" + std::to_string(entry.m_nNumber));
+        shippedtest::MakeOnePageProject(project, site);
+        CProjectPage& page = *project.GetPage(0);
+        CNameSet used;
+        page.m_root.CollectNames(used);
+        ASSERT_TRUE(library.ApplyTemplate(index, page.m_root, used, false));
+        EXPECT_EQ(page.m_root.m_strName, "sitemain");
+        EXPECT_EQ(page.m_root.m_nWidth, made.m_nWidth);
+        EXPECT_EQ(shippedtest::GenerateSite(project), "") << "pictures missing";
+        pages.push_back(site + "/index.html");
+        names.emplace_back();
+        shippedtest::CollectNamesInOrder(page.m_root, names.back());
     }
-    ASSERT_GE(index, 0);
-
-    // Read back as it was made.
-    const CLayoutBox made = MakeBuiltInLayoutTemplate(GetParam());
-    std::vector<std::string> madeNames;
-    CollectNamesInOrder(made, madeNames);
-    std::vector<std::string> readNames;
-    CollectNamesInOrder(library.m_vecTemplates[size_t(index)], readNames);
-    EXPECT_EQ(readNames, madeNames);
-
-    CProject project;
-    project.AddPage();
-    CProjectPage& page = *project.GetPage(0);
-    page.m_strFileName = "index.html";
-    project.m_pCurrentPage = &page;
-    project.m_strOutputFolder = m_scratch.Path("site");
-    project.m_bCleanOutputFolder = false;
-    CNameSet names;
-    page.m_root.CollectNames(names);
-    ASSERT_TRUE(library.ApplyTemplate(index, page.m_root, names, false));
-    EXPECT_EQ(page.m_root.m_strName, "sitemain");
-    EXPECT_EQ(page.m_root.m_nWidth, kBuiltInTemplateWidth);
-
-    CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
-    ASSERT_TRUE(generator.Generate(false));
-    std::vector<std::string> expected;
-    CollectNamesInOrder(page.m_root, expected);
-    EXPECT_EQ(ReadElementIds(m_scratch.Path("site/index.html")), expected);
+    const std::vector<shippedtest::CPageReading> readings = shippedtest::ReadPages(pages);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(GetBuiltInLayoutTemplates()[i].m_pDisplayName);
+        EXPECT_EQ(readings[i].m_vecErrors, std::vector<std::string> {});
+        EXPECT_EQ(readings[i].m_vecIds, names[i]);
+    }
 }
 
-std::string RowName(const testing::TestParamInfo<CBuiltInLayoutTemplate>& info)
+// The page arrangements promise real elements: a logo and a search bar in
+// every header, a menu in every menu band, a comment line in every footer.
+TEST(ShippedTemplates, PageArrangementsHoldTheElementsTheirNamesPromise)
 {
-    std::string name;
-    for (const char* c = info.param.m_pDisplayName; *c; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) {
-            name += *c;
+    for (const CBuiltInLayoutTemplate& entry : GetBuiltInPageTemplates()) {
+        SCOPED_TRACE(entry.m_pDisplayName);
+        const CLayoutBox page = MakeBuiltInLayoutTemplate(entry);
+        const std::string name = entry.m_pDisplayName;
+        std::map<std::string, int32_t> kinds;
+        std::function<void(const CLayoutBox&)> collect = [&](const CLayoutBox& box) {
+            kinds[box.m_strName] = box.m_nType;
+            for (const CLayoutBox& child : box.m_vecChildren) {
+                collect(child);
+            }
+        };
+        collect(page);
+        if (name.starts_with("Header")) {
+            EXPECT_EQ(kinds["logo"], int32_t(ElementType::Logo));
+            EXPECT_EQ(kinds["search"], int32_t(ElementType::SearchBar));
+        }
+        if (name.find("menu") != std::string::npos) {
+            EXPECT_EQ(kinds["menu"], int32_t(ElementType::Menu));
+        }
+        if (name.find("footer") != std::string::npos) {
+            EXPECT_EQ(kinds["footer"], int32_t(ElementType::CommentLine));
+        }
+        if (name.find("Sidebar left") != std::string::npos
+            || name.find("sidebar left") != std::string::npos) {
+            EXPECT_EQ(kinds["side"], int32_t(ElementType::Menu));
         }
     }
-    return name;
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, ShippedTemplate, testing::ValuesIn(GetBuiltInLayoutTemplates().begin(),
-                                                     GetBuiltInLayoutTemplates().end()),
-    RowName);
 
 bool Opaque(const CLayoutThumbnail& picture, int x, int y)
 {

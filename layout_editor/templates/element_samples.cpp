@@ -1,0 +1,580 @@
+#include "layout_editor/templates/element_samples.h"
+
+#include "element_pages/core/big_shade_table.h"
+#include "element_pages/core/box_styles.h"
+#include "element_pages/core/html_contents_pages.h"
+#include "model/text/colour_text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// The element slots' units and weights as their lists number them.
+constexpr int32_t kPixels = 1;
+constexpr int32_t kBold = 2;
+// A Search Bar numbers its units from 0 for pixels.
+constexpr int32_t kSearchBarPixels = 0;
+
+void Fill(CLayoutBox& box, COLORREF colour)
+{
+    box.m_background.m_nKind = 1;
+    box.m_background.m_clrColor = colour;
+}
+
+void HeaderBackground(CLayoutBox& box, const CTemplateStyle& style)
+{
+    if (style.m_nHeaderGradient < 0) {
+        Fill(box, style.m_clrHeader);
+        return;
+    }
+    CBackgroundStyle& back = box.m_background;
+    back.m_nKind = 2;
+    back.m_nGradientType = style.m_nHeaderGradient;
+    back.m_clrGradient1 = style.m_clrHeader;
+    back.m_clrGradient2 = style.m_clrHeader2;
+}
+
+// The box's own font: the style's family at the size, in the colour.
+void Font(CLayoutBox& box, const CTemplateStyle& style, float size, COLORREF colour)
+{
+    box.m_font.m_strFamily = style.m_pszFont;
+    box.m_font.m_fSize = size;
+    box.m_font.m_nSizeUnit = kPixels;
+    box.m_font.m_bColorSet = true;
+    box.m_font.m_clrColor = colour;
+}
+
+// The top space that centres a line of the height in the box.
+int32_t Centred(const CLayoutBox& box, int32_t height)
+{
+    return std::max(0, (box.m_nHeight - height) / 2);
+}
+
+void FillLogo(CLayoutBox& box, const CTemplateStyle& style)
+{
+    HeaderBackground(box, style);
+    CElementData& data = box.m_element;
+    data.m_abFlag[0] = true; // "Text Image"
+    data.m_astrText[0] = "Your Site";
+    data.m_astrText[1] = style.m_pszLogoFace;
+    data.m_anValue[1] = 22;
+    data.m_abFlag[1] = true;
+    std::fill(data.m_aclrColor.begin() + 4, data.m_aclrColor.begin() + 8, style.m_clrLogo);
+    data.m_anValue[0] = 1; // "Left"
+    data.m_arcRect[0].left = 16;
+    data.m_arcRect[0].top = Centred(box, 34);
+}
+
+void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
+{
+    CElementData& data = box.m_element;
+    data.m_vecRows
+        = { "Home", "index.html", "X", "About us", "#", "X", "Services", "#", "X", "Contact", "#", "X" };
+    data.m_abFlag[0] = across;
+    data.m_anValue[4] = 13;
+    data.m_anValue[5] = 3; // "Background Color Change"
+    data.m_aclrColor[2] = style.m_clrMenuHover;
+    if (across) {
+        Fill(box, style.m_clrMenu);
+        Font(box, style, 13, style.m_clrMenuText);
+        data.m_aclrColor[1] = style.m_clrMenuText;
+        data.m_arcRect[0] = RECT { 16, Centred(box, 16), 16, 0 };
+    } else {
+        Fill(box, style.m_clrSide);
+        Font(box, style, 13, style.m_clrLink);
+        data.m_aclrColor[1] = style.m_clrLink;
+        data.m_arcRect[0] = RECT { 16, 6, 8, 6 };
+        data.m_anValue[7] = 10;
+    }
+    // The first item's text stands where the others' do.
+    data.m_anValue[2] = data.m_arcRect[0].left;
+    data.m_anValue[3] = data.m_arcRect[0].top;
+}
+
+void FillMenuAcross(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillMenu(box, style, true);
+}
+
+void FillMenuDown(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillMenu(box, style, false);
+}
+
+void FillAdvert(CLayoutBox& box, const CTemplateStyle& style)
+{
+    // The picture covers the box; its colour shows in the thumbnail.
+    Fill(box, style.m_clrAccent);
+    CElementData& data = box.m_element;
+    data.m_abFlag[0] = true; // "Text Image"
+    data.m_astrText[0] = "#";
+    data.m_astrText[1] = "Your advert here";
+    data.m_astrText[2] = style.m_pszLogoFace;
+    data.m_anValue[1] = 18;
+    data.m_abFlag[1] = true;
+    data.m_anValue[0] = 4; // "Center-Middle"
+    data.m_aclrColor[0] = style.m_clrMenuText;
+    data.m_aclrColor[4] = style.m_clrAccent;
+    data.m_aclrColor[5] = style.m_clrAccent;
+    data.m_aclrColor[6] = style.m_clrMenu;
+    data.m_aclrColor[7] = style.m_clrMenu;
+}
+
+void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "Home", "index.html", "Site map", "#", "Contact", "#" };
+    data.m_anValue[1] = 1; // "| Seperator"
+    data.m_abFlag[0] = true; // across
+    data.m_anValue[2] = 8;
+    data.m_anValue[3] = Centred(box, 14);
+    data.m_anValue[4] = 12;
+    data.m_aclrColor[1] = style.m_clrLink;
+    data.m_anValue[5] = 1; // "Text Underline"
+}
+
+void FillSearchBar(CLayoutBox& box, const CTemplateStyle& style)
+{
+    HeaderBackground(box, style);
+    CElementData& data = box.m_element;
+    data.m_anValue[0] = 2; // "Right align, Box-Button order"
+    data.m_arcRect[0].left = 12;
+    data.m_arcRect[0].top = Centred(box, 20);
+    data.m_arcRect[1] = RECT { 0, 0, 150, 18 };
+    data.m_afValue[0] = 12;
+    data.m_anValue[3] = kSearchBarPixels;
+    data.m_aclrColor[0] = style.m_clrText;
+    data.m_aclrColor[1] = style.m_clrAccent;
+    data.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xFF);
+    data.m_arcRect[2].left = 4;
+    data.m_anValue[4] = 1; // a stock picture
+    data.m_anValue[8] = style.m_nSearchButton;
+}
+
+void FillTags(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    Font(box, style, 12, style.m_clrText);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "Design", "#", "Layout", "#", "Colours", "#", "Pictures", "#", "Web sites", "#" };
+    data.m_astrText[0] = " | ";
+    data.m_abFlag[0] = true;
+    data.m_aclrColor[4] = style.m_clrLink;
+    data.m_abFlag[5] = true;
+    data.m_arcRect[0] = RECT { 8, Centred(box, 14), 0, 0 };
+}
+
+void FillCommentLine(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrFooter);
+    Font(box, style, 12, style.m_clrFooterText);
+    CElementData& data = box.m_element;
+    data.m_astrText[0] = "Copyright (c) Your Name. All rights reserved.";
+    data.m_anValue[0] = 1; // "center"
+    data.m_arcRect[0].top = Centred(box, 14);
+}
+
+void FillEmptyBar(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrAccent);
+}
+
+// A small box as its two pages leave it after its first showing, with the
+// theme preset and the text type the user then chose.
+void FillSmallBox(CLayoutBox& box, const CTemplateStyle& style, int32_t preset, int32_t textType)
+{
+    CElementData& data = box.m_element;
+    box.InitBoxFirstUseDefaults();
+    box.PutBoxFirstContents();
+    data.m_aclrColor[0] = style.m_clrAccent;
+    data.m_aclrColor[1] = style.m_clrSide;
+    ApplyBoxThemePreset(box, preset);
+    if (textType != 0) {
+        ChangeBoxTextType(data, textType);
+        ResetBoxTextPart(box);
+    }
+    data.m_astrText[0] = style.m_pszFont;
+    data.m_anValue[5] = 26; // title height
+    data.m_afValue[0] = 14;
+    data.m_arcRect[0].left = 8;
+    data.m_arcRect[0].top = 5;
+    data.m_arcRect[1] = RECT { 8, 8, 8, 8 };
+    data.m_afValue[2] = 12;
+    data.m_arcRect[3].top = kPixels;
+}
+
+void FillBoldBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillSmallBox(box, style, 1, 0); // "Title Bold Box", "Simple Line"
+}
+
+void FillShadeBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillSmallBox(box, style, 2, 2); // "Title Shade Box", "Simple UL Custom Type"
+}
+
+void FillImageBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillSmallBox(box, style, 0, 9); // "Flat Box", "Top Image"
+}
+
+void FillCommentBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillSmallBox(box, style, 3, 1); // "Simple Under Line", "Simple Underline"
+}
+
+void FillImageLinkBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillSmallBox(box, style, 6, 6); // "Under Bold Box", "Left Image Type I"
+}
+
+void FillImageCommentBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    FillSmallBox(box, style, 8, 11); // "Inner Title Shade Shade", "Right Image Type II"
+}
+
+void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = BigBoxSampleRows();
+    data.m_arcRect[3] = RECT { 16, 12, 16, 0 };
+    const float sizes[3] = { 20, 15, 13 };
+    const COLORREF colours[3] = { style.m_clrTitle, style.m_clrTitle, style.m_clrText };
+    for (size_t part = 0; part < 3; ++part) {
+        data.m_astrText[part] = style.m_pszFont;
+        data.m_afValue[part] = sizes[part];
+        data.m_anValue[part * 3 + 1] = kPixels;
+        data.m_anValue[part * 3 + 2] = part < 2 ? kBold : 0;
+        data.m_aclrColor[part] = colours[part];
+        data.m_arcRect[part].top = part == 2 ? 4 : 8;
+    }
+    data.m_anValue[14] = 19; // line height
+}
+
+void FillMixedBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_anValue[0] = 3; // picture at the left, then title and text
+    data.m_anValue[7] = 5; // the stock picture of 120 x 80
+    data.m_astrText[2] = "Picture and text";
+    data.m_astrText[4] = "A picture beside a title and a few lines of text. Change all three on the "
+                         "Contents tab.";
+    data.m_astrText[0] = style.m_pszFont;
+    data.m_astrText[1] = style.m_pszFont;
+    data.m_afValue[0] = 16;
+    data.m_anValue[1] = kPixels;
+    data.m_anValue[2] = kBold;
+    data.m_afValue[1] = 13;
+    data.m_anValue[4] = kPixels;
+    data.m_aclrColor[0] = style.m_clrTitle;
+    data.m_aclrColor[1] = style.m_clrText;
+    data.m_arcRect[2] = RECT { 12, 12, 12, 12 };
+    data.m_arcRect[1] = RECT { 0, 12, 12, 4 };
+    data.m_arcRect[3] = RECT { 0, 0, 12, 0 };
+}
+
+void FillListAndTableBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    PutBigShadeSamples(data);
+    data.m_astrText[0] = style.m_pszFont;
+    data.m_astrText[1] = style.m_pszFont;
+    data.m_aclrColor[0] = style.m_clrAccent;
+    data.m_aclrColor[1] = style.m_clrMenuText;
+    data.m_aclrColor[2] = style.m_clrText;
+    data.m_aclrColor[4] = style.m_clrAccent;
+    data.m_aclrColor[5] = style.m_clrText;
+    data.m_afValue[0] = 15;
+    data.m_anValue[2] = kPixels;
+    data.m_afValue[1] = 13;
+    data.m_anValue[7] = kPixels;
+    data.m_afValue[2] = 12;
+    data.m_anValue[9] = kPixels;
+    data.m_anValue[5] = 1; // "disc"
+    data.m_anValue[10] = 1; // "solid"
+    data.m_arcRect[0] = RECT { 8, 4, 8, 4 };
+    data.m_arcRect[2] = RECT { 0, 2, 0, 2 };
+    data.m_arcRect[3] = RECT { 12, 12, 12, 1 };
+    data.m_arcRect[5] = RECT { 4, 2, 4, 2 };
+}
+
+void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "Home", "index.html", "O", "About us", "#", "", "Contact", "#", "" };
+    data.m_anValue[0] = 1; // the label before the list
+    data.m_astrText[0] = "Go to";
+    data.m_arcRect[0] = RECT { 10, Centred(box, 20), 0, 0 };
+    data.m_anValue[4] = 160;
+    data.m_anValue[5] = 20;
+    data.m_afValue[1] = 12;
+    data.m_anValue[6] = kPixels;
+    data.m_afValue[0] = 12;
+    data.m_anValue[1] = kPixels;
+    data.m_aclrColor[0] = style.m_clrText;
+    data.m_aclrColor[1] = style.m_clrText;
+    data.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xFF);
+    data.m_arcRect[1] = RECT { 6, 3, 0, 0 };
+    data.m_anValue[7] = 1; // into the page's own window
+}
+
+void FillImageLink(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_anValue[1] = 7; // the stock picture of 160 x 100
+    data.m_abFlag[0] = true;
+    data.m_astrText[1] = "#";
+    data.m_abFlag[1] = true;
+    data.m_astrText[3] = "Picture caption";
+    data.m_anValue[5] = 3; // the picture, then its caption
+    data.m_anValue[2] = 3; // centred
+    data.m_arcRect[0].top = 10;
+    data.m_arcRect[1] = RECT { 0, 4, 0, 0 };
+    data.m_anValue[7] = 12;
+    data.m_aclrColor[1] = style.m_clrLink;
+}
+
+void FillListBox(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "Title", "What we offer", "Description",
+        "A title, a line that tells what the list is about, and the list.", "List", "The first item", "List",
+        "The second item", "List", "The third item" };
+    const float sizes[3] = { 16, 13, 13 };
+    const COLORREF colours[3] = { style.m_clrTitle, style.m_clrText, style.m_clrText };
+    for (size_t part = 0; part < 3; ++part) {
+        data.m_astrText[part] = style.m_pszFont;
+        data.m_afValue[part] = sizes[part];
+        data.m_anValue[part * 3] = kPixels;
+        data.m_anValue[part * 3 + 1] = part == 0 ? kBold : 0;
+        data.m_aclrColor[part] = colours[part];
+    }
+    data.m_anValue[9] = 1; // "disc"
+    data.m_arcRect[5] = RECT { 12, 6, 12, 0 };
+    data.m_arcRect[4] = RECT { 24, 2, 0, 2 };
+}
+
+void FillTwoPanels(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "Title", "About us", "Left", "Who we are", "Right Title", "Our story",
+        "Right Contents", "How it began, and where it goes.", "Separator", "", "Right Title", "Our aim",
+        "Right Contents", "What we want to do for you." };
+    data.m_anValue[6] = 160; // the left panel's width
+    const float sizes[4] = { 18, 13, 14, 13 };
+    data.m_afValue[0] = sizes[0];
+    data.m_anValue[0] = kPixels;
+    data.m_anValue[1] = kBold;
+    data.m_aclrColor[0] = style.m_clrTitle;
+    data.m_afValue[1] = sizes[1];
+    data.m_anValue[3] = kPixels;
+    data.m_aclrColor[1] = style.m_clrText;
+    data.m_afValue[2] = sizes[2];
+    data.m_anValue[7] = kPixels;
+    data.m_anValue[8] = kBold;
+    data.m_aclrColor[2] = style.m_clrTitle;
+    data.m_afValue[3] = sizes[3];
+    data.m_anValue[9] = kPixels;
+    data.m_aclrColor[3] = style.m_clrText;
+    for (size_t text = 0; text < 3; ++text) {
+        data.m_astrText[text] = style.m_pszFont;
+    }
+    // The panels follow each other down the box, their texts in line.
+    data.m_arcRect[0] = RECT { 12, 10, 12, 10 };
+    data.m_arcRect[1] = RECT { 12, 0, 12, 8 };
+    data.m_arcRect[2] = RECT { 12, 0, 12, 2 };
+    data.m_arcRect[3] = RECT { 12, 0, 12, 0 };
+    data.m_arcRect[4] = RECT { 12, 8, 12, 8 };
+    data.m_anValue[13] = 1; // the separator's line
+    data.m_anValue[14] = 1; // "solid"
+    data.m_aclrColor[4] = style.m_clrAccent;
+}
+
+void FillCustomList(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "The first line", "#", "", "The second line", "#", "", "The third line", "#", "" };
+    data.m_anValue[1] = 4; // the second shape family's first symbol
+    data.m_anValue[2] = 8;
+    data.m_aclrColor[0] = style.m_clrAccent;
+    data.m_aclrColor[2] = style.m_clrAccent;
+    data.m_anValue[3] = 2; // "middle"
+    data.m_arcRect[0] = RECT { 10, 8, 10, 8 };
+    data.m_arcRect[1] = RECT { 0, 0, 6, 0 };
+    data.m_astrText[1] = style.m_pszFont;
+    data.m_afValue[0] = 13;
+    data.m_anValue[5] = kPixels;
+    data.m_abFlag[0] = true;
+    data.m_aclrColor[3] = style.m_clrLink;
+    data.m_anValue[4] = 1; // "text-decoration:underline"
+}
+
+void FillFlashFrame(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    Font(box, style, 13, style.m_clrText);
+    CElementData& data = box.m_element;
+    data.m_anValue[0] = 1; // "center"
+    data.m_arcRect[0].top = 20;
+    data.m_anValue[1] = 1; // the user's own code
+    data.m_astrText[2] = "<p>Paste the code that shows your movie or video here.</p>";
+}
+
+void FillHoverLink(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    Font(box, style, 13, style.m_clrText);
+    box.m_font.m_nAlign = 1; // left
+    CElementData& data = box.m_element;
+    data.m_astrText[0] = "Point at this link";
+    data.m_astrText[1] = "#";
+    data.m_anValue[1] = 10;
+    data.m_anValue[2] = Centred(box, 16);
+    data.m_abFlag[0] = true;
+    data.m_aclrColor[0] = style.m_clrLink;
+    data.m_abFlag[1] = true;
+    data.m_aclrColor[1] = style.m_clrMenuText;
+    data.m_anValue[3] = 1; // a plain colour under the pointer
+    data.m_aclrColor[2] = style.m_clrAccent;
+}
+
+void FillScript(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    Font(box, style, 13, style.m_clrText);
+    CElementData& data = box.m_element;
+    data.m_arcRect[0] = RECT { 10, 10, 0, 0 };
+    data.m_astrText[0] = "<script type=\"text/javascript\">\r\n"
+                         "document.write('Today is ' + new Date().toDateString() + '.');\r\n"
+                         "</script>";
+}
+
+void FillColorfulText(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    struct Piece
+    {
+        const char* size;
+        bool bold;
+        COLORREF colour;
+        const char* text;
+        const char* link;
+    };
+    const Piece pieces[] = {
+        { "20", true, style.m_clrAccent, "Colorful ", "" },
+        { "14", false, style.m_clrTitle, "text of many sizes and colours, ", "" },
+        { "14", true, style.m_clrLink, "with a link", "#" },
+    };
+    const std::string unit = std::to_string(kPixels);
+    for (const Piece& piece : pieces) {
+        data.m_vecRows.insert(data.m_vecRows.end(),
+            { piece.size, unit, piece.bold ? "1" : "", "", "", "", FormatColorAsDigits(piece.colour),
+                piece.text, piece.link });
+    }
+    data.m_astrText[0] = style.m_pszFont;
+    data.m_afValue[0] = 14;
+    data.m_anValue[0] = kPixels;
+    data.m_aclrColor[0] = style.m_clrText;
+    data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
+    data.m_aclrColor[1] = style.m_clrLink;
+    data.m_abFlag[0] = true;
+}
+
+void FillFreeStyle(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    Font(box, style, 13, style.m_clrText);
+    CElementData& data = box.m_element;
+    data.m_astrText[0] = "<b>Free style</b> holds what you write in its own editor: text in <i>any</i> "
+                         "size and colour, pictures and <a href=\"#\">links</a>.";
+    data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
+}
+
+void FillIconList(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    CElementData& data = box.m_element;
+    data.m_vecRows = { "home.gif", "mail.gif", "info.gif", "page.gif", "star.gif" };
+    data.m_vecRows2 = { "index.html", "#", "#", "#", "#" };
+    data.m_vecNumbers.assign(data.m_vecRows.size(), 0); // stock icons
+    data.m_anValue[1] = 8;
+    data.m_arcRect[0] = RECT { 10, Centred(box, 16), 0, 0 };
+}
+
+void FillImage(CLayoutBox& box, const CTemplateStyle& style)
+{
+    Fill(box, style.m_clrBody);
+    box.m_element.m_astrText[0] = "<RESOURCE>\\320x240.jpg";
+}
+
+using Kind = ElementType;
+
+constexpr std::array<CElementSample, size_t(TemplateElement::Count)> kSamples = { {
+    { "Logo", "logo", Kind::Logo, 240, 80, FillLogo },
+    { "Menu (horizontal)", "menu", Kind::Menu, 760, 32, FillMenuAcross },
+    { "Menu (vertical)", "sidemenu", Kind::Menu, 180, 160, FillMenuDown },
+    { "Advert", "advert", Kind::Advert, 468, 60, FillAdvert },
+    { "Quick links", "quicklinks", Kind::QuickLink, 400, 26, FillQuickLinks },
+    { "Search bar", "search", Kind::SearchBar, 260, 40, FillSearchBar },
+    { "Tags", "tags", Kind::Tag, 400, 30, FillTags },
+    { "Comment line", "comment", Kind::CommentLine, 760, 34, FillCommentLine },
+    { "Empty bar", "bar", Kind::EmptyBar, 760, 12, FillEmptyBar },
+    { "Bold box", "boldbox", Kind::SmallBold, 240, 160, FillBoldBox },
+    { "Shade box", "shadebox", Kind::SmallShade, 240, 160, FillShadeBox },
+    { "Image box", "imagebox", Kind::SmallImage, 240, 260, FillImageBox },
+    { "Comment box", "commentbox", Kind::SmallComment, 240, 160, FillCommentBox },
+    { "Image link box", "imagelinkbox", Kind::SmallImageLink, 280, 200, FillImageLinkBox },
+    { "Image comment box", "imagecommentbox", Kind::SmallImageComment, 320, 200, FillImageCommentBox },
+    { "Text box", "body", Kind::BigTextBox, 760, 400, FillTextBox },
+    { "Mixed box", "mixedbox", Kind::BigMixedBox, 500, 120, FillMixedBox },
+    { "List and table box", "tablebox", Kind::BigTextBox2, 560, 360, FillListAndTableBox },
+    { "Drop-down links", "dropdown", Kind::ComboOptions, 260, 34, FillDropDownLinks },
+    { "Image link", "imagelink", Kind::SimpleImageLink, 200, 150, FillImageLink },
+    { "List box", "listbox", Kind::BigListBox, 400, 180, FillListBox },
+    { "Two panels", "panels", Kind::BigTwoPanel, 560, 220, FillTwoPanels },
+    { "Custom list", "customlist", Kind::CustomList, 240, 110, FillCustomList },
+    { "Flash frame", "flash", Kind::FlashFrame, 400, 100, FillFlashFrame },
+    { "Hover link", "hoverlink", Kind::RichHover, 200, 30, FillHoverLink },
+    { "Script", "script", Kind::JavaScript, 300, 40, FillScript },
+    { "Colorful text", "colorful", Kind::ColorfulText, 500, 60, FillColorfulText },
+    { "Free style", "freestyle", Kind::FreeStyle, 500, 80, FillFreeStyle },
+    { "Icon list", "icons", Kind::IconList, 200, 30, FillIconList },
+    { "Image", "image", Kind::Image, 320, 240, FillImage },
+} };
+
+} // namespace
+
+std::span<const CElementSample> GetElementSamples()
+{
+    return kSamples;
+}
+
+const CElementSample& GetElementSample(TemplateElement element)
+{
+    return kSamples.at(size_t(element));
+}
+
+CLayoutBox MakeElementSample(
+    TemplateElement element, const CTemplateStyle& style, const char* name, int32_t width, int32_t height)
+{
+    const CElementSample& sample = GetElementSample(element);
+    CLayoutBox box;
+    box.m_nType = int32_t(sample.m_kind);
+    box.m_strName = name;
+    box.m_nWidth = width;
+    box.m_nHeight = height;
+    sample.m_fnFill(box, style);
+    return box;
+}
