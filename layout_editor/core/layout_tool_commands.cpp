@@ -13,11 +13,8 @@
 
 namespace id = layout_tool_id;
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
-const char kSelectFirst[] = "Select a layout first.";
 const char kLockedInsert[] = "Cannot insert the layout because of locked layout.";
 
 void ResolveResizeFlags(CLayoutBox& root)
@@ -59,51 +56,41 @@ void CLayoutToolController::Insert(int command)
         Tell(kLockedInsert);
         return;
     }
-    bool inserted = false;
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
+    // The restore entry names the new box: the insertion gives the label.
+    CTreeChange steps { .m_bMayRefuse = true, .m_bPutBack = true };
+    const bool inserted = ChangeTree(steps, [&](CLayoutBox& tree) {
         EndDrag();
-        const CLayoutBox kept = *root;
         CLayoutInsertContext context = MakeContext(true);
         const CLayoutBox templateBox = *templates->GetTemplate(index);
         CLayoutBox* newBox;
-        if (root->m_bVertical == button.vertical && !root->m_vecChildren.empty()) {
-            CLayoutBox* target = button.first ? &root->m_vecChildren.front() : &root->m_vecChildren.back();
+        if (tree.m_bVertical == button.vertical && !tree.m_vecChildren.empty()) {
+            CLayoutBox* target = button.first ? &tree.m_vecChildren.front() : &tree.m_vecChildren.back();
             newBox = InsertBoxAtDropZone(context, target, templateBox, button.siblingZone - 1);
         } else {
-            newBox = InsertBoxAtDropZone(context, root, templateBox, button.wrapZone - 1);
+            newBox = InsertBoxAtDropZone(context, &tree, templateBox, button.wrapZone - 1);
         }
-        root->LinkParents(nullptr);
+        tree.LinkParents(nullptr);
         ForgetBoxes();
         // Where no box could give room the insertion may leave the template
         // without width or height: that is no insertion either.
-        if (newBox && (newBox->m_nWidth < 1 || newBox->m_nHeight < 1)) {
-            newBox = nullptr;
+        if (!newBox || newBox->m_nWidth < 1 || newBox->m_nHeight < 1) {
+            return false;
         }
-        if (newBox) {
-            m_pNewBox = newBox;
-            RecordRestorePoint(kept, "Before inserted a layout '" + newBox->m_strName + "'");
-            AddRepeatEntry(newBox->m_strName, templateBox);
-            inserted = true;
-        } else {
-            // A refused insertion may have changed the tree on its way.
-            *root = kept;
-            root->LinkParents(nullptr);
-        }
-    }
+        m_pNewBox = newBox;
+        steps.m_strLabel = "Before inserted a layout '" + newBox->m_strName + "'";
+        AddRepeatEntry(newBox->m_strName, templateBox);
+        return true;
+    });
     if (!inserted) {
         Tell(kLockedInsert);
         AfterChange(true, true, false, false);
-        return;
     }
-    AfterChange(true, true, true, true);
 }
 
 void CLayoutToolController::Move(int command)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    if (!box || !Root()) {
+    if (!box) {
         return;
     }
     Root()->LinkParents(nullptr);
@@ -130,37 +117,29 @@ void CLayoutToolController::Move(int command)
     if (!label) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*Root(), MakeActionLabel(label, box));
+    ChangeTree({ MakeActionLabel(label, box) }, [&](CLayoutBox& root) {
         const bool forward = command == id::kMoveDown || command == id::kMoveRight;
         CLayoutBox* moved = forward ? box->SwapWithNext() : box->SwapWithPrevious();
-        Root()->LinkParents(nullptr);
+        root.LinkParents(nullptr);
         m_pPressedBox = nullptr;
         m_pNewBox = nullptr;
         m_pSelectedBox = moved;
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::Delete(bool shift)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CProjectPage* page = Page();
-    if (!box || !page) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        CLayoutBox& root = page->m_root;
-        RecordRestorePoint(root, MakeActionLabel("Before deleted", box));
+    ChangeTree({ MakeActionLabel("Before deleted", box) }, [&](CLayoutBox& root) {
+        const CProjectPage& page = *Page();
         m_bResizeMode = false;
         m_pPressedBox = nullptr;
         m_pNewBox = nullptr;
-        root.LinkParents(nullptr);
-        box->MoveTrailingSpaceToPrevious(page->m_bLayoutOption, page->m_nLayoutValue);
+        box->MoveTrailingSpaceToPrevious(page.m_bLayoutOption, page.m_nLayoutValue);
         CLayoutBox tree;
         CopyTreeWithoutBox(tree, root, box);
         tree.RemoveEmptyGroups();
@@ -173,68 +152,53 @@ void CLayoutToolController::Delete(bool shift)
             root.LinkParents(nullptr);
             root.StretchChildrenAcross(true);
             FitChildBoxesToParent(&root, root);
-            root.ScaleToOuterWidth(page->m_nWidth);
-            root.m_nHeight = std::max(root.m_nHeight, page->m_nHeight);
+            root.ScaleToOuterWidth(page.m_nWidth);
+            root.m_nHeight = std::max(root.m_nHeight, page.m_nHeight);
         }
-        root.LinkParents(nullptr);
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::Wrap()
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
     std::string message;
-    bool wrapped = false;
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        root->LinkParents(nullptr);
-        const CLayoutBox kept = *root;
-        const std::string label = MakeActionLabel("Before wrapped up a group to", box);
-        const int32_t height = root->m_nHeight;
-        // A refused wrap (the tree would nest too deeply) changes nothing
-        // and is not recorded.
-        CLayoutBox* inner = WrapBoxInGroup(root, box, &message);
-        if (inner) {
-            RecordRestorePoint(kept, label);
-            root->LinkParents(nullptr);
+    // A refused wrap (the tree would nest too deeply) changes nothing and
+    // is not recorded.
+    ChangeTree({ .m_strLabel = MakeActionLabel("Before wrapped up a group to", box), .m_bMayRefuse = true },
+        [&](CLayoutBox& root) {
+            const int32_t height = root.m_nHeight;
+            CLayoutBox* inner = WrapBoxInGroup(&root, box, &message);
+            if (!inner) {
+                return false;
+            }
+            root.LinkParents(nullptr);
             m_pPressedBox = nullptr;
             m_pNewBox = nullptr;
             m_pSelectedBox = inner->m_pParent;
-            root->RecalcSizeFromChildren();
-            root->m_nHeight = std::max(root->m_nHeight, height);
-            wrapped = true;
-        }
-    }
+            root.RecalcSizeFromChildren();
+            root.m_nHeight = std::max(root.m_nHeight, height);
+            return true;
+        });
     if (!message.empty()) {
         Tell(message);
-    }
-    if (wrapped) {
-        AfterChange(true, true, true, true);
     }
 }
 
 void CLayoutToolController::Peel()
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, MakeActionLabel("Before peeled off a group to", box));
-        root->LinkParents(nullptr);
+    ChangeTree({ MakeActionLabel("Before peeled off a group to", box) }, [&](CLayoutBox&) {
         box->PeelGroup();
         ForgetBoxes();
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::CopyToList()
@@ -267,14 +231,10 @@ void CLayoutToolController::CopyStyle()
 void CLayoutToolController::PasteFullStyle()
 {
     CLayoutBox* box = SelectedForCommand(false);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, MakeActionLabel("Before pasted full style to", box));
+    ChangeTree({ MakeActionLabel("Before pasted full style to", box) }, [&](CLayoutBox& root) {
         const std::string name = box->m_strName;
         const int32_t width = box->m_nWidth;
         const int32_t height = box->m_nHeight;
@@ -297,56 +257,53 @@ void CLayoutToolController::PasteFullStyle()
         CNameSet names;
         std::vector<CLayoutBox> pasted;
         pasted.swap(box->m_vecChildren);
-        root->CollectNames(names);
+        root.CollectNames(names);
         for (CLayoutBox& child : pasted) {
             CLayoutTemplateLibrary::MakeUniqueNames(child, names);
         }
         box->m_vecChildren.swap(pasted);
-        root->LinkParents(nullptr);
         m_pPressedBox = nullptr;
         m_pNewBox = nullptr;
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::PasteCommonStyle()
 {
     CLayoutBox* box = SelectedForCommand(false);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, MakeActionLabel("Before pasted common style to", box));
-        const int32_t type = box->m_nType;
-        const int32_t width = box->m_nWidth;
-        const int32_t height = box->m_nHeight;
-        const RECT space = box->m_rcSpace;
-        const std::string name = box->m_strName;
-        const CElementData element = box->m_element;
-        CLayoutBox* parent = box->m_pParent;
-        box->CopyProperties(m_styleBox);
-        box->m_nType = type;
-        box->m_nWidth = width;
-        box->m_nHeight = height;
-        box->m_rcSpace = space;
-        box->m_strName = name;
-        box->m_element = element;
-        box->m_pParent = parent;
-        root->LinkParents(nullptr);
-    }
-    AfterChange(false, false, true, true);
+    ChangeTree({ .m_strLabel = MakeActionLabel("Before pasted common style to", box),
+                   .m_bGeometry = false,
+                   .m_bView = false },
+        [&](CLayoutBox&) {
+            const int32_t type = box->m_nType;
+            const int32_t width = box->m_nWidth;
+            const int32_t height = box->m_nHeight;
+            const RECT space = box->m_rcSpace;
+            const std::string name = box->m_strName;
+            const CElementData element = box->m_element;
+            CLayoutBox* parent = box->m_pParent;
+            box->CopyProperties(m_styleBox);
+            box->m_nType = type;
+            box->m_nWidth = width;
+            box->m_nHeight = height;
+            box->m_rcSpace = space;
+            box->m_strName = name;
+            box->m_element = element;
+            box->m_pParent = parent;
+            return true;
+        });
 }
 
 void CLayoutToolController::SelectUpperGroup(bool showMenu)
 {
     CLayoutBox* box = SelectedForCommand(false);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
+    CLayoutBox* root = Root();
     root->LinkParents(nullptr);
     if (box->m_pParent && box->m_pParent != root) {
         m_pSelectedBox = box->m_pParent;
@@ -362,115 +319,90 @@ void CLayoutToolController::SelectUpperGroup(bool showMenu)
 void CLayoutToolController::Split(bool rows)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
     std::string message;
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        root->LinkParents(nullptr);
-        const CLayoutBox kept = *root;
-        const std::string label = MakeActionLabel("Before split", box);
-        CLayoutInsertContext context = MakeContext(false);
-        message = rows ? SplitBoxIntoRows(context, box) : SplitBoxIntoColumns(context, box);
-        if (message.empty()) {
-            RecordRestorePoint(kept, label);
-        } else {
-            // A refused split changes nothing and is not recorded.
-            *root = kept;
-        }
-        root->LinkParents(nullptr);
-        ForgetBoxes();
-    }
+    // A refused split changes nothing and is not recorded.
+    ChangeTree(
+        { .m_strLabel = MakeActionLabel("Before split", box), .m_bMayRefuse = true, .m_bPutBack = true },
+        [&](CLayoutBox&) {
+            CLayoutInsertContext context = MakeContext(false);
+            message = rows ? SplitBoxIntoRows(context, box) : SplitBoxIntoColumns(context, box);
+            ForgetBoxes();
+            return message.empty();
+        });
     if (!message.empty()) {
         Tell(message);
         AfterChange(true, true, false, false);
-        return;
     }
-    AfterChange(true, true, true, true);
 }
 
 void CLayoutToolController::Merge(bool withPrevious)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, MakeActionLabel("Before merged two layouts into", box));
-        root->LinkParents(nullptr);
+    ChangeTree({ MakeActionLabel("Before merged two layouts into", box) }, [&](CLayoutBox&) {
         if (withPrevious) {
             box->MergeWithPrevious();
         } else {
             box->MergeWithNext();
         }
-        root->LinkParents(nullptr);
         ForgetBoxes();
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::Clone(bool before)
 {
     CLayoutBox* box = SelectedForCommand(false);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    root->LinkParents(nullptr);
+    Root()->LinkParents(nullptr);
     if (!box->m_pParent) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        const CLayoutBox kept = *root;
-        // The selected box itself, not one that shares its name; the
-        // insertion names the copy afresh.
-        const CLayoutBox source = *box;
-        CLayoutInsertContext context = MakeContext(true);
-        const bool vertical = box->m_pParent->m_bVertical;
-        const int zone = vertical ? (before ? kDropUpperBand : kDropLowerBand)
-                                  : (before ? kDropLeftBand : kDropRightBand);
-        if (InsertBoxAtDropZone(context, box, source, zone - 1)) {
-            root->LinkParents(nullptr);
-            RecordRestorePoint(kept, "Before clone a layout");
-        } else {
-            *root = kept;
-            root->LinkParents(nullptr);
-        }
-        ForgetBoxes();
+    const bool cloned
+        = ChangeTree({ .m_strLabel = "Before clone a layout", .m_bMayRefuse = true, .m_bPutBack = true },
+            [&](CLayoutBox&) {
+                // The selected box itself, not one that shares its name; the
+                // insertion names the copy afresh.
+                const CLayoutBox source = *box;
+                CLayoutInsertContext context = MakeContext(true);
+                const bool vertical = box->m_pParent->m_bVertical;
+                const int zone = vertical ? (before ? kDropUpperBand : kDropLowerBand)
+                                          : (before ? kDropLeftBand : kDropRightBand);
+                const bool inserted = InsertBoxAtDropZone(context, box, source, zone - 1) != nullptr;
+                ForgetBoxes();
+                return inserted;
+            });
+    if (!cloned) {
+        AfterChange(true, true, true, true);
     }
-    AfterChange(true, true, true, true);
 }
 
 void CLayoutToolController::ClearAll()
 {
-    CLayoutBox* root = Root();
-    if (!root || !m_services.m_pPrompter
+    if (!Root() || !m_services.m_pPrompter
         || m_services.m_pPrompter->Ask(
                "Erase all layouts, Really?", PromptIcon::Question, PromptButtons::OkCancel)
             != PromptAnswer::Ok) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        EndDrag();
-        RecordRestorePoint(*root, "Before cleared all layouts");
-        root->m_vecChildren.clear();
-        root->m_nWidth = m_settings.m_nDefaultWidth;
-        root->m_nHeight = m_settings.m_nDefaultHeight;
-        ForgetBoxes();
-        RebuildGeometry();
-    }
-    if (m_services.m_pListener) {
-        m_services.m_pListener->InvalidateWindow();
-    }
-    AfterChange(false, false, true, true);
+    ChangeTree({ .m_strLabel = "Before cleared all layouts",
+                   .m_bGeometry = false,
+                   .m_bView = false,
+                   .m_bWindow = true },
+        [&](CLayoutBox& root) {
+            EndDrag();
+            root.m_vecChildren.clear();
+            root.m_nWidth = m_settings.m_nDefaultWidth;
+            root.m_nHeight = m_settings.m_nDefaultHeight;
+            ForgetBoxes();
+            RebuildGeometry();
+            return true;
+        });
 }

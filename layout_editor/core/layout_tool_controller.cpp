@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace id = layout_tool_id;
 
@@ -66,6 +67,42 @@ CLayoutToolController::CTreeEdit::~CTreeEdit()
         owner->EndTreeChange(m_tool.IsInPageTree(selected) ? selected : nullptr);
     }
     --m_tool.m_nOwnEdits;
+}
+
+bool CLayoutToolController::ChangeTree(const CTreeChange& steps, const std::function<bool(CLayoutBox& root)>& change)
+{
+    CLayoutBox* root = Root();
+    if (!root) {
+        return false;
+    }
+    bool made = false;
+    {
+        CTreeEdit edit(*this);
+        Guard guard(m_lock);
+        root->LinkParents(nullptr);
+        // A change that may refuse keeps the tree it started from.
+        std::optional<CLayoutBox> before;
+        if (steps.m_bMayRefuse) {
+            before = *root;
+        } else if (!steps.m_strLabel.empty()) {
+            RecordRestorePoint(*root, steps.m_strLabel);
+        }
+        made = change(*root);
+        if (before && made && !steps.m_strLabel.empty()) {
+            RecordRestorePoint(*before, steps.m_strLabel);
+        } else if (before && !made && steps.m_bPutBack) {
+            *root = std::move(*before);
+        }
+        root->LinkParents(nullptr);
+    }
+    if (!made) {
+        return false;
+    }
+    if (steps.m_bWindow && m_services.m_pListener) {
+        m_services.m_pListener->InvalidateWindow();
+    }
+    AfterChange(steps.m_bGeometry, steps.m_bView, steps.m_bPreview, steps.m_bModified);
+    return true;
 }
 
 void CLayoutToolController::AfterTreeChange()
@@ -269,20 +306,18 @@ void CLayoutToolController::SelectTemplateForDrag()
 
 void CLayoutToolController::RestoreLast()
 {
-    CLayoutHistoryEntry& newest = m_history.Restore()[0];
-    if (!newest.m_bUsed || !Root()) {
+    const CLayoutHistoryEntry& newest = m_history.Restore()[0];
+    if (!newest.m_bUsed) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
+    // Taken before the current tree becomes the newest entry.
+    CLayoutBox tree = newest.m_tree;
+    ChangeTree({ "Restored the last action" }, [&](CLayoutBox& root) {
         EndDrag();
-        CLayoutBox tree = newest.m_tree;
-        RecordRestorePoint(*Root(), "Restored the last action");
-        *Root() = std::move(tree);
+        root = std::move(tree);
         ForgetBoxes();
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::RestoreEntry(int index)
@@ -290,21 +325,19 @@ void CLayoutToolController::RestoreEntry(int index)
     if (index < 0 || index >= kLayoutHistorySize || !Root()) {
         return;
     }
-    CLayoutHistoryEntry& entry = m_history.Restore()[size_t(index)];
+    const CLayoutHistoryEntry& entry = m_history.Restore()[size_t(index)];
     if (!entry.m_bUsed) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
+    // Taken before the current tree becomes the newest entry.
+    CLayoutBox tree = entry.m_tree;
+    const std::string label = StripRestoreKeyText(entry.m_strLabel);
+    ChangeTree({ "Before restored \"" + label + "\"" }, [&](CLayoutBox& root) {
         EndDrag();
-        CLayoutBox tree = entry.m_tree;
-        const std::string label = StripRestoreKeyText(entry.m_strLabel);
-        RecordRestorePoint(*Root(), "Before restored \"" + label + "\"");
-        *Root() = std::move(tree);
+        root = std::move(tree);
         ForgetBoxes();
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::ClearAllRestore()
@@ -326,28 +359,25 @@ void CLayoutToolController::RepeatEntry(int index)
     if (!entry.m_bUsed) {
         return;
     }
-    {
-        Guard guard(m_lock);
-        CLayoutBox& root = *Root();
-        root.LinkParents(nullptr);
-        CLayoutBox* found = root.FindByName(entry.m_strLabel);
-        if (!found || found == &root) {
-            return;
-        }
-        CTreeEdit edit(*this);
-        EndDrag();
-        const CLayoutBox kept = root;
-        CLayoutInsertContext context = MakeContext(true);
-        const int zone = found->m_pParent->m_bVertical ? kDropLowerBand : kDropRightBand;
-        if (InsertBoxAtDropZone(context, found, entry.m_tree, zone - 1)) {
-            root.LinkParents(nullptr);
-            RecordRestorePoint(kept, "Before repeat inserted a layout");
-        } else {
-            root = kept;
-        }
-        ForgetBoxes();
+    CLayoutBox& root = *Root();
+    root.LinkParents(nullptr);
+    CLayoutBox* found = root.FindByName(entry.m_strLabel);
+    if (!found || found == &root) {
+        return;
     }
-    AfterChange(true, true, true, true);
+    const bool repeated = ChangeTree(
+        { .m_strLabel = "Before repeat inserted a layout", .m_bMayRefuse = true, .m_bPutBack = true },
+        [&](CLayoutBox&) {
+            EndDrag();
+            CLayoutInsertContext context = MakeContext(true);
+            const int zone = found->m_pParent->m_bVertical ? kDropLowerBand : kDropRightBand;
+            const bool inserted = InsertBoxAtDropZone(context, found, entry.m_tree, zone - 1) != nullptr;
+            ForgetBoxes();
+            return inserted;
+        });
+    if (!repeated) {
+        AfterChange(true, true, true, true);
+    }
 }
 
 std::vector<CLayoutMenuItem> CLayoutToolController::GetRestoreMenu() const

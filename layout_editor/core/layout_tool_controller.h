@@ -11,6 +11,7 @@
 #include "model/box/box_geometry.h"
 #include "model/project/current_box.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -164,6 +165,33 @@ private:
     private:
         CLayoutToolController& m_tool;
     };
+
+    // What a command does around its change of the page tree.
+    struct CTreeChange
+    {
+        // The restore entry's label; empty: nothing is recorded.
+        std::string m_strLabel = {};
+        // What follows a change that was made (AfterChange).
+        bool m_bGeometry = true;
+        bool m_bView = true;
+        bool m_bPreview = true;
+        bool m_bModified = true;
+        // The whole window is drawn again before the other steps.
+        bool m_bWindow = false;
+        // The change may refuse: the restore entry is then recorded after
+        // it, only when it was made, under the label as the change leaves
+        // it (it may name what it made); with m_bPutBack a refused change
+        // leaves the tree as it was before it.
+        bool m_bMayRefuse = false;
+        bool m_bPutBack = false;
+    };
+    // The frame of every command that changes the page tree: the
+    // current-box owner hears of the change before and after, the tool's
+    // lock is held throughout, the tree is linked before and after the
+    // change, the tree as it was goes into the restore list, and the
+    // after-change steps follow. change returns false when it refused.
+    // False without a page or when refused (no after-change steps then).
+    bool ChangeTree(const CTreeChange& steps, const std::function<bool(CLayoutBox& root)>& change);
 
     // ICurrentBoxHolder: another window changed the tree or the page.
     void AfterTreeChange() override;

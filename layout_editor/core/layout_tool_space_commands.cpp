@@ -12,8 +12,6 @@
 
 namespace id = layout_tool_id;
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
 const char kSpaceValueMessage[] = "Set the space value betwean 1 and 3000.";
@@ -46,34 +44,20 @@ std::vector<CSpacesPictureRecord> CLayoutToolController::TakeSpacesPicture() con
 
 void CLayoutToolController::AddSpaces()
 {
-    CProjectPage* page = Page();
-    if (!page) {
-        return;
-    }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(page->m_root, "Before added spaces");
-        m_nSpacesPictureWidth = page->m_nWidth;
+    ChangeTree({ "Before added spaces" }, [&](CLayoutBox&) {
+        CProjectPage& page = *Page();
+        m_nSpacesPictureWidth = page.m_nWidth;
         m_vecSpacesPicture = TakeSpacesPicture();
-        page->m_bLayoutOption = true;
+        page.m_bLayoutOption = true;
         m_services.m_pProject->AddSpacesToCurrentLayout();
-        page->m_root.LinkParents(nullptr);
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::RemoveSpaces()
 {
-    CProjectPage* page = Page();
-    if (!page) {
-        return;
-    }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        CLayoutBox& root = page->m_root;
-        RecordRestorePoint(root, "Before removed spaces");
+    ChangeTree({ "Before removed spaces" }, [&](CLayoutBox& root) {
+        CProjectPage* page = Page();
         page->m_bLayoutOption = false;
         m_services.m_pProject->RemoveSpacesFromCurrentLayout();
         root.LinkParents(nullptr);
@@ -111,37 +95,31 @@ void CLayoutToolController::RemoveSpaces()
             };
             give(root);
         }
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::EraseSpaces()
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, "Before removed spaces");
-        root->LinkParents(nullptr);
+    ChangeTree({ "Before removed spaces" }, [&](CLayoutBox&) {
         if (box->m_pParent) {
             RECT& space = box->m_rcSpace;
             Add(box->m_nWidth, int64_t(space.left) + space.right);
             Add(box->m_nHeight, int64_t(space.top) + space.bottom);
             space = RECT {};
         }
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::AddSideSpace(int command)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
     const bool across = command == id::kSpaceLeft || command == id::kSpaceRight;
@@ -165,11 +143,7 @@ void CLayoutToolController::AddSideSpace(int command)
             label = side.label;
         }
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, label);
-        root->LinkParents(nullptr);
+    ChangeTree({ label }, [&](CLayoutBox&) {
         if (box->m_pParent) {
             RECT& space = box->m_rcSpace;
             int32_t& margin = command == id::kSpaceLeft ? space.left
@@ -179,15 +153,14 @@ void CLayoutToolController::AddSideSpace(int command)
             Add(across ? box->m_nWidth : box->m_nHeight, -10);
             Add(margin, 10);
         }
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::AddCustomSpace()
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root || !m_services.m_pPrompter) {
+    if (!box || !m_services.m_pPrompter) {
         return;
     }
     const std::optional<RECT> values = m_services.m_pPrompter->AskCustomSpace();
@@ -210,11 +183,7 @@ void CLayoutToolController::AddCustomSpace()
     if (int64_t(v.left) + v.top + v.right + v.bottom == 0) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, "Before added custom space");
-        root->LinkParents(nullptr);
+    ChangeTree({ "Before added custom space" }, [&](CLayoutBox&) {
         if (box->m_pParent) {
             RECT& space = box->m_rcSpace;
             Add(box->m_nWidth, -int64_t(v.left) - v.right);
@@ -224,167 +193,139 @@ void CLayoutToolController::AddCustomSpace()
             Add(space.right, v.right);
             Add(space.bottom, v.bottom);
         }
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::EqualSize(bool widths)
 {
     CLayoutBox* box = SelectedForCommand(true);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(
-            *root, MakeActionLabel(widths ? "Before set equal width to" : "Before set equal height to", box));
-        root->LinkParents(nullptr);
-        if (widths) {
-            box->EqualizeSiblingWidths();
-        } else {
-            box->EqualizeSiblingHeights();
-        }
-    }
-    AfterChange(true, true, true, true);
+    ChangeTree({ MakeActionLabel(widths ? "Before set equal width to" : "Before set equal height to", box) },
+        [&](CLayoutBox&) {
+            if (widths) {
+                box->EqualizeSiblingWidths();
+            } else {
+                box->EqualizeSiblingHeights();
+            }
+            return true;
+        });
 }
 
 void CLayoutToolController::PastePart(int command)
 {
     CLayoutBox* box = SelectedForCommand(false);
-    CLayoutBox* root = Root();
-    if (!box || !root) {
+    if (!box) {
         return;
     }
     const char* label = command == id::kPasteFont ? "Before pasted common font to"
         : command == id::kPasteBackground         ? "Before pasted background to"
         : command == id::kPasteBorder             ? "Before pasted border to"
                                                   : "Before pasted background & border to";
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        RecordRestorePoint(*root, MakeActionLabel(label, box));
-        if (box != &m_styleBox) {
-            switch (command) {
-            case id::kPasteFont:
-                box->m_font = m_styleBox.m_font;
-                break;
-            case id::kPasteBackground:
-                box->m_background = m_styleBox.m_background;
-                break;
-            case id::kPasteBorder:
-                box->m_border = m_styleBox.m_border;
-                break;
-            default:
-                box->m_border = m_styleBox.m_border;
-                box->m_background = m_styleBox.m_background;
-                break;
+    ChangeTree({ .m_strLabel = MakeActionLabel(label, box), .m_bGeometry = false, .m_bView = false },
+        [&](CLayoutBox&) {
+            if (box != &m_styleBox) {
+                switch (command) {
+                case id::kPasteFont:
+                    box->m_font = m_styleBox.m_font;
+                    break;
+                case id::kPasteBackground:
+                    box->m_background = m_styleBox.m_background;
+                    break;
+                case id::kPasteBorder:
+                    box->m_border = m_styleBox.m_border;
+                    break;
+                default:
+                    box->m_border = m_styleBox.m_border;
+                    box->m_background = m_styleBox.m_background;
+                    break;
+                }
             }
-        }
-    }
-    AfterChange(false, false, true, true);
+            return true;
+        });
 }
 
 void CLayoutToolController::LockUnlock()
 {
     CLayoutBox* box = SelectedForCommand(true);
-    if (!box || !Root()) {
+    if (!box) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
+    ChangeTree({ .m_bGeometry = false, .m_bPreview = false }, [&](CLayoutBox&) {
         box->m_bLocked = !box->m_bLocked;
         if (CBoxGeometry* node = m_pGeometry ? FindBoxGeometryOfBox(*m_pGeometry, box) : nullptr) {
             node->m_bLocked = box->m_bLocked;
         }
-    }
-    AfterChange(false, true, false, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::Rotate()
 {
-    CProjectPage* page = Page();
-    if (!page || !m_services.m_pPrompter) {
+    if (!Page() || !m_services.m_pPrompter) {
         return;
     }
     const std::optional<int> choice = m_services.m_pPrompter->AskRotation();
     if (!choice || *choice < 0 || *choice > 3) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        EndDrag();
-        ForgetBoxes();
-        CLayoutBox& root = page->m_root;
-        static const char* const kLabels[] = { "Before vertically rotate", "Before horizontally rotate",
-            "Before rotate left 90 degree", "Before rotate right 90 degree" };
-        RecordRestorePoint(root, kLabels[*choice]);
-        switch (*choice) {
-        case 0:
-            root.FlipVertical();
-            break;
-        case 1:
-            root.FlipHorizontal();
-            break;
-        case 2:
-            root.RotateLeft();
-            break;
-        default:
-            root.RotateRight();
-            break;
-        }
-        root.LinkParents(nullptr);
-        if (*choice >= 2) {
-            const CBoxExtent extent = root.GetChildrenExtent();
-            const int64_t lost = int64_t(root.m_nWidth) - extent.m_nWidth;
-            root.m_nWidth = extent.m_nWidth;
-            if (lost > 0) {
-                Add(root.m_nHeight, lost);
+    static const char* const kLabels[] = { "Before vertically rotate", "Before horizontally rotate",
+        "Before rotate left 90 degree", "Before rotate right 90 degree" };
+    ChangeTree(
+        { .m_strLabel = kLabels[*choice], .m_bView = false, .m_bWindow = true }, [&](CLayoutBox& root) {
+            EndDrag();
+            ForgetBoxes();
+            switch (*choice) {
+            case 0:
+                root.FlipVertical();
+                break;
+            case 1:
+                root.FlipHorizontal();
+                break;
+            case 2:
+                root.RotateLeft();
+                break;
+            default:
+                root.RotateRight();
+                break;
             }
-            page->m_nWidth = root.m_nWidth;
-            page->m_nHeight = root.m_nHeight;
-        }
-    }
-    if (m_services.m_pListener) {
-        m_services.m_pListener->InvalidateWindow();
-    }
-    AfterChange(true, false, true, true);
+            root.LinkParents(nullptr);
+            if (*choice >= 2) {
+                const CBoxExtent extent = root.GetChildrenExtent();
+                const int64_t lost = int64_t(root.m_nWidth) - extent.m_nWidth;
+                root.m_nWidth = extent.m_nWidth;
+                if (lost > 0) {
+                    Add(root.m_nHeight, lost);
+                }
+                CProjectPage& page = *Page();
+                page.m_nWidth = root.m_nWidth;
+                page.m_nHeight = root.m_nHeight;
+            }
+            return true;
+        });
 }
 
 void CLayoutToolController::AddWorkSpace(int32_t pixels)
 {
-    CLayoutBox* root = Root();
-    if (!root) {
-        return;
-    }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        Add(root->m_nHeight, pixels);
-    }
-    AfterChange(true, true, false, true);
+    ChangeTree({ .m_bPreview = false }, [&](CLayoutBox& root) {
+        Add(root.m_nHeight, pixels);
+        return true;
+    });
 }
 
 void CLayoutToolController::RemoveWorkSpace(int32_t pixels)
 {
-    CProjectPage* page = Page();
-    if (!page) {
-        return;
-    }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
-        CLayoutBox& root = page->m_root;
+    ChangeTree({ .m_bPreview = false }, [&](CLayoutBox& root) {
+        CProjectPage* page = Page();
         const int32_t content = root.GetChildrenExtent().m_nHeight;
         root.m_nHeight = SaturateSize(std::max<int64_t>({ int64_t(root.m_nHeight) - pixels, content, 100 }));
         if (root.m_nHeight < page->m_nHeight) {
             page->m_nHeight = root.m_nHeight;
         }
-    }
-    AfterChange(true, true, false, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::AskWorkSpace(bool add)

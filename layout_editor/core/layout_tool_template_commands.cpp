@@ -36,9 +36,8 @@ void CollectNamesBesideSubtree(const CLayoutBox& tree, const CLayoutBox* box, CN
 void CLayoutToolController::ChangeType()
 {
     CLayoutBox* box = SelectedForCommand(false);
-    CLayoutBox* root = Root();
     CLayoutTemplateLibrary* templates = m_services.m_pTemplates;
-    if (!box || !root || !templates) {
+    if (!box || !templates) {
         return;
     }
     if (box->m_nType == int32_t(ElementType::Group)) {
@@ -50,38 +49,34 @@ void CLayoutToolController::ChangeType()
         || size_t(choice->m_nTemplate) >= templates->m_vecTemplates.size()) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
+    // The label names the box once it is known to be still there.
+    CTreeChange steps { .m_bMayRefuse = true };
+    ChangeTree(steps, [&](CLayoutBox& root) {
         // The dialog may have run events: the box must still be the selection.
         if (box != m_pSelectedBox || !IsInPageTree(box)) {
-            return;
+            return false;
         }
         const int32_t width = box->m_nWidth;
         const int32_t height = box->m_nHeight;
         const RECT space = box->m_rcSpace;
         CNameSet names;
-        CollectNamesBesideSubtree(*root, box, names);
-        const std::string label = MakeActionLabel("Before changed type in", box);
-        CLayoutBox before = *root;
-        root->LinkParents(nullptr);
+        CollectNamesBesideSubtree(root, box, names);
+        steps.m_strLabel = MakeActionLabel("Before changed type in", box);
         if (!templates->ApplyTemplate(choice->m_nTemplate, *box, names, choice->m_bChangeName)) {
             Tell(kEditTooDeepMessage);
-            return;
+            return false;
         }
-        RecordRestorePoint(before, label);
         // The template's boxes fill the place the box had.
         box->m_rcSpace = space;
-        root->LinkParents(nullptr);
+        root.LinkParents(nullptr);
         box->ScaleToOuterWidth(SaturateSize(int64_t(width) + space.left + space.right));
         box->ScaleToOuterHeight(SaturateSize(int64_t(height) + space.top + space.bottom));
         box->m_nWidth = width;
         box->m_nHeight = height;
-        root->LinkParents(nullptr);
         m_pPressedBox = nullptr;
         m_pNewBox = nullptr;
-    }
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
 
 void CLayoutToolController::ImportTemplate()
@@ -182,16 +177,14 @@ void CLayoutToolController::LayoutOptions()
     if (!size) {
         return;
     }
-    {
-        CTreeEdit edit(*this);
-        Guard guard(m_lock);
+    // The page's size is part of the project: the change is to be saved.
+    ChangeTree({}, [&](CLayoutBox& root) {
         page->m_nWidth = size->m_nWidth;
         page->m_nHeight = size->m_nHeight;
-        page->m_root.ScaleToOuterWidth(size->m_nWidth);
-        page->m_root.m_nHeight = std::max(page->m_root.m_nHeight, size->m_nHeight);
+        root.ScaleToOuterWidth(size->m_nWidth);
+        root.m_nHeight = std::max(root.m_nHeight, size->m_nHeight);
         m_settings.m_nDefaultWidth = size->m_nWidth;
         m_settings.m_nDefaultHeight = size->m_nHeight;
-    }
-    // The page's size is part of the project: the change is to be saved.
-    AfterChange(true, true, true, true);
+        return true;
+    });
 }
