@@ -184,16 +184,16 @@ void FillEmptyBar(CLayoutBox& box, const CTemplateStyle& style)
 
 // A small box as its two pages leave it after its first showing, with the
 // theme preset and the text type the user then chose.
-void FillSmallBox(CLayoutBox& box, const CTemplateStyle& style, int32_t preset, int32_t textType)
+template <int32_t Preset, int32_t TextType> void FillSmallBox(CLayoutBox& box, const CTemplateStyle& style)
 {
     CElementData& data = box.m_element;
     box.InitBoxFirstUseDefaults();
     box.PutBoxFirstContents();
     data.m_aclrColor[0] = style.m_clrAccent;
     data.m_aclrColor[1] = style.m_clrSide;
-    ApplyBoxThemePreset(box, preset);
-    if (textType != 0) {
-        ChangeBoxTextType(data, textType);
+    ApplyBoxThemePreset(box, Preset);
+    if constexpr (TextType != 0) {
+        ChangeBoxTextType(data, TextType);
         ResetBoxTextPart(box);
     }
     data.m_astrText[0] = style.m_pszFont;
@@ -204,36 +204,6 @@ void FillSmallBox(CLayoutBox& box, const CTemplateStyle& style, int32_t preset, 
     data.m_arcRect[1] = RECT { 8, 8, 8, 8 };
     data.m_afValue[2] = 12;
     data.m_arcRect[3].top = kPixels;
-}
-
-void FillBoldBox(CLayoutBox& box, const CTemplateStyle& style)
-{
-    FillSmallBox(box, style, 1, 0); // "Title Bold Box", "Simple Line"
-}
-
-void FillShadeBox(CLayoutBox& box, const CTemplateStyle& style)
-{
-    FillSmallBox(box, style, 2, 2); // "Title Shade Box", "Simple UL Custom Type"
-}
-
-void FillImageBox(CLayoutBox& box, const CTemplateStyle& style)
-{
-    FillSmallBox(box, style, 0, 9); // "Flat Box", "Top Image"
-}
-
-void FillCommentBox(CLayoutBox& box, const CTemplateStyle& style)
-{
-    FillSmallBox(box, style, 3, 1); // "Simple Under Line", "Simple Underline"
-}
-
-void FillImageLinkBox(CLayoutBox& box, const CTemplateStyle& style)
-{
-    FillSmallBox(box, style, 6, 6); // "Under Bold Box", "Left Image Type I"
-}
-
-void FillImageCommentBox(CLayoutBox& box, const CTemplateStyle& style)
-{
-    FillSmallBox(box, style, 8, 11); // "Inner Title Shade Shade", "Right Image Type II"
 }
 
 void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
@@ -531,12 +501,18 @@ constexpr std::array<CElementSample, size_t(TemplateElement::Count)> kSamples = 
     { "Tags", "tags", Kind::Tag, 400, 30, FillTags },
     { "Comment line", "comment", Kind::CommentLine, 760, 34, FillCommentLine },
     { "Empty bar", "bar", Kind::EmptyBar, 760, 12, FillEmptyBar },
-    { "Bold box", "boldbox", Kind::SmallBold, 240, 160, FillBoldBox },
-    { "Shade box", "shadebox", Kind::SmallShade, 240, 160, FillShadeBox },
-    { "Image box", "imagebox", Kind::SmallImage, 240, 260, FillImageBox },
-    { "Comment box", "commentbox", Kind::SmallComment, 240, 160, FillCommentBox },
-    { "Image link box", "imagelinkbox", Kind::SmallImageLink, 280, 200, FillImageLinkBox },
-    { "Image comment box", "imagecommentbox", Kind::SmallImageComment, 320, 200, FillImageCommentBox },
+    // "Title Bold Box", "Simple Line"
+    { "Bold box", "boldbox", Kind::SmallBold, 240, 160, FillSmallBox<1, 0> },
+    // "Title Shade Box", "Simple UL Custom Type"
+    { "Shade box", "shadebox", Kind::SmallShade, 240, 160, FillSmallBox<2, 2> },
+    // "Flat Box", "Top Image"
+    { "Image box", "imagebox", Kind::SmallImage, 240, 260, FillSmallBox<0, 9> },
+    // "Simple Under Line", "Simple Underline"
+    { "Comment box", "commentbox", Kind::SmallComment, 240, 160, FillSmallBox<3, 1> },
+    // "Under Bold Box", "Left Image Type I"
+    { "Image link box", "imagelinkbox", Kind::SmallImageLink, 280, 200, FillSmallBox<6, 6> },
+    // "Inner Title Shade Shade", "Right Image Type II"
+    { "Image comment box", "imagecommentbox", Kind::SmallImageComment, 320, 200, FillSmallBox<8, 11> },
     { "Text box", "body", Kind::BigTextBox, 760, 400, FillTextBox },
     { "Mixed box", "mixedbox", Kind::BigMixedBox, 500, 120, FillMixedBox },
     { "List and table box", "tablebox", Kind::BigTextBox2, 560, 360, FillListAndTableBox },
