@@ -69,7 +69,8 @@ CLayoutToolController::CTreeEdit::~CTreeEdit()
     --m_tool.m_nOwnEdits;
 }
 
-bool CLayoutToolController::ChangeTree(const CTreeChange& steps, const std::function<bool(CLayoutBox& root)>& change)
+bool CLayoutToolController::ChangeTree(
+    const CTreeChange& steps, const std::function<bool(CLayoutBox& root)>& change)
 {
     CLayoutBox* root = Root();
     if (!root) {
