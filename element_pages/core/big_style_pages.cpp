@@ -2,8 +2,6 @@
 // hooks.
 #include "element_pages/core/big_style_pages.h"
 
-#include "element_tool/core/common_page.h"
-
 #include <vector>
 
 namespace {

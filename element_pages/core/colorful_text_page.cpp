@@ -17,10 +17,6 @@ using namespace elementfields;
 
 constexpr CRecordLayout kPieceLayout { 0, kColorfulRowsPerItem, false };
 
-constexpr const char* kUnits[] = { "not-set", "px", "%", "pt", "em" };
-constexpr const char* kWeights[] = { "not-set", "normal", "bold", "bolder", "lighter", "100", "200", "300",
-    "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
-constexpr const char* kAligns[] = { "not-set", "left", "right", "center", "justify" };
 constexpr const char* kHovers[] = { "No Change", "Text Bold", "Text Underline", "Text Color Change",
     "Text Underline + Color" };
 
@@ -38,9 +34,9 @@ const CBindingRow kRows[] = {
     { kColorfulSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
     { kColorfulColor, RowKind::Color, ColourField(&Colour<0>) },
     { kColorfulSize, RowKind::FloatEdit, RealField(&Real<0>) },
-    Choice(kColorfulUnit, &Value<0>, kUnits),
-    Choice(kColorfulWeight, &Value<1>, kWeights),
-    Choice(kColorfulAlign, &Value<2>, kAligns),
+    Choice(kColorfulUnit, &Value<0>, kSizeUnitItems),
+    Choice(kColorfulWeight, &Value<1>, kFontWeightItems),
+    Choice(kColorfulAlign, &Value<2>, kTextAlignItems),
     { kColorfulLinkColor, RowKind::Color, ColourField(&Colour<1>) },
     { kColorfulUnderline, RowKind::Check, FlagField(&Flag<0>) },
     { kColorfulBold, RowKind::Check, FlagField(&Flag<1>) },
@@ -100,7 +96,7 @@ void CColorfulTextPage::OnInit()
         }
     }
     m_surface.SetItems(kColorfulFamily, m_vecFamilies);
-    m_surface.SetItems(kColorfulPieceUnit, std::vector<std::string>(std::begin(kUnits), std::end(kUnits)));
+    m_surface.SetItems(kColorfulPieceUnit, { kSizeUnitItems.begin(), kSizeUnitItems.end() });
 }
 
 void CColorfulTextPage::AfterLoad()

@@ -19,7 +19,6 @@ constexpr int32_t kMaxComboHeight = 22;
 constexpr const char* kArrangements[] = { "Left align, Combo Only", "Left align, Label-Combo order",
     "Left align, Combo-Label order", "Right align, Combo Only", "Right align, Label-Combo order",
     "Right align, Combo-Label order" };
-constexpr const char* kUnits[] = { "not-set", "px", "%", "pt", "em" };
 constexpr const char* kOpenAs[] = { "New window", "In-place" };
 
 CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
@@ -37,12 +36,12 @@ const CBindingRow kComboRows[] = {
     { kComboLabelTop, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::top>) },
     { kComboLabel, RowKind::TextEdit, BoxText(&Text<0>) },
     { kComboLabelSize, RowKind::FloatEdit, RealField(&Real<0>) },
-    Choice(kComboLabelUnit, &Value<1>, kUnits),
+    Choice(kComboLabelUnit, &Value<1>, kSizeUnitItems),
     { kComboLabelColor, RowKind::Color, ColourField(&Colour<0>) },
     { kComboWidth, RowKind::IntEdit, BoxInt(&Value<4>) },
     { kComboHeight, RowKind::IntEdit, BoxInt(&Value<5>) },
     { kComboFontSize, RowKind::FloatEdit, RealField(&Real<1>) },
-    Choice(kComboFontUnit, &Value<6>, kUnits),
+    Choice(kComboFontUnit, &Value<6>, kSizeUnitItems),
     { kComboTextColor, RowKind::Color, ColourField(&Colour<1>) },
     { kComboBackColor, RowKind::Color, ColourField(&Colour<2>) },
     Choice(kComboOpenAs, &Value<7>, kOpenAs),
