@@ -2,21 +2,18 @@
 #include "element_pages/core/box_contents_page.h"
 
 #include "element_pages/core/box_page.h"
-#include "element_pages/core/element_fields.h"
 
 namespace {
-
-using namespace elementfields;
 
 // Row 0 the body title, row 1 the picture file; then text and link.
 constexpr CRecordLayout kEntryLayout { 2, 2, false };
 
 const CBindingRow kRows[] = {
-    { kBoxContentsTitle, RowKind::TextEdit, BoxText(&Text<1>) },
-    { kBoxContentsLinkText, RowKind::TextEdit, BoxText(&Text<2>) },
-    { kBoxContentsLink, RowKind::TextEdit, BoxText(&Text<3>) },
-    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, BoxInt(&Value<12>), kBoxTemplateSizeItems),
-    { kBoxContentsPath, RowKind::TextEdit, BoxText(&Text<4>) },
+    SlotRow(kBoxContentsTitle, RowKind::TextEdit, TextSlot<1>()),
+    SlotRow(kBoxContentsLinkText, RowKind::TextEdit, TextSlot<2>()),
+    SlotRow(kBoxContentsLink, RowKind::TextEdit, TextSlot<3>()),
+    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, ValueSlot<12>(), kBoxTemplateSizeItems),
+    SlotRow(kBoxContentsPath, RowKind::TextEdit, TextSlot<4>()),
 };
 
 constexpr int32_t kTemplateSource = 1;

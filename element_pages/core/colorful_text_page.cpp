@@ -1,6 +1,5 @@
 #include "element_pages/core/colorful_text_page.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/text/colour_text.h"
@@ -13,35 +12,26 @@
 
 namespace {
 
-using namespace elementfields;
-
 constexpr CRecordLayout kPieceLayout { 0, kColorfulRowsPerItem, false };
 
 constexpr const char* kHovers[] = { "No Change", "Text Bold", "Text Underline", "Text Color Change",
     "Text Underline + Color" };
 
-CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
-{
-    CBindingRow row(id, RowKind::Choice, BoxInt(field));
-    row.m_items = items;
-    return row;
-}
-
 const CBindingRow kRows[] = {
-    { kColorfulSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kColorfulSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kColorfulSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
-    { kColorfulSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
-    { kColorfulColor, RowKind::Color, ColourField(&Colour<0>) },
-    { kColorfulSize, RowKind::FloatEdit, RealField(&Real<0>) },
-    Choice(kColorfulUnit, &Value<0>, kSizeUnitItems),
-    Choice(kColorfulWeight, &Value<1>, kFontWeightItems),
-    Choice(kColorfulAlign, &Value<2>, kTextAlignItems),
-    { kColorfulLinkColor, RowKind::Color, ColourField(&Colour<1>) },
-    { kColorfulUnderline, RowKind::Check, FlagField(&Flag<0>) },
-    { kColorfulBold, RowKind::Check, FlagField(&Flag<1>) },
-    Choice(kColorfulHover, &Value<3>, kHovers),
-    { kColorfulHoverColor, RowKind::Color, ColourField(&Colour<2>) },
+    SlotRow(kColorfulSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kColorfulSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kColorfulSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kColorfulSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kColorfulColor, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kColorfulSize, RowKind::FloatEdit, FloatSlot<0>()),
+    SlotRow(kColorfulUnit, RowKind::Choice, ValueSlot<0>(), kSizeUnitItems),
+    SlotRow(kColorfulWeight, RowKind::Choice, ValueSlot<1>(), kFontWeightItems),
+    SlotRow(kColorfulAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
+    SlotRow(kColorfulLinkColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kColorfulUnderline, RowKind::Check, FlagSlot<0>()),
+    SlotRow(kColorfulBold, RowKind::Check, FlagSlot<1>()),
+    SlotRow(kColorfulHover, RowKind::Choice, ValueSlot<3>(), kHovers),
+    SlotRow(kColorfulHoverColor, RowKind::Color, ColorSlot<2>()),
 };
 
 // A row's whole number, saturating; 0 when it holds none.

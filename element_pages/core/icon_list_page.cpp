@@ -1,12 +1,9 @@
 #include "element_pages/core/icon_list_page.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
 namespace {
-
-using namespace elementfields;
 
 constexpr CRecordLayout kIconLayout { 0, 1, true };
 constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horizontal - Right Order Right Align",
@@ -15,10 +12,10 @@ constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horiz
 constexpr int32_t kAlignValues[] = { 0, 5, 10 };
 
 const CBindingRow kRows[] = {
-    { kIconSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kIconSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kIconSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
-    { kIconEachSpace, RowKind::IntEdit, BoxInt(&Value<1>) },
+    SlotRow(kIconSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kIconSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kIconSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kIconEachSpace, RowKind::IntEdit, ValueSlot<1>()),
 };
 
 bool IsBareFileName(const std::string& picture)

@@ -1,6 +1,5 @@
 #include "element_pages/core/link_list_pages.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/files/question_prompter.h"
@@ -8,8 +7,6 @@
 #include "model/text/css_text.h"
 
 namespace {
-
-using namespace elementfields;
 
 constexpr CRecordLayout kTripleLayout { 0, 3, false };
 constexpr const char* kMarked = "O";
@@ -21,30 +18,23 @@ constexpr const char* kArrangements[] = { "Left align, Combo Only", "Left align,
     "Right align, Combo-Label order" };
 constexpr const char* kOpenAs[] = { "New window", "In-place" };
 
-CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
-{
-    CBindingRow row(id, RowKind::Choice, BoxInt(field));
-    row.m_items = items;
-    return row;
-}
-
 const CBindingRow kComboRows[] = {
-    Choice(kComboArrangement, &Value<0>, kArrangements),
-    { kComboDistance, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kComboTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kComboLabelSpace, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::left>) },
-    { kComboLabelTop, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::top>) },
-    { kComboLabel, RowKind::TextEdit, BoxText(&Text<0>) },
-    { kComboLabelSize, RowKind::FloatEdit, RealField(&Real<0>) },
-    Choice(kComboLabelUnit, &Value<1>, kSizeUnitItems),
-    { kComboLabelColor, RowKind::Color, ColourField(&Colour<0>) },
-    { kComboWidth, RowKind::IntEdit, BoxInt(&Value<4>) },
-    { kComboHeight, RowKind::IntEdit, BoxInt(&Value<5>) },
-    { kComboFontSize, RowKind::FloatEdit, RealField(&Real<1>) },
-    Choice(kComboFontUnit, &Value<6>, kSizeUnitItems),
-    { kComboTextColor, RowKind::Color, ColourField(&Colour<1>) },
-    { kComboBackColor, RowKind::Color, ColourField(&Colour<2>) },
-    Choice(kComboOpenAs, &Value<7>, kOpenAs),
+    SlotRow(kComboArrangement, RowKind::Choice, ValueSlot<0>(), kArrangements),
+    SlotRow(kComboDistance, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kComboTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kComboLabelSpace, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
+    SlotRow(kComboLabelTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
+    SlotRow(kComboLabel, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kComboLabelSize, RowKind::FloatEdit, FloatSlot<0>()),
+    SlotRow(kComboLabelUnit, RowKind::Choice, ValueSlot<1>(), kSizeUnitItems),
+    SlotRow(kComboLabelColor, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kComboWidth, RowKind::IntEdit, ValueSlot<4>()),
+    SlotRow(kComboHeight, RowKind::IntEdit, ValueSlot<5>()),
+    SlotRow(kComboFontSize, RowKind::FloatEdit, FloatSlot<1>()),
+    SlotRow(kComboFontUnit, RowKind::Choice, ValueSlot<6>(), kSizeUnitItems),
+    SlotRow(kComboTextColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kComboBackColor, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kComboOpenAs, RowKind::Choice, ValueSlot<7>(), kOpenAs),
 };
 
 } // namespace

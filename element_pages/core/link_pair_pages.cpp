@@ -1,12 +1,9 @@
 #include "element_pages/core/link_pair_pages.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
 namespace {
-
-using namespace elementfields;
 
 constexpr CRecordLayout kPairLayout { 0, 2, false };
 
@@ -15,47 +12,40 @@ constexpr const char* kStyles[] = { "Block", "| Seperator", "Custom Seperator" }
 constexpr const char* kHovers[] = { "Text Bold", "Text Underline", "Text Color Change", "Background Color Change" };
 constexpr const char* kAligns[] = { "left", "center", "right" };
 
-CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
-{
-    CBindingRow row(id, RowKind::Choice, BoxInt(field));
-    row.m_items = items;
-    return row;
-}
-
 const CBindingRow kQuickRows[] = {
-    { kQuickPresetBack, RowKind::Color, ColourField(&Colour<0>) },
-    { kQuickPresetBorder, RowKind::Color, ColourField(&Colour<5>) },
-    Choice(kQuickStyle, &Value<1>, kStyles),
-    { kQuickSeparator, RowKind::TextEdit, BoxText(&Text<0>) },
-    { kQuickFirstLeft, RowKind::IntEdit, BoxInt(&Value<2>) },
-    { kQuickFirstTop, RowKind::IntEdit, BoxInt(&Value<3>) },
-    { kQuickSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kQuickSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kQuickSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
-    { kQuickSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
-    { kQuickFontColor, RowKind::Color, ColourField(&Colour<1>) },
-    { kQuickSize, RowKind::IntEdit, BoxInt(&Value<4>) },
-    Choice(kQuickHover, &Value<5>, kHovers),
-    { kQuickHoverColor, RowKind::Color, ColourField(&Colour<2>) },
+    SlotRow(kQuickPresetBack, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kQuickPresetBorder, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kQuickStyle, RowKind::Choice, ValueSlot<1>(), kStyles),
+    SlotRow(kQuickSeparator, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kQuickFirstLeft, RowKind::IntEdit, ValueSlot<2>()),
+    SlotRow(kQuickFirstTop, RowKind::IntEdit, ValueSlot<3>()),
+    SlotRow(kQuickSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kQuickSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kQuickSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kQuickSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kQuickFontColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kQuickSize, RowKind::IntEdit, ValueSlot<4>()),
+    SlotRow(kQuickHover, RowKind::Choice, ValueSlot<5>(), kHovers),
+    SlotRow(kQuickHoverColor, RowKind::Color, ColorSlot<2>()),
 };
 
 const CBindingRow kTagRows[] = {
-    Choice(kTagAlign, &Value<0>, kAligns),
-    { kTagSeparator, RowKind::TextEdit, BoxText(&Text<0>) },
-    { kTagSideSpace, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kTagTopSpace, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kTagPresetBack, RowKind::Color, ColourField(&Colour<0>) },
-    { kTagPresetBorder, RowKind::Color, ColourField(&Colour<1>) },
-    { kTagUnderline, RowKind::Check, FlagField(&Flag<4>) },
-    { kTagHoverUnderline, RowKind::Check, FlagField(&Flag<5>) },
-    { kTagHasText, RowKind::Check, FlagField(&Flag<0>) },
-    { kTagHasBack, RowKind::Check, FlagField(&Flag<1>) },
-    { kTagHasHoverText, RowKind::Check, FlagField(&Flag<2>) },
-    { kTagHasHoverBack, RowKind::Check, FlagField(&Flag<3>) },
-    { kTagText, RowKind::Color, ColourField(&Colour<4>) },
-    { kTagBack, RowKind::Color, ColourField(&Colour<5>) },
-    { kTagHoverText, RowKind::Color, ColourField(&Colour<6>) },
-    { kTagHoverBack, RowKind::Color, ColourField(&Colour<7>) },
+    SlotRow(kTagAlign, RowKind::Choice, ValueSlot<0>(), kAligns),
+    SlotRow(kTagSeparator, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kTagSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kTagTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kTagPresetBack, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kTagPresetBorder, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kTagUnderline, RowKind::Check, FlagSlot<4>()),
+    SlotRow(kTagHoverUnderline, RowKind::Check, FlagSlot<5>()),
+    SlotRow(kTagHasText, RowKind::Check, FlagSlot<0>()),
+    SlotRow(kTagHasBack, RowKind::Check, FlagSlot<1>()),
+    SlotRow(kTagHasHoverText, RowKind::Check, FlagSlot<2>()),
+    SlotRow(kTagHasHoverBack, RowKind::Check, FlagSlot<3>()),
+    SlotRow(kTagText, RowKind::Color, ColorSlot<4>()),
+    SlotRow(kTagBack, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kTagHoverText, RowKind::Color, ColorSlot<6>()),
+    SlotRow(kTagHoverBack, RowKind::Color, ColorSlot<7>()),
 };
 
 // Each colour check and the colour it enables.
