@@ -23,42 +23,31 @@ constexpr int32_t kCustomSource = 2;
 
 CBoxContentsPage::CBoxContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kRows, list, dialogs, kEntryLayout,
-        std::vector<int32_t>(std::begin(kSmallBoxKinds), std::end(kSmallBoxKinds)))
+    : CListPage(surface, context, kSmallBoxKinds, kRows, list, dialogs, kEntryLayout)
 {
 }
 
-void CBoxContentsPage::BeforeLoad()
+void CBoxContentsPage::LoadSteps()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
-    CElementData& data = box->m_element;
+    CElementData& data = Data();
     bool changed = false;
     if (!data.m_abFlag[0]) {
         data.m_astrText[1] = "Title";
         data.m_astrText[2] = "more";
         data.m_astrText[3] = "#";
-        box->ResetBoxSampleContents();
+        m_pBox->ResetBoxSampleContents();
         changed = true;
     }
     if (data.m_anValue[11] == 0) {
-        box->InitBoxContentsDefaults();
+        m_pBox->InitBoxContentsDefaults();
         changed = true;
     }
-    if (changed) {
-        NoteChange();
-    }
+    NoteWrite(changed, kNoEffect);
 }
 
 void CBoxContentsPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
-    const CElementData& data = box->m_element;
+    const CElementData& data = Data();
     // A box without rows shows no body title.
     m_surface.SetText(kBoxContentsBodyTitle, data.m_vecRows.empty() ? std::string() : data.m_vecRows[0]);
     const bool titled = data.m_anValue[1] != 0;
@@ -79,6 +68,7 @@ void CBoxContentsPage::AfterLoad()
         }
     }
     Refill();
+    CListPage::AfterLoad();
 }
 
 void CBoxContentsPage::ShowImageSource()
@@ -91,12 +81,9 @@ void CBoxContentsPage::ShowImageSource()
     m_surface.Enable(kBoxContentsBrowse, custom);
 }
 
-bool CBoxContentsPage::HandleChange(int id)
+bool CBoxContentsPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
-    CElementData& data = m_pBox->m_element;
+    CElementData& data = Data();
     switch (id) {
     case kBoxContentsBodyTitle: {
         if (data.m_vecRows.empty()) {
@@ -126,7 +113,7 @@ bool CBoxContentsPage::HandleChange(int id)
 
 void CBoxContentsPage::HandleClick(int id)
 {
-    CLayoutBox* box = EditedBox();
+    CLayoutBox* box = m_pBox;
     if (!box || HandleListButton(id, { kBoxContentsEdit, kBoxContentsRemove, kBoxContentsUp, kBoxContentsDown })) {
         return;
     }

@@ -12,6 +12,8 @@
 
 namespace {
 
+const int32_t kKinds[] = { int32_t(ElementType::ColorfulText) };
+
 constexpr CRecordLayout kPieceLayout { 0, kColorfulRowsPerItem, false };
 
 constexpr const char* kHovers[] = { "No Change", "Text Bold", "Text Underline", "Text Color Change",
@@ -72,7 +74,7 @@ std::string ColorfulSizeText(const std::string& size, const std::string& unit)
 
 CColorfulTextPage::CColorfulTextPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, std::function<std::vector<std::string>()> fontNames)
-    : CListPage(surface, context, kRows, list, dialogs, kPieceLayout, { int32_t(ElementType::ColorfulText) })
+    : CListPage(surface, context, kKinds, kRows, list, dialogs, kPieceLayout)
     , m_fnFontNames(std::move(fontNames))
 {
 }
@@ -91,12 +93,8 @@ void CColorfulTextPage::OnInit()
 
 void CColorfulTextPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
     // The family: the first entry beginning with it, else added.
-    const std::string& family = box->m_element.m_astrText[0];
+    const std::string& family = Data().m_astrText[0];
     int index = family.empty() ? 0 : FindItemStartingWith(m_vecFamilies, family);
     if (index < 0) {
         m_vecFamilies.push_back(family);
@@ -112,26 +110,23 @@ void CColorfulTextPage::AfterLoad()
     m_surface.SetColor(kColorfulPieceColor, { CColorChoice::State::NotSet, 0 });
     m_surface.SetText(kColorfulPieceLink, "");
     Refill();
-    EnableRules();
+    CListPage::AfterLoad();
 }
 
-void CColorfulTextPage::EnableRules()
+void CColorfulTextPage::UpdateRules()
 {
     m_surface.Enable(kColorfulSize, m_surface.GetSelection(kColorfulUnit) > 0);
     m_surface.Enable(kColorfulHoverColor, m_surface.GetSelection(kColorfulHover) > 2);
     m_surface.Enable(kColorfulPieceSize, m_surface.GetSelection(kColorfulPieceUnit) > 0);
 }
 
-bool CColorfulTextPage::HandleChange(int id)
+bool CColorfulTextPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kColorfulFamily) {
         const int index = m_surface.GetSelection(kColorfulFamily);
         if (index >= 0 && size_t(index) < m_vecFamilies.size()) {
             const std::string family = index == 0 ? std::string() : m_vecFamilies[size_t(index)];
-            std::string& stored = m_pBox->m_element.m_astrText[0];
+            std::string& stored = Data().m_astrText[0];
             if (stored != family) {
                 stored = family;
                 NoteChange();
@@ -139,18 +134,8 @@ bool CColorfulTextPage::HandleChange(int id)
         }
         return true;
     }
-    if (id == kColorfulPieceUnit) {
-        EnableRules();
-        return true;
-    }
-    return false;
-}
-
-void CColorfulTextPage::AfterChange(int id)
-{
-    if (id == kColorfulUnit || id == kColorfulHover) {
-        EnableRules();
-    }
+    // The new piece's unit is stored by Add.
+    return id == kColorfulPieceUnit;
 }
 
 std::vector<std::string> CColorfulTextPage::Line(const CRecord& record) const
@@ -161,7 +146,7 @@ std::vector<std::string> CColorfulTextPage::Line(const CRecord& record) const
 
 void CColorfulTextPage::HandleClick(int id)
 {
-    if (!EditedBox() || HandleListButton(id, { kColorfulEdit, kColorfulRemove, kColorfulUp, kColorfulDown })
+    if (!m_pBox || HandleListButton(id, { kColorfulEdit, kColorfulRemove, kColorfulUp, kColorfulDown })
         || id != kColorfulAdd) {
         return;
     }
@@ -186,12 +171,11 @@ void CColorfulTextPage::HandleClick(int id)
 
 void CColorfulTextPage::EditSelected()
 {
-    CLayoutBox* box = EditedBox();
     const int line = FirstSelectedLine();
-    if (!box || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
-    std::vector<std::string>& rows = box->m_element.m_vecRows;
+    std::vector<std::string>& rows = Data().m_vecRows;
     const CColorfulItem start = ReadColorfulItem(rows, line);
     const std::optional<CColorfulItem> edited = m_dialogs.EditColorful(start);
     if (!edited) {

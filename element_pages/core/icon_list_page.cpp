@@ -5,6 +5,8 @@
 
 namespace {
 
+const int32_t kKinds[] = { int32_t(ElementType::IconList) };
+
 constexpr CRecordLayout kIconLayout { 0, 1, true };
 constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horizontal - Right Order Right Align",
     "Vertical" };
@@ -40,7 +42,7 @@ bool EvenIconLists(CElementData& data)
 
 CIconListPage::CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, IIconPicker& picker)
-    : CListPage(surface, context, kRows, list, dialogs, kIconLayout, { int32_t(ElementType::IconList) })
+    : CListPage(surface, context, kKinds, kRows, list, dialogs, kIconLayout)
     , m_picker(picker)
 {
 }
@@ -52,11 +54,7 @@ void CIconListPage::OnInit()
 
 void CIconListPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
-    CElementData& data = box->m_element;
+    CElementData& data = Data();
     for (size_t i = 0; i < std::size(kAlignValues); ++i) {
         if (data.m_anValue[0] == kAlignValues[i]) {
             m_surface.SetSelection(kIconAlign, int(i));
@@ -66,11 +64,11 @@ void CIconListPage::AfterLoad()
     m_picker.SelectIcon(data.m_astrText[0]);
     m_surface.SetText(kIconCustomPath, data.m_astrText[1]);
     m_surface.SetText(kIconLink, "http://");
-    SpaceRule();
     if (EvenIconLists(data)) {
         NoteChange();
     }
     Refill();
+    CListPage::AfterLoad();
 }
 
 void CIconListPage::ShowSource(bool builtIn)
@@ -82,19 +80,16 @@ void CIconListPage::ShowSource(bool builtIn)
     m_surface.Enable(kIconBrowse, !builtIn);
 }
 
-void CIconListPage::SpaceRule()
+void CIconListPage::UpdateRules()
 {
     const int align = m_surface.GetSelection(kIconAlign);
     m_surface.Enable(kIconSpaceLeft, align != 1);
     m_surface.Enable(kIconSpaceRight, align != 0);
 }
 
-bool CIconListPage::HandleChange(int id)
+bool CIconListPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
-    CElementData& data = m_pBox->m_element;
+    CElementData& data = Data();
     auto store = [this](int32_t& slot, int32_t value) {
         if (slot != value) {
             slot = value;
@@ -104,8 +99,8 @@ bool CIconListPage::HandleChange(int id)
     switch (id) {
     case kIconAlign: {
         const int align = m_surface.GetSelection(kIconAlign);
-        store(data.m_anValue[0], align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
-        SpaceRule();
+        store(data.m_anValue[0],
+            align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
         return true;
     }
     case kIconBuiltIn:
@@ -122,13 +117,12 @@ bool CIconListPage::HandleChange(int id)
 
 void CIconListPage::OnIconPicked()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
+    if (!m_pBox) {
         return;
     }
     const std::string icon = m_picker.GetSelectedIcon();
-    if (!icon.empty() && box->m_element.m_astrText[0] != icon) {
-        box->m_element.m_astrText[0] = icon;
+    if (!icon.empty() && Data().m_astrText[0] != icon) {
+        Data().m_astrText[0] = icon;
         NoteChange();
     }
 }
@@ -140,7 +134,7 @@ std::vector<std::string> CIconListPage::Line(const CRecord& record) const
 
 void CIconListPage::HandleClick(int id)
 {
-    CLayoutBox* box = EditedBox();
+    CLayoutBox* box = m_pBox;
     if (!box || HandleListButton(id, { kIconEdit, kIconRemove, kIconUp, kIconDown })) {
         return;
     }
@@ -172,7 +166,7 @@ void CIconListPage::HandleClick(int id)
 void CIconListPage::EditSelected()
 {
     const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
     const CRecord record = Records().Get(line);

@@ -56,7 +56,9 @@ public:
 protected:
     void OnInit() override;
     void AfterLoad() override;
-    bool HandleChange(int id) override;
+    // The side spaces the arrangement uses.
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
     void HandleClick(int id) override;
     std::vector<std::string> Line(const CRecord& record) const override;
     void EditSelected() override;
@@ -64,6 +66,5 @@ protected:
 
 private:
     void ShowSource(bool builtIn);
-    void SpaceRule();
     IIconPicker& m_picker;
 };

@@ -8,6 +8,9 @@
 
 namespace {
 
+const int32_t kComboKinds[] = { int32_t(ElementType::ComboOptions) };
+const int32_t kCustomListKinds[] = { int32_t(ElementType::CustomList) };
+
 constexpr CRecordLayout kTripleLayout { 0, 3, false };
 constexpr const char* kMarked = "O";
 constexpr const char* kUnmarked = "X";
@@ -41,26 +44,28 @@ const CBindingRow kComboRows[] = {
 
 CComboOptionsPage::CComboOptionsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kComboRows, list, dialogs, kTripleLayout, { int32_t(ElementType::ComboOptions) })
+    : CListPage(surface, context, kComboKinds, kComboRows, list, dialogs, kTripleLayout)
 {
+}
+
+void CComboOptionsPage::LoadSteps()
+{
+    // Repaired first, so that the list shows the default it now has.
+    NoteWrite(RepairDefault(), kNoEffect);
 }
 
 void CComboOptionsPage::AfterLoad()
 {
-    if (!EditedBox()) {
-        return;
-    }
-    EnableLabel();
-    // Repaired first, so that the list shows the default it now has.
-    if (RepairDefault()) {
-        NoteChange();
-    }
     Refill();
+    CListPage::AfterLoad();
 }
 
-void CComboOptionsPage::EnableLabel()
+void CComboOptionsPage::UpdateRules()
 {
-    const int32_t arrangement = m_pBox->m_element.m_anValue[0];
+    if (!m_pBox) {
+        return;
+    }
+    const int32_t arrangement = Data().m_anValue[0];
     for (const int id : kComboLabelControls) {
         m_surface.Enable(id, arrangement != 0 && arrangement != 3);
     }
@@ -84,11 +89,8 @@ bool CComboOptionsPage::RepairDefault()
     return true;
 }
 
-bool CComboOptionsPage::HandleChange(int id)
+bool CComboOptionsPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kComboHeight && ParseControlInt(m_surface.GetText(kComboHeight)) > kMaxComboHeight) {
         if (m_context.m_pPrompter) {
             m_context.m_pPrompter->Tell("Height must smaller than 23px.", PromptIcon::Warning);
@@ -98,13 +100,6 @@ bool CComboOptionsPage::HandleChange(int id)
     return false;
 }
 
-void CComboOptionsPage::AfterChange(int id)
-{
-    if (id == kComboArrangement) {
-        EnableLabel();
-    }
-}
-
 std::vector<std::string> CComboOptionsPage::Line(const CRecord& record) const
 {
     return record.m_vecTexts;
@@ -112,7 +107,7 @@ std::vector<std::string> CComboOptionsPage::Line(const CRecord& record) const
 
 void CComboOptionsPage::HandleClick(int id)
 {
-    if (!EditedBox() || HandleListButton(id, { kComboEdit, kComboRemove, kComboUp, kComboDown })) {
+    if (!m_pBox || HandleListButton(id, { kComboEdit, kComboRemove, kComboUp, kComboDown })) {
         return;
     }
     switch (id) {
@@ -166,8 +161,14 @@ void CComboOptionsPage::EditSelected()
 
 CCustomListContentsPage::CCustomListContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, {}, list, dialogs, kTripleLayout, { int32_t(ElementType::CustomList) })
+    : CListPage(surface, context, kCustomListKinds, {}, list, dialogs, kTripleLayout)
 {
+}
+
+void CCustomListContentsPage::AfterLoad()
+{
+    Refill();
+    CListPage::AfterLoad();
 }
 
 std::vector<std::string> CCustomListContentsPage::Line(const CRecord& record) const
@@ -181,7 +182,8 @@ void CCustomListContentsPage::HandleClick(int id)
         ShowHelp(id, "helplink.bmp");
         return;
     }
-    if (!EditedBox() || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {
+    if (!m_pBox
+        || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {
         return;
     }
     switch (id) {

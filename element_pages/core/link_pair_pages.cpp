@@ -5,6 +5,9 @@
 
 namespace {
 
+const int32_t kQuickLinkKinds[] = { int32_t(ElementType::QuickLink) };
+const int32_t kTagKinds[] = { int32_t(ElementType::Tag) };
+
 constexpr CRecordLayout kPairLayout { 0, 2, false };
 
 constexpr const char* kDirections[] = { "Horizontal", "Vertical" };
@@ -55,9 +58,10 @@ constexpr std::pair<int, int> kTagColorChecks[]
 
 } // namespace
 
-CLinkPairPage::CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
-    IRecordListView& list, IListPageDialogs& dialogs, int32_t kind, BoxStylePresetFn preset)
-    : CListPage(surface, context, rows, list, dialogs, kPairLayout, { kind })
+CLinkPairPage::CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
+    std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+    BoxStylePresetFn preset)
+    : CListPage(surface, context, kinds, rows, list, dialogs, kPairLayout)
     , m_fnPreset(std::move(preset))
 {
 }
@@ -100,7 +104,7 @@ void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)
 
 CQuickLinkPage::CQuickLinkPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, BoxStylePresetFn preset)
-    : CLinkPairPage(surface, context, kQuickRows, list, dialogs, int32_t(ElementType::QuickLink), std::move(preset))
+    : CLinkPairPage(surface, context, kQuickLinkKinds, kQuickRows, list, dialogs, std::move(preset))
 {
 }
 
@@ -114,15 +118,10 @@ void CQuickLinkPage::OnInit()
 
 void CQuickLinkPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
     Refill();
-    m_surface.SetSelection(kQuickDirection, box->m_element.m_abFlag[0] ? 0 : 1);
+    m_surface.SetSelection(kQuickDirection, Data().m_abFlag[0] ? 0 : 1);
     m_surface.SetSelection(kQuickPreset, 0);
-    StoreFontSize();
-    EnableRules();
+    CLinkPairPage::AfterLoad();
 }
 
 void CQuickLinkPage::StoreFontSize()
@@ -136,7 +135,7 @@ void CQuickLinkPage::StoreFontSize()
     }
 }
 
-void CQuickLinkPage::EnableRules()
+void CQuickLinkPage::UpdateRules()
 {
     const int style = m_surface.GetSelection(kQuickStyle);
     m_surface.Enable(kQuickSeparator, style == 2);
@@ -147,11 +146,8 @@ void CQuickLinkPage::EnableRules()
     m_surface.Enable(kQuickHoverColor, hover != 0 && hover != 1);
 }
 
-bool CQuickLinkPage::HandleChange(int id)
+bool CQuickLinkPage::ElementChange(int id)
 {
-    if (CLinkPairPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kQuickDirection) {
         const int direction = m_surface.GetSelection(kQuickDirection);
         if (direction >= 0 && m_pBox->m_element.m_abFlag[0] != (direction == 0)) {
@@ -172,19 +168,19 @@ void CQuickLinkPage::AfterChange(int id)
     if (id == kQuickSize) {
         StoreFontSize();
     }
-    EnableRules();
+    CLinkPairPage::AfterChange(id);
 }
 
 void CQuickLinkPage::HandleClick(int id)
 {
-    if (EditedBox()) {
+    if (m_pBox) {
         HandlePairClick(id);
     }
 }
 
-CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs,
-    BoxStylePresetFn preset)
-    : CLinkPairPage(surface, context, kTagRows, list, dialogs, int32_t(ElementType::Tag), std::move(preset))
+CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, BoxStylePresetFn preset)
+    : CLinkPairPage(surface, context, kTagKinds, kTagRows, list, dialogs, std::move(preset))
 {
 }
 
@@ -196,59 +192,49 @@ void CTagPage::OnInit()
 
 void CTagPage::AfterLoad()
 {
-    if (!EditedBox()) {
-        return;
-    }
     Refill();
     m_surface.SetSelection(kTagPreset, 0);
+    CLinkPairPage::AfterLoad();
+}
+
+void CTagPage::UpdateRules()
+{
     m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
-    UpdateColorChecks();
-}
-
-void CTagPage::UpdateColorChecks()
-{
-    bool changed = false;
-    for (size_t i = 0; i < std::size(kTagColorChecks); ++i) {
-        const auto [check, colour] = kTagColorChecks[i];
-        const bool ticked = m_surface.IsChecked(check);
-        bool& flag = m_pBox->m_element.m_abFlag[i];
-        changed = changed || flag != ticked;
-        flag = ticked;
-        m_surface.Enable(colour, ticked);
-    }
-    if (changed) {
-        NoteChange();
+    for (const auto& [check, colour] : kTagColorChecks) {
+        m_surface.Enable(colour, m_surface.IsChecked(check));
     }
 }
 
-bool CTagPage::HandleChange(int id)
+bool CTagPage::ElementChange(int id)
 {
-    if (CLinkPairPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kTagPreset) {
-        ApplyPreset(m_pBox->m_element.m_anValue[1], kTagPresetBack, kTagPresetBorder);
+        ApplyPreset(Data().m_anValue[1], kTagPresetBack, kTagPresetBorder);
         return true;
     }
     for (const auto& [check, colour] : kTagColorChecks) {
         if (id == check) {
-            UpdateColorChecks();
+            StoreColorChecks();
             return true;
         }
     }
     return false;
 }
 
-void CTagPage::AfterChange(int id)
+void CTagPage::StoreColorChecks()
 {
-    if (id == kTagAlign) {
-        m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
+    bool changed = false;
+    for (size_t i = 0; i < std::size(kTagColorChecks); ++i) {
+        const bool ticked = m_surface.IsChecked(kTagColorChecks[i].first);
+        bool& flag = Data().m_abFlag[i];
+        changed = changed || flag != ticked;
+        flag = ticked;
     }
+    NoteWrite(changed, kNoEffect);
 }
 
 void CTagPage::HandleClick(int id)
 {
-    if (EditedBox() && !HandlePairClick(id)) {
+    if (m_pBox && !HandlePairClick(id)) {
         HandleListButton(id, { 0, 0, kTagUp, kTagDown });
     }
 }
