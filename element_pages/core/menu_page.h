@@ -97,5 +97,8 @@ private:
     void RefillStyleList(int id, int32_t& slot);
     // A hover or block background chosen, unless both would be advanced.
     void ChooseStyle(int id);
+    // The hover falls back to entry 4 (list and box) beside an advanced
+    // block background.
+    void HoverGivesWay();
     void StoreZIndex();
 };

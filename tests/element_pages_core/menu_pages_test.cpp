@@ -459,27 +459,45 @@ TEST_F(MenuPage, VerticalListsHoldEntriesBeyondTheirLastAtIt)
     EXPECT_EQ(m_surface.GetSelection(kMenuHover), 8);
 
     // Back to vertical: entries the vertical lists have stay, others stand
-    // at the last one.
+    // at the last one; a hover that would stand at an advanced entry beside
+    // an advanced block background gives way, and the user is told.
     const struct
     {
         int32_t hover;
         int32_t back;
         int32_t keptHover;
         int32_t keptBack;
-    } cases[] = { { 8, 3, 8, 3 }, { 10, 7, 10, 7 }, { 12, 11, 10, 7 }, { 17, 13, 10, 7 } };
+        bool told;
+    } cases[] = { { 8, 1, 8, 1, false }, { 12, 1, 10, 1, false }, { 17, 0, 10, 0, false }, { 3, 2, 3, 2, false },
+        { 4, 13, 4, 7, false }, { 17, 13, 4, 7, true }, { 17, 3, 4, 3, true }, { 12, 11, 4, 7, true },
+        { 10, 7, 4, 7, true } };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.hover);
+        SCOPED_TRACE(testing::Message() << c.hover << " over " << c.back);
         Data().m_abFlag[0] = true;
         Data().m_anValue[1] = 0;
         Data().m_anValue[5] = c.hover;
         Data().m_anValue[16] = c.back;
         m_page->Load(&m_box);
+        const size_t told = m_prompter.Asked().size();
         Choose(m_surface, *m_page, kMenuDirection, 1);
         EXPECT_EQ(Data().m_anValue[5], c.keptHover);
         EXPECT_EQ(Data().m_anValue[16], c.keptBack);
         EXPECT_EQ(m_surface.GetSelection(kMenuHover), c.keptHover);
         EXPECT_EQ(m_surface.GetSelection(kMenuBlockBack), c.keptBack);
+        ASSERT_EQ(m_prompter.Asked().size(), told + (c.told ? 1 : 0));
+        if (c.told) {
+            EXPECT_EQ(m_prompter.Asked().back().text, kMenuBothAdvanced);
+        }
     }
+
+    // A vertical box loaded with a hover beyond the list beside an advanced
+    // block background takes the plain hover, not an advanced one.
+    Data().m_abFlag[0] = false;
+    Data().m_anValue[5] = 15;
+    Data().m_anValue[16] = 3;
+    m_page->Load(&m_box);
+    EXPECT_EQ(Data().m_anValue[5], 4);
+    EXPECT_EQ(m_surface.GetSelection(kMenuHover), 4);
 }
 
 TEST_F(MenuPage, AlignmentNamesTheSideAndStyleOpensItsControls)
