@@ -1,6 +1,7 @@
 #include "element_pages/core/icon_list_page.h"
 
 #include "model/box/element_type.h"
+#include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 
 namespace {
@@ -20,25 +21,7 @@ const CBindingRow kRows[] = {
     SlotRow(kIconEachSpace, RowKind::IntEdit, ValueSlot<1>()),
 };
 
-bool IsBareFileName(const std::string& picture)
-{
-    return picture.find_first_of("/\\") == std::string::npos;
-}
-
 } // namespace
-
-bool EvenIconLists(CElementData& data)
-{
-    const size_t count = data.m_vecRows.size();
-    bool changed = data.m_vecRows2.size() != count || data.m_vecNumbers.size() != count;
-    data.m_vecRows2.resize(count);
-    const size_t numbers = std::min(data.m_vecNumbers.size(), count);
-    data.m_vecNumbers.resize(count);
-    for (size_t i = numbers; i < count; ++i) {
-        data.m_vecNumbers[i] = IsBareFileName(data.m_vecRows[i]) ? 0 : 1;
-    }
-    return changed;
-}
 
 CIconListPage::CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, IIconPicker& picker)
@@ -64,9 +47,9 @@ void CIconListPage::AfterLoad()
     m_picker.SelectIcon(data.m_astrText[0]);
     m_surface.SetText(kIconCustomPath, data.m_astrText[1]);
     m_surface.SetText(kIconLink, "http://");
-    if (EvenIconLists(data)) {
-        NoteChange();
-    }
+    // Lists a file holds of different lengths are read evened, as the site
+    // reads them: the box means what it meant, and nothing is modified.
+    EvenIconLists(data.m_vecRows, data.m_vecRows2, data.m_vecNumbers);
     Refill();
     CListPage::AfterLoad();
 }

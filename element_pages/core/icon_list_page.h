@@ -1,6 +1,7 @@
 // The Icon List page: the arrangement and spacing of the icons, and the
-// icons in three parallel lists (picture, link, source), added from the
-// icon picker or a picture path and edited in the image and link dialog.
+// icons in three parallel lists (picture, link, source; model/box/
+// icon_lists.h), added from the icon picker or a picture path and edited in
+// the image and link dialog.
 #pragma once
 
 #include "element_pages/core/list_page.h"
@@ -38,11 +39,6 @@ public:
     virtual std::string GetSelectedIcon() const = 0;
     virtual void SelectIcon(const std::string& name) = 0;
 };
-
-// The three lists evened to the length of the picture list: a missing link
-// is empty, a missing source 0 for a bare file name and 1 for a path.
-// True when a list changed.
-bool EvenIconLists(CElementData& data);
 
 class CIconListPage : public CListPage
 {

@@ -234,7 +234,8 @@ TEST_F(IconListPage, APickAndABrowseAreKeptWithTheBox)
     EXPECT_EQ(m_picker.m_strSelected, "rss.gif");
 }
 
-// Lists of unequal length from a file are evened to the pictures.
+// Lists of unequal length from a file are evened to the pictures, as the
+// site reads them: the look marks nothing modified.
 TEST_F(IconListPage, UnevenListsAreEvenedAtLoad)
 {
     CElementData& data = KindBox(int32_t(ElementType::IconList)).m_element;
@@ -245,7 +246,7 @@ TEST_F(IconListPage, UnevenListsAreEvenedAtLoad)
     EXPECT_EQ(data.m_vecRows2, (Texts { "la", "lb", "lc", "ld" }));
     EXPECT_EQ(data.m_vecNumbers, (std::vector<int32_t> { 1, 0, 1, 1 }));
     EXPECT_EQ(m_list.m_vecLines.size(), 4u);
-    EXPECT_EQ(m_nModified, 1);
+    EXPECT_EQ(m_nModified, 0);
     Select({ 3 });
     m_page.OnClick(kIconUp);
     EXPECT_EQ(data.m_vecRows[2], "/home/d.png");
