@@ -184,9 +184,8 @@ void CColorfulTextPage::EditSelected()
     const size_t colourRow = size_t(line) * kColorfulRowsPerItem + 6;
     const bool hadNoColour = rows[colourRow].empty();
     WriteColorfulItem(rows, line, *edited);
-    // A piece without a colour of its own keeps none while the editor
-    // returns the picker's empty value.
-    if (hadNoColour && edited->m_clrColor == 0) {
+    // A piece without a colour of its own keeps none unless one was picked.
+    if (hadNoColour && !edited->m_bColorChosen) {
         rows[colourRow].clear();
     }
     AfterEdit(line);

@@ -32,6 +32,10 @@ CDialogEditColorful::CDialogEditColorful(wxWindow* parent, const CColorfulItem& 
     m_pBold->SetValue(item.m_bBold);
     m_pColor = new CComboColorPicker(this, kColor, wxDefaultPosition, FromDIP(wxSize(120, -1)));
     m_pColor->SelectColor(item.m_clrColor);
+    // A pick reaches the dialog once the picker has taken it ("more" only
+    // after the colour dialog's OK).
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_bColorPicked = true; }, kColor);
 
     auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
     grid->AddGrowableCol(1);
@@ -65,19 +69,9 @@ void CDialogEditColorful::OnOk()
         m_item.m_nUnit = m_pUnit->GetSelection();
     m_item.m_bBold = m_pBold->GetValue();
     m_item.m_clrColor = m_pColor->GetSelectedColor();
+    m_item.m_bColorChosen = m_bColorPicked;
     if (IsModal())
         EndModal(wxID_OK);
     else
         SetReturnCode(wxID_OK);
-}
-
-bool EditColorfulItem(wxWindow* parent, std::vector<std::string>& rows, int index)
-{
-    if (!HasColorfulItem(rows, index))
-        return false;
-    CDialogEditColorful dialog(parent, ReadColorfulItem(rows, index));
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    WriteColorfulItem(rows, index, dialog.GetItem());
-    return true;
 }

@@ -165,6 +165,31 @@ TEST_F(ElementDialogs, ColorfulItemShowsAndReturnsItsMembers)
     EXPECT_EQ(rows, (std::vector<std::string> { "10.5", "1", "", "a", "b", "c", "255000000", "Hot", "" }));
 }
 
+// The picker opens on black for a piece without a colour: only a pick
+// (black too) reports a colour chosen.
+TEST_F(ElementDialogs, ColorfulItemSaysWhetherAColourWasPicked)
+{
+    const std::vector<std::string> rows = { "12", "1", "", "a", "b", "c", "", "Plain", "" };
+    for (const bool pick : { false, true }) {
+        SCOPED_TRACE(pick ? "picked" : "left");
+        Owned<CDialogEditColorful> dialog { new CDialogEditColorful(m_pFrame, ReadColorfulItem(rows, 0)) };
+        ShowAndSettle(dialog.dialog);
+        CComboColorPicker* picker = dialog->ColorPicker();
+        if (pick) {
+            const int black = picker->FindString("black");
+            ASSERT_NE(black, wxNOT_FOUND);
+            picker->SetSelection(black);
+            wxCommandEvent picked(wxEVT_COMBOBOX, picker->GetId());
+            picked.SetEventObject(picker);
+            picked.SetInt(black);
+            picker->GetEventHandler()->ProcessEvent(picked);
+        }
+        dialog->OnOk();
+        EXPECT_EQ(dialog->GetItem().m_bColorChosen, pick);
+        EXPECT_EQ(dialog->GetItem().m_clrColor, 0u);
+    }
+}
+
 TEST_F(ElementDialogs, FontNameListEditsInPlace)
 {
     CScriptedStringAsker asker;

@@ -83,7 +83,7 @@ TEST_F(ColorfulTextPage, AddedPiecesKeepAnEmptyColourRowWithoutAColour)
 }
 
 // The editor returns 0 for a piece that has no colour; the piece keeps
-// none.
+// none unless a colour was picked.
 TEST_F(ColorfulTextPage, EditingAPieceWithoutColourKeepsItsRowEmpty)
 {
     Load().m_element.m_vecRows = { "10", "1", "", "r3", "r4", "r5", "", "text", "", "12", "1", "O", "", "", "", "255000000", "b", "" };
@@ -98,6 +98,14 @@ TEST_F(ColorfulTextPage, EditingAPieceWithoutColourKeepsItsRowEmpty)
     EXPECT_EQ(m_dialogs.m_vecColorful.at(0).m_strText, "text");
     EXPECT_EQ(Texts(Stored().begin(), Stored().begin() + 9), (Texts { "10.5", "1", "", "r3", "r4", "r5", "", "changed", "" }));
     EXPECT_EQ(Column(2), (Texts { "", "O" }));
+    // The editor says whether a colour was picked: black picked for it is
+    // stored as black.
+    edited.m_bColorChosen = true;
+    m_dialogs.m_colorful.push_back(edited);
+    Select({ 0 });
+    m_page.OnClick(kColorfulEdit);
+    EXPECT_EQ(Stored()[6], "000000000");
+    EXPECT_EQ(Column(2), (Texts { "O", "O" }));
 
     Select({ 1 });
     CColorfulItem black;
