@@ -110,6 +110,18 @@ TEST_F(ElementDialogs, RowEditorRefusesMergeWithUpOnTheFirstRow)
     EXPECT_EQ(lines[0].m_pBackColor->GetSelection(), 0) << "not-set";
     EXPECT_EQ(lines[0].m_pText->GetValue(), "Title");
     EXPECT_FALSE(lines[1].m_pText->IsEnabled()) << "a merged line is disabled";
+    // Each list shows its widest entry whole ("n-s" and "not-set" among
+    // them), in columns apart from each other.
+    for (const auto& line : lines) {
+        for (wxChoice* choice : { line.m_pMerge, line.m_pFontSize, line.m_pAlign }) {
+            EXPECT_LE(choice->GetBestSize().x, choice->GetSize().x) << choice->GetStringSelection();
+        }
+        const wxWindow* columns[] = { line.m_pMerge, line.m_pBold, line.m_pFontSize, line.m_pAlign,
+            line.m_pTextColor, line.m_pBackColor, line.m_pText };
+        for (size_t i = 1; i < std::size(columns); ++i) {
+            EXPECT_LT(columns[i - 1]->GetRect().GetRight(), columns[i]->GetPosition().x) << "column " << i;
+        }
+    }
 
     lines[0].m_pMerge->SetSelection(kMergeUp);
     dialog->OnMergeChanged(0);
