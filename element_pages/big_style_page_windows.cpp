@@ -46,7 +46,7 @@ wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* overview = b.Group("Overview");
-    overview->Add(b.Row({ b.Label("Theme"), b.Choice(kShadeArrangement, 80), b.Color(kShadeTitleBackground) }));
+    overview->Add(b.Row({ b.Label("Theme"), b.Choice(kShadeArrangement), b.Color(kShadeTitleBackground) }));
     overview->Add(
         EditsRow(b, "Space", { { "L", kShadeFrameLeft }, { "T", kShadeFrameTop }, { "R", kShadeFrameRight } }), 0,
         wxTOP, 4);
@@ -56,26 +56,26 @@ wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     contents->Add(FontRows(b, kShadeListFont, kShadeTitleColor, kShadeTitleSize, kShadeTitleUnit, kShadeTitleWeight,
         b.Color(kShadeFontColor, true)));
     contents->Add(SidesRow(b, "Title", kShadeTitleLeft, kShadeTitleTop, kShadeTitleRight, kShadeTitleBottom,
-                      { b.Choice(kShadeTitleAlign, 45) }),
+                      { b.Choice(kShadeTitleAlign) }),
         0, wxTOP, 4);
     contents->Add(SidesRow(b, "Body", kShadeBodyLeft, kShadeBodyTop, kShadeBodyRight, kShadeBodyBottom), 0, wxTOP, 2);
     contents->Add(SidesRow(b, "List", kShadeLineLeft, kShadeLineTop, kShadeLineRight, kShadeLineBottom), 0, wxTOP, 2);
-    contents->Add(b.Row({ b.Label("List\nType"), b.Choice(kShadeListStyle, 70), b.Label("Font"),
-                      b.Edit(kShadeListSize, 24), b.Choice(kShadeListUnit, 36) }),
+    contents->Add(b.Row({ b.Label("List\nType"), b.Choice(kShadeListStyle), b.Label("Font"),
+                      b.Edit(kShadeListSize, 24), b.Choice(kShadeListUnit) }),
         0, wxTOP, 4);
     page->Add(contents, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* table = b.Group("Table");
-    table->Add(b.Row({ b.Label("Font\n&&\nBorder"), b.Choice(kShadeTableFont, 90), b.Color(kShadeTableColor),
+    table->Add(b.Row({ b.Label("Font\n&&\nBorder"), b.Choice(kShadeTableFont), b.Color(kShadeTableColor),
         b.Color(kShadeCellColor) }));
-    table->Add(b.Row({ b.Edit(kShadeTableSize, 24), b.Choice(kShadeTableUnit, 36), b.Edit(kShadeBorderWidth, 20),
-                   b.Label("px"), b.Choice(kShadeBorderStyle, 50), b.Color(kShadeBorderColor) }),
+    table->Add(b.Row({ b.Edit(kShadeTableSize, 24), b.Choice(kShadeTableUnit), b.Edit(kShadeBorderWidth, 20),
+                   b.Label("px"), b.Choice(kShadeBorderStyle), b.Color(kShadeBorderColor) }),
         0, wxTOP, 2);
     table->Add(SidesRow(b, "Header", kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom,
-                   { b.Choice(kShadeHeaderAlign, 45) }),
+                   { b.Choice(kShadeHeaderAlign) }),
         0, wxTOP, 4);
     table->Add(SidesRow(b, "Body", kShadeCellLeft, kShadeCellTop, kShadeCellRight, kShadeCellBottom,
-                   { b.Choice(kShadeCellAlign, 45) }),
+                   { b.Choice(kShadeCellAlign) }),
         0, wxTOP, 2);
     page->Add(table, 0, wxEXPAND | wxTOP, 4);
 
@@ -98,7 +98,7 @@ wxStaticBoxSizer* ListBlockGroup(CPanelBuilder& b, const CListBlock& block)
 {
     wxStaticBoxSizer* group = b.Group(block.m_pszCaption);
     group->Add(FontRows(b, block.m_nFont, block.m_nColor, block.m_nSize, block.m_nUnit, block.m_nWeight,
-        b.Choice(block.m_nAlign, 45)));
+        b.Choice(block.m_nAlign)));
     return group;
 }
 
@@ -141,7 +141,7 @@ wxPanel* CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface)
                    { b.Color(kBigListListBackground, true) }),
         0, wxTOP, 4);
     group->Add(SidesRow(b, "Line", kBigListLineLeft, kBigListLineTop, kBigListLineRight, kBigListLineBottom,
-                   { b.Choice(kBigListStyle, 70) }),
+                   { b.Choice(kBigListStyle) }),
         0, wxTOP, 2);
     page->Add(group, 0, wxEXPAND | wxTOP, 4);
 
@@ -155,8 +155,8 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* title = b.Group("Title");
-    title->Add(FontRows(b, kPanelTitleFont, kPanelTitleColor, kPanelTitleSize, kPanelTitleUnit, kPanelTitleWeight,
-        b.Choice(kPanelTitleAlign, 45)));
+    title->Add(FontRows(b, kPanelTitleFont, kPanelTitleColor, kPanelTitleSize, kPanelTitleUnit,
+        kPanelTitleWeight, b.Choice(kPanelTitleAlign)));
     // Each padding edit stands right of its margin edit.
     title->Add(EditsRow(b, "Space",
                    { { "L", kPanelTitleLeft }, { nullptr, kPanelTitlePadLeft }, { "T", kPanelTitleTop },
@@ -168,23 +168,23 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
 
     wxStaticBoxSizer* left = b.Group("Left");
     left->Add(FontRows(b, kPanelLeftFont, kPanelLeftColor, kPanelLeftSize, kPanelLeftUnit, kPanelLeftWeight,
-        b.Choice(kPanelLeftAlign, 45)));
+        b.Choice(kPanelLeftAlign)));
     left->Add(SidesRow(b, "Space", kPanelLeftLeft, kPanelLeftTop, kPanelLeftRight, kPanelLeftBottom,
                   { b.Label("Width"), b.Edit(kPanelLeftWidth, 24) }),
         0, wxTOP, 4);
     page->Add(left, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* right = b.Group("Right");
-    right->Add(b.Row({ b.Label("Font"), b.Choice(kPanelRightFont, 90), b.Label("Fitting"),
+    right->Add(b.Row({ b.Label("Font"), b.Choice(kPanelRightFont), b.Label("Fitting"),
         b.Edit(kPanelRightFitting, 24), b.Label("px") }));
     right->Add(b.Label("Header"), 0, wxTOP, 4);
-    right->Add(b.Row({ b.Edit(kPanelHeaderSize, 24), b.Choice(kPanelHeaderUnit, 36), b.Choice(kPanelHeaderWeight, 50),
+    right->Add(b.Row({ b.Edit(kPanelHeaderSize, 24), b.Choice(kPanelHeaderUnit), b.Choice(kPanelHeaderWeight),
                    b.Color(kPanelHeaderColor) }),
         0, wxTOP, 2);
     right->Add(SidesRow(b, "Space", kPanelHeaderLeft, kPanelHeaderTop, kPanelHeaderRight, kPanelHeaderBottom), 0,
         wxTOP, 2);
     right->Add(b.Label("Body"), 0, wxTOP, 4);
-    right->Add(b.Row({ b.Edit(kPanelBodySize, 24), b.Choice(kPanelBodyUnit, 36), b.Choice(kPanelBodyWeight, 50),
+    right->Add(b.Row({ b.Edit(kPanelBodySize, 24), b.Choice(kPanelBodyUnit), b.Choice(kPanelBodyWeight),
                    b.Color(kPanelBodyColor) }),
         0, wxTOP, 2);
     right->Add(SidesRow(b, "Space", kPanelBodyLeft, kPanelBodyTop, kPanelBodyRight, kPanelBodyBottom), 0, wxTOP, 2);
@@ -194,7 +194,7 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
     separator->Add(b.Row({ b.Radio(kPanelSpaceSeparator, "Space", true), b.Edit(kPanelSpaceHeight, 24),
         b.Label("px") }));
     separator->Add(b.Row({ b.Radio(kPanelLineSeparator, "Line"), b.Edit(kPanelLineWidth, 24), b.Label("px"),
-                       b.Choice(kPanelLineStyle, 50), b.Color(kPanelLineColor) }),
+                       b.Choice(kPanelLineStyle), b.Color(kPanelLineColor) }),
         0, wxTOP, 2);
     separator->Add(SidesRow(b, "Space", kPanelLineLeft, kPanelLineTop, kPanelLineRight, kPanelLineBottom), 0, wxTOP, 2);
     page->Add(separator, 0, wxEXPAND | wxTOP, 4);
@@ -212,17 +212,22 @@ wxPanel* CreateRichHoverPanel(wxWindow* parent, CWxControlSurface& surface)
     link->Add(b.Label("Text"));
     link->Add(b.MultiLine(kRichText, 36), 0, wxEXPAND | wxTOP, 2);
     link->Add(b.Row({ b.Label("Link"), b.Edit(kRichLink, 130), b.Check(kRichNewWindow, "New Window") }), 0, wxTOP, 4);
-    link->Add(b.Row({ b.Label("Align"), b.Choice(kRichAlign, 45), b.Edit(kRichSideLabel, 40, wxTE_READONLY | wxTE_PROCESS_ENTER),
+    link->Add(b.Row({ b.Label("Align"), b.Choice(kRichAlign),
+                  b.EditFor(kRichSideLabel, "Right Space", wxTE_READONLY | wxTE_PROCESS_ENTER),
                   b.DigitsEdit(kRichSideSpace, 22), b.Label("Top Space"), b.DigitsEdit(kRichTopSpace, 22) }),
         0, wxTOP, 4);
     link->Add(b.Row({ b.Label("Color"), b.Color(kRichColor, true), b.Toggle(kRichUnderline, "Underline") }), 0, wxTOP,
         4);
-    link->Add(b.Row({ b.Label("Font"), b.Label(kRichFontNote) }), 0, wxTOP, 4);
+    // The note stands apart from its label.
+    wxBoxSizer* font = b.Row({ b.Label("Font") });
+    font->AddSpacer(b.Panel()->FromDIP(12));
+    font->Add(b.Label(kRichFontNote), 0, wxALIGN_CENTER_VERTICAL);
+    link->Add(font, 0, wxTOP, 4);
     page->Add(link, 0, wxEXPAND);
 
     wxStaticBoxSizer* hover = b.Group("Hover Shape");
     hover->Add(b.Row({ b.Label("Text"), b.Color(kRichHoverColor, true), b.Toggle(kRichHoverUnderline, "Underline") }));
-    hover->Add(b.Row({ b.Label("Background"), b.Choice(kRichBackground, 120) }), 0, wxTOP, 4);
+    hover->Add(b.Row({ b.Label("Background"), b.Choice(kRichBackground) }), 0, wxTOP, 4);
     hover->Add(b.Row({ b.Color(kRichBackground1), b.Color(kRichBackground2), b.Button(kRichSwap, "<->") }), 0, wxTOP,
         4);
     page->Add(hover, 0, wxEXPAND | wxTOP, 4);

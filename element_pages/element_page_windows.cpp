@@ -63,7 +63,7 @@ wxPanel* CreateLogoPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* position = b.Group("Logo Position");
-    position->Add(b.Row({ b.Label("Align"), b.Choice(kLogoAlign, 60) }));
+    position->Add(b.Row({ b.Label("Align"), b.Choice(kLogoAlign) }));
     position->Add(b.Row({ b.Label("Left or Right Space"), b.Edit(kLogoSideSpace), b.Label("Top Space"),
                       b.Edit(kLogoTopSpace) }),
         0, wxTOP, 4);
@@ -72,7 +72,7 @@ wxPanel* CreateLogoPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* type = b.Group("Logo Type");
     type->Add(b.Row({ b.Radio(kLogoTextImage, "Text Image", true), b.Button(kLogoApply, "Apply text && size") }));
     type->Add(b.Row({ b.Label("Text"), b.Edit(kLogoText, 140) }), 0, wxTOP, 4);
-    type->Add(b.Row({ b.Label("Font"), b.Choice(kLogoFont, 100), b.Toggle(kLogoBold, "B"),
+    type->Add(b.Row({ b.Label("Font"), b.Choice(kLogoFont), b.Toggle(kLogoBold, "B"),
                   b.DigitsEdit(kLogoFontSize, 24) }),
         0, wxTOP, 4);
     auto* colour = new wxBoxSizer(wxHORIZONTAL);
@@ -117,13 +117,13 @@ wxPanel* CreateAdvertPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* type = b.Group("Advert Type");
     type->Add(b.Radio(kAdvertTextImage, "Text Image", true));
     type->Add(b.MultiLine(kAdvertText, 30), 0, wxEXPAND | wxTOP, 2);
-    type->Add(b.Row({ b.Label("Align"), b.Choice(kAdvertPosition, 70), b.Label("Space"), b.Label("L-R"),
+    type->Add(b.Row({ b.Label("Align"), b.Choice(kAdvertPosition), b.Label("Space"), b.Label("L-R"),
                   b.Edit(kAdvertSideSpace, 22), b.Label("Top"), b.Edit(kAdvertTopSpace, 22) }),
         0, wxTOP, 4);
-    type->Add(b.Row({ b.Label("Color"), b.Color(kAdvertTextColor), b.Label("Font"), b.Choice(kAdvertFont, 80),
+    type->Add(b.Row({ b.Label("Color"), b.Color(kAdvertTextColor), b.Label("Font"), b.Choice(kAdvertFont),
                   b.Toggle(kAdvertBold, "B"), b.DigitsEdit(kAdvertFontSize, 20), b.Label("px") }),
         0, wxTOP, 4);
-    type->Add(b.Row({ b.Choice(kAdvertDrawing, 50), b.Choice(kAdvertEffect, 70), b.Color(kAdvertEffectColor) }), 0,
+    type->Add(b.Row({ b.Choice(kAdvertDrawing), b.Choice(kAdvertEffect), b.Color(kAdvertEffectColor) }), 0,
         wxTOP, 4);
 
     // The four background pickers are placed by the arrangement, beside the
@@ -139,8 +139,8 @@ wxPanel* CreateAdvertPanel(wxWindow* parent, CWxControlSurface& surface)
     background->Add(all, 0, wxALIGN_TOP);
     background->Add(all->FromDIP(96 + kColourPickerDip + 4), 2 * step + all->GetSize().y);
     type->Add(background, 0, wxTOP, 4);
-    type->Add(b.Row({ b.Choice(kAdvertArrangement, 60), b.Label("Quality"), b.Choice(kAdvertQuality, 70) }), 0,
-        wxTOP, 4);
+    type->Add(
+        b.Row({ b.Choice(kAdvertArrangement), b.Label("Quality"), b.Choice(kAdvertQuality) }), 0, wxTOP, 4);
     type->Add(b.Row({ b.Label("Text Height Space"), b.EditCombo(kAdvertLineSpace, 40) }), 0, wxTOP, 4);
     type->Add(b.Radio(kAdvertUserImage, "User Image"), 0, wxTOP, 6);
     type->Add(b.Row({ b.Edit(kAdvertImage, 150), b.HoverButton(kAdvertBrowse, "...", 292, "Browse") }), 0, wxTOP, 2);
@@ -185,21 +185,22 @@ wxPanel* CreateCommentLinePanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* type = b.Group("Comment Type");
-    type->Add(b.Row({ b.Label("Type"), b.Choice(kCommentType, 90),
+    type->Add(b.Row({ b.Label("Type"), b.Choice(kCommentType),
         HelpButton(b, kCommentTypeHelp, "Help about the types.", "helpcommentline.bmp", false) }));
     page->Add(type, 0, wxEXPAND);
 
     wxStaticBoxSizer* properties = b.Group("Comment Properities");
     properties->Add(b.Row({ b.Label("Comment"), b.Edit(kCommentText, 150) }));
-    properties->Add(b.Row({ b.Choice(kCommentLinkKind, 55), b.Edit(kCommentLink, 120) }), 0, wxTOP, 4);
+    properties->Add(b.Row({ b.Choice(kCommentLinkKind), b.Edit(kCommentLink, 120) }), 0, wxTOP, 4);
     properties->Add(b.Check(kCommentNewWindow, "Opening a new window"), 0, wxTOP, 4);
-    wxTextCtrl* side = b.Edit(kCommentSideLabel, 24, wxTE_READONLY | wxTE_PROCESS_ENTER);
-    properties->Add(b.Row({ b.Label("Align"), b.Choice(kCommentAlign, 45), side, b.Edit(kCommentSideSpace, 24),
+    wxTextCtrl* side = b.EditFor(kCommentSideLabel, "Right", wxTE_READONLY | wxTE_PROCESS_ENTER);
+    properties->Add(b.Row({ b.Label("Align"), b.Choice(kCommentAlign), side, b.Edit(kCommentSideSpace, 24),
                         b.Label("Top Space"), b.Edit(kCommentTopSpace, 24) }),
         0, wxTOP, 4);
     properties->Add(b.Row({ b.Label("Link Color"), b.Color(kCommentLinkColor), b.Toggle(kCommentUnderline, "Underline") }),
         0, wxTOP, 4);
-    properties->Add(b.Row({ b.Label("Hover"), b.Choice(kCommentHover, 90), b.Color(kCommentHoverColor) }), 0, wxTOP, 4);
+    properties->Add(
+        b.Row({ b.Label("Hover"), b.Choice(kCommentHover), b.Color(kCommentHoverColor) }), 0, wxTOP, 4);
     properties->Add(b.Label("Set more font properties on the common page."), 0, wxTOP, 6);
     page->Add(properties, 0, wxEXPAND | wxTOP, 4);
 
@@ -213,7 +214,7 @@ wxPanel* CreateSearchBarPanel(wxWindow* parent, CWxControlSurface& surface, IQue
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* whole = b.Group("Search Bar Whole Position");
-    whole->Add(b.Row({ b.Label("Align && Order"), b.Choice(kSearchAlign, 120) }));
+    whole->Add(b.Row({ b.Label("Align && Order"), b.Choice(kSearchAlign) }));
     whole->Add(b.Row({ b.Label("Left or Right ( By Align ) Space"), b.Edit(kSearchSideSpace, 24),
                    b.Label("Top Space"), b.Edit(kSearchTopSpace, 24) }),
         0, wxTOP, 4);
@@ -221,14 +222,14 @@ wxPanel* CreateSearchBarPanel(wxWindow* parent, CWxControlSurface& surface, IQue
 
     wxStaticBoxSizer* label = b.Group("Label");
     label->Add(b.Row({ b.Check(kSearchHasLabel, ""), b.Edit(kSearchLabel, 80), b.Edit(kSearchLabelSize, 24),
-        b.Choice(kSearchLabelUnit, 30) }));
+        b.Choice(kSearchLabelUnit) }));
     label->Add(b.Row({ b.Label("L-R"), b.Edit(kSearchLabelSide, 24), b.Label("Top"), b.Edit(kSearchLabelTop, 24) }),
         0, wxTOP, 4);
     page->Add(label, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* box = b.Group("Box");
-    box->Add(b.Row({ b.Label("Font"), b.Edit(kSearchBoxSize, 24), b.Choice(kSearchBoxUnit, 30),
-        b.Color(kSearchBoxColor) }));
+    box->Add(b.Row(
+        { b.Label("Font"), b.Edit(kSearchBoxSize, 24), b.Choice(kSearchBoxUnit), b.Color(kSearchBoxColor) }));
     box->Add(b.Row({ b.Label("L-R"), b.Edit(kSearchBoxSide, 24), b.Label("Top"), b.Edit(kSearchBoxTop, 24),
                  b.Label("Width"), b.Edit(kSearchBoxWidth, 24), b.Label("Height"), b.Edit(kSearchBoxHeight, 24) }),
         0, wxTOP, 4);
@@ -276,7 +277,7 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(image, 0, wxEXPAND);
 
     wxStaticBoxSizer* position = b.Group("Position && Space");
-    position->Add(b.Row({ b.Label("Align"), b.Choice(kImageAlign, 40) }));
+    position->Add(b.Row({ b.Label("Align"), b.Choice(kImageAlign) }));
     position->Add(b.Row({ b.Label("Left"), b.DigitsEdit(kImageLeftSpace, 24), b.Label("Top"),
                       b.DigitsEdit(kImageTopSpace, 24), b.Label("Right"), b.DigitsEdit(kImageRightSpace, 24) }),
         0, wxTOP, 4);
@@ -299,7 +300,7 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface)
         group->Add(b.Row({ b.Radio(size.m_nOriginal, "Original", true), b.Edit(size.m_nOwn, 30, wxTE_READONLY | wxTE_PROCESS_ENTER) }));
         group->Add(b.Radio(size.m_nStretch, size.m_pszStretch), 0, wxTOP, 4);
         group->Add(b.Row({ b.Radio(size.m_nCustom, "Custom"), b.DigitsEdit(size.m_nValue, 30),
-                       b.Choice(size.m_nUnit, 30) }),
+                       b.Choice(size.m_nUnit) }),
             0, wxTOP, 4);
         page->Add(group, 0, wxEXPAND | wxTOP, 4);
     }
@@ -314,7 +315,7 @@ wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* image = b.Group("Image");
-    image->Add(b.Row({ b.Radio(kLinkTemplate, "Template", true), b.Choice(kLinkTemplateSize, 60) }));
+    image->Add(b.Row({ b.Radio(kLinkTemplate, "Template", true), b.Choice(kLinkTemplateSize) }));
     image->Add(b.Row({ b.Radio(kLinkCustom, "Custom"), b.Edit(kLinkPath, 130),
                    b.HoverButton(kLinkBrowse, "...", 292, "Browse") }),
         0, wxTOP, 4);
@@ -328,24 +329,24 @@ wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
     shape->Add(b.Row({ b.Check(kLinkIsLink, "Link"), b.Edit(kLinkAddress, 110), b.Check(kLinkNewWindow, "New Window") }),
         0, wxTOP, 4);
     shape->Add(b.Row({ b.Label("Hover Text"), b.Edit(kLinkHoverText, 130) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Align"), b.Choice(kLinkAlign, 45),
+    shape->Add(b.Row({ b.Label("Align"), b.Choice(kLinkAlign),
                    HelpButton(b, kLinkAlignHelp, "Help about the align.", "helpforalignonimagelink.bmp"),
                    b.Label("H-Space"), b.Edit(kLinkSpace, 22), b.Label("Top"), b.Edit(kLinkTop, 22) }),
         0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Border"), b.Edit(kLinkBorder, 22), b.Choice(kLinkBorderStyle, 45),
+    shape->Add(b.Row({ b.Label("Border"), b.Edit(kLinkBorder, 22), b.Choice(kLinkBorderStyle),
                    b.Color(kLinkBorderColor) }),
         0, wxTOP, 4);
     page->Add(shape, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* text = b.Group("Text");
     text->Add(b.Row({ b.Check(kLinkHasText, "Text"), b.Edit(kLinkText, 140) }));
-    text->Add(b.Row({ b.Label("Position"), b.Choice(kLinkTextPosition, 70), b.Label("Vertical Align"),
-                  b.Choice(kLinkVerticalAlign, 50) }),
+    text->Add(b.Row({ b.Label("Position"), b.Choice(kLinkTextPosition), b.Label("Vertical Align"),
+                  b.Choice(kLinkVerticalAlign) }),
         0, wxTOP, 4);
-    text->Add(b.Row({ b.Label("Font"), b.Edit(kLinkFontSize, 22), b.Choice(kLinkFontWeight, 50),
+    text->Add(b.Row({ b.Label("Font"), b.Edit(kLinkFontSize, 22), b.Choice(kLinkFontWeight),
                   b.Color(kLinkTextColor) }),
         0, wxTOP, 4);
-    text->Add(b.Row({ b.Label("Hover"), b.Choice(kLinkHover, 80), b.Color(kLinkHoverColor) }), 0, wxTOP, 4);
+    text->Add(b.Row({ b.Label("Hover"), b.Choice(kLinkHover), b.Color(kLinkHoverColor) }), 0, wxTOP, 4);
     text->Add(b.Row({ b.Label("Space"), b.Label("L"), b.Edit(kLinkTextLeft, 20), b.Label("T"), b.Edit(kLinkTextTop, 20),
                   b.Label("R"), b.Edit(kLinkTextRight, 20), b.Label("B"), b.Edit(kLinkTextBottom, 20) }),
         0, wxTOP, 4);
@@ -360,8 +361,9 @@ namespace {
 wxStaticBoxSizer* PositionGroup(CPanelBuilder& b)
 {
     wxStaticBoxSizer* position = b.Group("Position");
-    position->Add(b.Row({ b.Label("Align"), b.Choice(kPositionAlign, 45), b.Label("Left"), b.Edit(kPositionLeft, 22),
-        b.Label("Top"), b.Edit(kPositionTop, 22), b.Label("Right"), b.Edit(kPositionRight, 22) }));
+    position->Add(
+        b.Row({ b.Label("Align"), b.Choice(kPositionAlign), b.Label("Left"), b.Edit(kPositionLeft, 22),
+            b.Label("Top"), b.Edit(kPositionTop, 22), b.Label("Right"), b.Edit(kPositionRight, 22) }));
     return position;
 }
 
@@ -409,9 +411,9 @@ wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface)
 wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, wxWindow* last)
 {
     auto* rows = new wxBoxSizer(wxVERTICAL);
-    rows->Add(b.Row({ b.Label("Font"), b.Choice(font, 90), b.Color(colour) }));
+    rows->Add(b.Row({ b.Label("Font"), b.Choice(font), b.Color(colour) }));
     wxChoice* weights = nullptr;
-    rows->Add(b.Row({ b.Edit(size, 24), b.Choice(unit, 36), weights = b.Choice(weight, 50), last }), 0, wxTOP, 2);
+    rows->Add(b.Row({ b.Edit(size, 24), b.Choice(unit), weights = b.Choice(weight), last }), 0, wxTOP, 2);
     // The window was made first: the keyboard reaches it after the weight.
     last->MoveAfterInTabOrder(weights);
     return rows;
@@ -423,7 +425,7 @@ namespace {
 // alignment.
 wxBoxSizer* FontRows(CPanelBuilder& b, int font, int colour, int size, int unit, int weight, int align)
 {
-    return FontRows(b, font, colour, size, unit, weight, b.Choice(align, 45));
+    return FontRows(b, font, colour, size, unit, weight, b.Choice(align));
 }
 
 // "Space" and its side edits.
@@ -446,7 +448,7 @@ wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* overview = b.Group("Overview");
-    overview->Add(b.Row({ b.Label("Theme"), b.Choice(kBigTheme, 80) }));
+    overview->Add(b.Row({ b.Label("Theme"), b.Choice(kBigTheme) }));
     overview->Add(SpaceRow(b, { { "Left", kBigSpaceLeft }, { "Top", kBigSpaceTop }, { "Right", kBigSpaceRight } }),
         0, wxTOP, 4);
     page->Add(overview, 0, wxEXPAND);
@@ -484,7 +486,7 @@ wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* overview = b.Group("Overview");
-    overview->Add(b.Row({ b.Label("Shape"), b.Choice(kMixedShape, 150) }));
+    overview->Add(b.Row({ b.Label("Shape"), b.Choice(kMixedShape) }));
     overview->Add(SpaceRow(b, { { "L", kMixedSpaceLeft }, { "T", kMixedSpaceTop }, { "R", kMixedSpaceRight } }), 0,
         wxTOP, 4);
     page->Add(overview, 0, wxEXPAND);
@@ -524,7 +526,7 @@ wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& sur
     page->Add(title, 0, wxEXPAND);
 
     wxStaticBoxSizer* image = b.Group("Image");
-    image->Add(b.Row({ b.Radio(kMixedTemplate, "Template", true), b.Choice(kMixedTemplateSize, 60),
+    image->Add(b.Row({ b.Radio(kMixedTemplate, "Template", true), b.Choice(kMixedTemplateSize),
         b.DigitsEdit(kMixedWidth, 24), b.Label("x"), b.DigitsEdit(kMixedHeight, 24) }));
     image->Add(b.Row({ b.Radio(kMixedCustom, "Custom"), b.Edit(kMixedPath, 130), b.Button(kMixedBrowse, "...") }), 0,
         wxTOP, 4);
@@ -536,9 +538,9 @@ wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& sur
     page->Add(text, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* link = b.Group("Link");
-    link->Add(b.Row({ b.Label("Link"), b.Choice(kMixedLinkKind, 100) }));
+    link->Add(b.Row({ b.Label("Link"), b.Choice(kMixedLinkKind) }));
     link->Add(b.Edit(kMixedLink, 180), 0, wxTOP, 4);
-    link->Add(b.Row({ b.Label("Hover"), b.Choice(kMixedHover, 80), b.Color(kMixedHoverColor) }), 0, wxTOP, 4);
+    link->Add(b.Row({ b.Label("Hover"), b.Choice(kMixedHover), b.Color(kMixedHoverColor) }), 0, wxTOP, 4);
     page->Add(link, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
@@ -553,15 +555,17 @@ wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* overview = b.Group("Overview");
     overview->Add(SpaceRow(b, { { "L", kListSpaceLeft }, { "T", kListSpaceTop }, { "R", kListSpaceRight },
         { "B", kListSpaceBottom } }));
-    overview->Add(b.Row({ b.Label("Order"), b.Choice(kListOrder, 60), b.Label("Align"), b.Choice(kListAlign, 45) }),
+    overview->Add(b.Row({ b.Label("Order"), b.Choice(kListOrder), b.Label("Align"), b.Choice(kListAlign) }),
         0, wxTOP, 4);
     page->Add(overview, 0, wxEXPAND);
 
     wxStaticBoxSizer* symbol = b.Group("Symbol Image");
-    symbol->Add(b.Row({ b.Radio(kListBuiltIn, "", true), b.Choice(kListShape, 80), b.DigitsEdit(kListSymbolSize, 20),
-        b.Label("px"), b.Color(kListColor1, false, 45), b.Color(kListColor2, false, 45) }));
-    symbol->Add(b.Row({ b.Choice(kListFrame, 80), b.Color(kListFrameColor, false, 45), b.Label("Width + "),
-                    b.DigitsEdit(kListFrameWidth, 20), b.Label("Height + "), b.DigitsEdit(kListFrameHeight, 20) }),
+    symbol->Add(
+        b.Row({ b.Radio(kListBuiltIn, "", true), b.Choice(kListShape), b.DigitsEdit(kListSymbolSize, 20),
+            b.Label("px"), b.Color(kListColor1, false, 45), b.Color(kListColor2, false, 45) }));
+    symbol->Add(
+        b.Row({ b.Choice(kListFrame), b.Color(kListFrameColor, false, 45), b.Label("Width + "),
+            b.DigitsEdit(kListFrameWidth, 20), b.Label("Height + "), b.DigitsEdit(kListFrameHeight, 20) }),
         0, wxTOP, 4);
     symbol->Add(b.Row({ b.Radio(kListPicture, ""), b.Edit(kListPicturePath, 130),
                     b.HoverButton(kListBrowse, "...", 292, "Browse the custom symbol image.") }),
@@ -569,18 +573,18 @@ wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(symbol, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* position = b.Group("Symbol Position");
-    position->Add(b.Row({ b.Label("Vertical Align"), b.Choice(kListVerticalAlign, 55) }));
+    position->Add(b.Row({ b.Label("Vertical Align"), b.Choice(kListVerticalAlign) }));
     position->Add(SpaceRow(b, { { "L", kListSymbolLeft }, { "T", kListSymbolTop }, { "R", kListSymbolRight },
                               { "B", kListSymbolBottom } }),
         0, wxTOP, 4);
     page->Add(position, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* link = b.Group("Link Shape");
-    link->Add(b.Row({ b.Label("Font"), b.Choice(kListFont, 90), b.Color(kListLinkColor, true) }));
-    link->Add(b.Row({ b.Edit(kListFontSize, 24), b.Choice(kListFontUnit, 36), b.Choice(kListFontWeight, 50),
+    link->Add(b.Row({ b.Label("Font"), b.Choice(kListFont), b.Color(kListLinkColor, true) }));
+    link->Add(b.Row({ b.Edit(kListFontSize, 24), b.Choice(kListFontUnit), b.Choice(kListFontWeight),
                   b.Check(kListUnderline, "Underline") }),
         0, wxTOP, 4);
-    link->Add(b.Row({ b.Label("Hover"), b.Choice(kListHover, 90), b.Color(kListHoverColor1, false, 45),
+    link->Add(b.Row({ b.Label("Hover"), b.Choice(kListHover), b.Color(kListHoverColor1, false, 45),
                   b.Color(kListHoverColor2, false, 45) }),
         0, wxTOP, 4);
     page->Add(link, 0, wxEXPAND | wxTOP, 4);

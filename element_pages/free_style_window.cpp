@@ -72,13 +72,14 @@ void AddFreeStylePage(IElementPageHost& host, const CElementPageServices& servic
     defaults->Add(b.Row({ b.Label("Space"), b.Label("L"), b.Edit(kFreeStyleSpaceLeft, 22), b.Label("T"),
         b.Edit(kFreeStyleSpaceTop, 22), b.Label("R"), b.Edit(kFreeStyleSpaceRight, 22), b.Label("B"),
         b.Edit(kFreeStyleSpaceBottom, 22) }));
-    defaults->Add(b.Row({ b.Label("Font"), b.Choice(kFreeStyleFamily, 75), b.Color(kFreeStyleColor, true),
-        b.Choice(kFreeStyleSize, 44) }), 0, wxTOP, 4);
-    defaults->Add(b.Row({ b.Choice(kFreeStyleWeight, 62), b.Choice(kFreeStyleAlign, 50) }), 0, wxTOP, 4);
+    defaults->Add(b.Row({ b.Label("Font"), b.Choice(kFreeStyleFamily), b.Color(kFreeStyleColor, true),
+                      b.Choice(kFreeStyleSize) }),
+        0, wxTOP, 4);
+    defaults->Add(b.Row({ b.Choice(kFreeStyleWeight), b.Choice(kFreeStyleAlign) }), 0, wxTOP, 4);
     defaults->Add(b.Row({ b.Label("Link"), b.Color(kFreeStyleLinkColor, true), b.Check(kFreeStyleUnderline, "Underline"),
         b.Check(kFreeStyleBold, "Bold") }), 0, wxTOP, 4);
-    defaults->Add(b.Row({ b.Label("Hover"), b.Choice(kFreeStyleHover, 106), b.Color(kFreeStyleHoverColor) }), 0,
-        wxTOP, 4);
+    defaults->Add(
+        b.Row({ b.Label("Hover"), b.Choice(kFreeStyleHover), b.Color(kFreeStyleHoverColor) }), 0, wxTOP, 4);
     page->Add(defaults, 0, wxEXPAND);
 
     CHTMLEditor* editor = panel->MakeEditor();

@@ -221,7 +221,8 @@ CBuiltPage BigBoxContentsPanel(wxWindow* parent, IListPageDialogs* script, const
     built.m_pList = b.List(kContentsList, { { "Type", 90 }, { "Contents", 420 } }, wxSize(520, 220));
     group->Add(built.m_pList, 0, wxEXPAND);
     group->Add(ContentsButtons(b, kContentsUp, kContentsDown, kContentsEdit, kContentsRemove), 0, wxTOP, 4);
-    group->Add(b.Row({ b.Choice(kContentsKind, 75), b.HoverButton(kContentsAdd, "Add", 343, "Append to list") }), 0, wxTOP, 6);
+    group->Add(b.Row({ b.Choice(kContentsKind), b.HoverButton(kContentsAdd, "Add", 343, "Append to list") }),
+        0, wxTOP, 6);
     group->Add(b.MultiLine(textId, 63), 0, wxTOP, 4);
     b.Finish({ group });
     return built;
@@ -232,19 +233,21 @@ CBuiltPage ComboOptionsPanel(wxWindow* parent, IListPageDialogs* script)
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* overview = b.Group("Overview");
-    overview->Add(b.Row({ b.Choice(kComboArrangement, 138), b.Label("L-R"), b.Edit(kComboDistance, 25),
+    overview->Add(b.Row({ b.Choice(kComboArrangement), b.Label("L-R"), b.Edit(kComboDistance, 25),
         b.Label("Top"), b.Edit(kComboTop, 25) }));
     wxStaticBoxSizer* label = b.Group("Label Shape");
     label->Add(b.Row({ b.Label("Text"), b.Edit(kComboLabel, 100) }));
-    label->Add(b.Row({ b.Label("Font"), b.Edit(kComboLabelSize, 25), b.Choice(kComboLabelUnit, 44),
-        b.Color(kComboLabelColor) }), 0, wxTOP, 4);
+    label->Add(b.Row({ b.Label("Font"), b.Edit(kComboLabelSize, 25), b.Choice(kComboLabelUnit),
+                   b.Color(kComboLabelColor) }),
+        0, wxTOP, 4);
     label->Add(b.Row({ b.Label("Label-Combo Space"), b.Edit(kComboLabelSpace, 25), b.Label("Top"),
         b.Edit(kComboLabelTop, 25) }), 0, wxTOP, 4);
     wxStaticBoxSizer* shape = b.Group("Combo Shape && Action");
     shape->Add(b.Row({ b.Label("Width"), b.Edit(kComboWidth, 25), b.Label("Height"), b.Edit(kComboHeight, 25),
-        b.Label("Open link as"), b.Choice(kComboOpenAs, 69) }));
-    shape->Add(b.Row({ b.Label("Font"), b.Edit(kComboFontSize, 25), b.Choice(kComboFontUnit, 44),
-        b.Color(kComboTextColor), b.Color(kComboBackColor) }), 0, wxTOP, 4);
+        b.Label("Open link as"), b.Choice(kComboOpenAs) }));
+    shape->Add(b.Row({ b.Label("Font"), b.Edit(kComboFontSize, 25), b.Choice(kComboFontUnit),
+                   b.Color(kComboTextColor), b.Color(kComboBackColor) }),
+        0, wxTOP, 4);
     wxStaticBoxSizer* list = b.Group("Combo List");
     built.m_pList = b.List(kComboList, { { "Display", 90 }, { "Link", 180 }, { "Default", 50 } }, wxSize(340, 120));
     list->Add(built.m_pList);
@@ -280,11 +283,15 @@ CBuiltPage ColorfulTextPanel(wxWindow* parent, IListPageDialogs* script)
     defaults->Add(b.Row({ b.Label("Space(px)"), b.Label("Left"), b.Edit(kColorfulSpaceLeft, 22), b.Label("Top"),
         b.Edit(kColorfulSpaceTop, 22), b.Label("Right"), b.Edit(kColorfulSpaceRight, 22), b.Label("Bottom"),
         b.Edit(kColorfulSpaceBottom, 22) }));
-    defaults->Add(b.Row({ b.Label("Text"), b.Choice(kColorfulFamily, 75), b.Color(kColorfulColor),
-        b.Edit(kColorfulSize, 25), b.Choice(kColorfulUnit, 44) }), 0, wxTOP, 4);
-    defaults->Add(b.Row({ b.Choice(kColorfulWeight, 62), b.Choice(kColorfulAlign, 50), b.Label("Link"),
-        b.Color(kColorfulLinkColor), b.Check(kColorfulUnderline, "Underline"), b.Check(kColorfulBold, "Bold") }), 0, wxTOP, 4);
-    defaults->Add(b.Row({ b.Label("Hover"), b.Choice(kColorfulHover, 106), b.Color(kColorfulHoverColor) }), 0, wxTOP, 4);
+    defaults->Add(b.Row({ b.Label("Text"), b.Choice(kColorfulFamily), b.Color(kColorfulColor),
+                      b.Edit(kColorfulSize, 25), b.Choice(kColorfulUnit) }),
+        0, wxTOP, 4);
+    defaults->Add(b.Row({ b.Choice(kColorfulWeight), b.Choice(kColorfulAlign), b.Label("Link"),
+                      b.Color(kColorfulLinkColor), b.Check(kColorfulUnderline, "Underline"),
+                      b.Check(kColorfulBold, "Bold") }),
+        0, wxTOP, 4);
+    defaults->Add(
+        b.Row({ b.Label("Hover"), b.Choice(kColorfulHover), b.Color(kColorfulHoverColor) }), 0, wxTOP, 4);
     wxStaticBoxSizer* contents = b.Group("Contents");
     built.m_pList = b.List(kColorfulList,
         { { "Size", 50, true }, { "Bold", 40, true }, { "Color", 40, true }, { "Contents", 180 }, { "Link", 160 } },
@@ -292,9 +299,10 @@ CBuiltPage ColorfulTextPanel(wxWindow* parent, IListPageDialogs* script)
     contents->Add(built.m_pList);
     contents->Add(ContentsButtons(b, kColorfulUp, kColorfulDown, kColorfulEdit, kColorfulRemove), 0, wxTOP, 4);
     contents->Add(b.MultiLine(kColorfulPieceText, 34), 0, wxTOP, 4);
-    contents->Add(b.Row({ b.Edit(kColorfulPieceSize, 25), b.Choice(kColorfulPieceUnit, 44),
-        b.Toggle(kColorfulPieceBold, "Bold"), b.Color(kColorfulPieceColor, true), b.Label("Link"),
-        b.Edit(kColorfulPieceLink, 75) }), 0, wxTOP, 4);
+    contents->Add(b.Row({ b.Edit(kColorfulPieceSize, 25), b.Choice(kColorfulPieceUnit),
+                      b.Toggle(kColorfulPieceBold, "Bold"), b.Color(kColorfulPieceColor, true),
+                      b.Label("Link"), b.Edit(kColorfulPieceLink, 75) }),
+        0, wxTOP, 4);
     wxButton* add = b.Button(kColorfulAdd, "Add");
     add->SetDefault();
     contents->Add(add, 0, wxTOP, 4);
@@ -307,7 +315,7 @@ CBuiltPage IconListPanel(wxWindow* parent, IListPageDialogs* script, CIconPicker
     CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* position = b.Group("Position");
-    position->Add(b.Row({ b.Label("Align"), b.Choice(kIconAlign, 156) }));
+    position->Add(b.Row({ b.Label("Align"), b.Choice(kIconAlign) }));
     position->Add(b.Row({ b.Label("Left"), b.Edit(kIconSpaceLeft, 22), b.Label("Top"), b.Edit(kIconSpaceTop, 22),
         b.Label("Right"), b.Edit(kIconSpaceRight, 22), b.Label("Each Space"), b.Edit(kIconEachSpace, 22) }), 0, wxTOP, 4);
     wxStaticBoxSizer* list = b.Group("List");
@@ -340,9 +348,9 @@ CBuiltPage QuickLinkPanel(wxWindow* parent, IListPageDialogs* script)
     list->Add(b.Row({ b.Label("Display"), b.Edit(kQuickDisplay, 56), b.Label("Link"), b.Edit(kQuickLink, 75),
         b.Button(kQuickAdd, "Add"), b.Button(kQuickRemove, "Remove") }), 0, wxTOP, 4);
     wxStaticBoxSizer* shape = b.Group("Menu Shape");
-    shape->Add(b.Row({ b.Label("Type"), b.Choice(kQuickPreset, 94), b.Choice(kQuickDirection, 62) }));
+    shape->Add(b.Row({ b.Label("Type"), b.Choice(kQuickPreset), b.Choice(kQuickDirection) }));
     shape->Add(b.Row({ b.Color(kQuickPresetBack), b.Color(kQuickPresetBorder) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Style"), b.Choice(kQuickStyle, 81), b.Edit(kQuickSeparator, 38) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Style"), b.Choice(kQuickStyle), b.Edit(kQuickSeparator, 38) }), 0, wxTOP, 4);
     shape->Add(b.Row({ b.Label("First Text"), b.Label("Left"), b.Edit(kQuickFirstLeft, 22), b.Label("Top"),
         b.Edit(kQuickFirstTop, 22) }), 0, wxTOP, 4);
     shape->Add(b.Row({ b.Label("Each Space"), b.Edit(kQuickSpaceLeft, 22), b.Edit(kQuickSpaceTop, 22),
@@ -350,7 +358,7 @@ CBuiltPage QuickLinkPanel(wxWindow* parent, IListPageDialogs* script)
     wxStaticBoxSizer* text = b.Group("Menu Text");
     text->Add(b.Row({ b.Label("Font Color"), b.Color(kQuickFontColor), b.Label("Size"), b.Edit(kQuickSize, 22),
         b.Label("px") }));
-    text->Add(b.Row({ b.Label("Hover"), b.Choice(kQuickHover, 106), b.Color(kQuickHoverColor) }), 0, wxTOP, 4);
+    text->Add(b.Row({ b.Label("Hover"), b.Choice(kQuickHover), b.Color(kQuickHoverColor) }), 0, wxTOP, 4);
     b.Finish({ list, shape, text });
     return built;
 }
@@ -366,10 +374,11 @@ CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
     list->Add(b.Row({ b.Label("Display"), b.Edit(kTagDisplay, 56), b.Label("Link"), b.Edit(kTagLink, 75),
         b.Button(kTagAdd, "Add") }), 0, wxTOP, 4);
     wxStaticBoxSizer* shape = b.Group("Tag Shape");
-    shape->Add(b.Row({ b.Label("Align"), b.Choice(kTagAlign, 50), b.Label("Seperator"), b.Edit(kTagSeparator, 38) }));
+    shape->Add(
+        b.Row({ b.Label("Align"), b.Choice(kTagAlign), b.Label("Seperator"), b.Edit(kTagSeparator, 38) }));
     shape->Add(b.Row({ b.Label("Left or Right\nSpace"), b.Edit(kTagSideSpace, 22), b.Label("Top Space"),
         b.Edit(kTagTopSpace, 22) }), 0, wxTOP, 4);
-    shape->Add(b.Row({ b.Label("Background Type"), b.Choice(kTagPreset, 94) }), 0, wxTOP, 4);
+    shape->Add(b.Row({ b.Label("Background Type"), b.Choice(kTagPreset) }), 0, wxTOP, 4);
     shape->Add(b.Row({ b.Color(kTagPresetBack), b.Color(kTagPresetBorder) }), 0, wxTOP, 4);
     auto* colours = new wxFlexGridSizer(6, 4, 4);
     for (const char* heading : { "", "", "", "Text", "", "Background" }) {
@@ -403,8 +412,8 @@ CBuiltPage BoxContentsPanel(wxWindow* parent, IListPageDialogs* script)
     wxStaticBoxSizer* body = b.Group("Body");
     body->Add(b.Row({ b.Label("Title"), b.Edit(kBoxContentsBodyTitle, 150) }));
     body->Add(b.Label("Image"), 0, wxTOP, 4);
-    body->Add(b.Row({ b.Radio(kBoxContentsTemplate, "Template", true), b.Choice(kBoxContentsTemplateSize, 60) }), 0,
-        wxTOP, 2);
+    body->Add(b.Row({ b.Radio(kBoxContentsTemplate, "Template", true), b.Choice(kBoxContentsTemplateSize) }),
+        0, wxTOP, 2);
     body->Add(b.Row({ b.Radio(kBoxContentsCustom, ""), b.Edit(kBoxContentsPath, 130),
         b.HoverButton(kBoxContentsBrowse, "...", 292, "Browse Folder") }), 0, wxTOP, 2);
     body->Add(b.Label("Contents"), 0, wxTOP, 4);

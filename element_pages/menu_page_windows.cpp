@@ -15,7 +15,7 @@ namespace {
 // A side label ("Left" or "Right"): a read-only edit without a border.
 wxTextCtrl* SideLabel(CPanelBuilder& b, int id)
 {
-    return b.Edit(id, 22, wxTE_READONLY | wxBORDER_NONE | wxTE_PROCESS_ENTER);
+    return b.EditFor(id, "Right", wxTE_READONLY | wxBORDER_NONE | wxTE_PROCESS_ENTER);
 }
 
 wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
@@ -24,15 +24,16 @@ wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* menu = b.Group("Menu");
-    menu->Add(b.Row({ b.Label("Direction"), b.Choice(kMenuDirection, 60), b.Label("Align"), b.Choice(kMenuAlign, 50) }));
-    menu->Add(b.Row({ b.Label("Style"), b.Choice(kMenuStyle, 80), b.Edit(kMenuSeparatorText, 30),
+    menu->Add(
+        b.Row({ b.Label("Direction"), b.Choice(kMenuDirection), b.Label("Align"), b.Choice(kMenuAlign) }));
+    menu->Add(b.Row({ b.Label("Style"), b.Choice(kMenuStyle), b.Edit(kMenuSeparatorText, 30),
                   b.Color(kMenuSeparatorColor, true) }),
         0, wxTOP, 4);
     menu->Add(b.Row({ b.Label("Top,\nBottom"), b.Edit(kMenuBlockTop, 22), b.Label("Each"), b.Edit(kMenuBlockEach, 22),
                   b.Color(kMenuBlockBorder) }),
         0, wxTOP, 4);
-    menu->Add(b.Row({ b.Choice(kMenuBlockBack, 110), b.Color(kMenuBlockColor1), b.Color(kMenuBlockColor2) }), 0, wxTOP,
-        4);
+    menu->Add(b.Row({ b.Choice(kMenuBlockBack), b.Color(kMenuBlockColor1), b.Color(kMenuBlockColor2) }), 0,
+        wxTOP, 4);
     menu->Add(b.Row({ b.Label("Space"), SideLabel(b, kMenuSpaceSide), b.Edit(kMenuSpace, 22), b.Label("Top"),
                   b.Edit(kMenuSpaceTop, 22), b.Label("Bottom"), b.Edit(kMenuSpaceBottom, 22) }),
         0, wxTOP, 4);
@@ -42,10 +43,11 @@ wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
     menu->Add(b.Row({ b.Label("Each Space"), b.Edit(kMenuEachLeft, 22), b.Edit(kMenuEachTop, 22),
                   b.Edit(kMenuEachRight, 22), b.Edit(kMenuEachBottom, 22) }),
         0, wxTOP, 4);
-    menu->Add(b.Row({ b.Label("Font"), b.Edit(kMenuFontSize, 22), b.Label("px"), b.Toggle(kMenuUnderline, "U"),
-                  b.Choice(kMenuWeight, 60), b.Color(kMenuTextColor) }),
+    menu->Add(b.Row({ b.Label("Font"), b.Edit(kMenuFontSize, 22), b.Label("px"),
+                  b.Toggle(kMenuUnderline, "U"), b.Choice(kMenuWeight), b.Color(kMenuTextColor) }),
         0, wxTOP, 4);
-    menu->Add(b.Row({ b.Label("Hover"), b.Choice(kMenuHover, 150), b.Button(kMenuSwapColors, "<->") }), 0, wxTOP, 4);
+    menu->Add(
+        b.Row({ b.Label("Hover"), b.Choice(kMenuHover), b.Button(kMenuSwapColors, "<->") }), 0, wxTOP, 4);
     menu->Add(b.Row({ b.Color(kMenuHoverColor1), b.Color(kMenuHoverColor2), b.Color(kMenuHoverColor3) }), 0, wxTOP, 4);
     page->Add(menu, 0, wxEXPAND);
 
@@ -54,10 +56,10 @@ wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
     sub->Add(b.Row({ b.Label("Background"), b.Color(kSubMenuBack), b.Label("Border"), b.Edit(kSubMenuBorder, 22),
                  b.Label("px"), b.Color(kSubMenuBorderColor) }),
         0, wxTOP, 4);
-    sub->Add(b.Row({ b.Label("Font"), b.Edit(kSubMenuFontSize, 22), b.Label("px"), b.Toggle(kSubMenuUnderline, "U"),
-                 b.Choice(kSubMenuWeight, 60), b.Color(kSubMenuTextColor) }),
+    sub->Add(b.Row({ b.Label("Font"), b.Edit(kSubMenuFontSize, 22), b.Label("px"),
+                 b.Toggle(kSubMenuUnderline, "U"), b.Choice(kSubMenuWeight), b.Color(kSubMenuTextColor) }),
         0, wxTOP, 4);
-    sub->Add(b.Row({ b.Label("Hover"), b.Choice(kSubMenuHover, 80), b.Color(kSubMenuHoverColor1),
+    sub->Add(b.Row({ b.Label("Hover"), b.Choice(kSubMenuHover), b.Color(kSubMenuHoverColor1),
                  b.Color(kSubMenuHoverColor2) }),
         0, wxTOP, 4);
     sub->Add(b.Row({ b.Label("Space"), b.Label("Top"), b.DigitsEdit(kSubMenuSpaceTop, 22), b.Label("Bottom"),
@@ -156,17 +158,16 @@ CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface
     page->Add(menu, 0, wxEXPAND);
 
     wxStaticBoxSizer* sub = b.Group("Sub-Menu List");
-    sub->Add(b.Row({ b.Label("Menu"), b.Choice(kMenuEntryItem, 90), b.Check(kMenuEntryCustomWidth, "Custom Width"),
-        b.DigitsEdit(kMenuEntryWidth, 26) }));
+    sub->Add(b.Row({ b.Label("Menu"), b.Choice(kMenuEntryItem),
+        b.Check(kMenuEntryCustomWidth, "Custom Width"), b.DigitsEdit(kMenuEntryWidth, 26) }));
     auto* entries = new CWxMenuEntryListView(panel, kMenuEntryList, { { "Display Text", 95 }, { "Link", 166 } },
         wxSize(290, 100));
     surface.Add(kMenuEntryList, entries);
     sub->Add(entries, 0, wxTOP, 4);
-    sub->Add(b.Row({ b.Button(kMenuEntryUp, "Up"), b.Button(kMenuEntryDown, "Down"), b.Button(kMenuEntryEdit, "Edit"),
-                 b.Button(kMenuEntryRemove, "Remove") }),
-        0, wxTOP, 4);
-    sub->Add(b.Row({ b.Label("Display"), b.Edit(kMenuEntryDisplay, 56), b.Label("Link"), b.Edit(kMenuEntryLink, 75),
-                 b.Button(kMenuEntryAdd, "Add") }),
+    // The same bitmap buttons as the menu list's.
+    sub->Add(ContentsButtons(b, kMenuEntryUp, kMenuEntryDown, kMenuEntryEdit, kMenuEntryRemove), 0, wxTOP, 4);
+    sub->Add(b.Row({ b.Label("Display"), b.Edit(kMenuEntryDisplay, 56), b.Label("Link"),
+                 b.Edit(kMenuEntryLink, 75), b.HoverButton(kMenuEntryAdd, "Add", 343, "Append to list") }),
         0, wxTOP, 4);
     page->Add(sub, 0, wxEXPAND | wxTOP, 4);
 

@@ -2,6 +2,7 @@
 #include "element_tool/background_panel.h"
 
 #include "controls/combo_color_picker.h"
+#include "controls/control_widths.h"
 #include "element_tool/core/background_page.h"
 #include "element_tool/wx_control_surface.h"
 #include "imaging/decoration_tiles.h"
@@ -14,6 +15,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -157,10 +159,22 @@ CBackgroundPanel::CBackgroundPanel(wxWindow* parent, CWxControlSurface& surface)
         }
         surface.Add(place.m_nId, control);
     }
-    // A moved slider puts the focus into its number, the whole text
-    // selected, once the page has written it.
+    // A shift's number shows its widest value, "-99", whole; its slider
+    // keeps its right end and the gap between them.
     const std::pair<int, int> shifts[] = { { kBackHueSlider, kBackHueEdit },
         { kBackSaturationSlider, kBackSaturationEdit }, { kBackIntensitySlider, kBackIntensityEdit } };
+    for (const auto& [sliderId, editId] : shifts) {
+        auto* edit = static_cast<wxTextCtrl*>(FindWindow(editId));
+        wxWindow* slider = FindWindow(sliderId);
+        const wxRect number = edit->GetRect();
+        const wxRect track = slider->GetRect();
+        const int width = std::max(number.width, EditWidthFor(*edit, "-99"));
+        const int left = track.x + width - number.width;
+        edit->SetSize(number.x, number.y, width, -1);
+        slider->SetSize(left, track.y, track.GetRight() + 1 - left, -1);
+    }
+    // A moved slider puts the focus into its number, the whole text
+    // selected, once the page has written it.
     for (const auto& [sliderId, editId] : shifts) {
         auto* edit = static_cast<wxTextCtrl*>(FindWindow(editId));
         FindWindow(sliderId)->Bind(wxEVT_SLIDER, [this, edit](wxCommandEvent& event) {

@@ -89,15 +89,15 @@ wxPanel* CreateCommonPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(size, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* font = b.Group("Font");
-    font->Add(b.Row({ b.Label("Family"), b.Choice(kCommonFamily, 110), b.Button(kCommonEditFamilies, "Edit") }));
-    font->Add(b.Row({ b.Label("Size"), b.Edit(kCommonFontSize), b.Choice(kCommonFontSizeUnit, 40),
-        b.Label("Weight"), b.Choice(kCommonFontWeight, 50) }));
-    font->Add(b.Row({ b.Label("Color"), b.Color(kCommonFontColor, true), b.Label("Align"),
-        b.Choice(kCommonAlign, 50) }));
+    font->Add(b.Row({ b.Label("Family"), b.Choice(kCommonFamily), b.Button(kCommonEditFamilies, "Edit") }));
+    font->Add(b.Row({ b.Label("Size"), b.Edit(kCommonFontSize), b.Choice(kCommonFontSizeUnit),
+        b.Label("Weight"), b.Choice(kCommonFontWeight) }));
+    font->Add(b.Row(
+        { b.Label("Color"), b.Color(kCommonFontColor, true), b.Label("Align"), b.Choice(kCommonAlign) }));
     page->Add(font, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* advanced = b.Group("Advanced Font");
-    advanced->Add(b.Row({ b.Label("Line Height"), b.Edit(kCommonLineHeight), b.Choice(kCommonLineHeightUnit, 40),
+    advanced->Add(b.Row({ b.Label("Line Height"), b.Edit(kCommonLineHeight), b.Choice(kCommonLineHeightUnit),
         b.Help(kCommonLineHeightHelp, "Help about the line height.") }));
     advanced->Add(b.Row({ b.Label("Letter Spacing\n( -20 ~ 20 )"), b.Edit(kCommonLetterSpacing, 24), b.Label("px"),
         b.Help(kCommonLetterSpacingHelp, "Help about the letter spacing.") }));
@@ -116,7 +116,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(b.Choice(kBorderPreset, 120));
+    page->Add(b.Choice(kBorderPreset));
 
     struct CSide
     {
@@ -133,7 +133,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* border = b.Group("Border");
     border->Add(SideGrid(b, kSideLabels, 5, [&](int i) {
         const CSide& side = kSides[i];
-        return std::vector<wxWindow*> { b.Edit(side.width, 24), b.Choice(side.style, 50), b.Color(side.colour),
+        return std::vector<wxWindow*> { b.Edit(side.width, 24), b.Choice(side.style), b.Color(side.colour),
             b.Edit(side.shadeWidth, 20), b.Color(side.shadeColour) };
     }));
     auto* priority = new wxBoxSizer(wxHORIZONTAL);
@@ -158,7 +158,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
     wxStaticBoxSizer* corner = b.Group("Corner");
     corner->Add(SideGrid(b, kCornerLabels, 4, [&](int i) {
         const CCorner& c = kCorners[i];
-        return std::vector<wxWindow*> { b.Edit(c.size, 24), b.Choice(c.kind, 50), b.Edit(c.image, 80),
+        return std::vector<wxWindow*> { b.Edit(c.size, 24), b.Choice(c.kind), b.Edit(c.image, 80),
             b.Button(c.browse, "...") };
     }));
     page->Add(corner, 0, wxEXPAND | wxTOP, 4);
@@ -193,7 +193,8 @@ wxPanel* CreateBorder2Panel(wxWindow* parent, CWxControlSurface& surface)
         wxStaticBoxSizer* group = b.Group(caption);
         group->Add(SideGrid(b, kSideLabels, 3, [&](int i) {
             const CSide& side = sides[i];
-            return std::vector<wxWindow*> { b.Edit(side.width, 24), b.Choice(side.style, 50), b.Color(side.colour) };
+            return std::vector<wxWindow*> { b.Edit(side.width, 24), b.Choice(side.style),
+                b.Color(side.colour) };
         }));
         page->Add(group, 0, wxEXPAND | wxTOP, 4);
     }
@@ -226,7 +227,7 @@ wxPanel* CreatePagePanel(wxWindow* parent, CWxControlSurface& surface)
         b.Help(kPageFileNameHelp, "Help about the site title.") }));
     file->Add(b.Row({ b.Label("Subpath"), b.Edit(kPageSubPath, 110),
         b.Help(kPageSubPathHelp, "Help about the site title.") }));
-    file->Add(b.Row({ b.Label("Charset"), b.Choice(kPageCharset, 140) }));
+    file->Add(b.Row({ b.Label("Charset"), b.Choice(kPageCharset) }));
     file->Add(b.Row({ b.Label("xml:lang"), b.Edit(kPageLanguage, 40) }));
     page->Add(file, 0, wxEXPAND);
 
@@ -235,15 +236,16 @@ wxPanel* CreatePagePanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(title, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* layout = b.Group("Page Layout");
-    layout->Add(b.Row({ b.Label("Align"), b.Choice(kPageAlign, 50) }));
+    layout->Add(b.Row({ b.Label("Align"), b.Choice(kPageAlign) }));
     layout->Add(b.Label("Space (px)"));
     layout->Add(b.Row({ b.Label("Left"), b.Edit(kPageSpaceLeft, 24), b.Label("Top"), b.Edit(kPageSpaceTop, 24),
         b.Label("Right"), b.Edit(kPageSpaceRight, 24), b.Label("Bottom"), b.Edit(kPageSpaceBottom, 24) }));
     page->Add(layout, 0, wxEXPAND | wxTOP, 4);
 
     wxStaticBoxSizer* background = b.Group("Page Basic Background");
-    background->Add(b.Row({ b.Choice(kPageBackgroundKind, 70), b.Color(kPageColor1), b.Color(kPageColor2) }));
-    background->Add(b.Row({ b.Edit(kPageImage, 130), b.Button(kPageBrowseImage, "..."), b.Choice(kPageRepeat, 50) }));
+    background->Add(b.Row({ b.Choice(kPageBackgroundKind), b.Color(kPageColor1), b.Color(kPageColor2) }));
+    background->Add(
+        b.Row({ b.Edit(kPageImage, 130), b.Button(kPageBrowseImage, "..."), b.Choice(kPageRepeat) }));
     background->Add(b.Edit(kPageInformation, 200, wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL), 0, wxTOP, 2);
     page->Add(background, 0, wxEXPAND | wxTOP, 4);
 
@@ -280,7 +282,7 @@ wxPanel* CreateWebsitePanel(wxWindow* parent, CWxControlSurface& surface)
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* site = b.Group("Site Property");
-    site->Add(b.Row({ b.Label("Type"), b.Choice(kSiteDocType, 150),
+    site->Add(b.Row({ b.Label("Type"), b.Choice(kSiteDocType),
         b.Help(kSiteDocTypeHelp, "Help about the document type.") }));
     page->Add(site, 0, wxEXPAND);
 

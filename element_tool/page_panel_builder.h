@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/combo_color_picker.h"
+#include "controls/control_widths.h"
 #include "controls/hover_button.h"
 #include "controls/side_order_list.h"
 #include "element_tool/wx_control_surface.h"
@@ -20,7 +21,51 @@
 #include <wx/tglbtn.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
 #include <initializer_list>
+
+// A group box whose contents keep clear of its frame lines: on GTK the
+// box's own borders leave none for controls that are its siblings.
+class CGroupSizer : public wxStaticBoxSizer
+{
+public:
+    CGroupSizer(wxWindow* parent, const wxString& caption)
+        : wxStaticBoxSizer(wxVERTICAL, parent, caption)
+        , m_nPadding(parent->FromDIP(6))
+    {
+    }
+
+    wxSize CalcMin() override
+    {
+        int top = 0;
+        int side = 0;
+        m_staticBox->GetBordersForSizer(&top, &side);
+        side += m_nPadding;
+        wxSize size = wxBoxSizer::CalcMin() + wxSize(2 * side, top + side);
+        // The caption shows whole.
+        size.x = std::max(size.x, m_staticBox->GetBestSize().x);
+        return size;
+    }
+
+    void RepositionChildren(const wxSize& minSize) override
+    {
+        int top = 0;
+        int side = 0;
+        m_staticBox->GetBordersForSizer(&top, &side);
+        side += m_nPadding;
+        m_staticBox->SetSize(wxRect(m_position, m_size));
+        const wxPoint position = m_position;
+        const wxSize size = m_size;
+        m_position += wxPoint(side, top);
+        m_size -= wxSize(2 * side, top + side);
+        wxBoxSizer::RepositionChildren(minSize);
+        m_position = position;
+        m_size = size;
+    }
+
+private:
+    int m_nPadding;
+};
 
 // Makes the controls of one page and registers them.
 class CPanelBuilder
@@ -45,16 +90,27 @@ public:
 
     wxStaticBoxSizer* Group(const char* caption)
     {
-        return new wxStaticBoxSizer(wxVERTICAL, m_pPanel, wxString::FromUTF8(caption));
+        return new CGroupSizer(m_pPanel, wxString::FromUTF8(caption));
     }
     wxStaticText* Label(const char* text)
     {
         return new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text));
     }
+    // An edit with room for the text the page's template gives it,
+    // widthDlu dialog units, beside the frame and padding of the theme in use.
     wxTextCtrl* Edit(int id, int widthDlu = 30, long style = wxTE_PROCESS_ENTER)
     {
-        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition,
-            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1), style);
+        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+        const int text = m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x;
+        edit->SetInitialSize(wxSize(EditWidthFor(*edit, wxString()) + text, -1));
+        m_surface.Add(id, edit);
+        return edit;
+    }
+    // An edit as wide as the widest text it shows (a side's name).
+    wxTextCtrl* EditFor(int id, const char* widest, long style = wxTE_PROCESS_ENTER)
+    {
+        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+        edit->SetInitialSize(wxSize(EditWidthFor(*edit, wxString::FromUTF8(widest)), -1));
         m_surface.Add(id, edit);
         return edit;
     }
@@ -65,10 +121,11 @@ public:
         m_surface.Add(id, edit);
         return edit;
     }
-    wxChoice* Choice(int id, int widthDlu = 60)
+    // A drop-down list as wide as its widest entry: the surface fits it to
+    // the entries it is given.
+    wxChoice* Choice(int id)
     {
-        auto* choice = new wxChoice(m_pPanel, id, wxDefaultPosition,
-            wxSize(m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x, -1));
+        auto* choice = new wxChoice(m_pPanel, id);
         m_surface.Add(id, choice);
         return choice;
     }

@@ -2,6 +2,7 @@
 #include "element_tool/wx_control_surface.h"
 
 #include "controls/combo_color_picker.h"
+#include "controls/control_widths.h"
 #include "controls/side_order_list.h"
 #include "controls/thumbnail_picker.h"
 #include "element_tool/core/property_page.h"
@@ -139,6 +140,7 @@ void CWxControlSurface::SetItems(int id, const std::vector<std::string>& items)
             texts.Add(wxString::FromUTF8(item));
         }
         choice->Set(texts);
+        FitChoiceToEntries(*choice);
     }
 }
 

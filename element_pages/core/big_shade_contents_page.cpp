@@ -182,7 +182,7 @@ void CBigShadeContentsPage::EditLine()
 void CBigShadeContentsPage::RemoveLines()
 {
     const std::vector<int> selection = m_lines.GetSelection();
-    if (selection.empty() || !Confirm("Remove %d line(s)?", selection.size())) {
+    if (selection.empty() || !ConfirmRemoval("Remove %d line(s)?", selection.size())) {
         return;
     }
     CRecordList(Data(), kLineLayout).Remove(std::set<int>(selection.begin(), selection.end()));
@@ -212,7 +212,7 @@ void CBigShadeContentsPage::RemoveRows()
 {
     const std::vector<int> selection = m_table.GetSelection();
     if (selection.empty() || CShadeTable(Data()).Columns() == 0
-        || !Confirm("Remove %d row(s)?", selection.size())) {
+        || !ConfirmRemoval("Remove %d row(s)?", selection.size())) {
         return;
     }
     CShadeTable(Data()).RemoveRows(std::set<int>(selection.begin(), selection.end()));
@@ -232,11 +232,4 @@ void CBigShadeContentsPage::SetWidths()
     }
     NoteWrite(m_dialogs.EditColumnWidths(data.m_abFlag[1], data.m_abFlag[2], data.m_astrText[4], columns),
         kNoEffect);
-}
-
-bool CBigShadeContentsPage::Confirm(const char* format, size_t count)
-{
-    return !m_context.m_pPrompter
-        || m_context.m_pPrompter->Ask(RemovalQuestion(format, count), PromptIcon::Question, PromptButtons::YesNo)
-        == PromptAnswer::Yes;
 }

@@ -91,7 +91,6 @@ private:
     void RemoveRows();
     void SetWidths();
     // The question with %d as the count; true on Yes.
-    bool Confirm(const char* format, size_t count);
 
     IRecordListView& m_lines;
     IShadeTableView& m_table;

@@ -2,9 +2,7 @@
 // hooks.
 #include "element_pages/core/big_style_pages.h"
 
-#include "element_tool/core/common_page.h"
-
-#include <vector>
+#include "element_tool/core/side_rows.h"
 
 namespace {
 
@@ -38,17 +36,7 @@ template <size_t I> std::array<CBindingRow, 4> SideRows(int left, int top, int r
         SlotRow(bottom, RowKind::IntEdit, RectSlot<I, &RECT::bottom>()) };
 }
 
-// One table of the rows and the side rows of a page.
-std::vector<CBindingRow> JoinRows(std::initializer_list<std::span<const CBindingRow>> parts)
-{
-    std::vector<CBindingRow> rows;
-    for (std::span<const CBindingRow> part : parts) {
-        rows.insert(rows.end(), part.begin(), part.end());
-    }
-    return rows;
-}
-
-const CBindingRow kShadeRows[] = {
+const std::array kShadeRows {
     SlotRow(kShadeArrangement, RowKind::Choice, ValueSlot<0>(), kShadeArrangementItems),
     SlotRow(kShadeTitleBackground, RowKind::Color, ColorSlot<0>()),
     SlotRow(kShadeFrameLeft, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
@@ -81,8 +69,8 @@ const auto kShadeHeaderSpace
     = SideRows<4>(kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom);
 const auto kShadeCellSpace = SideRows<5>(kShadeCellLeft, kShadeCellTop, kShadeCellRight, kShadeCellBottom);
 
-const std::vector<CBindingRow> kShadeTable = JoinRows({ kShadeRows, kShadeTitleSpace, kShadeBodySpace,
-    kShadeLineSpace, kShadeHeaderSpace, kShadeCellSpace });
+const auto kShadeTable = JoinRows(
+    kShadeRows, kShadeTitleSpace, kShadeBodySpace, kShadeLineSpace, kShadeHeaderSpace, kShadeCellSpace);
 
 const CFontRow kShadeFonts[] = {
     { kShadeListFont, TextSlot<0>() },
@@ -98,7 +86,7 @@ constexpr int kShadeTableControls[] = { kShadeTableFont, kShadeTableColor, kShad
     kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom, kShadeHeaderAlign, kShadeCellLeft,
     kShadeCellTop, kShadeCellRight, kShadeCellBottom, kShadeCellAlign, kShadeCellColor };
 
-const CBindingRow kBigListRows[] = {
+const std::array kBigListRows {
     SlotRow(kBigListTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
     SlotRow(kBigListTitleColor, RowKind::Color, ColorSlot<0>()),
     SizeRow(kBigListTitleSize, FloatSlot<0>()),
@@ -130,8 +118,8 @@ const auto kBigListTextSpace = SideRows<2>(kBigListTextLeft, kBigListTextTop, kB
 const auto kBigListListSpace = SideRows<3>(kBigListListLeft, kBigListListTop, kBigListListRight, kBigListListBottom);
 const auto kBigListLineSpace = SideRows<4>(kBigListLineLeft, kBigListLineTop, kBigListLineRight, kBigListLineBottom);
 
-const std::vector<CBindingRow> kBigListTable = JoinRows({ kBigListRows, kBigListPadding, kBigListTitleSpace,
-    kBigListTextSpace, kBigListListSpace, kBigListLineSpace });
+const auto kBigListTable = JoinRows(kBigListRows, kBigListPadding, kBigListTitleSpace, kBigListTextSpace,
+    kBigListListSpace, kBigListLineSpace);
 
 const CFontRow kBigListFonts[] = {
     { kBigListTitleFont, TextSlot<0>() },
@@ -139,7 +127,7 @@ const CFontRow kBigListFonts[] = {
     { kBigListListFont, TextSlot<2>() },
 };
 
-const CBindingRow kPanelRows[] = {
+const std::array kPanelRows {
     SlotRow(kPanelTitleColor, RowKind::Color, ColorSlot<0>()),
     SizeRow(kPanelTitleSize, FloatSlot<0>()),
     SlotRow(kPanelTitleUnit, RowKind::Choice, ValueSlot<0>(), kSizeUnitItems),
@@ -175,8 +163,8 @@ const auto kPanelHeaderSpace = SideRows<2>(kPanelHeaderLeft, kPanelHeaderTop, kP
 const auto kPanelBodySpace = SideRows<3>(kPanelBodyLeft, kPanelBodyTop, kPanelBodyRight, kPanelBodyBottom);
 const auto kPanelLineSpace = SideRows<4>(kPanelLineLeft, kPanelLineTop, kPanelLineRight, kPanelLineBottom);
 
-const std::vector<CBindingRow> kPanelTable = JoinRows({ kPanelRows, kPanelTitleSpace, kPanelTitlePadding,
-    kPanelLeftSpace, kPanelHeaderSpace, kPanelBodySpace, kPanelLineSpace });
+const auto kPanelTable = JoinRows(kPanelRows, kPanelTitleSpace, kPanelTitlePadding, kPanelLeftSpace,
+    kPanelHeaderSpace, kPanelBodySpace, kPanelLineSpace);
 
 const CFontRow kPanelFonts[] = {
     { kPanelTitleFont, TextSlot<0>() },

@@ -2,21 +2,18 @@
 #include "element_pages/core/box_contents_page.h"
 
 #include "element_pages/core/box_page.h"
-#include "element_pages/core/element_fields.h"
 
 namespace {
-
-using namespace elementfields;
 
 // Row 0 the body title, row 1 the picture file; then text and link.
 constexpr CRecordLayout kEntryLayout { 2, 2, false };
 
 const CBindingRow kRows[] = {
-    { kBoxContentsTitle, RowKind::TextEdit, BoxText(&Text<1>) },
-    { kBoxContentsLinkText, RowKind::TextEdit, BoxText(&Text<2>) },
-    { kBoxContentsLink, RowKind::TextEdit, BoxText(&Text<3>) },
-    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, BoxInt(&Value<12>), kBoxTemplateSizeItems),
-    { kBoxContentsPath, RowKind::TextEdit, BoxText(&Text<4>) },
+    SlotRow(kBoxContentsTitle, RowKind::TextEdit, TextSlot<1>()),
+    SlotRow(kBoxContentsLinkText, RowKind::TextEdit, TextSlot<2>()),
+    SlotRow(kBoxContentsLink, RowKind::TextEdit, TextSlot<3>()),
+    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, ValueSlot<12>(), kBoxTemplateSizeItems),
+    SlotRow(kBoxContentsPath, RowKind::TextEdit, TextSlot<4>()),
 };
 
 constexpr int32_t kTemplateSource = 1;
@@ -26,29 +23,18 @@ constexpr int32_t kCustomSource = 2;
 
 CBoxContentsPage::CBoxContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kRows, list, dialogs, kEntryLayout,
-        std::vector<int32_t>(std::begin(kSmallBoxKinds), std::end(kSmallBoxKinds)))
+    : CListPage(surface, context, kSmallBoxKinds, kRows, list, dialogs, kEntryLayout)
 {
 }
 
-void CBoxContentsPage::BeforeLoad()
+void CBoxContentsPage::LoadSteps()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
-    if (box->PutBoxFirstContents()) {
-        NoteChange();
-    }
+    NoteWrite(m_pBox->PutBoxFirstContents(), kNoEffect);
 }
 
 void CBoxContentsPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
-    const CElementData& data = box->m_element;
+    const CElementData& data = Data();
     // A box without rows shows no body title.
     m_surface.SetText(kBoxContentsBodyTitle, data.m_vecRows.empty() ? std::string() : data.m_vecRows[0]);
     const bool titled = data.m_anValue[1] != 0;
@@ -69,6 +55,7 @@ void CBoxContentsPage::AfterLoad()
         }
     }
     Refill();
+    CListPage::AfterLoad();
 }
 
 void CBoxContentsPage::ShowImageSource()
@@ -81,12 +68,9 @@ void CBoxContentsPage::ShowImageSource()
     m_surface.Enable(kBoxContentsBrowse, custom);
 }
 
-bool CBoxContentsPage::HandleChange(int id)
+bool CBoxContentsPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
-    CElementData& data = m_pBox->m_element;
+    CElementData& data = Data();
     switch (id) {
     case kBoxContentsBodyTitle: {
         if (data.m_vecRows.empty()) {
@@ -116,7 +100,7 @@ bool CBoxContentsPage::HandleChange(int id)
 
 void CBoxContentsPage::HandleClick(int id)
 {
-    CLayoutBox* box = EditedBox();
+    CLayoutBox* box = m_pBox;
     if (!box || HandleListButton(id, { kBoxContentsEdit, kBoxContentsRemove, kBoxContentsUp, kBoxContentsDown })) {
         return;
     }

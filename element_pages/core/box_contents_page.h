@@ -36,9 +36,9 @@ public:
         IListPageDialogs& dialogs);
 
 protected:
-    void BeforeLoad() override;
+    void LoadSteps() override;
     void AfterLoad() override;
-    bool HandleChange(int id) override;
+    bool ElementChange(int id) override;
     void HandleClick(int id) override;
     std::vector<std::string> Line(const CRecord& record) const override { return record.m_vecTexts; }
     void EditSelected() override { EditDisplayAndLink(); }

@@ -2,7 +2,6 @@
 #include "element_pages/core/box_page.h"
 
 #include "element_pages/core/box_styles.h"
-#include "element_tool/core/common_page.h"
 #include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
 

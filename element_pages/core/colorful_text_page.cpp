@@ -1,6 +1,5 @@
 #include "element_pages/core/colorful_text_page.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/text/colour_text.h"
@@ -13,39 +12,28 @@
 
 namespace {
 
-using namespace elementfields;
+const int32_t kKinds[] = { int32_t(ElementType::ColorfulText) };
 
 constexpr CRecordLayout kPieceLayout { 0, kColorfulRowsPerItem, false };
 
-constexpr const char* kUnits[] = { "not-set", "px", "%", "pt", "em" };
-constexpr const char* kWeights[] = { "not-set", "normal", "bold", "bolder", "lighter", "100", "200", "300",
-    "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
-constexpr const char* kAligns[] = { "not-set", "left", "right", "center", "justify" };
 constexpr const char* kHovers[] = { "No Change", "Text Bold", "Text Underline", "Text Color Change",
     "Text Underline + Color" };
 
-CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
-{
-    CBindingRow row(id, RowKind::Choice, BoxInt(field));
-    row.m_items = items;
-    return row;
-}
-
 const CBindingRow kRows[] = {
-    { kColorfulSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kColorfulSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kColorfulSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
-    { kColorfulSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
-    { kColorfulColor, RowKind::Color, ColourField(&Colour<0>) },
-    { kColorfulSize, RowKind::FloatEdit, RealField(&Real<0>) },
-    Choice(kColorfulUnit, &Value<0>, kUnits),
-    Choice(kColorfulWeight, &Value<1>, kWeights),
-    Choice(kColorfulAlign, &Value<2>, kAligns),
-    { kColorfulLinkColor, RowKind::Color, ColourField(&Colour<1>) },
-    { kColorfulUnderline, RowKind::Check, FlagField(&Flag<0>) },
-    { kColorfulBold, RowKind::Check, FlagField(&Flag<1>) },
-    Choice(kColorfulHover, &Value<3>, kHovers),
-    { kColorfulHoverColor, RowKind::Color, ColourField(&Colour<2>) },
+    SlotRow(kColorfulSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kColorfulSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kColorfulSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kColorfulSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kColorfulColor, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kColorfulSize, RowKind::FloatEdit, FloatSlot<0>()),
+    SlotRow(kColorfulUnit, RowKind::Choice, ValueSlot<0>(), kSizeUnitItems),
+    SlotRow(kColorfulWeight, RowKind::Choice, ValueSlot<1>(), kFontWeightItems),
+    SlotRow(kColorfulAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
+    SlotRow(kColorfulLinkColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kColorfulUnderline, RowKind::Check, FlagSlot<0>()),
+    SlotRow(kColorfulBold, RowKind::Check, FlagSlot<1>()),
+    SlotRow(kColorfulHover, RowKind::Choice, ValueSlot<3>(), kHovers),
+    SlotRow(kColorfulHoverColor, RowKind::Color, ColorSlot<2>()),
 };
 
 // A row's whole number, saturating; 0 when it holds none.
@@ -86,7 +74,7 @@ std::string ColorfulSizeText(const std::string& size, const std::string& unit)
 
 CColorfulTextPage::CColorfulTextPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, std::function<std::vector<std::string>()> fontNames)
-    : CListPage(surface, context, kRows, list, dialogs, kPieceLayout, { int32_t(ElementType::ColorfulText) })
+    : CListPage(surface, context, kKinds, kRows, list, dialogs, kPieceLayout)
     , m_fnFontNames(std::move(fontNames))
 {
 }
@@ -100,17 +88,13 @@ void CColorfulTextPage::OnInit()
         }
     }
     m_surface.SetItems(kColorfulFamily, m_vecFamilies);
-    m_surface.SetItems(kColorfulPieceUnit, std::vector<std::string>(std::begin(kUnits), std::end(kUnits)));
+    m_surface.SetItems(kColorfulPieceUnit, { kSizeUnitItems.begin(), kSizeUnitItems.end() });
 }
 
 void CColorfulTextPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
     // The family: the first entry beginning with it, else added.
-    const std::string& family = box->m_element.m_astrText[0];
+    const std::string& family = Data().m_astrText[0];
     int index = family.empty() ? 0 : FindItemStartingWith(m_vecFamilies, family);
     if (index < 0) {
         m_vecFamilies.push_back(family);
@@ -126,26 +110,23 @@ void CColorfulTextPage::AfterLoad()
     m_surface.SetColor(kColorfulPieceColor, { CColorChoice::State::NotSet, 0 });
     m_surface.SetText(kColorfulPieceLink, "");
     Refill();
-    EnableRules();
+    CListPage::AfterLoad();
 }
 
-void CColorfulTextPage::EnableRules()
+void CColorfulTextPage::UpdateRules()
 {
     m_surface.Enable(kColorfulSize, m_surface.GetSelection(kColorfulUnit) > 0);
     m_surface.Enable(kColorfulHoverColor, m_surface.GetSelection(kColorfulHover) > 2);
     m_surface.Enable(kColorfulPieceSize, m_surface.GetSelection(kColorfulPieceUnit) > 0);
 }
 
-bool CColorfulTextPage::HandleChange(int id)
+bool CColorfulTextPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kColorfulFamily) {
         const int index = m_surface.GetSelection(kColorfulFamily);
         if (index >= 0 && size_t(index) < m_vecFamilies.size()) {
             const std::string family = index == 0 ? std::string() : m_vecFamilies[size_t(index)];
-            std::string& stored = m_pBox->m_element.m_astrText[0];
+            std::string& stored = Data().m_astrText[0];
             if (stored != family) {
                 stored = family;
                 NoteChange();
@@ -153,18 +134,8 @@ bool CColorfulTextPage::HandleChange(int id)
         }
         return true;
     }
-    if (id == kColorfulPieceUnit) {
-        EnableRules();
-        return true;
-    }
-    return false;
-}
-
-void CColorfulTextPage::AfterChange(int id)
-{
-    if (id == kColorfulUnit || id == kColorfulHover) {
-        EnableRules();
-    }
+    // The new piece's unit is stored by Add.
+    return id == kColorfulPieceUnit;
 }
 
 std::vector<std::string> CColorfulTextPage::Line(const CRecord& record) const
@@ -175,7 +146,7 @@ std::vector<std::string> CColorfulTextPage::Line(const CRecord& record) const
 
 void CColorfulTextPage::HandleClick(int id)
 {
-    if (!EditedBox() || HandleListButton(id, { kColorfulEdit, kColorfulRemove, kColorfulUp, kColorfulDown })
+    if (!m_pBox || HandleListButton(id, { kColorfulEdit, kColorfulRemove, kColorfulUp, kColorfulDown })
         || id != kColorfulAdd) {
         return;
     }
@@ -200,12 +171,11 @@ void CColorfulTextPage::HandleClick(int id)
 
 void CColorfulTextPage::EditSelected()
 {
-    CLayoutBox* box = EditedBox();
     const int line = FirstSelectedLine();
-    if (!box || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
-    std::vector<std::string>& rows = box->m_element.m_vecRows;
+    std::vector<std::string>& rows = Data().m_vecRows;
     const CColorfulItem start = ReadColorfulItem(rows, line);
     const std::optional<CColorfulItem> edited = m_dialogs.EditColorful(start);
     if (!edited) {
@@ -214,9 +184,8 @@ void CColorfulTextPage::EditSelected()
     const size_t colourRow = size_t(line) * kColorfulRowsPerItem + 6;
     const bool hadNoColour = rows[colourRow].empty();
     WriteColorfulItem(rows, line, *edited);
-    // A piece without a colour of its own keeps none while the editor
-    // returns the picker's empty value.
-    if (hadNoColour && edited->m_clrColor == 0) {
+    // A piece without a colour of its own keeps none unless one was picked.
+    if (hadNoColour && !edited->m_bColorChosen) {
         rows[colourRow].clear();
     }
     AfterEdit(line);

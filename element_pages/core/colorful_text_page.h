@@ -53,15 +53,15 @@ public:
 protected:
     void OnInit() override;
     void AfterLoad() override;
-    bool HandleChange(int id) override;
-    void AfterChange(int id) override;
+    // The sizes need a unit, the hover colour a hover that colours.
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
     void HandleClick(int id) override;
     std::vector<std::string> Line(const CRecord& record) const override;
     void EditSelected() override;
     const char* RemovalFormat() const override { return "Remove %d conetents?"; }
 
 private:
-    void EnableRules();
     std::function<std::vector<std::string>()> m_fnFontNames;
     std::vector<std::string> m_vecFamilies;
 };

@@ -2,7 +2,6 @@
 #include "element_pages/core/custom_list_page.h"
 
 #include "element_pages/core/image_link_page.h"
-#include "element_tool/core/common_page.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 

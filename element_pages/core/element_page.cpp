@@ -1,6 +1,8 @@
 // The element pages' shared rules.
 #include "element_pages/core/element_page.h"
 
+#include "element_pages/core/record_list.h"
+#include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 #include "model/text/list_style_names.h"
@@ -278,6 +280,14 @@ void CElementPage::StorePath(int editId, const std::string& path)
     }
     m_surface.SetText(editId, path);
     WriteText(*row, path);
+}
+
+bool CElementPage::ConfirmRemoval(const std::string& format, size_t count) const
+{
+    return !m_context.m_pPrompter
+        || m_context.m_pPrompter->Ask(
+               RemovalQuestion(format, count), PromptIcon::Question, PromptButtons::YesNo)
+        == PromptAnswer::Yes;
 }
 
 COLORREF EditorBackground(const CLayoutBox& box)

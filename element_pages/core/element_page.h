@@ -191,6 +191,9 @@ protected:
     void EditOptionFontNames(int id);
     // A path the file dialog gave: into the edit and the row's slot.
     void StorePath(int editId, const std::string& path);
+    // The question before a removal, the format's "%d" the count, with Yes
+    // and No: true for Yes (and when nobody can be asked).
+    bool ConfirmRemoval(const std::string& format, size_t count) const;
 
 private:
     void LoadRadio(const CRadioGroup& group);

@@ -1,7 +1,6 @@
 #include "element_pages/core/free_style_page.h"
 
 #include "element_pages/core/list_page.h"
-#include "element_tool/core/common_page.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/tree_properties.h"

@@ -5,6 +5,9 @@
 
 namespace {
 
+const int32_t kBigBoxKinds[] = { int32_t(ElementType::BigTextBox) };
+const int32_t kListKinds[] = { int32_t(ElementType::BigListBox), int32_t(ElementType::BigTwoPanel) };
+
 constexpr CRecordLayout kBigBoxLayout { 1, 2, false };
 constexpr CRecordLayout kPairLayout { 0, 2, false };
 
@@ -29,16 +32,17 @@ std::vector<std::string> BigBoxSampleRows()
         "Contents", kSampleParagraph };
 }
 
-CHtmlContentsPage::CHtmlContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-    IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds, int textId)
-    : CListPage(surface, context, {}, list, dialogs, layout, std::move(kinds))
+CHtmlContentsPage::CHtmlContentsPage(IControlSurface& surface, CPageContext& context,
+    std::span<const int32_t> kinds, IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout,
+    int textId)
+    : CListPage(surface, context, kinds, {}, list, dialogs, layout)
     , m_nTextId(textId)
 {
 }
 
 void CHtmlContentsPage::HandleClick(int id)
 {
-    if (!EditedBox() || HandleListButton(id, { kContentsEdit, kContentsRemove, kContentsUp, kContentsDown })) {
+    if (!m_pBox || HandleListButton(id, { kContentsEdit, kContentsRemove, kContentsUp, kContentsDown })) {
         return;
     }
     if (id != kContentsAdd) {
@@ -56,13 +60,12 @@ void CHtmlContentsPage::HandleClick(int id)
 
 void CHtmlContentsPage::EditSelected()
 {
-    CLayoutBox* box = EditedBox();
     const int line = FirstSelectedLine();
-    if (!box || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
     CRecord record = Records().Get(line);
-    CHtmlEditRequest request = EditRequest(*box, record.m_vecTexts[0]);
+    CHtmlEditRequest request = EditRequest(*m_pBox, record.m_vecTexts[0]);
     request.m_strHtml = record.m_vecTexts[1];
     const std::optional<std::string> html = m_dialogs.EditHtml(request);
     if (!html) {
@@ -75,8 +78,7 @@ void CHtmlContentsPage::EditSelected()
 
 CBigBoxContentsPage::CBigBoxContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CHtmlContentsPage(surface, context, list, dialogs, kBigBoxLayout, { int32_t(ElementType::BigTextBox) },
-          kBigBoxContentsText)
+    : CHtmlContentsPage(surface, context, kBigBoxKinds, list, dialogs, kBigBoxLayout, kBigBoxContentsText)
 {
 }
 
@@ -86,14 +88,24 @@ void CBigBoxContentsPage::OnInit()
     m_surface.SetItems(kContentsKind, m_vecKinds);
 }
 
+void CBigBoxContentsPage::LoadSteps()
+{
+    if (Data().m_vecRows.empty()) {
+        Data().m_vecRows = BigBoxSampleRows();
+        NoteChange();
+    }
+}
+
 void CBigBoxContentsPage::AfterLoad()
+{
+    ShowEntries();
+    CHtmlContentsPage::AfterLoad();
+}
+
+void CBigBoxContentsPage::ShowEntries()
 {
     m_surface.SetSelection(kContentsKind, 0);
     m_surface.SetText(kBigBoxContentsText, "");
-    if (CLayoutBox* box = EditedBox(); box && box->m_element.m_vecRows.empty()) {
-        box->m_element.m_vecRows = BigBoxSampleRows();
-        NoteChange();
-    }
     Refill();
 }
 
@@ -118,8 +130,7 @@ CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const s
 
 CListContentsPage::CListContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CHtmlContentsPage(surface, context, list, dialogs, kPairLayout,
-          { int32_t(ElementType::BigListBox), int32_t(ElementType::BigTwoPanel) }, kListContentsText)
+    : CHtmlContentsPage(surface, context, kListKinds, list, dialogs, kPairLayout, kListContentsText)
 {
 }
 
@@ -138,10 +149,9 @@ void CListContentsPage::FillKinds(int32_t boxKind)
 
 void CListContentsPage::AfterLoad()
 {
-    if (CLayoutBox* box = EditedBox()) {
-        FillKinds(box->m_nType);
-        Refill();
-    }
+    FillKinds(m_pBox->m_nType);
+    Refill();
+    CHtmlContentsPage::AfterLoad();
 }
 
 CHtmlEditRequest CListContentsPage::RowEditRequest(const CLayoutBox& box, const std::string& kind)

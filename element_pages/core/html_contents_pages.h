@@ -26,8 +26,8 @@ std::vector<std::string> BigBoxSampleRows();
 class CHtmlContentsPage : public CListPage
 {
 public:
-    CHtmlContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds, int textId);
+    CHtmlContentsPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
+        IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout, int textId);
 
 protected:
     void HandleClick(int id) override;
@@ -53,8 +53,16 @@ public:
 
 protected:
     void OnInit() override;
+    void LoadSteps() override;
     void AfterLoad() override;
+    // Another kind's box: the new entry starts afresh and the list shows
+    // nothing.
+    void AfterDetach() override { ShowEntries(); }
     CHtmlEditRequest EditRequest(const CLayoutBox& box, const std::string& type) const override;
+
+private:
+    // The new entry starts afresh; the list shows the box's entries.
+    void ShowEntries();
 };
 
 // Big List Box (kind 20) and Big Two Panel (kind 21): rows as kind name and

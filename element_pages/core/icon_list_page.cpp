@@ -1,12 +1,12 @@
 #include "element_pages/core/icon_list_page.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
+#include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 
 namespace {
 
-using namespace elementfields;
+const int32_t kKinds[] = { int32_t(ElementType::IconList) };
 
 constexpr CRecordLayout kIconLayout { 0, 1, true };
 constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horizontal - Right Order Right Align",
@@ -15,35 +15,17 @@ constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horiz
 constexpr int32_t kAlignValues[] = { 0, 5, 10 };
 
 const CBindingRow kRows[] = {
-    { kIconSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kIconSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kIconSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
-    { kIconEachSpace, RowKind::IntEdit, BoxInt(&Value<1>) },
+    SlotRow(kIconSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kIconSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kIconSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kIconEachSpace, RowKind::IntEdit, ValueSlot<1>()),
 };
-
-bool IsBareFileName(const std::string& picture)
-{
-    return picture.find_first_of("/\\") == std::string::npos;
-}
 
 } // namespace
 
-bool EvenIconLists(CElementData& data)
-{
-    const size_t count = data.m_vecRows.size();
-    bool changed = data.m_vecRows2.size() != count || data.m_vecNumbers.size() != count;
-    data.m_vecRows2.resize(count);
-    const size_t numbers = std::min(data.m_vecNumbers.size(), count);
-    data.m_vecNumbers.resize(count);
-    for (size_t i = numbers; i < count; ++i) {
-        data.m_vecNumbers[i] = IsBareFileName(data.m_vecRows[i]) ? 0 : 1;
-    }
-    return changed;
-}
-
 CIconListPage::CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, IIconPicker& picker)
-    : CListPage(surface, context, kRows, list, dialogs, kIconLayout, { int32_t(ElementType::IconList) })
+    : CListPage(surface, context, kKinds, kRows, list, dialogs, kIconLayout)
     , m_picker(picker)
 {
 }
@@ -55,11 +37,7 @@ void CIconListPage::OnInit()
 
 void CIconListPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
-    CElementData& data = box->m_element;
+    CElementData& data = Data();
     for (size_t i = 0; i < std::size(kAlignValues); ++i) {
         if (data.m_anValue[0] == kAlignValues[i]) {
             m_surface.SetSelection(kIconAlign, int(i));
@@ -69,11 +47,11 @@ void CIconListPage::AfterLoad()
     m_picker.SelectIcon(data.m_astrText[0]);
     m_surface.SetText(kIconCustomPath, data.m_astrText[1]);
     m_surface.SetText(kIconLink, "http://");
-    SpaceRule();
-    if (EvenIconLists(data)) {
-        NoteChange();
-    }
+    // Lists a file holds of different lengths are read evened, as the site
+    // reads them: the box means what it meant, and nothing is modified.
+    EvenIconLists(data.m_vecRows, data.m_vecRows2, data.m_vecNumbers);
     Refill();
+    CListPage::AfterLoad();
 }
 
 void CIconListPage::ShowSource(bool builtIn)
@@ -85,19 +63,16 @@ void CIconListPage::ShowSource(bool builtIn)
     m_surface.Enable(kIconBrowse, !builtIn);
 }
 
-void CIconListPage::SpaceRule()
+void CIconListPage::UpdateRules()
 {
     const int align = m_surface.GetSelection(kIconAlign);
     m_surface.Enable(kIconSpaceLeft, align != 1);
     m_surface.Enable(kIconSpaceRight, align != 0);
 }
 
-bool CIconListPage::HandleChange(int id)
+bool CIconListPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
-    CElementData& data = m_pBox->m_element;
+    CElementData& data = Data();
     auto store = [this](int32_t& slot, int32_t value) {
         if (slot != value) {
             slot = value;
@@ -107,8 +82,8 @@ bool CIconListPage::HandleChange(int id)
     switch (id) {
     case kIconAlign: {
         const int align = m_surface.GetSelection(kIconAlign);
-        store(data.m_anValue[0], align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
-        SpaceRule();
+        store(data.m_anValue[0],
+            align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
         return true;
     }
     case kIconBuiltIn:
@@ -125,13 +100,12 @@ bool CIconListPage::HandleChange(int id)
 
 void CIconListPage::OnIconPicked()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
+    if (!m_pBox) {
         return;
     }
     const std::string icon = m_picker.GetSelectedIcon();
-    if (!icon.empty() && box->m_element.m_astrText[0] != icon) {
-        box->m_element.m_astrText[0] = icon;
+    if (!icon.empty() && Data().m_astrText[0] != icon) {
+        Data().m_astrText[0] = icon;
         NoteChange();
     }
 }
@@ -143,7 +117,7 @@ std::vector<std::string> CIconListPage::Line(const CRecord& record) const
 
 void CIconListPage::HandleClick(int id)
 {
-    CLayoutBox* box = EditedBox();
+    CLayoutBox* box = m_pBox;
     if (!box || HandleListButton(id, { kIconEdit, kIconRemove, kIconUp, kIconDown })) {
         return;
     }
@@ -175,7 +149,7 @@ void CIconListPage::HandleClick(int id)
 void CIconListPage::EditSelected()
 {
     const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
     const CRecord record = Records().Get(line);

@@ -1,6 +1,7 @@
 // The Icon List page: the arrangement and spacing of the icons, and the
-// icons in three parallel lists (picture, link, source), added from the
-// icon picker or a picture path and edited in the image and link dialog.
+// icons in three parallel lists (picture, link, source; model/box/
+// icon_lists.h), added from the icon picker or a picture path and edited in
+// the image and link dialog.
 #pragma once
 
 #include "element_pages/core/list_page.h"
@@ -39,11 +40,6 @@ public:
     virtual void SelectIcon(const std::string& name) = 0;
 };
 
-// The three lists evened to the length of the picture list: a missing link
-// is empty, a missing source 0 for a bare file name and 1 for a path.
-// True when a list changed.
-bool EvenIconLists(CElementData& data);
-
 class CIconListPage : public CListPage
 {
 public:
@@ -56,7 +52,9 @@ public:
 protected:
     void OnInit() override;
     void AfterLoad() override;
-    bool HandleChange(int id) override;
+    // The side spaces the arrangement uses.
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
     void HandleClick(int id) override;
     std::vector<std::string> Line(const CRecord& record) const override;
     void EditSelected() override;
@@ -64,6 +62,5 @@ protected:
 
 private:
     void ShowSource(bool builtIn);
-    void SpaceRule();
     IIconPicker& m_picker;
 };

@@ -2,7 +2,6 @@
 #include "element_pages/core/image_link_page.h"
 
 #include "element_pages/core/comment_line_page.h"
-#include "element_tool/core/common_page.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "element_pages/core/link_list_pages.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/files/question_prompter.h"
@@ -9,7 +8,8 @@
 
 namespace {
 
-using namespace elementfields;
+const int32_t kComboKinds[] = { int32_t(ElementType::ComboOptions) };
+const int32_t kCustomListKinds[] = { int32_t(ElementType::CustomList) };
 
 constexpr CRecordLayout kTripleLayout { 0, 3, false };
 constexpr const char* kMarked = "O";
@@ -19,59 +19,53 @@ constexpr int32_t kMaxComboHeight = 22;
 constexpr const char* kArrangements[] = { "Left align, Combo Only", "Left align, Label-Combo order",
     "Left align, Combo-Label order", "Right align, Combo Only", "Right align, Label-Combo order",
     "Right align, Combo-Label order" };
-constexpr const char* kUnits[] = { "not-set", "px", "%", "pt", "em" };
 constexpr const char* kOpenAs[] = { "New window", "In-place" };
 
-CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
-{
-    CBindingRow row(id, RowKind::Choice, BoxInt(field));
-    row.m_items = items;
-    return row;
-}
-
 const CBindingRow kComboRows[] = {
-    Choice(kComboArrangement, &Value<0>, kArrangements),
-    { kComboDistance, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kComboTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kComboLabelSpace, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::left>) },
-    { kComboLabelTop, RowKind::IntEdit, BoxInt(&Rect<1, &RECT::top>) },
-    { kComboLabel, RowKind::TextEdit, BoxText(&Text<0>) },
-    { kComboLabelSize, RowKind::FloatEdit, RealField(&Real<0>) },
-    Choice(kComboLabelUnit, &Value<1>, kUnits),
-    { kComboLabelColor, RowKind::Color, ColourField(&Colour<0>) },
-    { kComboWidth, RowKind::IntEdit, BoxInt(&Value<4>) },
-    { kComboHeight, RowKind::IntEdit, BoxInt(&Value<5>) },
-    { kComboFontSize, RowKind::FloatEdit, RealField(&Real<1>) },
-    Choice(kComboFontUnit, &Value<6>, kUnits),
-    { kComboTextColor, RowKind::Color, ColourField(&Colour<1>) },
-    { kComboBackColor, RowKind::Color, ColourField(&Colour<2>) },
-    Choice(kComboOpenAs, &Value<7>, kOpenAs),
+    SlotRow(kComboArrangement, RowKind::Choice, ValueSlot<0>(), kArrangements),
+    SlotRow(kComboDistance, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kComboTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kComboLabelSpace, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
+    SlotRow(kComboLabelTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
+    SlotRow(kComboLabel, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kComboLabelSize, RowKind::FloatEdit, FloatSlot<0>()),
+    SlotRow(kComboLabelUnit, RowKind::Choice, ValueSlot<1>(), kSizeUnitItems),
+    SlotRow(kComboLabelColor, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kComboWidth, RowKind::IntEdit, ValueSlot<4>()),
+    SlotRow(kComboHeight, RowKind::IntEdit, ValueSlot<5>()),
+    SlotRow(kComboFontSize, RowKind::FloatEdit, FloatSlot<1>()),
+    SlotRow(kComboFontUnit, RowKind::Choice, ValueSlot<6>(), kSizeUnitItems),
+    SlotRow(kComboTextColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kComboBackColor, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kComboOpenAs, RowKind::Choice, ValueSlot<7>(), kOpenAs),
 };
 
 } // namespace
 
 CComboOptionsPage::CComboOptionsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kComboRows, list, dialogs, kTripleLayout, { int32_t(ElementType::ComboOptions) })
+    : CListPage(surface, context, kComboKinds, kComboRows, list, dialogs, kTripleLayout)
 {
+}
+
+void CComboOptionsPage::LoadSteps()
+{
+    // Repaired first, so that the list shows the default it now has.
+    NoteWrite(RepairDefault(), kNoEffect);
 }
 
 void CComboOptionsPage::AfterLoad()
 {
-    if (!EditedBox()) {
-        return;
-    }
-    EnableLabel();
-    // Repaired first, so that the list shows the default it now has.
-    if (RepairDefault()) {
-        NoteChange();
-    }
     Refill();
+    CListPage::AfterLoad();
 }
 
-void CComboOptionsPage::EnableLabel()
+void CComboOptionsPage::UpdateRules()
 {
-    const int32_t arrangement = m_pBox->m_element.m_anValue[0];
+    if (!m_pBox) {
+        return;
+    }
+    const int32_t arrangement = Data().m_anValue[0];
     for (const int id : kComboLabelControls) {
         m_surface.Enable(id, arrangement != 0 && arrangement != 3);
     }
@@ -95,11 +89,8 @@ bool CComboOptionsPage::RepairDefault()
     return true;
 }
 
-bool CComboOptionsPage::HandleChange(int id)
+bool CComboOptionsPage::ElementChange(int id)
 {
-    if (CListPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kComboHeight && ParseControlInt(m_surface.GetText(kComboHeight)) > kMaxComboHeight) {
         if (m_context.m_pPrompter) {
             m_context.m_pPrompter->Tell("Height must smaller than 23px.", PromptIcon::Warning);
@@ -109,13 +100,6 @@ bool CComboOptionsPage::HandleChange(int id)
     return false;
 }
 
-void CComboOptionsPage::AfterChange(int id)
-{
-    if (id == kComboArrangement) {
-        EnableLabel();
-    }
-}
-
 std::vector<std::string> CComboOptionsPage::Line(const CRecord& record) const
 {
     return record.m_vecTexts;
@@ -123,7 +107,7 @@ std::vector<std::string> CComboOptionsPage::Line(const CRecord& record) const
 
 void CComboOptionsPage::HandleClick(int id)
 {
-    if (!EditedBox() || HandleListButton(id, { kComboEdit, kComboRemove, kComboUp, kComboDown })) {
+    if (!m_pBox || HandleListButton(id, { kComboEdit, kComboRemove, kComboUp, kComboDown })) {
         return;
     }
     switch (id) {
@@ -177,8 +161,14 @@ void CComboOptionsPage::EditSelected()
 
 CCustomListContentsPage::CCustomListContentsPage(
     IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, {}, list, dialogs, kTripleLayout, { int32_t(ElementType::CustomList) })
+    : CListPage(surface, context, kCustomListKinds, {}, list, dialogs, kTripleLayout)
 {
+}
+
+void CCustomListContentsPage::AfterLoad()
+{
+    Refill();
+    CListPage::AfterLoad();
 }
 
 std::vector<std::string> CCustomListContentsPage::Line(const CRecord& record) const
@@ -192,7 +182,8 @@ void CCustomListContentsPage::HandleClick(int id)
         ShowHelp(id, "helplink.bmp");
         return;
     }
-    if (!EditedBox() || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {
+    if (!m_pBox
+        || HandleListButton(id, { kCustomListEdit, kCustomListRemove, kCustomListUp, kCustomListDown })) {
         return;
     }
     switch (id) {

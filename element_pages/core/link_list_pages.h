@@ -45,9 +45,10 @@ public:
         IListPageDialogs& dialogs);
 
 protected:
+    void LoadSteps() override;
     void AfterLoad() override;
-    bool HandleChange(int id) override;
-    void AfterChange(int id) override;
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
     void HandleClick(int id) override;
     std::vector<std::string> Line(const CRecord& record) const override;
     void EditSelected() override;
@@ -55,7 +56,6 @@ protected:
     void AfterRemove() override;
 
 private:
-    void EnableLabel();
     // The first option becomes the default when none is; true when it did.
     bool RepairDefault();
     void SetDefault();
@@ -85,10 +85,12 @@ public:
         IListPageDialogs& dialogs);
 
     // The context menu is offered only with a selection.
-    bool HasMenu() const { return EditedBox() && FirstSelectedLine() != kNoSelection; }
+    bool HasMenu() const { return m_pBox && FirstSelectedLine() != kNoSelection; }
 
 protected:
-    void AfterLoad() override { Refill(); }
+    void AfterLoad() override;
+    // Another kind's box: the list shows nothing.
+    void AfterDetach() override { Refill(); }
     void HandleClick(int id) override;
     std::vector<std::string> Line(const CRecord& record) const override;
     void EditSelected() override;

@@ -1,12 +1,12 @@
 #include "element_pages/core/link_pair_pages.h"
 
-#include "element_pages/core/element_fields.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
 namespace {
 
-using namespace elementfields;
+const int32_t kQuickLinkKinds[] = { int32_t(ElementType::QuickLink) };
+const int32_t kTagKinds[] = { int32_t(ElementType::Tag) };
 
 constexpr CRecordLayout kPairLayout { 0, 2, false };
 
@@ -15,47 +15,40 @@ constexpr const char* kStyles[] = { "Block", "| Seperator", "Custom Seperator" }
 constexpr const char* kHovers[] = { "Text Bold", "Text Underline", "Text Color Change", "Background Color Change" };
 constexpr const char* kAligns[] = { "left", "center", "right" };
 
-CBindingRow Choice(int id, int32_t& (*field)(CLayoutBox&), std::span<const char* const> items)
-{
-    CBindingRow row(id, RowKind::Choice, BoxInt(field));
-    row.m_items = items;
-    return row;
-}
-
 const CBindingRow kQuickRows[] = {
-    { kQuickPresetBack, RowKind::Color, ColourField(&Colour<0>) },
-    { kQuickPresetBorder, RowKind::Color, ColourField(&Colour<5>) },
-    Choice(kQuickStyle, &Value<1>, kStyles),
-    { kQuickSeparator, RowKind::TextEdit, BoxText(&Text<0>) },
-    { kQuickFirstLeft, RowKind::IntEdit, BoxInt(&Value<2>) },
-    { kQuickFirstTop, RowKind::IntEdit, BoxInt(&Value<3>) },
-    { kQuickSpaceLeft, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kQuickSpaceTop, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kQuickSpaceRight, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::right>) },
-    { kQuickSpaceBottom, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::bottom>) },
-    { kQuickFontColor, RowKind::Color, ColourField(&Colour<1>) },
-    { kQuickSize, RowKind::IntEdit, BoxInt(&Value<4>) },
-    Choice(kQuickHover, &Value<5>, kHovers),
-    { kQuickHoverColor, RowKind::Color, ColourField(&Colour<2>) },
+    SlotRow(kQuickPresetBack, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kQuickPresetBorder, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kQuickStyle, RowKind::Choice, ValueSlot<1>(), kStyles),
+    SlotRow(kQuickSeparator, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kQuickFirstLeft, RowKind::IntEdit, ValueSlot<2>()),
+    SlotRow(kQuickFirstTop, RowKind::IntEdit, ValueSlot<3>()),
+    SlotRow(kQuickSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kQuickSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kQuickSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kQuickSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kQuickFontColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kQuickSize, RowKind::IntEdit, ValueSlot<4>()),
+    SlotRow(kQuickHover, RowKind::Choice, ValueSlot<5>(), kHovers),
+    SlotRow(kQuickHoverColor, RowKind::Color, ColorSlot<2>()),
 };
 
 const CBindingRow kTagRows[] = {
-    Choice(kTagAlign, &Value<0>, kAligns),
-    { kTagSeparator, RowKind::TextEdit, BoxText(&Text<0>) },
-    { kTagSideSpace, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::left>) },
-    { kTagTopSpace, RowKind::IntEdit, BoxInt(&Rect<0, &RECT::top>) },
-    { kTagPresetBack, RowKind::Color, ColourField(&Colour<0>) },
-    { kTagPresetBorder, RowKind::Color, ColourField(&Colour<1>) },
-    { kTagUnderline, RowKind::Check, FlagField(&Flag<4>) },
-    { kTagHoverUnderline, RowKind::Check, FlagField(&Flag<5>) },
-    { kTagHasText, RowKind::Check, FlagField(&Flag<0>) },
-    { kTagHasBack, RowKind::Check, FlagField(&Flag<1>) },
-    { kTagHasHoverText, RowKind::Check, FlagField(&Flag<2>) },
-    { kTagHasHoverBack, RowKind::Check, FlagField(&Flag<3>) },
-    { kTagText, RowKind::Color, ColourField(&Colour<4>) },
-    { kTagBack, RowKind::Color, ColourField(&Colour<5>) },
-    { kTagHoverText, RowKind::Color, ColourField(&Colour<6>) },
-    { kTagHoverBack, RowKind::Color, ColourField(&Colour<7>) },
+    SlotRow(kTagAlign, RowKind::Choice, ValueSlot<0>(), kAligns),
+    SlotRow(kTagSeparator, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kTagSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
+    SlotRow(kTagTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
+    SlotRow(kTagPresetBack, RowKind::Color, ColorSlot<0>()),
+    SlotRow(kTagPresetBorder, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kTagUnderline, RowKind::Check, FlagSlot<4>()),
+    SlotRow(kTagHoverUnderline, RowKind::Check, FlagSlot<5>()),
+    SlotRow(kTagHasText, RowKind::Check, FlagSlot<0>()),
+    SlotRow(kTagHasBack, RowKind::Check, FlagSlot<1>()),
+    SlotRow(kTagHasHoverText, RowKind::Check, FlagSlot<2>()),
+    SlotRow(kTagHasHoverBack, RowKind::Check, FlagSlot<3>()),
+    SlotRow(kTagText, RowKind::Color, ColorSlot<4>()),
+    SlotRow(kTagBack, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kTagHoverText, RowKind::Color, ColorSlot<6>()),
+    SlotRow(kTagHoverBack, RowKind::Color, ColorSlot<7>()),
 };
 
 // Each colour check and the colour it enables.
@@ -65,9 +58,10 @@ constexpr std::pair<int, int> kTagColorChecks[]
 
 } // namespace
 
-CLinkPairPage::CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
-    IRecordListView& list, IListPageDialogs& dialogs, int32_t kind, BoxStylePresetFn preset)
-    : CListPage(surface, context, rows, list, dialogs, kPairLayout, { kind })
+CLinkPairPage::CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
+    std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+    BoxStylePresetFn preset)
+    : CListPage(surface, context, kinds, rows, list, dialogs, kPairLayout)
     , m_fnPreset(std::move(preset))
 {
 }
@@ -110,7 +104,7 @@ void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)
 
 CQuickLinkPage::CQuickLinkPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
     IListPageDialogs& dialogs, BoxStylePresetFn preset)
-    : CLinkPairPage(surface, context, kQuickRows, list, dialogs, int32_t(ElementType::QuickLink), std::move(preset))
+    : CLinkPairPage(surface, context, kQuickLinkKinds, kQuickRows, list, dialogs, std::move(preset))
 {
 }
 
@@ -124,15 +118,10 @@ void CQuickLinkPage::OnInit()
 
 void CQuickLinkPage::AfterLoad()
 {
-    CLayoutBox* box = EditedBox();
-    if (!box) {
-        return;
-    }
     Refill();
-    m_surface.SetSelection(kQuickDirection, box->m_element.m_abFlag[0] ? 0 : 1);
+    m_surface.SetSelection(kQuickDirection, Data().m_abFlag[0] ? 0 : 1);
     m_surface.SetSelection(kQuickPreset, 0);
-    StoreFontSize();
-    EnableRules();
+    CLinkPairPage::AfterLoad();
 }
 
 void CQuickLinkPage::StoreFontSize()
@@ -146,7 +135,7 @@ void CQuickLinkPage::StoreFontSize()
     }
 }
 
-void CQuickLinkPage::EnableRules()
+void CQuickLinkPage::UpdateRules()
 {
     const int style = m_surface.GetSelection(kQuickStyle);
     m_surface.Enable(kQuickSeparator, style == 2);
@@ -157,11 +146,8 @@ void CQuickLinkPage::EnableRules()
     m_surface.Enable(kQuickHoverColor, hover != 0 && hover != 1);
 }
 
-bool CQuickLinkPage::HandleChange(int id)
+bool CQuickLinkPage::ElementChange(int id)
 {
-    if (CLinkPairPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kQuickDirection) {
         const int direction = m_surface.GetSelection(kQuickDirection);
         if (direction >= 0 && m_pBox->m_element.m_abFlag[0] != (direction == 0)) {
@@ -182,19 +168,19 @@ void CQuickLinkPage::AfterChange(int id)
     if (id == kQuickSize) {
         StoreFontSize();
     }
-    EnableRules();
+    CLinkPairPage::AfterChange(id);
 }
 
 void CQuickLinkPage::HandleClick(int id)
 {
-    if (EditedBox()) {
+    if (m_pBox) {
         HandlePairClick(id);
     }
 }
 
-CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs,
-    BoxStylePresetFn preset)
-    : CLinkPairPage(surface, context, kTagRows, list, dialogs, int32_t(ElementType::Tag), std::move(preset))
+CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+    IListPageDialogs& dialogs, BoxStylePresetFn preset)
+    : CLinkPairPage(surface, context, kTagKinds, kTagRows, list, dialogs, std::move(preset))
 {
 }
 
@@ -206,59 +192,49 @@ void CTagPage::OnInit()
 
 void CTagPage::AfterLoad()
 {
-    if (!EditedBox()) {
-        return;
-    }
     Refill();
     m_surface.SetSelection(kTagPreset, 0);
+    CLinkPairPage::AfterLoad();
+}
+
+void CTagPage::UpdateRules()
+{
     m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
-    UpdateColorChecks();
-}
-
-void CTagPage::UpdateColorChecks()
-{
-    bool changed = false;
-    for (size_t i = 0; i < std::size(kTagColorChecks); ++i) {
-        const auto [check, colour] = kTagColorChecks[i];
-        const bool ticked = m_surface.IsChecked(check);
-        bool& flag = m_pBox->m_element.m_abFlag[i];
-        changed = changed || flag != ticked;
-        flag = ticked;
-        m_surface.Enable(colour, ticked);
-    }
-    if (changed) {
-        NoteChange();
+    for (const auto& [check, colour] : kTagColorChecks) {
+        m_surface.Enable(colour, m_surface.IsChecked(check));
     }
 }
 
-bool CTagPage::HandleChange(int id)
+bool CTagPage::ElementChange(int id)
 {
-    if (CLinkPairPage::HandleChange(id)) {
-        return true;
-    }
     if (id == kTagPreset) {
-        ApplyPreset(m_pBox->m_element.m_anValue[1], kTagPresetBack, kTagPresetBorder);
+        ApplyPreset(Data().m_anValue[1], kTagPresetBack, kTagPresetBorder);
         return true;
     }
     for (const auto& [check, colour] : kTagColorChecks) {
         if (id == check) {
-            UpdateColorChecks();
+            StoreColorChecks();
             return true;
         }
     }
     return false;
 }
 
-void CTagPage::AfterChange(int id)
+void CTagPage::StoreColorChecks()
 {
-    if (id == kTagAlign) {
-        m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
+    bool changed = false;
+    for (size_t i = 0; i < std::size(kTagColorChecks); ++i) {
+        const bool ticked = m_surface.IsChecked(kTagColorChecks[i].first);
+        bool& flag = Data().m_abFlag[i];
+        changed = changed || flag != ticked;
+        flag = ticked;
     }
+    NoteWrite(changed, kNoEffect);
 }
 
 void CTagPage::HandleClick(int id)
 {
-    if (EditedBox() && !HandlePairClick(id)) {
+    if (m_pBox && !HandlePairClick(id)) {
         HandleListButton(id, { 0, 0, kTagUp, kTagDown });
     }
 }

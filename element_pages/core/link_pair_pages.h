@@ -71,8 +71,9 @@ enum TagPageId : int
 class CLinkPairPage : public CListPage
 {
 public:
-    CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
-        IRecordListView& list, IListPageDialogs& dialogs, int32_t kind, BoxStylePresetFn preset);
+    CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
+        std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+        BoxStylePresetFn preset);
 
 protected:
     std::vector<std::string> Line(const CRecord& record) const override { return record.m_vecTexts; }
@@ -95,13 +96,14 @@ public:
 
 protected:
     void OnInit() override;
+    void LoadSteps() override { StoreFontSize(); }
     void AfterLoad() override;
-    bool HandleChange(int id) override;
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
     void AfterChange(int id) override;
     void HandleClick(int id) override;
 
 private:
-    void EnableRules();
     // The text size also becomes the box's font size in px.
     void StoreFontSize();
 };
@@ -115,11 +117,12 @@ public:
 protected:
     void OnInit() override;
     void AfterLoad() override;
-    bool HandleChange(int id) override;
-    void AfterChange(int id) override;
+    // Each colour with its check, the side space unless centred.
+    void UpdateRules() override;
+    bool ElementChange(int id) override;
     void HandleClick(int id) override;
 
 private:
-    // Stores the four colour flags and enables each colour with its check.
-    void UpdateColorChecks();
+    // The four colour flags from their checks, whichever was clicked.
+    void StoreColorChecks();
 };

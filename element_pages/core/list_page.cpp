@@ -1,25 +1,18 @@
 #include "element_pages/core/list_page.h"
 
 #include "model/box/layout_box.h"
-#include "model/files/question_prompter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-CListPage::CListPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
-    IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds)
-    : CPropertyPage(surface, context, rows)
+CListPage::CListPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
+    std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout)
+    : CElementPage(surface, context, {}, kinds, rows)
     , m_list(list)
     , m_dialogs(dialogs)
     , m_layout(layout)
-    , m_vecBoxKinds(std::move(kinds))
 {
-}
-
-bool CListPage::Accepts(const CLayoutBox* box) const
-{
-    return box && std::find(m_vecBoxKinds.begin(), m_vecBoxKinds.end(), box->m_nType) != m_vecBoxKinds.end();
 }
 
 CRecordList CListPage::Records() const
@@ -30,7 +23,7 @@ CRecordList CListPage::Records() const
 void CListPage::Refill()
 {
     std::vector<std::vector<std::string>> lines;
-    if (EditedBox()) {
+    if (m_pBox) {
         for (const CRecord& record : Records().All()) {
             lines.push_back(Line(record));
         }
@@ -38,21 +31,10 @@ void CListPage::Refill()
     m_list.SetLines(lines);
 }
 
-bool CListPage::HandleChange(int /*id*/)
-{
-    return !EditedBox();
-}
-
 void CListPage::RemoveSelected()
 {
     const std::vector<int> selection = m_list.GetSelection();
-    if (!EditedBox() || selection.empty()) {
-        return;
-    }
-    if (m_context.m_pPrompter
-        && m_context.m_pPrompter->Ask(RemovalQuestion(RemovalFormat(), selection.size()), PromptIcon::Question,
-               PromptButtons::YesNo)
-            != PromptAnswer::Yes) {
+    if (!m_pBox || selection.empty() || !ConfirmRemoval(RemovalFormat(), selection.size())) {
         return;
     }
     Records().Remove(std::set<int>(selection.begin(), selection.end()));
@@ -64,7 +46,7 @@ void CListPage::RemoveSelected()
 void CListPage::DeleteFirstSelected()
 {
     const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
     Records().Remove({ line });
@@ -76,7 +58,7 @@ void CListPage::DeleteFirstSelected()
 void CListPage::MoveSelected(bool up)
 {
     int line = FirstSelectedLine();
-    if (!EditedBox() || line == kNoSelection) {
+    if (!m_pBox || line == kNoSelection) {
         return;
     }
     CRecordList records = Records();
@@ -92,7 +74,7 @@ void CListPage::MoveSelected(bool up)
 void CListPage::CloneFirstSelected()
 {
     const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Clone(line)) {
+    if (!m_pBox || !Records().Clone(line)) {
         return;
     }
     Refill();
@@ -123,7 +105,7 @@ void CListPage::AfterEdit(int line)
 void CListPage::EditDisplayAndLink(const char* mark)
 {
     const int line = FirstSelectedLine();
-    if (!EditedBox() || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line)) {
         return;
     }
     CRecord record = Records().Get(line);

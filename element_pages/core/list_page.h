@@ -5,7 +5,6 @@
 
 #include "element_pages/core/element_page.h"
 #include "element_pages/core/record_list.h"
-#include "element_tool/core/property_page.h"
 #include "element_tool/dialogs/core/colorful_item.h"
 #include "element_tool/dialogs/core/image_and_link.h"
 
@@ -40,29 +39,24 @@ public:
     virtual std::optional<std::string> BrowseImageFile() = 0;
 };
 
-class CListPage : public CPropertyPage
+// An element page with a list view of the box's records.
+class CListPage : public CElementPage
 {
 public:
-    CListPage(IControlSurface& surface, CPageContext& context, std::span<const CBindingRow> rows,
-        IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout, std::vector<int32_t> kinds);
+    CListPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
+        std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+        CRecordLayout layout);
 
     // The list view's double-click and its Delete key.
     void OnListActivate() { EditSelected(); }
     void OnListDelete() { RemoveSelected(); }
 
-    // Whether the page edits this box.
-    bool Accepts(const CLayoutBox* box) const;
-
 protected:
-    // The box when it is of the page's kinds.
-    CLayoutBox* EditedBox() const { return Accepts(m_pBox) ? m_pBox : nullptr; }
+    // The box's records; only while the page has a box.
     CRecordList Records() const;
     // The list view's lines from the records.
     void Refill();
     void NoteChange() { NoteWrite(true, kNoEffect); }
-
-    // A change of a row of the table reaches only a box of the page's kinds.
-    bool HandleChange(int id) override;
 
     // The line of a record.
     virtual std::vector<std::string> Line(const CRecord& record) const = 0;
@@ -100,9 +94,6 @@ protected:
     IRecordListView& m_list;
     IListPageDialogs& m_dialogs;
     CRecordLayout m_layout;
-
-private:
-    std::vector<int32_t> m_vecBoxKinds;
 };
 
 // width − the sides' spaces, at least 1.

@@ -1,7 +1,6 @@
 // The Menu contents page's hooks over the menu's rows.
 #include "element_pages/core/menu_contents_page.h"
 
-#include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
@@ -29,6 +28,9 @@ void CMenuContentsPage::OnInit()
 void CMenuContentsPage::LoadSteps()
 {
     CMenuRows rows = MenuRows();
+    // Before anything is appended: a short last group would take what
+    // follows it as its own entries.
+    NoteWrite(rows.RepairCounts(), kNoEffect);
     if (!Data().m_abFlag[1]) {
         NoteWrite(rows.AppendSampleGroups(), kNoEffect);
         LoadStep(Data().m_abFlag[1], true);
@@ -173,13 +175,6 @@ void CMenuContentsPage::HandleClick(int id)
     }
 }
 
-bool CMenuContentsPage::Confirm(const char* format, size_t count)
-{
-    return !m_context.m_pPrompter
-        || m_context.m_pPrompter->Ask(RemovalQuestion(format, count), PromptIcon::Question, PromptButtons::YesNo)
-        == PromptAnswer::Yes;
-}
-
 void CMenuContentsPage::AddItem()
 {
     const CMenuItem item { m_surface.GetText(kMenuItemDisplay), m_surface.GetText(kMenuItemLink),
@@ -215,7 +210,7 @@ void CMenuContentsPage::EditItem()
 void CMenuContentsPage::RemoveItems()
 {
     const std::vector<int> selection = m_items.GetSelection();
-    if (!m_pBox || selection.empty() || !Confirm("Remove %d menu(s)?", selection.size())) {
+    if (!m_pBox || selection.empty() || !ConfirmRemoval("Remove %d menu(s)?", selection.size())) {
         return;
     }
     MenuRows().RemoveItems(std::set<int>(selection.begin(), selection.end()));
@@ -279,7 +274,7 @@ void CMenuContentsPage::RemoveEntries()
     const std::optional<size_t> chosen = Chosen();
     const std::vector<int> selection = m_entries.GetSelection();
     if (!m_bSubMenuEditable || !chosen || selection.empty()
-        || !Confirm("Remove %d sub-menu(s)?", selection.size())) {
+        || !ConfirmRemoval("Remove %d sub-menu(s)?", selection.size())) {
         return;
     }
     MenuRows().RemoveEntries(*chosen, std::set<int>(selection.begin(), selection.end()));

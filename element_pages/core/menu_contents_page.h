@@ -96,7 +96,6 @@ private:
     void RemoveEntries();
     void MoveEntry(bool up);
     void StoreWidth(bool ticked);
-    bool Confirm(const char* format, size_t count);
 
     IRecordListView& m_items;
     IMenuEntryListView& m_entries;

@@ -39,7 +39,7 @@ const CBindingRow kRows[] = {
     SlotRow(kMenuFontSize, RowKind::IntEdit, ValueSlot<4>()),
     SlotRow(kMenuUnderline, RowKind::Check, FlagSlot<5>()),
     SlotRow(kMenuWeight, RowKind::Choice, BoxInt([](CLayoutBox& b) -> int32_t& { return b.m_font.m_nWeight; }),
-        kMenuWeightItems),
+        kFontWeightItems),
     SlotRow(kMenuTextColor, RowKind::Color, ColorSlot<1>()),
     SlotRow(kMenuHoverColor1, RowKind::Color, ColorSlot<2>()),
     SlotRow(kMenuHoverColor2, RowKind::Color, ColorSlot<7>()),
@@ -50,7 +50,7 @@ const CBindingRow kRows[] = {
     SlotRow(kSubMenuBorderColor, RowKind::Color, ColorSlot<10>()),
     SlotRow(kSubMenuFontSize, RowKind::IntEdit, ValueSlot<8>()),
     SlotRow(kSubMenuUnderline, RowKind::Check, FlagSlot<6>()),
-    SlotRow(kSubMenuWeight, RowKind::Choice, ValueSlot<9>(), kMenuWeightItems),
+    SlotRow(kSubMenuWeight, RowKind::Choice, ValueSlot<9>(), kFontWeightItems),
     SlotRow(kSubMenuTextColor, RowKind::Color, ColorSlot<4>()),
     SlotRow(kSubMenuHover, RowKind::Choice, ValueSlot<10>(), kSubMenuHoverItems),
     SlotRow(kSubMenuHoverColor1, RowKind::Color, ColorSlot<6>()),
@@ -82,6 +82,9 @@ bool IsAdvancedHover(int index)
 {
     return index >= 5 && index <= 16;
 }
+
+// The hover that gives way to an advanced block background.
+constexpr int32_t kPlainHover = 4;
 
 // A stored index as a list's selection: none when the list lacks it.
 int ListedIndex(int32_t value, size_t count)
@@ -161,10 +164,12 @@ void CMenuPage::LoadSteps()
     if (data.m_anValue[14] == 0) {
         LoadStep(data.m_anValue[14], int32_t(90));
     }
-    // A vertical menu's hover beyond its list's last entry stands at it.
+    // A vertical menu's hover beyond its list's last entry stands at that
+    // entry, an advanced one; beside an advanced block background it takes
+    // the plain hover instead.
     const int32_t lastVertical = int32_t(MenuHoverItems(false).size()) - 1;
     if (!data.m_abFlag[0] && data.m_anValue[5] > lastVertical) {
-        LoadStep(data.m_anValue[5], lastVertical);
+        LoadStep(data.m_anValue[5], data.m_anValue[16] >= 2 ? kPlainHover : lastVertical);
     }
 }
 
@@ -226,6 +231,13 @@ bool CMenuPage::ElementChange(int id)
             data.m_abFlag[0] = index == 0;
             RefillStyleList(kMenuHover, data.m_anValue[5]);
             RefillStyleList(kMenuBlockBack, data.m_anValue[16]);
+            // Both backgrounds advanced (a hover held at the vertical list's
+            // last entry, or as a file stored them): the hover gives way.
+            if (IsAdvancedHover(m_surface.GetSelection(kMenuHover))
+                && m_surface.GetSelection(kMenuBlockBack) >= 2) {
+                HoverGivesWay();
+                ShowMessage(kMenuBothAdvanced);
+            }
         }
         return true;
     }
@@ -246,12 +258,9 @@ void CMenuPage::AfterChange(int id)
     if (id == kMenuStyle && m_pBox) {
         CElementData& data = Data();
         RefillStyleList(kMenuBlockBack, data.m_anValue[16]);
-        // A new style with both advanced: the hover falls back to entry 4,
-        // which the box stores as well.
+        // A new style with both advanced: the hover falls back.
         if (m_surface.GetSelection(kMenuBlockBack) >= 2 && m_surface.GetSelection(kMenuHover) >= 5) {
-            m_surface.SetSelection(kMenuHover, 4);
-            NoteWrite(data.m_anValue[5] != 4, kNoEffect);
-            data.m_anValue[5] = 4;
+            HoverGivesWay();
         }
     }
     CElementPage::AfterChange(id);
@@ -270,6 +279,14 @@ void CMenuPage::RefillStyleList(int id, int32_t& slot)
         slot = index;
     }
     m_surface.SetSelection(id, index);
+}
+
+void CMenuPage::HoverGivesWay()
+{
+    m_surface.SetSelection(kMenuHover, kPlainHover);
+    int32_t& slot = Data().m_anValue[5];
+    NoteWrite(slot != kPlainHover, kNoEffect);
+    slot = kPlainHover;
 }
 
 void CMenuPage::ChooseStyle(int id)

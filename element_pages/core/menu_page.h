@@ -65,8 +65,6 @@ inline constexpr std::array<const char*, 2> kMenuDirectionItems = { "Horizontal"
 inline constexpr std::array<const char*, 3> kMenuAlignItems = { "not-set", "Left", "Right" };
 inline constexpr std::array<const char*, 4> kMenuStyleItems
     = { "Block", "| Seperator", "Custom Seperator", "Block Box" };
-inline constexpr std::array<const char*, 14> kMenuWeightItems = { "not-set", "normal", "bold", "bolder",
-    "lighter", "100", "200", "300", "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
 inline constexpr std::array<const char*, 5> kSubMenuHoverItems
     = { "Text Bold", "Text Underline", "Text Color", "Background Color", "Text and B.G.Color" };
 
@@ -99,5 +97,8 @@ private:
     void RefillStyleList(int id, int32_t& slot);
     // A hover or block background chosen, unless both would be advanced.
     void ChooseStyle(int id);
+    // The hover falls back to entry 4 (list and box) beside an advanced
+    // block background.
+    void HoverGivesWay();
     void StoreZIndex();
 };

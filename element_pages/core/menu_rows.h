@@ -39,6 +39,9 @@ public:
     void SetItem(size_t item, const CMenuItem& value);
 
     std::optional<CMenuGroup> FindGroup(size_t item) const;
+    // A count beyond its group's entries becomes the entries held; true
+    // when one did.
+    bool RepairCounts() { return RepairMenuGroupCounts(m_data.m_vecRows2); }
     // The four sample entries of every item; true when there were items.
     bool AppendSampleGroups();
     // A group "0" and a width 0 for every item without them; true when it

@@ -1,7 +1,6 @@
 // The Rich Hover page's table and hooks.
 #include "element_pages/core/rich_hover_page.h"
 
-#include "element_tool/core/common_page.h"
 
 #include <utility>
 

@@ -42,13 +42,6 @@ enum CommonPageId : int
     kCommonAdjust = 1424,
 };
 
-// Lists by their stored index (the element pages show them too): font
-// size units, text alignments and font weights.
-inline constexpr std::array<const char*, 5> kSizeUnitItems = { "not-set", "px", "%", "pt", "em" };
-inline constexpr std::array<const char*, 5> kTextAlignItems = { "not-set", "left", "right", "center", "justify" };
-inline constexpr std::array<const char*, 14> kFontWeightItems = { "not-set", "normal", "bold", "bolder", "lighter",
-    "100", "200", "300", "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
-
 // What only the Common page needs from outside.
 struct CCommonPageServices
 {

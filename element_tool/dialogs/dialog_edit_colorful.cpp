@@ -2,6 +2,7 @@
 
 #include "controls/combo_color_picker.h"
 #include "controls/dialog_controls.h"
+#include "model/box/box_font.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -10,7 +11,6 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
-#include <array>
 
 CDialogEditColorful::CDialogEditColorful(wxWindow* parent, const CColorfulItem& item)
     : wxDialog(parent, wxID_ANY, "Edit Contents")
@@ -23,14 +23,19 @@ CDialogEditColorful::CDialogEditColorful(wxWindow* parent, const CColorfulItem& 
         this, kLink, wxString::FromUTF8(item.m_strLink), wxDefaultPosition, FromDIP(wxSize(360, -1)));
     m_pSize = new wxTextCtrl(this, kSize, wxString::FromUTF8(FormatColorfulSize(item.m_fSize)),
         wxDefaultPosition, FromDIP(wxSize(60, -1)));
-    const std::array<wxString, 5> units { "not-set", "px", "%", "pt", "em" };
-    m_pUnit = new wxChoice(this, kUnit, wxDefaultPosition, wxDefaultSize, int(units.size()), units.data());
-    if (item.m_nUnit >= 0 && size_t(item.m_nUnit) < units.size())
+    m_pUnit = new wxChoice(this, kUnit);
+    for (const char* unit : kSizeUnitItems)
+        m_pUnit->Append(wxString::FromUTF8(unit));
+    if (item.m_nUnit >= 0 && size_t(item.m_nUnit) < kSizeUnitItems.size())
         m_pUnit->SetSelection(item.m_nUnit);
     m_pBold = new wxToggleButton(this, kBold, "Bold");
     m_pBold->SetValue(item.m_bBold);
     m_pColor = new CComboColorPicker(this, kColor, wxDefaultPosition, FromDIP(wxSize(120, -1)));
     m_pColor->SelectColor(item.m_clrColor);
+    // A pick reaches the dialog once the picker has taken it ("more" only
+    // after the colour dialog's OK).
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_bColorPicked = true; }, kColor);
 
     auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
     grid->AddGrowableCol(1);
@@ -64,19 +69,9 @@ void CDialogEditColorful::OnOk()
         m_item.m_nUnit = m_pUnit->GetSelection();
     m_item.m_bBold = m_pBold->GetValue();
     m_item.m_clrColor = m_pColor->GetSelectedColor();
+    m_item.m_bColorChosen = m_bColorPicked;
     if (IsModal())
         EndModal(wxID_OK);
     else
         SetReturnCode(wxID_OK);
-}
-
-bool EditColorfulItem(wxWindow* parent, std::vector<std::string>& rows, int index)
-{
-    if (!HasColorfulItem(rows, index))
-        return false;
-    CDialogEditColorful dialog(parent, ReadColorfulItem(rows, index));
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    WriteColorfulItem(rows, index, dialog.GetItem());
-    return true;
 }

@@ -1,14 +1,11 @@
 // "Edit Contents": one piece of a Colorful Text element, its text, link,
 // size, unit, bold switch and colour. The dialog only shows and returns
-// its members; EditColorfulItem maps an item's rows to them.
+// its members, and says whether a colour was picked.
 #pragma once
 
 #include "element_tool/dialogs/core/colorful_item.h"
 
 #include <wx/dialog.h>
-
-#include <string>
-#include <vector>
 
 class CComboColorPicker;
 class wxChoice;
@@ -48,9 +45,5 @@ private:
     wxChoice* m_pUnit = nullptr;
     wxToggleButton* m_pBold = nullptr;
     CComboColorPicker* m_pColor = nullptr;
+    bool m_bColorPicked = false;
 };
-
-// The Colorful Text page's "Edit": the item's nine rows (from 9 x index)
-// into the dialog and, on OK, back; false when the rows hold no whole item
-// there or the user cancelled.
-bool EditColorfulItem(wxWindow* parent, std::vector<std::string>& rows, int index);

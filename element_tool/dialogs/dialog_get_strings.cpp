@@ -20,7 +20,26 @@ namespace {
 // The lines start 30 pixels down the client area, one every 30 pixels.
 constexpr int kFirstLineY = 30;
 constexpr int kLineStep = 30;
-constexpr int kWindowWidth = 790;
+
+// A line's columns: merge list, bold box, font size, alignment, text and
+// background colours, text. They stand 5 pixels apart from x 30, as wide
+// as the template makes them, or as the widest entry of a list where the
+// font in use needs more; the window keeps 35 pixels right of the text.
+enum Column : size_t
+{
+    kMergeColumn,
+    kBoldColumn,
+    kFontColumn,
+    kAlignColumn,
+    kTextColorColumn,
+    kBackColorColumn,
+    kTextColumn,
+    kColumnCount,
+};
+constexpr std::array<int, kColumnCount> kTemplateWidths = { 130, 55, 50, 80, 95, 115, 170 };
+constexpr int kFirstColumnX = 30;
+constexpr int kColumnGap = 5;
+constexpr int kRightMargin = 35;
 
 } // namespace
 
@@ -53,27 +72,6 @@ void CDialogGetStrings::Build()
 {
     m_bBuilt = true;
     const int n = int(m_editor.Cells().size());
-    const struct
-    {
-        const char* text;
-        int x;
-    } labels[] = { { "Font", 225 }, { "Align", 280 }, { "Text", 365 }, { "Background", 465 } };
-    for (const auto& label : labels)
-        new wxStaticText(this, wxID_ANY, label.text, wxPoint(label.x, 10));
-
-    // The lines live in a panel of their own that scrolls when the display
-    // is too low for all of them; in it, line i lies at 5 + 30 i.
-    const int panelTop = kFirstLineY - 5;
-    const int linesHeight = kLineStep * n + 10;
-    const wxRect display = wxDisplay(wxDisplay::GetFromWindow(GetParent() ? GetParent() : this)).GetClientArea();
-    const int frame = 60; // title bar and borders
-    const int panelHeight = std::max(kLineStep, std::min(linesHeight, display.height - frame - panelTop - 70));
-    m_pLinePanel = new wxScrolledWindow(
-        this, wxID_ANY, wxPoint(0, panelTop), wxSize(kWindowWidth - 10, panelHeight), wxVSCROLL);
-    m_pLinePanel->SetBackgroundColour(*wxWHITE);
-    m_pLinePanel->SetScrollRate(0, kLineStep);
-    m_pLinePanel->SetVirtualSize(kWindowWidth - 30, linesHeight);
-
     wxArrayString merges { 3, std::array<wxString, 3> { "No Merge", "Merge with Left", "Merge with Up" }.data() };
     wxArrayString sizes;
     sizes.Add("n-s");
@@ -81,23 +79,72 @@ void CDialogGetStrings::Build()
         sizes.Add(wxString::Format("%d", size));
     wxArrayString aligns { 5, std::array<wxString, 5> { "not-set", "Left", "Right", "Center", "Justify" }.data() };
 
+    // The lines live in a panel of their own that scrolls when the display
+    // is too low for all of them; in it, line i lies at 5 + 30 i.
+    const int panelTop = kFirstLineY - 5;
+    m_pLinePanel = new wxScrolledWindow(this, wxID_ANY, wxPoint(0, panelTop), wxDefaultSize, wxVSCROLL);
+    m_pLinePanel->SetBackgroundColour(*wxWHITE);
+    m_pLinePanel->SetScrollRate(0, kLineStep);
+
     // Every control gets an id of its own from wx and is bound to its
     // object: the row's ranges of numbers would collide.
     for (int i = 0; i < n; ++i) {
         wxWindow* panel = m_pLinePanel;
-        const int y = 5 + kLineStep * i;
         CLine line;
-        line.m_pMerge = new wxChoice(panel, wxID_ANY, wxPoint(30, y), wxSize(130, -1), merges);
-        line.m_pBold = new wxCheckBox(panel, wxID_ANY, "bold", wxPoint(165, y));
-        line.m_pFontSize = new wxChoice(panel, wxID_ANY, wxPoint(225, y), wxSize(50, -1), sizes);
-        line.m_pAlign = new wxChoice(panel, wxID_ANY, wxPoint(280, y), wxSize(80, -1), aligns);
-        line.m_pTextColor = new CComboColorPicker(panel, wxID_ANY, wxPoint(365, y), wxSize(95, -1), true);
-        line.m_pBackColor = new CComboColorPicker(panel, wxID_ANY, wxPoint(465, y), wxSize(115, -1), true);
-        line.m_pText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxPoint(585, y), wxSize(170, 22), wxTE_DONTWRAP);
+        line.m_pMerge = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, merges);
+        line.m_pBold = new wxCheckBox(panel, wxID_ANY, "bold");
+        line.m_pFontSize = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, sizes);
+        line.m_pAlign = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, aligns);
+        line.m_pTextColor = new CComboColorPicker(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, true);
+        line.m_pBackColor = new CComboColorPicker(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, true);
+        line.m_pText
+            = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_DONTWRAP);
         line.m_pMerge->Bind(wxEVT_CHOICE, [this, i](wxCommandEvent&) { OnMergeChanged(size_t(i)); });
         m_lines.push_back(line);
-        ShowCell(size_t(i));
     }
+
+    std::array<int, kColumnCount> widths = kTemplateWidths;
+    if (!m_lines.empty()) {
+        const CLine& first = m_lines.front();
+        for (const auto& [column, control] :
+            { std::pair<Column, wxWindow*> { kMergeColumn, first.m_pMerge }, { kBoldColumn, first.m_pBold },
+                { kFontColumn, first.m_pFontSize }, { kAlignColumn, first.m_pAlign } })
+            widths[column] = std::max(widths[column], control->GetBestSize().x);
+    }
+    std::array<int, kColumnCount> xs {};
+    xs[0] = kFirstColumnX;
+    for (size_t column = 1; column < kColumnCount; ++column)
+        xs[column] = xs[column - 1] + widths[column - 1] + kColumnGap;
+    const int windowWidth = xs[kTextColumn] + widths[kTextColumn] + kRightMargin;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const CLine& line = m_lines[i];
+        const int y = 5 + kLineStep * int(i);
+        wxWindow* const controls[kColumnCount] = { line.m_pMerge, line.m_pBold, line.m_pFontSize,
+            line.m_pAlign, line.m_pTextColor, line.m_pBackColor, line.m_pText };
+        for (size_t column = 0; column < kColumnCount; ++column) {
+            const int height = column == kTextColumn || column == kBoldColumn ? 22 : -1;
+            controls[column]->SetSize(xs[column], y, widths[column], height);
+        }
+        ShowCell(i);
+    }
+
+    const struct
+    {
+        const char* text;
+        Column column;
+    } labels[] = { { "Font", kFontColumn }, { "Align", kAlignColumn }, { "Text", kTextColorColumn },
+        { "Background", kBackColorColumn } };
+    for (const auto& label : labels)
+        new wxStaticText(this, wxID_ANY, label.text, wxPoint(xs[label.column], 10));
+
+    const int linesHeight = kLineStep * n + 10;
+    const wxRect display
+        = wxDisplay(wxDisplay::GetFromWindow(GetParent() ? GetParent() : this)).GetClientArea();
+    const int frame = 60; // title bar and borders
+    const int panelHeight
+        = std::max(kLineStep, std::min(linesHeight, display.height - frame - panelTop - 70));
+    m_pLinePanel->SetSize(windowWidth - 10, panelHeight);
+    m_pLinePanel->SetVirtualSize(windowWidth - 30, linesHeight);
 
     const int buttonsY = panelTop + panelHeight + 20;
     // The desktop's order on screen: Cancel, then OK; OK stays first in the
@@ -107,8 +154,8 @@ void CDialogGetStrings::Build()
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
     // Enter in a cell's text is OK, as everywhere.
     BindDialogKeys(this);
-    SetClientSize(kWindowWidth, buttonsY + 22 + 14);
-    SetSize(wxSize(kWindowWidth, GetSize().y));
+    SetClientSize(windowWidth, buttonsY + 22 + 14);
+    SetSize(wxSize(windowWidth, GetSize().y));
 }
 
 void CDialogGetStrings::ShowCell(size_t i)

@@ -6,6 +6,7 @@
 #include "generator/generation_settings.h"
 #include "imaging/image_file_queries.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/files/program_folders.h"
@@ -13,7 +14,6 @@
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -267,19 +267,21 @@ void CElementCodeGenerator::WriteIconListStyle()
 void CElementCodeGenerator::WriteIconListMarkup()
 {
     const CElementData& data = Data();
-    // Parallel lists; a file may hold them of different lengths.
-    const size_t count
-        = std::min({ data.m_vecRows.size(), data.m_vecRows2.size(), data.m_vecNumbers.size() });
+    // Parallel lists, which a file may hold of different lengths: read
+    // evened, as the page shows them.
+    std::vector<std::string> links = data.m_vecRows2;
+    std::vector<int32_t> sources = data.m_vecNumbers;
+    EvenIconLists(data.m_vecRows, links, sources);
     bool first = true;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < data.m_vecRows.size(); ++i) {
         const std::string& icon = data.m_vecRows[i];
         const std::string reference
-            = data.m_vecNumbers[i] == 0 ? CopyStockPicture(GetIconsFolder(), icon) : CopyUserPicture(icon);
+            = sources[i] == 0 ? CopyStockPicture(GetIconsFolder(), icon) : CopyUserPicture(icon);
         if (reference.empty()) {
             continue; // no picture, no icon
         }
         m_strMarkup += Indent(0) + (first ? "<div class=\"first\">" : "<div class=\"each\">") + "<a href=\""
-            + EscapeHtmlAttribute(data.m_vecRows2[i]) + "\"><img src=\"" + reference
+            + EscapeHtmlAttribute(links[i]) + "\"><img src=\"" + reference
             + (m_bXhtml ? "\" alt=\"Icon\" />" : "\" alt=\"Icon\">") + "</a></div>\r\n";
         first = false;
     }

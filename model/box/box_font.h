@@ -4,19 +4,27 @@
 
 #include "model/types.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+// The lists that choose a font's size unit, alignment and weight, by the
+// stored index (the Common tab and the element pages show them).
+inline constexpr std::array<const char*, 5> kSizeUnitItems = { "not-set", "px", "%", "pt", "em" };
+inline constexpr std::array<const char*, 5> kTextAlignItems = { "not-set", "left", "right", "center", "justify" };
+inline constexpr std::array<const char*, 14> kFontWeightItems = { "not-set", "normal", "bold", "bolder", "lighter",
+    "100", "200", "300", "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
 
 struct CBoxFont
 {
     // Empty means not set.
     std::string m_strFamily;
-    // "not-set", "normal", "bold", "bolder", "lighter", "100" ... "900".
+    // kFontWeightItems.
     int32_t m_nWeight = 0;
     float m_fSize = 10.0f;
-    // "not-set", "px", "%", "pt", "em"; 0 writes no size.
+    // kSizeUnitItems; 0 writes no size.
     int32_t m_nSizeUnit = 1;
-    // "not-set", "left", "right", "center", "justify".
+    // kTextAlignItems.
     int32_t m_nAlign = 0;
     float m_fLineHeight = 0.0f;
     // "not-set", "px", "%", "pt", "em", "value".

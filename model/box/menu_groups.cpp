@@ -17,3 +17,17 @@ std::vector<CMenuGroup> WalkMenuGroups(const std::vector<std::string>& groups)
     }
     return walked;
 }
+
+bool RepairMenuGroupCounts(std::vector<std::string>& groups)
+{
+    bool repaired = false;
+    for (const CMenuGroup& group : WalkMenuGroups(groups)) {
+        std::string& count = groups[group.m_nStart];
+        const int32_t promised = ParseControlInt(count);
+        if (promised > 0 && size_t(promised) > group.m_nCount) {
+            count = std::to_string(group.m_nCount);
+            repaired = true;
+        }
+    }
+    return repaired;
+}

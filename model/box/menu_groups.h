@@ -20,3 +20,9 @@ struct CMenuGroup
 
 // The groups of m_vecRows2 from its first string, in order.
 std::vector<CMenuGroup> WalkMenuGroups(const std::vector<std::string>& groups);
+
+// A count beyond the pairs that follow it is rewritten to the pairs its
+// group holds, so that a group appended after it stays a group of its own
+// (the walk, and so the site, reads the same groups before and after).
+// True when a count changed.
+bool RepairMenuGroupCounts(std::vector<std::string>& groups);

@@ -110,6 +110,18 @@ TEST_F(ElementDialogs, RowEditorRefusesMergeWithUpOnTheFirstRow)
     EXPECT_EQ(lines[0].m_pBackColor->GetSelection(), 0) << "not-set";
     EXPECT_EQ(lines[0].m_pText->GetValue(), "Title");
     EXPECT_FALSE(lines[1].m_pText->IsEnabled()) << "a merged line is disabled";
+    // Each list shows its widest entry whole ("n-s" and "not-set" among
+    // them), in columns apart from each other.
+    for (const auto& line : lines) {
+        for (wxChoice* choice : { line.m_pMerge, line.m_pFontSize, line.m_pAlign }) {
+            EXPECT_LE(choice->GetBestSize().x, choice->GetSize().x) << choice->GetStringSelection();
+        }
+        const wxWindow* columns[] = { line.m_pMerge, line.m_pBold, line.m_pFontSize, line.m_pAlign,
+            line.m_pTextColor, line.m_pBackColor, line.m_pText };
+        for (size_t i = 1; i < std::size(columns); ++i) {
+            EXPECT_LT(columns[i - 1]->GetRect().GetRight(), columns[i]->GetPosition().x) << "column " << i;
+        }
+    }
 
     lines[0].m_pMerge->SetSelection(kMergeUp);
     dialog->OnMergeChanged(0);
@@ -163,6 +175,31 @@ TEST_F(ElementDialogs, ColorfulItemShowsAndReturnsItsMembers)
     dialog->OnOk();
     WriteColorfulItem(rows, 0, dialog->GetItem());
     EXPECT_EQ(rows, (std::vector<std::string> { "10.5", "1", "", "a", "b", "c", "255000000", "Hot", "" }));
+}
+
+// The picker opens on black for a piece without a colour: only a pick
+// (black too) reports a colour chosen.
+TEST_F(ElementDialogs, ColorfulItemSaysWhetherAColourWasPicked)
+{
+    const std::vector<std::string> rows = { "12", "1", "", "a", "b", "c", "", "Plain", "" };
+    for (const bool pick : { false, true }) {
+        SCOPED_TRACE(pick ? "picked" : "left");
+        Owned<CDialogEditColorful> dialog { new CDialogEditColorful(m_pFrame, ReadColorfulItem(rows, 0)) };
+        ShowAndSettle(dialog.dialog);
+        CComboColorPicker* picker = dialog->ColorPicker();
+        if (pick) {
+            const int black = picker->FindString("black");
+            ASSERT_NE(black, wxNOT_FOUND);
+            picker->SetSelection(black);
+            wxCommandEvent picked(wxEVT_COMBOBOX, picker->GetId());
+            picked.SetEventObject(picker);
+            picked.SetInt(black);
+            picker->GetEventHandler()->ProcessEvent(picked);
+        }
+        dialog->OnOk();
+        EXPECT_EQ(dialog->GetItem().m_bColorChosen, pick);
+        EXPECT_EQ(dialog->GetItem().m_clrColor, 0u);
+    }
 }
 
 TEST_F(ElementDialogs, FontNameListEditsInPlace)

@@ -83,7 +83,7 @@ TEST_F(ColorfulTextPage, AddedPiecesKeepAnEmptyColourRowWithoutAColour)
 }
 
 // The editor returns 0 for a piece that has no colour; the piece keeps
-// none.
+// none unless a colour was picked.
 TEST_F(ColorfulTextPage, EditingAPieceWithoutColourKeepsItsRowEmpty)
 {
     Load().m_element.m_vecRows = { "10", "1", "", "r3", "r4", "r5", "", "text", "", "12", "1", "O", "", "", "", "255000000", "b", "" };
@@ -98,6 +98,14 @@ TEST_F(ColorfulTextPage, EditingAPieceWithoutColourKeepsItsRowEmpty)
     EXPECT_EQ(m_dialogs.m_vecColorful.at(0).m_strText, "text");
     EXPECT_EQ(Texts(Stored().begin(), Stored().begin() + 9), (Texts { "10.5", "1", "", "r3", "r4", "r5", "", "changed", "" }));
     EXPECT_EQ(Column(2), (Texts { "", "O" }));
+    // The editor says whether a colour was picked: black picked for it is
+    // stored as black.
+    edited.m_bColorChosen = true;
+    m_dialogs.m_colorful.push_back(edited);
+    Select({ 0 });
+    m_page.OnClick(kColorfulEdit);
+    EXPECT_EQ(Stored()[6], "000000000");
+    EXPECT_EQ(Column(2), (Texts { "O", "O" }));
 
     Select({ 1 });
     CColorfulItem black;
@@ -234,7 +242,8 @@ TEST_F(IconListPage, APickAndABrowseAreKeptWithTheBox)
     EXPECT_EQ(m_picker.m_strSelected, "rss.gif");
 }
 
-// Lists of unequal length from a file are evened to the pictures.
+// Lists of unequal length from a file are evened to the pictures, as the
+// site reads them: the look marks nothing modified.
 TEST_F(IconListPage, UnevenListsAreEvenedAtLoad)
 {
     CElementData& data = KindBox(int32_t(ElementType::IconList)).m_element;
@@ -245,7 +254,7 @@ TEST_F(IconListPage, UnevenListsAreEvenedAtLoad)
     EXPECT_EQ(data.m_vecRows2, (Texts { "la", "lb", "lc", "ld" }));
     EXPECT_EQ(data.m_vecNumbers, (std::vector<int32_t> { 1, 0, 1, 1 }));
     EXPECT_EQ(m_list.m_vecLines.size(), 4u);
-    EXPECT_EQ(m_nModified, 1);
+    EXPECT_EQ(m_nModified, 0);
     Select({ 3 });
     m_page.OnClick(kIconUp);
     EXPECT_EQ(data.m_vecRows[2], "/home/d.png");

@@ -118,4 +118,39 @@ TEST_F(GeneratedLists, IconList)
     });
 }
 
+// A file's uneven icon lists: the site writes the icons of all pictures,
+// the same before and after the box is looked at, and the look marks
+// nothing modified.
+TEST_F(GeneratedLists, UnevenIconListsWriteTheSameIconsBeforeAndAfterALook)
+{
+    CFakeIconPicker picker;
+    CIconListPage page(m_surface, m_context, m_list, m_dialogs, picker);
+    page.Init();
+    CLayoutBox& box = KindBox(int32_t(ElementType::IconList));
+    box.m_element.m_vecRows = { "home.gif", Picture(), "home.gif" };
+    box.m_element.m_vecRows2 = { "first.html", "second.html" };
+    box.m_element.m_vecNumbers = { 0 };
+    // The links in the order written, and the icons.
+    auto written = [this, &box] {
+        const std::string markup = Write(box).m_strMarkup;
+        std::vector<std::string> links;
+        for (size_t at = markup.find("<a href=\""); at != std::string::npos; at = markup.find("<a href=\"", at + 1)) {
+            const size_t start = at + 9;
+            links.push_back(markup.substr(start, markup.find('"', start) - start));
+        }
+        size_t icons = 0;
+        for (size_t at = markup.find("<img"); at != std::string::npos; at = markup.find("<img", at + 1)) {
+            ++icons;
+        }
+        EXPECT_EQ(icons, links.size()) << markup;
+        return links;
+    };
+    const std::vector<std::string> never = written();
+    EXPECT_EQ(never, (std::vector<std::string> { "first.html", "second.html", "" }));
+    page.Load(&box);
+    EXPECT_EQ(m_nModified, 0);
+    EXPECT_EQ(m_list.m_vecLines.size(), 3u);
+    EXPECT_EQ(written(), never);
+}
+
 } // namespace

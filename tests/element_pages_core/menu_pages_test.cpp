@@ -99,11 +99,12 @@ TEST_F(MenuContents, CountsOfAnyTextReadSaturatingAndHeldToTheirPairs)
         { "zero", "0", {}, { "0", "a", "#", "b", "#" } },
         { "two", "2", { "a", "b" }, { "2", "a", "#", "b", "#", "0" } },
         { "negative", "-1", {}, { "-1", "a", "#", "b", "#" } },
-        { "huge", "99999999999", { "a", "b" }, { "99999999999", "a", "#", "b", "#", "0" } },
+        // A count beyond the pairs that follow it is rewritten to them.
+        { "huge", "99999999999", { "a", "b" }, { "2", "a", "#", "b", "#", "0" } },
         { "not a number", "abc", {}, { "abc", "a", "#", "b", "#" } },
         // A group past the end holds the pairs that are there; the second
         // item's group is added once, not at every load.
-        { "past the end", "5", { "a", "b" }, { "5", "a", "#", "b", "#", "0" } },
+        { "past the end", "5", { "a", "b" }, { "2", "a", "#", "b", "#", "0" } },
     };
     for (const CCountCase& c : cases) {
         SCOPED_TRACE(c.m_pszName);
@@ -458,27 +459,45 @@ TEST_F(MenuPage, VerticalListsHoldEntriesBeyondTheirLastAtIt)
     EXPECT_EQ(m_surface.GetSelection(kMenuHover), 8);
 
     // Back to vertical: entries the vertical lists have stay, others stand
-    // at the last one.
+    // at the last one; a hover that would stand at an advanced entry beside
+    // an advanced block background gives way, and the user is told.
     const struct
     {
         int32_t hover;
         int32_t back;
         int32_t keptHover;
         int32_t keptBack;
-    } cases[] = { { 8, 3, 8, 3 }, { 10, 7, 10, 7 }, { 12, 11, 10, 7 }, { 17, 13, 10, 7 } };
+        bool told;
+    } cases[] = { { 8, 1, 8, 1, false }, { 12, 1, 10, 1, false }, { 17, 0, 10, 0, false }, { 3, 2, 3, 2, false },
+        { 4, 13, 4, 7, false }, { 17, 13, 4, 7, true }, { 17, 3, 4, 3, true }, { 12, 11, 4, 7, true },
+        { 10, 7, 4, 7, true } };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.hover);
+        SCOPED_TRACE(testing::Message() << c.hover << " over " << c.back);
         Data().m_abFlag[0] = true;
         Data().m_anValue[1] = 0;
         Data().m_anValue[5] = c.hover;
         Data().m_anValue[16] = c.back;
         m_page->Load(&m_box);
+        const size_t told = m_prompter.Asked().size();
         Choose(m_surface, *m_page, kMenuDirection, 1);
         EXPECT_EQ(Data().m_anValue[5], c.keptHover);
         EXPECT_EQ(Data().m_anValue[16], c.keptBack);
         EXPECT_EQ(m_surface.GetSelection(kMenuHover), c.keptHover);
         EXPECT_EQ(m_surface.GetSelection(kMenuBlockBack), c.keptBack);
+        ASSERT_EQ(m_prompter.Asked().size(), told + (c.told ? 1 : 0));
+        if (c.told) {
+            EXPECT_EQ(m_prompter.Asked().back().text, kMenuBothAdvanced);
+        }
     }
+
+    // A vertical box loaded with a hover beyond the list beside an advanced
+    // block background takes the plain hover, not an advanced one.
+    Data().m_abFlag[0] = false;
+    Data().m_anValue[5] = 15;
+    Data().m_anValue[16] = 3;
+    m_page->Load(&m_box);
+    EXPECT_EQ(Data().m_anValue[5], 4);
+    EXPECT_EQ(m_surface.GetSelection(kMenuHover), 4);
 }
 
 TEST_F(MenuPage, AlignmentNamesTheSideAndStyleOpensItsControls)
@@ -541,6 +560,58 @@ TEST_F(GeneratedMenu, ASubMenuMadeOnThePagesReachesTheMarkup)
     EXPECT_LT(tables, chairs) << markup;
     // The groups are the pages' own, not the writer's samples.
     EXPECT_EQ(markup.find("SubMenu 1-"), std::string::npos) << markup;
+}
+
+// A short last group: three items, and a group for the first only whose
+// count promises two entries where the file holds one. Looking at the box
+// repairs the count once and gives the others groups of their own; the site
+// is the same before and after, and a new item's entry lands in its own
+// sub-menu.
+TEST_F(GeneratedMenu, AShortLastGroupTakesNoGroupAddedAfterIt)
+{
+    Data().m_vecRows = { "A", "a.html", "O", "B", "b.html", "O", "C", "c.html", "O" };
+    Data().m_vecRows2 = { "2", "A-1", "a1.html" };
+    Data().m_vecNumbers = { 0, 0, 0 };
+    Data().m_abFlag[1] = true;
+    const std::string before = Write(m_box).m_strMarkup;
+    EXPECT_NE(before.find(">A-1</a>"), std::string::npos) << before;
+
+    m_page.Load(&m_box);
+    ResetCounts();
+    m_page.Load(&m_box);
+    EXPECT_EQ(Data().m_vecRows2, (Rows { "1", "A-1", "a1.html", "0", "0" }));
+    EXPECT_EQ(m_nModified, 0);
+    ExpectGroupInvariants(Data());
+    ChooseItem(0);
+    EXPECT_EQ(EntryTexts(), (Rows { "A-1" }));
+    EXPECT_EQ(Write(m_box).m_strMarkup, before);
+
+    m_surface.SetText(kMenuItemDisplay, "D");
+    m_surface.SetText(kMenuItemLink, "d.html");
+    m_surface.SetChecked(kMenuItemHasSub, true);
+    m_page.OnClick(kMenuItemAdd);
+    ChooseItem(3);
+    m_surface.SetText(kMenuEntryDisplay, "D-1");
+    m_surface.SetText(kMenuEntryLink, "d1.html");
+    m_page.OnClick(kMenuEntryAdd);
+    EXPECT_EQ(EntryTexts(), (Rows { "D-1" }));
+    ChooseItem(0);
+    EXPECT_EQ(EntryTexts(), (Rows { "A-1" }));
+    m_page.Load(&m_box);
+    EXPECT_EQ(Data().m_vecRows2, (Rows { "1", "A-1", "a1.html", "0", "0", "1", "D-1", "d1.html" }));
+
+    // In the site, A and D have sub-menus (B and C none): D's, the second
+    // one written, holds D-1.
+    const std::string after = Write(m_box).m_strMarkup;
+    const size_t first = after.find("class=\"SubMenu\"");
+    const size_t second = after.find("class=\"SubMenu\"", first + 1);
+    ASSERT_NE(second, std::string::npos) << after;
+    EXPECT_EQ(after.find("class=\"SubMenu\"", second + 1), std::string::npos) << after;
+    EXPECT_LT(after.find(">A-1</a>"), second) << after;
+    const size_t entry = after.find(">D-1</a>");
+    ASSERT_NE(entry, std::string::npos) << after;
+    EXPECT_GT(entry, second) << after;
+    EXPECT_EQ(after.find(">0</a>"), std::string::npos) << after;
 }
 
 } // namespace

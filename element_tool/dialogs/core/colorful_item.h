@@ -20,6 +20,9 @@ struct CColorfulItem
     int32_t m_nUnit = 0;
     bool m_bBold = false;
     COLORREF m_clrColor = 0;
+    // The editor's answer: the user picked the colour (black included),
+    // rather than leaving the picker as it opened.
+    bool m_bColorChosen = false;
 
     friend bool operator==(const CColorfulItem&, const CColorfulItem&) = default;
 };
