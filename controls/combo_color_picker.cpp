@@ -40,13 +40,11 @@ CComboColorPicker::CComboColorPicker(
         Append(wxString::FromUTF8(entry.GetName().data(), entry.GetName().size()),
             wxUIntToPtr(entry.m_clrColor));
     ShowModelSelection();
-    Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
-        m_model.NoteListOpened();
-        event.Skip();
-    });
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         if (GetSelection() == m_model.GetMoreIndex()) {
-            // The owner hears of it once the colour dialog has answered.
+            // The model still shows the entry the pick started from; the
+            // owner hears of it once the colour dialog has answered.
+            m_model.NotePickStart();
             PickEntry(GetSelection());
             return;
         }
@@ -99,6 +97,12 @@ void CComboColorPicker::NotifyOwner()
 void CComboColorPicker::SelectColor(COLORREF colour)
 {
     m_model.SelectColor(colour);
+    ShowModelSelection();
+}
+
+void CComboColorPicker::SelectEntry(int index)
+{
+    m_model.SetSelection(index);
     ShowModelSelection();
 }
 
