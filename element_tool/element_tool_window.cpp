@@ -423,6 +423,11 @@ void CDialogElementTool::ShowHelp(int id, const std::string& picture)
         return;
     }
     const wxRect rect = button->GetScreenRect();
+    if (kind == PageKind::Border2) {
+        // Below the button, from its left edge.
+        ShowHelpBitmapLeftAligned(picture, rect.GetLeft(), rect.GetBottom() + 1);
+        return;
+    }
     ShowHelpBitmapRightAligned(picture, rect.GetRight() + 10, rect.GetBottom() - 10);
 }
 
