@@ -92,7 +92,6 @@ bool CWxControlSurface::Deliver(CPropertyPage& page, wxCommandEvent& event) cons
     }
     const int id = found->second;
     const wxEventType type = event.GetEventType();
-    wxWindow* control = Find(id);
     if (type == wxEVT_TEXT_ENTER) {
         page.OnCommit(id);
         // As a click would: a disabled default button does nothing.
@@ -105,8 +104,8 @@ bool CWxControlSurface::Deliver(CPropertyPage& page, wxCommandEvent& event) cons
         page.OnClick(id);
         return true;
     }
-    // A colour picker's text follows its pick; a drag list is heard on drops.
-    if ((type == wxEVT_TEXT && dynamic_cast<CComboColorPicker*>(control)) || dynamic_cast<CMyDragListBox*>(control)) {
+    // A colour picker's text only follows its pick.
+    if (type == wxEVT_TEXT && dynamic_cast<CComboColorPicker*>(Find(id))) {
         return false;
     }
     page.OnChange(id);

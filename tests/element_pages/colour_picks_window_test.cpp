@@ -276,15 +276,7 @@ protected:
         } else {
             m_window->Core().SelectScope(scope);
         }
-        const std::vector<CElementTab>& tabs = m_window->Core().GetTabs();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i].m_page == page) {
-                m_window->Tabs()->SetSelection(int(i), true);
-                break;
-            }
-        }
-        FlushEvents();
-        ASSERT_EQ(m_window->Core().GetCurrentPageKind(), page);
+        SelectTabOf(page);
     }
 
     CComboColorPicker* Picker(PageKind page, int id)

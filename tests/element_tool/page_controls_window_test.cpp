@@ -62,18 +62,6 @@ protected:
     {
     }
 
-    void SelectTabOf(PageKind page)
-    {
-        const std::vector<CElementTab>& tabs = m_window->Core().GetTabs();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i].m_page == page) {
-                m_window->Tabs()->SetSelection(int(i), true);
-            }
-        }
-        FlushEvents();
-        ASSERT_EQ(m_window->Core().GetCurrentPageKind(), page);
-    }
-
     void Type(wxTextCtrl* edit, const char* text)
     {
         edit->SetFocus();

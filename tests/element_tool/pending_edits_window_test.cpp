@@ -90,19 +90,6 @@ protected:
         ASSERT_EQ(wxWindow::FindFocus(), edit);
     }
 
-    // The tab of the page shown.
-    void SelectTabOf(PageKind page)
-    {
-        const std::vector<CElementTab>& tabs = m_window->Core().GetTabs();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i].m_page == page) {
-                m_window->Tabs()->SetSelection(int(i), true);
-            }
-        }
-        FlushEvents();
-        ASSERT_EQ(m_window->Core().GetCurrentPageKind(), page);
-    }
-
     void Click(wxWindow* window, wxPoint at)
     {
         m_input.MouseMove(window->ClientToScreen(at));
