@@ -42,9 +42,7 @@ CComboColorPicker::CComboColorPicker(
     ShowModelSelection();
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         if (GetSelection() == m_model.GetMoreIndex()) {
-            // The model still shows the entry the pick started from; the
-            // owner hears of it once the colour dialog has answered.
-            m_model.NotePickStart();
+            // The owner hears of it once the colour dialog has answered.
             PickEntry(GetSelection());
             return;
         }
@@ -108,11 +106,12 @@ void CComboColorPicker::SelectEntry(int index)
 
 void CComboColorPicker::PickEntry(int index)
 {
-    m_model.SetSelection(index);
     if (index != m_model.GetMoreIndex()) {
-        ShowModelSelection();
+        SelectEntry(index);
         return;
     }
+    // The model still shows the entry the pick started from.
+    m_model.NotePickStart();
     const bool changed = m_model.PickMore(Dialog());
     ShowModelSelection();
     if (changed)
