@@ -40,10 +40,6 @@ CComboColorPicker::CComboColorPicker(
         Append(wxString::FromUTF8(entry.GetName().data(), entry.GetName().size()),
             wxUIntToPtr(entry.m_clrColor));
     ShowModelSelection();
-    Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
-        m_model.NoteListOpened();
-        event.Skip();
-    });
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         if (GetSelection() == m_model.GetMoreIndex()) {
             // The owner hears of it once the colour dialog has answered.
@@ -102,13 +98,20 @@ void CComboColorPicker::SelectColor(COLORREF colour)
     ShowModelSelection();
 }
 
-void CComboColorPicker::PickEntry(int index)
+void CComboColorPicker::SelectEntry(int index)
 {
     m_model.SetSelection(index);
+    ShowModelSelection();
+}
+
+void CComboColorPicker::PickEntry(int index)
+{
     if (index != m_model.GetMoreIndex()) {
-        ShowModelSelection();
+        SelectEntry(index);
         return;
     }
+    // The model still shows the entry the pick started from.
+    m_model.NotePickStart();
     const bool changed = m_model.PickMore(Dialog());
     ShowModelSelection();
     if (changed)

@@ -43,6 +43,8 @@ public:
     // The selected entry's colour; 0 when nothing is selected.
     COLORREF GetSelectedColor() const { return m_model.GetSelectedColor(); }
     void SelectColor(COLORREF colour);
+    // Shows the entry (-1: none), as an owner's load does; nobody is told.
+    void SelectEntry(int index);
     bool HasNotSetEntry() const { return m_model.HasNotSetEntry(); }
     const CColorComboModel& GetModel() const { return m_model; }
 

@@ -88,9 +88,7 @@ CShadeContentsWindows BuildPanel(wxWindow* parent, CWxControlSurface& surface, I
     windows.m_pTable = new CWxShadeTableView(windows.m_pPanel, kShadeContentsTable, wxSize(340, 130));
     surface.Add(kShadeContentsTable, windows.m_pTable);
     table->Add(windows.m_pTable, 0, wxTOP, 4);
-    wxButton* addRow = b.Button(kShadeContentsAddRow, "Add Row");
-    addRow->SetDefault();
-    table->Add(b.Row({ addRow, b.Button(kShadeContentsAddColumn, "Add Column"), b.Button(kShadeContentsEditRow, "Edit") }),
+    table->Add(b.Row({ b.Button(kShadeContentsAddRow, "Add Row"), b.Button(kShadeContentsAddColumn, "Add Column"), b.Button(kShadeContentsEditRow, "Edit") }),
         0, wxTOP, 4);
     table->Add(b.Row({ b.Button(kShadeContentsRemoveRows, "Remove Row"),
         b.Button(kShadeContentsRemoveColumn, "Remove Last Column") }), 0, wxTOP, 4);
@@ -124,20 +122,13 @@ void AddBigShadeContentsPage(IElementPageHost& host, const CElementPageServices&
     auto surface = std::make_unique<CWxControlSurface>();
     CPageContext& context = host.GetPageContext();
     const CShadeContentsWindows windows = BuildPanel(host.GetPageParent(), *surface, context.m_pPrompter, script);
+    // Enter in a single-line edit runs the default button "Add Row".
+    surface->SetDefaultButton(kShadeContentsAddRow);
     auto page = std::make_unique<CBigShadeContentsPage>(
         *surface, context, services, *windows.m_pLines, *windows.m_pTable, *windows.m_pPanel);
     CBigShadeContentsPage* core = page.get();
-    CWxControlSurface* controls = surface.get();
     host.AddPage(PageKind::BigShadeBoxContents, std::move(page), windows.m_pPanel, std::move(surface));
 
     windows.m_pLines->Bind(wxEVT_LIST_ITEM_ACTIVATED, [core](wxListEvent&) { core->OnLinesActivate(); });
     windows.m_pTable->Bind(wxEVT_LIST_ITEM_ACTIVATED, [core](wxListEvent&) { core->OnTableActivate(); });
-    // Enter in a single-line edit runs the default button "Add Row"; bound
-    // after the surface's own handlers, so it runs first.
-    for (int id : kShadeContentsEnterEdits) {
-        controls->Find(id)->Bind(wxEVT_TEXT_ENTER, [core](wxCommandEvent& event) {
-            core->OnClick(kShadeContentsAddRow);
-            event.Skip();
-        });
-    }
 }

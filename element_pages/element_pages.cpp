@@ -85,13 +85,9 @@ void AddElementPages(IElementPageHost& host)
 
     surface = std::make_unique<CWxControlSurface>();
     panel = CreateBigMixedBoxContentsPanel(host.GetPageParent(), *surface);
+    // Enter in a single-line edit runs the default button "...".
+    surface->SetDefaultButton(kMixedBrowse);
     auto contents = std::make_unique<CBigMixedBoxContentsPage>(*surface, host.GetPageContext(), services);
-    // Enter in a single-line edit runs "...".
-    for (int id : kMixedEnterEdits) {
-        surface->Find(id)->Bind(wxEVT_TEXT_ENTER, [page = contents.get()](wxCommandEvent&) {
-            page->OnClick(kMixedBrowse);
-        });
-    }
     host.AddPage(PageKind::BigMixedBoxContents, std::move(contents), panel, std::move(surface));
 
     AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);

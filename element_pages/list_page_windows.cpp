@@ -303,9 +303,9 @@ CBuiltPage ColorfulTextPanel(wxWindow* parent, IListPageDialogs* script)
                       b.Toggle(kColorfulPieceBold, "Bold"), b.Color(kColorfulPieceColor, true),
                       b.Label("Link"), b.Edit(kColorfulPieceLink, 75) }),
         0, wxTOP, 4);
-    wxButton* add = b.Button(kColorfulAdd, "Add");
-    add->SetDefault();
-    contents->Add(add, 0, wxTOP, 4);
+    contents->Add(b.Button(kColorfulAdd, "Add"), 0, wxTOP, 4);
+    // Enter in a single-line edit runs the default button "Add".
+    built.m_pSurface->SetDefaultButton(kColorfulAdd);
     b.Finish({ defaults, contents });
     return built;
 }

@@ -116,7 +116,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(b.Choice(kBorderPreset));
+    page->Add(b.Row({ b.Choice(kBorderPreset), b.Help(kBorderHelp, "Help") }));
 
     struct CSide
     {
@@ -139,6 +139,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
     auto* priority = new wxBoxSizer(wxHORIZONTAL);
     priority->Add(b.Label("Priority"), 0, wxRIGHT, 4);
     priority->Add(b.SideOrder(kBorderPriority));
+    priority->Add(b.Help(kBorderPriorityHelp, "Help"), 0, wxLEFT, 4);
     border->Add(priority, 0, wxTOP, 4);
     page->Add(border, 0, wxEXPAND | wxTOP, 4);
 
@@ -161,6 +162,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
         return std::vector<wxWindow*> { b.Edit(c.size, 24), b.Choice(c.kind), b.Edit(c.image, 80),
             b.Button(c.browse, "...") };
     }));
+    corner->Add(b.Help(kBorderCornerHelp, "Help"), 0, wxTOP, 4);
     page->Add(corner, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
@@ -189,13 +191,20 @@ wxPanel* CreateBorder2Panel(wxWindow* parent, CWxControlSurface& surface)
         { kOuterWidthRight, kOuterStyleRight, kOuterColorRight },
         { kOuterWidthBottom, kOuterStyleBottom, kOuterColorBottom },
     };
-    for (const auto& [caption, sides] : { std::pair { "Inner Border", kInner }, std::pair { "Outer Border", kOuter } }) {
-        wxStaticBoxSizer* group = b.Group(caption);
+    struct CGroup
+    {
+        const char* caption;
+        const CSide* sides;
+        int help;
+    };
+    for (const CGroup& border : { CGroup { "Inner Border", kInner, kInnerHelp }, CGroup { "Outer Border", kOuter, kOuterHelp } }) {
+        wxStaticBoxSizer* group = b.Group(border.caption);
         group->Add(SideGrid(b, kSideLabels, 3, [&](int i) {
-            const CSide& side = sides[i];
-            return std::vector<wxWindow*> { b.Edit(side.width, 24), b.Choice(side.style),
-                b.Color(side.colour) };
+            const CSide& side = border.sides[i];
+            return std::vector<wxWindow*> { b.Edit(side.width, 24), b.Choice(side.style), b.Color(side.colour) };
         }));
+        // The "?" in the group's lower left corner.
+        group->Add(b.Help(border.help, "Help"), 0, wxTOP, 4);
         page->Add(group, 0, wxEXPAND | wxTOP, 4);
     }
     b.Finish(page);

@@ -232,6 +232,15 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     m_nStartUpStep = -2;
 }
 
+bool CDialogElementTool::Show(bool show)
+{
+    // Closed or left for another panel: what waits goes in first.
+    if (!show && IsShown()) {
+        m_pCore->CommitPendingEdits();
+    }
+    return wxFrame::Show(show);
+}
+
 CDialogElementTool::~CDialogElementTool()
 {
     // The controls go while the pages their events reach still exist (an
@@ -369,9 +378,17 @@ void CDialogElementTool::ShowTabs(const std::vector<CElementTab>& tabs, int sele
     ShowCurrentPage();
 }
 
-void CDialogElementTool::ShowPage(PageKind /*page*/)
+void CDialogElementTool::ShowPage(PageKind page)
 {
-    // The tab control shows the page of its selected tab.
+    // The tab control shows the page of its selected tab; every other page
+    // is hidden here, so a page that stores on hiding does so before the
+    // tool loads another box.
+    const wxWindow* shown = page == PageKind::Count ? nullptr : m_pTabs->Book()->GetCurrentPage();
+    for (wxWindow* panel : m_apPanels) {
+        if (panel && panel != shown && panel->IsShown()) {
+            panel->Hide();
+        }
+    }
 }
 
 void CDialogElementTool::ShowCurrentPage()
@@ -423,6 +440,11 @@ void CDialogElementTool::ShowHelp(int id, const std::string& picture)
         return;
     }
     const wxRect rect = button->GetScreenRect();
+    if (kind == PageKind::Border2) {
+        // Below the button, from its left edge.
+        ShowHelpBitmapLeftAligned(picture, rect.GetLeft(), rect.GetBottom() + 1);
+        return;
+    }
     ShowHelpBitmapRightAligned(picture, rect.GetRight() + 10, rect.GetBottom() - 10);
 }
 

@@ -61,6 +61,9 @@ class CDialogElementTool : public wxFrame, public IElementTool, public IElementT
 public:
     CDialogElementTool(wxWindow* owner, CElementToolServices services);
     ~CDialogElementTool() override;
+    // Hidden (closed, or another panel shown): the pages' waiting edits are
+    // stored first.
+    bool Show(bool show = true) override;
 
     // IElementTool
     wxTopLevelWindow* GetWindow() override { return this; }

@@ -18,6 +18,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <set>
+
 void CWxControlSurface::Add(int id, wxWindow* control)
 {
     m_controls[id] = control;
@@ -29,47 +31,33 @@ wxWindow* CWxControlSurface::Find(int id) const
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+void CWxControlSurface::SetDefaultButton(int id)
+{
+    m_nDefaultButton = id;
+    if (auto* button = dynamic_cast<wxButton*>(Find(id))) {
+        button->SetDefault();
+    }
+}
+
+// One rule for every control: the page hears a command event at the
+// control's parent, where it arrives once the control's own handlers have
+// let it go on, so the page reads what the control settled on (a colour
+// picker's pick, or the colour its "more" dialog returned). Focus and mouse
+// events do not travel to the parent; they are heard on the control.
 void CWxControlSurface::BindTo(CPropertyPage& page)
 {
+    std::set<wxWindow*> parents;
     for (const auto& [id, control] : m_controls) {
+        m_ids[control] = id;
+        if (control->GetParent()) {
+            parents.insert(control->GetParent());
+        }
         const int controlId = id;
         if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
-            text->Bind(wxEVT_TEXT, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-            if (!text->IsMultiLine()) {
-                text->Bind(wxEVT_TEXT_ENTER, [&page, controlId](wxCommandEvent&) { page.OnCommit(controlId); });
-            }
             text->Bind(wxEVT_KILL_FOCUS, [&page, controlId](wxFocusEvent& event) {
                 page.OnCommit(controlId);
                 event.Skip();
             });
-        } else if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
-            // A typed text and a chosen entry are both changes.
-            combo->Bind(wxEVT_TEXT, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-            combo->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-        } else if (auto* picker = dynamic_cast<CMyImageSelect*>(control)) {
-            // The picker tells its parent of a click.
-            picker->GetParent()->Bind(EVT_IMAGE_SELECTED, [&page, picker, controlId](wxCommandEvent& event) {
-                if (event.GetEventObject() == picker) {
-                    page.OnChange(controlId);
-                } else {
-                    event.Skip();
-                }
-            });
-        } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
-            radio->Bind(wxEVT_RADIOBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-        } else if (auto* toggle = dynamic_cast<wxToggleButton*>(control)) {
-            toggle->Bind(wxEVT_TOGGLEBUTTON, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-        } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
-            choice->Bind(wxEVT_CHOICE, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-        } else if (auto* slider = dynamic_cast<wxSlider*>(control)) {
-            slider->Bind(wxEVT_SLIDER, [&page, controlId](wxCommandEvent& event) {
-                page.OnChange(controlId);
-                event.Skip(); // the panel may act after the page
-            });
-        } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
-            check->Bind(wxEVT_CHECKBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
-        } else if (auto* colour = dynamic_cast<CComboColorPicker*>(control)) {
-            colour->Bind(wxEVT_COMBOBOX, [&page, controlId](wxCommandEvent&) { page.OnChange(controlId); });
         } else if (auto* list = dynamic_cast<CMyDragListBox*>(control)) {
             // The list writes the new code when an item is dropped.
             list->Bind(wxEVT_LEFT_UP, [this, list, &page, controlId](wxMouseEvent& event) {
@@ -81,10 +69,48 @@ void CWxControlSurface::BindTo(CPropertyPage& page)
                 });
                 event.Skip();
             });
-        } else {
-            control->Bind(wxEVT_BUTTON, [&page, controlId](wxCommandEvent&) { page.OnClick(controlId); });
         }
     }
+    static const wxEventTypeTag<wxCommandEvent>* const kEvents[] = { &wxEVT_TEXT, &wxEVT_TEXT_ENTER, &wxEVT_COMBOBOX,
+        &wxEVT_CHOICE, &wxEVT_RADIOBUTTON, &wxEVT_TOGGLEBUTTON, &wxEVT_CHECKBOX, &wxEVT_SLIDER, &wxEVT_BUTTON,
+        &EVT_IMAGE_SELECTED };
+    for (wxWindow* parent : parents) {
+        for (const wxEventTypeTag<wxCommandEvent>* type : kEvents) {
+            parent->Bind(*type, [this, &page](wxCommandEvent& event) {
+                if (!Deliver(page, event)) {
+                    event.Skip();
+                }
+            });
+        }
+    }
+}
+
+bool CWxControlSurface::Deliver(CPropertyPage& page, wxCommandEvent& event) const
+{
+    const auto found = m_ids.find(event.GetEventObject());
+    if (found == m_ids.end()) {
+        return false;
+    }
+    const int id = found->second;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_TEXT_ENTER) {
+        page.OnCommit(id);
+        // As a click would: a disabled default button does nothing.
+        if (const wxWindow* button = Find(m_nDefaultButton); button && button->IsEnabled()) {
+            page.OnClick(m_nDefaultButton);
+        }
+        return true;
+    }
+    if (type == wxEVT_BUTTON) {
+        page.OnClick(id);
+        return true;
+    }
+    // A colour picker's text only follows its pick.
+    if (type == wxEVT_TEXT && dynamic_cast<CComboColorPicker*>(Find(id))) {
+        return false;
+    }
+    page.OnChange(id);
+    return true;
 }
 
 std::string CWxControlSurface::GetText(int id) const
@@ -192,13 +218,13 @@ void CWxControlSurface::SetChecked(int id, bool checked)
 CColorChoice CWxControlSurface::GetColor(int id) const
 {
     auto* picker = dynamic_cast<CComboColorPicker*>(Find(id));
-    if (!picker || picker->GetSelection() < 0) {
+    if (!picker || picker->GetModel().GetSelection() < 0) {
         return {};
     }
-    if (picker->HasNotSetEntry() && picker->GetSelection() == 0) {
-        return { CColorChoice::State::NotSet, kNotSetColor };
-    }
-    return { CColorChoice::State::Colour, picker->GetSelectedColor() };
+    bool set = false;
+    COLORREF colour = 0;
+    GetColorPickerSelection(set, *picker, colour);
+    return { set ? CColorChoice::State::Colour : CColorChoice::State::NotSet, colour };
 }
 
 void CWxControlSurface::SetColor(int id, const CColorChoice& choice)
@@ -208,14 +234,13 @@ void CWxControlSurface::SetColor(int id, const CColorChoice& choice)
         return;
     }
     if (choice.m_state == CColorChoice::State::None) {
-        picker->SetSelection(wxNOT_FOUND);
+        picker->SelectEntry(-1);
     } else {
         picker->SelectColor(choice.m_clrColor);
         if (choice.m_state == CColorChoice::State::NotSet && picker->HasNotSetEntry()) {
-            picker->SetSelection(0);
+            picker->SelectEntry(0);
         }
     }
-    picker->Refresh();
 }
 
 void CWxControlSurface::Enable(int id, bool enable)

@@ -1,5 +1,6 @@
 // The control surface of a property page over its wx controls: the engine
-// reaches them by id, and their events go to the page.
+// reaches them by id, and their events go to the page once each control has
+// handled them itself.
 #pragma once
 
 #include "element_tool/core/control_surface.h"
@@ -7,6 +8,8 @@
 #include <map>
 
 class CPropertyPage;
+class wxCommandEvent;
+class wxObject;
 class wxWindow;
 
 class CWxControlSurface : public IControlSurface
@@ -15,6 +18,10 @@ public:
     // Text edits, choices, sliders, check boxes, colour pickers, buttons and
     // the side order list; their events reach the page once it is set.
     void Add(int id, wxWindow* control);
+    // The page's default button: Enter in a single-line edit of the page
+    // runs it, while it is enabled, once the edit has taken the Enter.
+    // Before BindTo.
+    void SetDefaultButton(int id);
     void BindTo(CPropertyPage& page);
     wxWindow* Find(int id) const;
 
@@ -31,7 +38,13 @@ public:
     void Show(int id, bool show) override;
 
 private:
+    // A control's event, heard at its parent after the control's own
+    // handlers let it go on; false when it is none of the page's.
+    bool Deliver(CPropertyPage& page, wxCommandEvent& event) const;
+
     std::map<int, wxWindow*> m_controls;
+    std::map<const wxObject*, int> m_ids;
+    int m_nDefaultButton = 0;
     // The side order lists' codes, which the lists write on a drop.
     std::map<int, int32_t> m_codes;
     std::map<int, int32_t> m_shownCodes;

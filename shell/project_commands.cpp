@@ -27,6 +27,14 @@ bool HasProjectExtension(const std::string& path)
     return extension == ".kvp";
 }
 
+// Edits waiting in the tool windows go into the project before it is saved
+// or its state is asked for.
+void CommitPendingEdits(CCurrentBox* owner)
+{
+    if (owner)
+        owner->CommitPendingEdits();
+}
+
 } // namespace
 
 CProjectCommands::CProjectCommands(SServices services)
@@ -52,6 +60,7 @@ void CProjectCommands::SetModified()
 
 bool CProjectCommands::AskToSaveActiveProject()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     if (!m_bModified)
         return true;
     switch (
@@ -128,6 +137,7 @@ bool CProjectCommands::OpenProjectFile(const std::string& path)
 
 bool CProjectCommands::SaveProject()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     if (project.m_strName != m_services.pOptions->m_strProjectName)
         return SaveProjectToFile(project.GetProjectFilePath());
@@ -136,6 +146,7 @@ bool CProjectCommands::SaveProject()
 
 bool CProjectCommands::SaveProjectAs()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     std::optional<std::string> path = m_services.pDialogs->ChooseSaveAsPath();
     if (!path || path->empty())
         return false;

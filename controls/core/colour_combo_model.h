@@ -47,11 +47,12 @@ public:
     // is selected.
     void SelectColor(COLORREF colour);
 
-    // The selection when the list was opened, which "more" returns to.
-    void NoteListOpened() { m_nLastSelection = m_nSelection; }
+    // The selection shown when a pick starts (from the list or with the
+    // keys), which "more" starts from and returns to.
+    void NotePickStart() { m_nLastSelection = m_nSelection; }
 
     // "more" was picked: the dialog starts from the colour of the entry
-    // the list was opened on. True when the owner is to be told of a new
+    // shown when the pick started. True when the owner is to be told of a new
     // colour: one was chosen, or the dialog was cancelled and the entry
     // before "custom" was selected again; false when the combo stays on
     // "custom" silently.

@@ -139,7 +139,3 @@ protected:
     void UpdateRules() override;
     void HandleClick(int id) override;
 };
-
-// The single-line edits of the contents page, where Enter runs "...".
-inline constexpr std::array<int, 5> kMixedEnterEdits = { kMixedTitle, kMixedWidth, kMixedHeight, kMixedPath,
-    kMixedLink };

@@ -31,10 +31,6 @@ enum BigShadeContentsPageId : int
     kShadeContentsRemoveColumn = 1129,
 };
 
-// The page's single-line edits, where Enter runs "Add Row".
-inline constexpr std::array<int, 3> kShadeContentsEnterEdits = { kShadeContentsTitle, kShadeContentsNewLine,
-    kShadeContentsTableTitle };
-
 // The table view: one column per table column, all of one width, and a
 // line per complete row.
 class IShadeTableView

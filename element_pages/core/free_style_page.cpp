@@ -175,16 +175,15 @@ void CFreeStylePage::AfterChange(int id)
     }
 }
 
-// Before the tree changes the fragment goes into the box while it exists;
-// the page then lets go of the box, which the change may free, so that
-// hiding the page afterwards writes nothing.
+// Before a load, a save or a change of the tree the fragment goes into the
+// box while it exists; the editor keeps waiting for the next.
 void CFreeStylePage::HandleCommit(int id)
 {
     if (id != kFreeStyleEditor) {
         return;
     }
     StoreHtml();
-    Detach();
+    MarkPending(kFreeStyleEditor);
 }
 
 void CFreeStylePage::StoreHtml()

@@ -2,7 +2,9 @@
 // spaces, the box's font, the look of its links) and the fragment itself,
 // written in the hosted fragment editor. The fragment goes into the box when
 // the editor reports a change (on losing the focus), when the page is
-// hidden, and before the box tree changes; typing alone stores nothing.
+// hidden, and when the tool commits what waits (before it loads its pages,
+// before a save and before the box tree changes); typing alone stores
+// nothing.
 #pragma once
 
 #include "element_pages/core/element_page.h"
@@ -77,7 +79,7 @@ protected:
     void UpdateRules() override;
     bool ElementChange(int id) override;
     void AfterChange(int id) override;
-    // The tool's notice before the box tree changes.
+    // The tool commits what waits.
     void HandleCommit(int id) override;
 
 private:

@@ -9,7 +9,6 @@
 #include "model/text/control_values.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -513,10 +512,10 @@ bool CBackgroundPage::HandleChange(int id)
         }
         if (id == kShiftEdits[i]) {
             // Read as atoi reads it; a value outside -99..99 changes nothing.
-            const int32_t position = int32_t(std::atoi(m_surface.GetText(id).c_str())) + kShiftMiddle;
+            const int64_t position = int64_t(ParseControlInt(m_surface.GetText(id))) + kShiftMiddle;
             if (m_pBox && position >= 0 && position <= 2 * kShiftMiddle) {
-                m_surface.SetSelection(kShiftSliders[i], position);
-                MoveShift(i, position);
+                m_surface.SetSelection(kShiftSliders[i], int(position));
+                MoveShift(i, int32_t(position));
             }
             return true;
         }

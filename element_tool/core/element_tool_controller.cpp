@@ -102,6 +102,7 @@ void CElementToolController::SetCurrentBox(CLayoutBox* box)
     if (!Root()) {
         return;
     }
+    CommitPendingEdits();
     {
         std::lock_guard guard(m_lock);
         FillScope();
@@ -129,6 +130,8 @@ void CElementToolController::RememberTab()
 
 void CElementToolController::MoveTo(CLayoutBox* box, int scopeItem)
 {
+    // A name committed now is in the scope list filled next.
+    CommitPendingEdits();
     {
         std::lock_guard guard(m_lock);
         FillScope();
@@ -274,6 +277,8 @@ void CElementToolController::RenameCurrent()
 
 void CElementToolController::RefreshPages(bool restoreTab)
 {
+    // A load shows what is stored: what waits is stored first.
+    CommitPendingEdits();
     m_view.PreparePages(m_pCurrentBox);
     // The page pages read the project; the Page Custom Code page goes last.
     for (size_t i = 0; i < m_apPages.size(); ++i) {
@@ -315,12 +320,23 @@ void CElementToolController::DrawPreview(
     DrawGeometrySubtree(*tree, style, colours, highlight, canvas, false, 0, true);
 }
 
-void CElementToolController::BeforeTreeChange()
+void CElementToolController::CommitPendingEdits()
 {
-    // Edits waiting for Enter or the focus go in while their box exists.
     for (CPropertyPage* page : m_apPages) {
         if (page) {
             page->CommitPending();
+        }
+    }
+}
+
+void CElementToolController::BeforeTreeChange()
+{
+    // Edits waiting for Enter or the focus go in while their box exists;
+    // then no page holds a box the change may free.
+    CommitPendingEdits();
+    for (CPropertyPage* page : m_apPages) {
+        if (page) {
+            page->Detach();
         }
     }
 }

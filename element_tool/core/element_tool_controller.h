@@ -95,7 +95,11 @@ public:
     void DrawPreview(ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style,
         const CLayoutViewColours& colours);
 
-    // The tree is about to change, or has changed.
+    // Edits waiting for Enter or the focus go into their boxes: before every
+    // load of the pages, before the tree changes and before a save.
+    void CommitPendingEdits() override;
+    // The tree is about to change (the pages commit, then let go of their
+    // boxes), or has changed.
     void BeforeTreeChange() override;
     void AfterTreeChange() override;
 

@@ -766,8 +766,14 @@ void CPropertyPage::ApplyGroup(const CSideGroup& group)
 void CPropertyPage::OnCommit(int id)
 {
     m_setPending.erase(id);
-    if (m_pBox || m_pRoot || m_bRecords) {
-        HandleCommit(id);
+    if (!m_pBox && !m_pRoot && !m_bRecords) {
+        return;
+    }
+    HandleCommit(id);
+    // A real number is stored as it reads (one decimal, the float's range):
+    // once the user is done with the edit it shows what was stored.
+    if (const CBindingRow* row = FindRow(id); row && row->m_kind == RowKind::FloatEdit) {
+        LoadRow(*row);
     }
 }
 

@@ -35,19 +35,32 @@ void CCurrentBox::RemoveHolder(ICurrentBoxHolder& holder)
     std::erase(m_vecHolders, &holder);
 }
 
+void CCurrentBox::TellHolders(void (ICurrentBoxHolder::*notice)())
+{
+    // A holder may go away while the others are told.
+    const std::vector<ICurrentBoxHolder*> holders = m_vecHolders;
+    for (ICurrentBoxHolder* holder : holders) {
+        if (std::find(m_vecHolders.begin(), m_vecHolders.end(), holder) != m_vecHolders.end()) {
+            (holder->*notice)();
+        }
+    }
+}
+
+void CCurrentBox::CommitPendingEdits()
+{
+    // Inside a change the holders have committed at its start.
+    if (m_nChangeDepth == 0) {
+        TellHolders(&ICurrentBoxHolder::CommitPendingEdits);
+    }
+}
+
 void CCurrentBox::BeginTreeChange()
 {
     if (m_nChangeDepth++ > 0) {
         return;
     }
     m_pResult = nullptr;
-    // A holder may go away while the others are told.
-    const std::vector<ICurrentBoxHolder*> holders = m_vecHolders;
-    for (ICurrentBoxHolder* holder : holders) {
-        if (std::find(m_vecHolders.begin(), m_vecHolders.end(), holder) != m_vecHolders.end()) {
-            holder->BeforeTreeChange();
-        }
-    }
+    TellHolders(&ICurrentBoxHolder::BeforeTreeChange);
     // Nothing is current while the tree changes.
     m_pBox = nullptr;
 }
@@ -63,12 +76,7 @@ void CCurrentBox::EndTreeChange(CLayoutBox* current)
     }
     Set(m_pResult);
     m_pResult = nullptr;
-    const std::vector<ICurrentBoxHolder*> holders = m_vecHolders;
-    for (ICurrentBoxHolder* holder : holders) {
-        if (std::find(m_vecHolders.begin(), m_vecHolders.end(), holder) != m_vecHolders.end()) {
-            holder->AfterTreeChange();
-        }
-    }
+    TellHolders(&ICurrentBoxHolder::AfterTreeChange);
 }
 
 CCurrentBox::CChange::CChange(CCurrentBox* owner)

@@ -14,6 +14,9 @@ class ICurrentBoxHolder
 {
 public:
     virtual ~ICurrentBoxHolder() = default;
+    // Edits waiting for Enter or the focus go in now (the project is about
+    // to be saved); the tree stays as it is.
+    virtual void CommitPendingEdits() {}
     // The tree is about to change: every box still exists.
     virtual void BeforeTreeChange() {}
     // The tree has changed: every box pointer taken before is stale. The
@@ -41,6 +44,10 @@ public:
     void AddHolder(ICurrentBoxHolder& holder);
     void RemoveHolder(ICurrentBoxHolder& holder);
 
+    // Before the project is read whole (saved): every holder commits the
+    // edits it keeps waiting.
+    void CommitPendingEdits();
+
     // A change of the current page's tree, or of which page is current.
     // Changes may nest: only the outermost sends the notices. The box given
     // to the last EndTreeChange of a nest is current afterwards, when it is
@@ -67,6 +74,8 @@ public:
     };
 
 private:
+    void TellHolders(void (ICurrentBoxHolder::*notice)());
+
     CProject& m_project;
     CLayoutBox* m_pBox = nullptr;
     CLayoutBox* m_pResult = nullptr;

@@ -89,7 +89,7 @@ TEST(ColorComboModelTest, MoreStartsFromTheOpenedEntryAndChoosesIntoCustom)
     CScriptedColorDialog dialog;
     dialog.m_answers.push_back(RGB(10, 20, 30));
     model.SetSelection(2); // Teal
-    model.NoteListOpened();
+    model.NotePickStart();
     model.SetSelection(model.GetMoreIndex());
     EXPECT_TRUE(model.PickMore(dialog));
     EXPECT_EQ(dialog.m_starts, (std::vector<COLORREF> { RGB(0, 128, 128) }));
@@ -103,14 +103,14 @@ TEST(ColorComboModelTest, CancelledMoreGoesBackToTheOpenedEntry)
     model.Fill(ThreeColours(), true);
     CScriptedColorDialog dialog;
     model.SetSelection(0); // not-set
-    model.NoteListOpened();
+    model.NotePickStart();
     EXPECT_TRUE(model.PickMore(dialog));
     EXPECT_EQ(model.GetSelection(), 0);
     EXPECT_EQ(dialog.m_starts, (std::vector<COLORREF> { kNotSetColor }));
 
     // From "custom" it stays on "custom" without a word to the owner.
     model.SetSelection(model.GetCustomIndex());
-    model.NoteListOpened();
+    model.NotePickStart();
     EXPECT_FALSE(model.PickMore(dialog));
     EXPECT_EQ(model.GetSelection(), model.GetCustomIndex());
 }

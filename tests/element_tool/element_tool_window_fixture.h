@@ -3,6 +3,7 @@
 // its layout view shows the boxes' sizes.
 #pragma once
 
+#include "controls/tab_strip.h"
 #include "element_tool/element_tool_window.h"
 #include "model/options/layout_draw_style.h"
 #include "model/tables/charset_table.h"
@@ -41,6 +42,19 @@ protected:
     }
 
     CLayoutBox& Box(const std::string& name) { return *m_project.m_pCurrentPage->m_root.FindByName(name); }
+
+    // The tab of the page chosen, as a click on it chooses it.
+    void SelectTabOf(PageKind page)
+    {
+        const std::vector<CElementTab>& tabs = m_window->Core().GetTabs();
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i].m_page == page) {
+                m_window->Tabs()->SetSelection(int(i), true);
+            }
+        }
+        FlushEvents();
+        ASSERT_EQ(m_window->Core().GetCurrentPageKind(), page);
+    }
 
     CProject m_project;
     CCurrentBox m_owner { m_project };

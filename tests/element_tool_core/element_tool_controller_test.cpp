@@ -385,6 +385,34 @@ TEST_F(ControllerTest, PendingNameIsCommittedBeforeTheTreeChanges)
     EXPECT_EQ(m_common.GetBox(), nullptr);
 }
 
+// Every way the tool moves off a box stores the name typed there first, so
+// the scope list filled next shows it.
+TEST_F(ControllerTest, PendingNameIsCommittedBeforeEveryLoad)
+{
+    const std::pair<const char*, std::function<void(CElementToolController&)>> ways[] = {
+        { "scope list", [](CElementToolController& tool) { tool.SelectScope(kScopeAllLayout); } },
+        { "click", [](CElementToolController& tool) { tool.ClickAt(780, 50, RECT { 0, 0, 762, 602 }); } },
+        { "key", [](CElementToolController& tool) { tool.HandleKey(LayoutKey::Tab, false, false); } },
+        { "next", [](CElementToolController& tool) { tool.NextElement(); } },
+        { "site and page", [](CElementToolController& tool) { tool.ShowSiteScope(); } },
+        { "page properties", [](CElementToolController& tool) { tool.ShowPageProperties(); } },
+        { "tab", [](CElementToolController& tool) { tool.SelectTab(1); } },
+        { "another box given", [this](CElementToolController& tool) { tool.SetCurrentBox(&Box("footer")); } },
+    };
+    // As the tool's window wires it.
+    m_context.m_fnRenameCurrent = [this] { m_tool.RenameCurrent(); };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        Root().m_vecChildren[0].m_strName = "header";
+        Select("header");
+        Type(m_surface, m_common, kCommonName, "banner");
+        ASSERT_EQ(Root().m_vecChildren[0].m_strName, "header");
+        leave(m_tool);
+        EXPECT_EQ(Root().m_vecChildren[0].m_strName, "banner");
+        EXPECT_EQ(m_tool.GetScopeItems()[kFirstBoxItem + 1].m_strName, "banner");
+    }
+}
+
 TEST_F(ControllerTest, SeededEditsDeletionsAndRootSwapsNeverReachAFreedBox)
 {
     for (unsigned seed = 1; seed <= 8; ++seed) {

@@ -1,6 +1,7 @@
 // The owner of the current box: it holds only a box of the current page's
 // tree, sends one notice before and one after a change however the changes
-// nest, and tells every holder even when one goes away meanwhile.
+// nest, asks the holders to commit their pending edits, and tells every
+// holder even when one goes away meanwhile.
 #include "model/project/current_box.h"
 
 #include "model/project/project.h"
@@ -21,6 +22,7 @@ public:
         , m_strName(std::move(name))
     {
     }
+    void CommitPendingEdits() override { Note("commit"); }
     void BeforeTreeChange() override { Note("before"); }
     void AfterTreeChange() override
     {
@@ -107,6 +109,21 @@ TEST_F(CurrentBox, NestedChangesSendOneNoticeEachWithTheLastResult)
         change.SetResult(&stray);
     }
     EXPECT_EQ(m_log, (std::vector<std::string> { "h before footer", "h after (none)" }));
+}
+
+// Before a save the holders commit what waits; inside a change they did so
+// at its start, while every box still existed.
+TEST_F(CurrentBox, HoldersCommitTheirPendingEditsWhenAskedOutsideAChange)
+{
+    CHolder holder(m_owner, m_log, "h");
+    m_owner.AddHolder(holder);
+    m_owner.Set(Box("header"));
+    m_owner.CommitPendingEdits();
+    {
+        CCurrentBox::CChange change(&m_owner);
+        m_owner.CommitPendingEdits();
+    }
+    EXPECT_EQ(m_log, (std::vector<std::string> { "h commit header", "h before header", "h after (none)" }));
 }
 
 TEST_F(CurrentBox, AHolderLeavingDuringANoticeIsNotToldAgain)
