@@ -78,9 +78,6 @@ const ElementFileSlot* FindElementFileSlot(const CLayoutBox& box)
 bool HasReservedExtension(const std::string& name)
 {
     const std::string extension = ExtractExtension(name);
-    if (extension.size() == name.size()) {
-        return false;
-    }
     return std::any_of(
         kReservedExtensions.begin(), kReservedExtensions.end(), [&](std::string_view reserved) {
             return std::equal(extension.begin(), extension.end(), reserved.begin(), reserved.end(),

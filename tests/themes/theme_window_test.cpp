@@ -207,6 +207,26 @@ TEST_F(ThemeWindowTest, ExportWritesTheEditedTexts)
     EXPECT_EQ(back.m_pRoot->m_strName, "Blue root");
 }
 
+// The fault: a name typed without an extension was written as it was, and
+// the Import dialog's filter then hid the file.
+TEST_F(ThemeWindowTest, Regression_ExportAddsTheExtensionToANameWithoutOne)
+{
+    WriteTheme(GetThemeFolder(), "blue.tm2", "Blue");
+    const std::string folder = m_scratch.Path("my.themes");
+    fs::create_directories(folder);
+    m_host.m_exportPaths = { folder + "/plain", folder + "/kept.t3" };
+    m_host.m_exportEdits = { CThemeExportValues {}, CThemeExportValues {} };
+    for (int i = 0; i < 2; ++i) {
+        Browser().ContextMenuAt(2);
+        Controller().OnCommand(kCmdThemeExport);
+    }
+    EXPECT_TRUE(FileExists(folder + "/plain.t3"));
+    EXPECT_FALSE(FileExists(folder + "/plain"));
+    EXPECT_TRUE(FileExists(folder + "/kept.t3"));
+    EXPECT_FALSE(FileExists(folder + "/kept.t3.t3"));
+    EXPECT_EQ(WithThemeExchangeExtension(folder + "/"), folder + "/");
+}
+
 TEST_F(ThemeWindowTest, ExportFailuresHaveTheirMessages)
 {
     tessellon_test::WriteFile(GetThemeFolder() + "/broken.tm2", "not a theme");

@@ -32,6 +32,14 @@ std::string CheckThemeInputName(const std::string& name)
     return name.find_first_not_of(" \t\r\n\v\f") == std::string::npos ? "Please enter a name." : std::string();
 }
 
+std::string WithThemeExchangeExtension(const std::string& path)
+{
+    if (ExtractFileName(path).empty() || !ExtractExtension(path).empty()) {
+        return path;
+    }
+    return path + ".t3";
+}
+
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
 {
     root = CLayoutBox();
@@ -285,7 +293,8 @@ void CThemeWindowController::Export()
     theme.m_strName = edited->description.strName;
     theme.m_strAuthorInfo = edited->description.strAuthorInfo;
     theme.m_strAdditionalInfo = edited->description.strAdditionalInfo;
-    if (theme.WriteExchangeFile(edited->strOutputFile, edited->description.strThumbnailPath)) {
+    if (theme.WriteExchangeFile(
+            WithThemeExchangeExtension(edited->strOutputFile), edited->description.strThumbnailPath)) {
         ShowMessageDialog("Exported successfully.");
     } else {
         m_services.pPrompter->Tell("Error on exporting the theme.");

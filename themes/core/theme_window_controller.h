@@ -70,6 +70,11 @@ public:
 // or blanks only, else an empty text (the name keeps its blanks).
 std::string CheckThemeInputName(const std::string& name);
 
+// The file an export writes: a name without an extension gets ".t3", so
+// that the Import dialog's filter shows the file. A path that names no file
+// is kept, for the writer to refuse.
+std::string WithThemeExchangeExtension(const std::string& path);
+
 // The "Empty" design: a bare root box "sitemain", 500 x 300, on a white
 // page (the program's "empty.tm2" holds the same).
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background);
