@@ -1,5 +1,7 @@
 #include "model/formats/theme_file.h"
 
+#include "model/files/file_descriptor.h"
+#include "model/files/folder_index.h"
 #include "model/files/folder_tree.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
@@ -17,7 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -54,6 +58,46 @@ int32_t ReadMagicAndVersion(CBinaryReader& reader)
     return reader.ReadInt32();
 }
 
+// The head of the file alone: the magic, the version and the texts with
+// their counts, read count by count, so that listing a theme never reads
+// its tree. It stops where the file ends, a count is negative or the texts
+// would pass the file cap, leaving the parser to fail there. False when the
+// file cannot be read at all.
+bool ReadThemeHeadBytes(const std::string& path, std::vector<uint8_t>& head)
+{
+    const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
+    const std::optional<uint64_t> size = file.RegularFileSize();
+    if (!size) {
+        return false;
+    }
+    // Appends count bytes; false when the file or the cap ends first.
+    const auto take = [&](uint64_t count) {
+        const uint64_t room = std::min(*size, kMaxThemeFileBytes) - head.size();
+        const size_t wanted = size_t(std::min(count, room));
+        const size_t at = head.size();
+        head.resize(at + wanted);
+        const ssize_t got = ReadUpTo(file.Get(), head.data() + at, wanted);
+        head.resize(at + size_t(std::max<ssize_t>(got, 0)));
+        return got >= 0 && uint64_t(got) == count;
+    };
+    const auto lastInt32 = [&] { return CBinaryReader(std::span(head).last(sizeof(int32_t))).ReadInt32(); };
+    if (!take(kMagicLength + sizeof(int32_t))
+        || std::string_view(reinterpret_cast<const char*>(head.data()), kMagicLength) != kMagic) {
+        return true;
+    }
+    const int texts = lastInt32() >= kInformationVersion ? 4 : 1;
+    for (int i = 0; i < texts; ++i) {
+        if (!take(sizeof(int32_t))) {
+            break;
+        }
+        const int32_t count = lastInt32();
+        if (count < 0 || !take(uint64_t(count))) {
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void ParseThemeHeader(std::span<const uint8_t> bytes, std::string& name, std::string& authorInfo,
@@ -76,7 +120,7 @@ void ReadThemeHeader(const std::string& path, std::string& name, std::string& au
     std::string& additionalInfo, std::string& extraInfo)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes, kMagic)) {
+    if (!ReadThemeHeadBytes(path, bytes)) {
         return;
     }
     try {
@@ -127,7 +171,7 @@ bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData&
 {
     Report(progress, "Opening from the theme file.", 30);
     CThemeData read;
-    if (!ParseBinaryFile(path, kMaxThemeFileBytes, kMagic, error,
+    if (!ParseBinaryFile(path, kMaxThemeFileBytes, { kMagic, kReadableVersions }, error,
             [&](std::span<const uint8_t> bytes) { ParseThemeFile(bytes, progress, read); })) {
         return false;
     }

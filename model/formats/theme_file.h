@@ -13,10 +13,10 @@ class CProgressBase;
 class CThemeData;
 
 // Reads the head of a theme file for the theme list: the name and, from
-// version 6100, the three information texts. A file that cannot be opened
-// leaves the texts untouched; otherwise name, authorInfo and additionalInfo
-// are emptied first, and a damaged file leaves what was read before the
-// damage. Nothing is reported.
+// version 6100, the three information texts; nothing past them is read. A
+// file that cannot be opened leaves the texts untouched; otherwise name,
+// authorInfo and additionalInfo are emptied first, and a damaged file
+// leaves what was read before the damage. Nothing is reported.
 void ReadThemeHeader(const std::string& path, std::string& name, std::string& authorInfo,
     std::string& additionalInfo, std::string& extraInfo);
 // The same into the theme's name and information texts.
