@@ -6,6 +6,7 @@
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
+#include "model/files/safe_file_writer.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_file.h"
 #include "model/formats/binary_io_error.h"
@@ -202,7 +203,7 @@ std::string GetInstalledMarkerFileName(const std::string& downloadedName)
 }
 
 bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloadedName, std::string name,
-    CThemeData& theme, bool downloaded)
+    CThemeData& theme, bool downloaded, std::string* error)
 {
     const bool install = downloaded && downloadedName;
     const std::string folder = GetUserThemeFolder();
@@ -211,27 +212,37 @@ bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloade
     }
     const std::string path
         = install ? folder + "/" + GetInstalledThemeFileName(downloadedName) : GetNextUserThemeFileName();
-    if (!SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteThemeFileBody(writer, name, theme); })) {
+    // An install of many downloads syncs once, at the end of its run.
+    const CSafeFileWriter::Sync sync = SyncForCurrentRun(folder);
+    if (!SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteThemeFileBody(writer, name, theme); }, sync)) {
         return false;
     }
-    if (!thumbnail.empty()) {
-        const std::string thumbnailPath = folder + "/" + ChangeFileExtension(ExtractFileName(path), "bmp");
-        if (!SaveWholeFile(thumbnailPath, thumbnail)) {
-            // No stale picture of an older theme of that name either.
+    const std::string thumbnailPath = folder + "/" + ChangeFileExtension(ExtractFileName(path), "bmp");
+    if (!thumbnail.empty() && !SaveWholeFile(thumbnailPath, thumbnail, sync)) {
+        // No stale picture of an older theme of that name either.
+        std::remove(thumbnailPath.c_str());
+    }
+    std::string reason;
+    if (install
+        && !ReplaceFileContent(folder + "/" + GetInstalledMarkerFileName(downloadedName), kInstalledMarkerText,
+            std::strlen(kInstalledMarkerText), &reason, sync)) {
+        // Without its marker the theme would be downloaded and installed
+        // again at every run: it is not installed at all.
+        std::remove(path.c_str());
+        if (!thumbnail.empty()) {
             std::remove(thumbnailPath.c_str());
         }
-    }
-    if (install) {
-        const std::string text = kInstalledMarkerText;
-        SaveWholeFile(folder + "/" + GetInstalledMarkerFileName(downloadedName),
-            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        if (error) {
+            *error = "The theme could not be marked as installed: " + reason;
+        }
+        return false;
     }
     return true;
 }
 
-bool WriteThemeFile(
-    CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath)
+bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath,
+    std::string* error)
 {
     return WriteThemeFile(thumbnail, downloadedPath.empty() ? nullptr : downloadedPath.c_str(),
-        theme.m_strName, theme, !downloadedPath.empty());
+        theme.m_strName, theme, !downloadedPath.empty(), error);
 }

@@ -47,13 +47,15 @@ void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CTh
 // thumbnail beside it (extension "bmp") when there is one, and for a
 // downloaded theme the marker "<downloaded name>.t2i" holding "Installed".
 // The theme is stored under name. False when the theme file could not be
-// written; an older file of the same name is then left as it was.
+// written; an older file of the same name is then left as it was. False
+// too when the marker could not be written: the theme file and thumbnail
+// just written are then removed, and error, when given, says why.
 bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloadedName, std::string name,
-    CThemeData& theme, bool downloaded);
+    CThemeData& theme, bool downloaded, std::string* error = nullptr);
 // The same for callers that hold the downloaded file's path (empty for a
 // theme that was not downloaded); the theme is stored under its own name.
-bool WriteThemeFile(
-    CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath);
+bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath,
+    std::string* error = nullptr);
 
 // The whole theme file with the theme stored under name. Throws CBinaryIoError.
 void WriteThemeFileBody(CBinaryWriter& writer, const std::string& name, const CThemeData& theme);
