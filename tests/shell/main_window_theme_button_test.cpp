@@ -2,10 +2,10 @@
 // becomes the Theme window's "Current" design, so pressing the button (once
 // or twice) keeps every edit, at a first start, after Open and after New,
 // and the generated site holds the edits.
-#include "controls/hover_button.h"
 #include "generator/site_generator.h"
 #include "model/formats/project_file.h"
 #include "model/project/current_box.h"
+#include "model/text/css_text.h"
 #include "shell/main_window_ids.h"
 #include "shell/program_tool_windows.h"
 #include "tests/model/box_test_trees.h"
@@ -13,40 +13,14 @@
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 #include "themes/dialog_global_color.h"
-#include "themes/dialog_theme.h"
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-// The file's text in lower case, as CSS colours may be written either way.
-std::string ReadLowerCase(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string content = text.str();
-    std::transform(content.begin(), content.end(), content.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return content;
-}
 
 class MainWindowThemeButton : public CShellTest
 {
 protected:
     MainWindowThemeButton() { m_pToolWindows = &m_program; }
-
-    // The panel's button itself, clicked.
-    static void Press(CDialogMain* main, EPanel panel)
-    {
-        CHoverButton* button = main->GetPanelButton(panel);
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-        FlushEvents();
-    }
 
     // A page tree of three rows, as a user's edits would leave it.
     static void EditPage(CDialogMain* main, int32_t width)
@@ -72,8 +46,8 @@ protected:
         project.m_strOutputFolder = m_scratch.Path(folder);
         CSiteGenerator generator(&project, GenerationSettingsFromOptions(&main->GetOptions()), nullptr);
         EXPECT_TRUE(generator.Generate(false));
-        return ReadLowerCase(m_scratch.Path(folder + "/" + project.m_pCurrentPage->m_strFileName))
-            + ReadLowerCase(m_scratch.Path(folder + "/" + project.m_strCssFile));
+        return tessellon_test::ReadFile(m_scratch.Path(folder + "/" + project.m_pCurrentPage->m_strFileName))
+            + tessellon_test::ReadFile(m_scratch.Path(folder + "/" + project.m_strCssFile));
     }
 
     CProgramToolWindowFactory m_program;
@@ -86,7 +60,7 @@ TEST_F(MainWindowThemeButton, Regression_AtAFirstStartTheEditsStay)
     CDialogMain* main = OpenMainWindow();
     EditPage(main, 760);
     for (int press = 0; press < 2; ++press) {
-        Press(main, EPanel::Theme);
+        PressPanelButton(main, EPanel::Theme);
         ASSERT_EQ(main->GetCurrentPanel(), EPanel::Theme);
         const CLayoutBox& root = main->GetProject().m_pCurrentPage->m_root;
         EXPECT_EQ(root.m_strName, "sitemain");
@@ -121,8 +95,8 @@ TEST_F(MainWindowThemeButton, Regression_AfterOpenADeletedBoxStaysDeleted)
         root.LinkParents(nullptr);
     }
     main->SetProjectModified();
-    Press(main, EPanel::Theme);
-    Press(main, EPanel::Theme);
+    PressPanelButton(main, EPanel::Theme);
+    PressPanelButton(main, EPanel::Theme);
     EXPECT_FALSE(Has(main, "footer"));
     EXPECT_TRUE(Has(main, "content"));
     EXPECT_TRUE(main->IsProjectModified());
@@ -150,7 +124,7 @@ TEST_F(MainWindowThemeButton, Regression_NewGivesARootOfTheNewPagesSize)
 
     // Edits on the new page survive the button too.
     EditPage(main, 900);
-    Press(main, EPanel::Theme);
+    PressPanelButton(main, EPanel::Theme);
     EXPECT_TRUE(Has(main, "content"));
     EXPECT_EQ(main->GetProject().m_pCurrentPage->m_root.m_nWidth, 900);
     const std::string site = GenerateSite(main, "fresh site");
@@ -171,7 +145,7 @@ TEST_F(MainWindowThemeButton, AColourPreviewIsNotKeptByTheThemeButton)
         background.m_nKind = 1;
         background.m_clrColor = RGB(200, 30, 40);
     }
-    Press(main, EPanel::Color);
+    PressPanelButton(main, EPanel::Color);
     auto* color = dynamic_cast<CDialogGlobalColor*>(main->GetColorWindow()->GetWindow());
     ASSERT_NE(color, nullptr);
     color->Edit(0)->SetValue("120");
@@ -182,10 +156,11 @@ TEST_F(MainWindowThemeButton, AColourPreviewIsNotKeptByTheThemeButton)
     FlushEvents();
     ASSERT_NE(page.m_root.FindByName("content")->m_background.m_clrColor, RGB(200, 30, 40));
 
-    Press(main, EPanel::Theme);
+    PressPanelButton(main, EPanel::Theme);
+    ASSERT_TRUE(Has(main, "content"));
     EXPECT_EQ(page.m_root.FindByName("content")->m_background.m_clrColor, RGB(200, 30, 40));
     const std::string site = GenerateSite(main, "site");
-    EXPECT_NE(site.find("#c81e28"), std::string::npos);
+    EXPECT_NE(site.find(FormatCssColor(RGB(200, 30, 40), false)), std::string::npos);
 }
 
 } // namespace
