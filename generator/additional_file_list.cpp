@@ -57,11 +57,11 @@ std::vector<CAdditionalFile> ParseFileList(std::string_view raw)
         }
         if (comma == std::string_view::npos) {
             entries.push_back({ std::string(line), std::string(line) });
-        } else if (comma > 0) {
+        } else if (comma > 0 && comma + 1 < line.size()) {
             entries.push_back({ std::string(line.substr(0, comma)), std::string(line.substr(comma + 1)) });
         }
-        // A line that starts with its comma names no file: it is skipped
-        // as a blank line is.
+        // A line that starts or ends with its comma names no file or no
+        // place for it: it is skipped as a blank line is.
     }
     return entries;
 }

@@ -23,8 +23,8 @@ std::string FormatFileList(const std::vector<CAdditionalFile>& files);
 // the first line left is the header and is not read. A line is split at its
 // last ",<" (a target text starts with "<", a source path may hold commas),
 // else at its first comma; a line without a comma is both source and
-// target. A line with nothing before the comma names no file and is
-// skipped. Text that is not UTF-8 is read in the legacy code page.
+// target. A line with nothing before or nothing after the comma names no
+// file or no target and is skipped. Text that is not UTF-8 is read in the legacy code page.
 std::vector<CAdditionalFile> ParseFileList(std::string_view text);
 
 // Writes the list file; false when it cannot be written (an old file stays).

@@ -366,8 +366,14 @@ void CDialogMain::ShowPanel(EPanel panel)
         GetPanelButton(other.panel)->SetPressed(other.panel == panel);
     m_currentPanel = panel;
 
-    if (panel == EPanel::Theme)
+    // A colour preview not applied goes before anything takes the page.
+    if (!rule.color)
+        m_pColorWindow->RevertUnapplied();
+    if (panel == EPanel::Theme) {
+        // "Current" is the page as the panel opens: the restore keeps it.
+        m_pThemeWindow->SaveCurrentDesign();
         m_pThemeWindow->RestoreCurrentDesign();
+    }
     if (panel == EPanel::Color && PageViewWindow()->IsIconized()) {
         PageViewWindow()->Iconize(false);
         PageViewWindow()->Raise();
@@ -378,8 +384,6 @@ void CDialogMain::ShowPanel(EPanel panel)
     ShowToolWindow(m_pColorWindow, rule.color);
     if (rule.color)
         m_pColorWindow->LoadFromCurrentPage();
-    else
-        m_pColorWindow->RevertUnapplied();
     ShowToolWindow(m_pLayoutTool, rule.layout);
     ShowToolWindow(m_pElementTool, rule.element);
 

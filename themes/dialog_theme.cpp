@@ -56,6 +56,9 @@ void CDialogTheme::SaveAsTheme()
 
 void CDialogTheme::RunThemeDownload()
 {
+    // A cancelled job of an earlier window has stopped at its checkpoint
+    // by now: it ends before a new one writes into the same folders.
+    m_pEndingDownload.reset();
     const std::string server
         = m_services.pSettings ? ReadThemeServer(*m_services.pSettings) : std::string(kDefaultThemeServer);
     CDialogThemeDownload dialog(this, std::make_unique<CThemeDownloadJob>(server, *m_services.pPrompter),
@@ -63,6 +66,7 @@ void CDialogTheme::RunThemeDownload()
     m_pDownload = &dialog;
     dialog.ShowModal();
     m_pDownload = nullptr;
+    m_pEndingDownload = dialog.ReleaseJob();
 }
 
 void CDialogTheme::OnMove(wxMoveEvent& event)

@@ -16,6 +16,7 @@
 
 class CDialogProgress;
 class CDialogThemeDownload;
+class CThemeDownloadJob;
 class CViewTheme;
 class IThemeThumbnailMaker;
 
@@ -52,6 +53,8 @@ public:
 
     // "Themes on Internet" while it is open (the Internet tab's Refresh).
     CDialogThemeDownload* GetDownloadDialog() const { return m_pDownload; }
+    // Its job after the window closed, while it may still be ending.
+    CThemeDownloadJob* GetEndingDownload() const { return m_pEndingDownload.get(); }
 
     // A test's stand-ins for the file and theme dialogs; null: the real ones.
     void SetDialogHost(IThemeWindowHost* host) { m_pDialogHost = host; }
@@ -81,6 +84,9 @@ private:
     CDialogProgress* m_pProgress = nullptr;
     IThemeWindowHost* m_pDialogHost = nullptr;
     CDialogThemeDownload* m_pDownload = nullptr;
+    // The job of the last "Themes on Internet", ending in the background
+    // after its window closed; waited for here at the latest.
+    std::unique_ptr<CThemeDownloadJob> m_pEndingDownload;
     // The thumbnails made for the theme being saved, removed once it is.
     std::vector<std::string> m_vecMadeThumbnails;
 };

@@ -62,11 +62,7 @@ std::optional<std::string> ChooseThemeExportFile(wxWindow* parent)
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    std::string path = dialog.GetPath().utf8_string();
-    if (ExtractExtension(path).empty()) {
-        path += ".t3";
-    }
-    return path;
+    return WithThemeExchangeExtension(dialog.GetPath().utf8_string());
 }
 
 CThumbnailChoice::CThumbnailChoice(wxWindow* parent, const std::string& sourceThumbnail) : wxPanel(parent)

@@ -66,7 +66,6 @@ CDialogThemeDownload::CDialogThemeDownload(
 CDialogThemeDownload::~CDialogThemeDownload()
 {
     m_timer.Stop();
-    m_pJob->Finish();
 }
 
 wxTextCtrl* CDialogThemeDownload::Text(int id) const
@@ -83,7 +82,7 @@ void CDialogThemeDownload::PollJob()
 {
     // The download question runs its own message loop: a tick inside it
     // waits, so an older update never covers a newer one.
-    if (m_bPolling || m_bFinished) {
+    if (m_bPolling || m_bFinished || !m_pJob) {
         return;
     }
     m_bPolling = true;
@@ -114,11 +113,8 @@ void CDialogThemeDownload::FinishAndClose(int id)
 {
     if (!m_bFinished) {
         m_bFinished = true;
-        m_pCheckLog->ChangeValue(Shown("Finishing...\r\nPlease wait..."));
-        m_pCurrentTheme->ChangeValue(Shown("Finishing...\r\nPlease wait..."));
-        Update();
         m_timer.Stop();
-        m_pJob->Finish();
+        m_pJob->Cancel();
     }
     if (IsModal()) {
         EndModal(id);

@@ -1,8 +1,9 @@
 // "Themes on Internet" (314): the theme download job's window. A 100 ms
 // timer polls the job and shows its texts and bars; the job asks its
 // questions and shows the installation toast from that poll, on the main
-// thread. OK, Cancel and closing finish the job (its workers stop at their
-// next checkpoint and are joined) before the window goes.
+// thread. OK, Cancel and closing cancel the job and close the window at
+// once: the workers end at their next checkpoint in the background, and
+// whoever takes the job from the window (ReleaseJob) waits for them later.
 #pragma once
 
 #include <wx/dialog.h>
@@ -37,10 +38,13 @@ public:
 
     // The timer's tick: shows what the job changed.
     void PollJob();
-    // OK and Cancel: finish the job, then end the window with the id.
+    // OK and Cancel: cancel the job, then end the window with the id.
     void FinishAndClose(int id);
 
     CThemeDownloadJob& Job() { return *m_pJob; }
+    // The job, which may still be ending; a job left with the window is
+    // waited for when the window goes.
+    std::unique_ptr<CThemeDownloadJob> ReleaseJob() { return std::move(m_pJob); }
     wxTextCtrl* Text(int id) const;
     wxGauge* Bar(int id) const;
 

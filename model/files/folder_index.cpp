@@ -361,3 +361,14 @@ CFolderIndexUse::CFolderIndexUse(std::string folder)
         m_pIndex = m_pOwn.get();
     }
 }
+
+CSafeFileWriter::Sync SyncForCurrentRun(const std::string& folder)
+{
+    CFolderIndexRun* run = CFolderIndexRun::Current();
+    if (!run) {
+        return CSafeFileWriter::Sync::kEachFile;
+    }
+    run->IndexFor(folder);
+    run->NoteWrittenFolder(folder);
+    return CSafeFileWriter::Sync::kByCaller;
+}

@@ -11,6 +11,8 @@
 // into. Outside a run FolderIndexFor gives an index made for the one call.
 #pragma once
 
+#include "model/files/safe_file_writer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -145,6 +147,12 @@ private:
     std::map<std::string, std::unique_ptr<CFolderIndex>> m_indexes;
     std::vector<std::string> m_vecWrittenFolders;
 };
+
+// How a save into the folder is synced: while a run is current on this
+// thread, by the run at its end (the folder is noted, and its index made,
+// which clears the temporaries of killed saves once); otherwise each file
+// on its own.
+CSafeFileWriter::Sync SyncForCurrentRun(const std::string& folder);
 
 // The current run's index of the folder, or, outside a run, an index made
 // for this one use.

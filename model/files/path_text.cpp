@@ -94,7 +94,7 @@ std::string RemoveExtension(const std::string& path)
 std::string ExtractExtension(const std::string& path)
 {
     const size_t dot = ExtensionDot(path);
-    return dot == std::string::npos ? path : path.substr(dot + 1);
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
 }
 
 std::string WithHtmlExtension(const std::string& fileName)

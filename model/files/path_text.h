@@ -35,8 +35,8 @@ std::string ExtractFileName(const std::string& path);
 // unchanged when the file name holds no ".".
 std::string RemoveExtension(const std::string& path);
 
-// The text after the last "." of the file-name part; the whole text when
-// the file name holds no ".".
+// The text after the last "." of the file-name part; empty when the file
+// name holds no ".".
 std::string ExtractExtension(const std::string& path);
 
 // A page's file name as the page settings take it: unchanged when it ends

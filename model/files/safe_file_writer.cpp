@@ -287,9 +287,10 @@ void CSafeFileWriter::Discard()
     m_bUnnamed = false;
 }
 
-bool ReplaceFileContent(const std::string& path, const void* data, size_t size, std::string* error)
+bool ReplaceFileContent(
+    const std::string& path, const void* data, size_t size, std::string* error, CSafeFileWriter::Sync sync)
 {
-    CSafeFileWriter writer;
+    CSafeFileWriter writer(CSafeFileWriter::TempFile::kUnnamedWherePossible, sync);
     const bool written = writer.Open(path) && writer.Write(data, size) && writer.Commit();
     if (!written && error) {
         *error = writer.Error();

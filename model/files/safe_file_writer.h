@@ -101,7 +101,8 @@ private:
 
 // Writes the whole content through a CSafeFileWriter. error, when given,
 // receives the reason of a failure.
-bool ReplaceFileContent(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+bool ReplaceFileContent(const std::string& path, const void* data, size_t size, std::string* error = nullptr,
+    CSafeFileWriter::Sync sync = CSafeFileWriter::Sync::kEachFile);
 
 // The temporaries that saves of the file at path leave while they run
 // (".name.tmp-" and 8 letters, in the same folder), which no running save

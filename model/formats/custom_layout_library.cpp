@@ -45,7 +45,7 @@ bool ReadCustomLayoutLibrary(const std::string& path, std::vector<CLayoutBox>& t
     // second attempt or another copy of the library cannot add a template
     // twice.
     std::vector<CLayoutBox> read;
-    if (!ParseBinaryFile(path, kMaxCustomLayoutLibraryBytes, kMagic, error,
+    if (!ParseBinaryFile(path, kMaxCustomLayoutLibraryBytes, { kMagic, kReadableVersions }, error,
             [&](std::span<const uint8_t> bytes) { ParseCustomLayoutLibrary(bytes, read); })) {
         return false;
     }

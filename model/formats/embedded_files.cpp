@@ -78,9 +78,6 @@ const ElementFileSlot* FindElementFileSlot(const CLayoutBox& box)
 bool HasReservedExtension(const std::string& name)
 {
     const std::string extension = ExtractExtension(name);
-    if (extension.size() == name.size()) {
-        return false;
-    }
     return std::any_of(
         kReservedExtensions.begin(), kReservedExtensions.end(), [&](std::string_view reserved) {
             return std::equal(extension.begin(), extension.end(), reserved.begin(), reserved.end(),
@@ -137,7 +134,7 @@ public:
     // The name of a file of the folder holding exactly the bytes, or empty.
     std::string FindIdentical(const std::vector<uint8_t>& bytes)
     {
-        const std::string path = m_index.FindIdentical(bytes.data(), bytes.size());
+        const std::string path = m_index->FindIdentical(bytes.data(), bytes.size());
         return path.empty() ? std::string() : ExtractFileName(path);
     }
 
@@ -159,10 +156,10 @@ public:
             [&](int n) {
                 claimed = n;
                 made = n == 0 ? name : base + std::to_string(n) + extension;
-                return m_index.Folder() + "/" + made;
+                return m_index->Folder() + "/" + made;
             },
             [&](const std::string& candidate) {
-                if (m_index.IsTaken(made)) {
+                if (m_index->IsTaken(made)) {
                     return NameClaim::kTaken;
                 }
                 output = CFileDescriptor(
@@ -181,14 +178,16 @@ public:
             ::unlink(path.c_str());
             return {};
         }
-        m_index.Add(made, bytes.data(), bytes.size());
+        m_index->Add(made, bytes.data(), bytes.size());
         return made;
     }
 
 private:
     static constexpr int kLastNumber = 999999;
 
-    CFolderIndex m_index;
+    // The run's index when one is current, so that a run placing the files
+    // of many themes lists the folder once.
+    CFolderIndexUse m_index;
     std::unordered_map<std::string, int> m_nextNumber;
 };
 
@@ -355,6 +354,9 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     // directory.
     if (folder.empty() || folder.front() != '/' || !CreateFolderPath(folder)) {
         return false;
+    }
+    if (files.empty()) {
+        return true;
     }
     CPlacementFolder placement(folder);
     for (CEmbeddedFile& file : files) {

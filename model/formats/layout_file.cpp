@@ -51,7 +51,7 @@ bool ReadLayoutFile(const std::string& path, CLayoutBox& box, std::string* error
 {
     CLayoutBox read;
     CEmbeddedFileList files;
-    if (!ParseBinaryFile(path, kMaxLayoutFileBytes, kMagic, error,
+    if (!ParseBinaryFile(path, kMaxLayoutFileBytes, { kMagic, kReadableVersions }, error,
             [&](std::span<const uint8_t> bytes) { ParseLayoutFile(bytes, read, files); })) {
         return false;
     }

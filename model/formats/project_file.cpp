@@ -13,8 +13,6 @@
 #include "model/project/project.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -290,6 +288,9 @@ void ReadProjectBodyMultiPage(CProject& project, CBinaryReader& reader, int vers
 bool ReadProjectFile(CProject& project, const std::string& path, std::string* error)
 {
     std::vector<uint8_t> bytes;
+    if (ReadRefusedVersionHead(path, { kMagic, kAcceptedVersions }, bytes)) {
+        return ReadProjectBytes(project, bytes, error);
+    }
     // An empty file is read as such and fails for ending before its magic.
     switch (ReadWholeFileWithin(path, bytes, kMaxProjectFileBytes, kMagic)) {
     case WholeFileRead::kRead:
@@ -342,30 +343,7 @@ bool ReadProjectBytes(CProject& project, std::span<const uint8_t> bytes, std::st
 
 bool WriteProjectBytes(const CProject& project, std::vector<uint8_t>& bytes, std::string* error)
 {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* memory = open_memstream(&buffer, &size);
-    if (memory == nullptr) {
-        SetError(error, "Out of memory.");
-        return false;
-    }
-    bool written = true;
-    try {
-        CBinaryWriter writer(memory);
-        WriteProject(writer, project);
-    } catch (const CBinaryIoError& failure) {
-        SetError(error, failure.what());
-        written = false;
-    }
-    if (std::fclose(memory) != 0 && written) {
-        SetError(error, "Out of memory.");
-        written = false;
-    }
-    if (written) {
-        bytes.assign(buffer, buffer + size);
-    }
-    std::free(buffer);
-    return written;
+    return WriteToBytes(bytes, [&](CBinaryWriter& writer) { WriteProject(writer, project); }, error);
 }
 
 bool WriteProjectFile(const CProject& project, const std::string& path, std::string* error)

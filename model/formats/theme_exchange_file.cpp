@@ -89,7 +89,7 @@ bool CThemeData::ReadExchangeFile(
 {
     CThemeData read;
     CExchangeFileContents contents;
-    if (!ParseBinaryFile(path, kMaxExchangeFileBytes, kMagic, error,
+    if (!ParseBinaryFile(path, kMaxExchangeFileBytes, { kMagic, kReadableVersions }, error,
             [&](std::span<const uint8_t> bytes) { ParseExchangeFile(bytes, read, contents); })) {
         return false;
     }

@@ -1,9 +1,12 @@
 #include "model/formats/theme_file.h"
 
+#include "model/files/file_descriptor.h"
+#include "model/files/folder_index.h"
 #include "model/files/folder_tree.h"
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
+#include "model/files/safe_file_writer.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_file.h"
 #include "model/formats/binary_io_error.h"
@@ -17,7 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -54,6 +59,46 @@ int32_t ReadMagicAndVersion(CBinaryReader& reader)
     return reader.ReadInt32();
 }
 
+// The head of the file alone: the magic, the version and the texts with
+// their counts, read count by count, so that listing a theme never reads
+// its tree. It stops where the file ends, a count is negative or the texts
+// would pass the file cap, leaving the parser to fail there. False when the
+// file cannot be read at all.
+bool ReadThemeHeadBytes(const std::string& path, std::vector<uint8_t>& head)
+{
+    const CFileDescriptor file = CFileDescriptor::OpenForReading(path);
+    const std::optional<uint64_t> size = file.RegularFileSize();
+    if (!size) {
+        return false;
+    }
+    // Appends count bytes; false when the file or the cap ends first.
+    const auto take = [&](uint64_t count) {
+        const uint64_t room = std::min(*size, kMaxThemeFileBytes) - head.size();
+        const size_t wanted = size_t(std::min(count, room));
+        const size_t at = head.size();
+        head.resize(at + wanted);
+        const ssize_t got = ReadUpTo(file.Get(), head.data() + at, wanted);
+        head.resize(at + size_t(std::max<ssize_t>(got, 0)));
+        return got >= 0 && uint64_t(got) == count;
+    };
+    const auto lastInt32 = [&] { return CBinaryReader(std::span(head).last(sizeof(int32_t))).ReadInt32(); };
+    if (!take(kMagicLength + sizeof(int32_t))
+        || std::string_view(reinterpret_cast<const char*>(head.data()), kMagicLength) != kMagic) {
+        return true;
+    }
+    const int texts = lastInt32() >= kInformationVersion ? 4 : 1;
+    for (int i = 0; i < texts; ++i) {
+        if (!take(sizeof(int32_t))) {
+            break;
+        }
+        const int32_t count = lastInt32();
+        if (count < 0 || !take(uint64_t(count))) {
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void ParseThemeHeader(std::span<const uint8_t> bytes, std::string& name, std::string& authorInfo,
@@ -76,7 +121,7 @@ void ReadThemeHeader(const std::string& path, std::string& name, std::string& au
     std::string& additionalInfo, std::string& extraInfo)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBinaryFile(path, bytes, kMaxThemeFileBytes, kMagic)) {
+    if (!ReadThemeHeadBytes(path, bytes)) {
         return;
     }
     try {
@@ -127,7 +172,7 @@ bool ReadThemeFile(const std::string& path, CProgressBase* progress, CThemeData&
 {
     Report(progress, "Opening from the theme file.", 30);
     CThemeData read;
-    if (!ParseBinaryFile(path, kMaxThemeFileBytes, kMagic, error,
+    if (!ParseBinaryFile(path, kMaxThemeFileBytes, { kMagic, kReadableVersions }, error,
             [&](std::span<const uint8_t> bytes) { ParseThemeFile(bytes, progress, read); })) {
         return false;
     }
@@ -158,7 +203,7 @@ std::string GetInstalledMarkerFileName(const std::string& downloadedName)
 }
 
 bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloadedName, std::string name,
-    CThemeData& theme, bool downloaded)
+    CThemeData& theme, bool downloaded, std::string* error)
 {
     const bool install = downloaded && downloadedName;
     const std::string folder = GetUserThemeFolder();
@@ -167,27 +212,37 @@ bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloade
     }
     const std::string path
         = install ? folder + "/" + GetInstalledThemeFileName(downloadedName) : GetNextUserThemeFileName();
-    if (!SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteThemeFileBody(writer, name, theme); })) {
+    // An install of many downloads syncs once, at the end of its run.
+    const CSafeFileWriter::Sync sync = SyncForCurrentRun(folder);
+    if (!SaveBinaryFile(path, [&](CBinaryWriter& writer) { WriteThemeFileBody(writer, name, theme); }, sync)) {
         return false;
     }
-    if (!thumbnail.empty()) {
-        const std::string thumbnailPath = folder + "/" + ChangeFileExtension(ExtractFileName(path), "bmp");
-        if (!SaveWholeFile(thumbnailPath, thumbnail)) {
-            // No stale picture of an older theme of that name either.
+    const std::string thumbnailPath = folder + "/" + ChangeFileExtension(ExtractFileName(path), "bmp");
+    if (!thumbnail.empty() && !SaveWholeFile(thumbnailPath, thumbnail, sync)) {
+        // No stale picture of an older theme of that name either.
+        std::remove(thumbnailPath.c_str());
+    }
+    std::string reason;
+    if (install
+        && !ReplaceFileContent(folder + "/" + GetInstalledMarkerFileName(downloadedName), kInstalledMarkerText,
+            std::strlen(kInstalledMarkerText), &reason, sync)) {
+        // Without its marker the theme would be downloaded and installed
+        // again at every run: it is not installed at all.
+        std::remove(path.c_str());
+        if (!thumbnail.empty()) {
             std::remove(thumbnailPath.c_str());
         }
-    }
-    if (install) {
-        const std::string text = kInstalledMarkerText;
-        SaveWholeFile(folder + "/" + GetInstalledMarkerFileName(downloadedName),
-            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        if (error) {
+            *error = "The theme could not be marked as installed: " + reason;
+        }
+        return false;
     }
     return true;
 }
 
-bool WriteThemeFile(
-    CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath)
+bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath,
+    std::string* error)
 {
     return WriteThemeFile(thumbnail, downloadedPath.empty() ? nullptr : downloadedPath.c_str(),
-        theme.m_strName, theme, !downloadedPath.empty());
+        theme.m_strName, theme, !downloadedPath.empty(), error);
 }

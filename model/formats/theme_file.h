@@ -13,10 +13,10 @@ class CProgressBase;
 class CThemeData;
 
 // Reads the head of a theme file for the theme list: the name and, from
-// version 6100, the three information texts. A file that cannot be opened
-// leaves the texts untouched; otherwise name, authorInfo and additionalInfo
-// are emptied first, and a damaged file leaves what was read before the
-// damage. Nothing is reported.
+// version 6100, the three information texts; nothing past them is read. A
+// file that cannot be opened leaves the texts untouched; otherwise name,
+// authorInfo and additionalInfo are emptied first, and a damaged file
+// leaves what was read before the damage. Nothing is reported.
 void ReadThemeHeader(const std::string& path, std::string& name, std::string& authorInfo,
     std::string& additionalInfo, std::string& extraInfo);
 // The same into the theme's name and information texts.
@@ -47,13 +47,15 @@ void ParseThemeFile(std::span<const uint8_t> bytes, CProgressBase* progress, CTh
 // thumbnail beside it (extension "bmp") when there is one, and for a
 // downloaded theme the marker "<downloaded name>.t2i" holding "Installed".
 // The theme is stored under name. False when the theme file could not be
-// written; an older file of the same name is then left as it was.
+// written; an older file of the same name is then left as it was. False
+// too when the marker could not be written: the theme file and thumbnail
+// just written are then removed, and error, when given, says why.
 bool WriteThemeFile(const std::vector<uint8_t>& thumbnail, const char* downloadedName, std::string name,
-    CThemeData& theme, bool downloaded);
+    CThemeData& theme, bool downloaded, std::string* error = nullptr);
 // The same for callers that hold the downloaded file's path (empty for a
 // theme that was not downloaded); the theme is stored under its own name.
-bool WriteThemeFile(
-    CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath);
+bool WriteThemeFile(CThemeData& theme, const std::vector<uint8_t>& thumbnail, const std::string& downloadedPath,
+    std::string* error = nullptr);
 
 // The whole theme file with the theme stored under name. Throws CBinaryIoError.
 void WriteThemeFileBody(CBinaryWriter& writer, const std::string& name, const CThemeData& theme);

@@ -126,8 +126,11 @@ bool CGlobalOption::AddUserPattern(const std::string& strSourcePath)
         ShowMessage(failure);
         return false;
     }
-    // The extension comes from the file name alone: a dot in a folder name is no extension.
-    const std::string target = MakeUniqueFilePath(folder, "pattern." + ExtractExtension(fileName));
+    // The extension comes from the file name alone: a dot in a folder name
+    // is no extension. A name without one follows "pattern." whole, as the
+    // pattern folder has always named it.
+    const std::string extension = ExtractExtension(fileName);
+    const std::string target = MakeUniqueFilePath(folder, "pattern." + (extension.empty() ? fileName : extension));
     // Through a temporary file: a copy that fails half-way leaves no partial
     // pattern behind.
     if (!CopyFileSafely(strSourcePath, target)) {

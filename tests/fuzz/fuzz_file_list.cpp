@@ -1,5 +1,6 @@
 // The additional-file list file on arbitrary bytes: every entry read is
-// written and read back unchanged, and every entry names a source file.
+// written and read back unchanged, and every entry names a source file and
+// a target.
 #include "generator/additional_file_list.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<CAdditionalFile> entries = ParseFileList(text);
     for (const CAdditionalFile& entry : entries) {
-        if (entry.m_strFile.empty()) {
+        if (entry.m_strFile.empty() || entry.m_strOutputFolder.empty()) {
             std::abort();
         }
     }

@@ -126,6 +126,9 @@ const CImportCase kImportCases[] = {
     // The fault: a line of commas gave an entry without a source.
     { "CommasOnly", "Tessellon File List 1.0\r\n,\r\n,,\r\n ,<Output Folder>\r\n/a.css,<Output Folder>\r\n",
         { { "/a.css", "<Output Folder>" } } },
+    // The fault: a line ending in its comma gave an entry without a target.
+    { "Regression_NoTarget", "Tessellon File List 1.0\r\nx,\r\n/b.js, \r\n/a.css,<Output Folder>\r\n",
+        { { "/a.css", "<Output Folder>" } } },
     { "LegacyCodePage", "Tessellon File List 1.0\r\n/caf\xE9.css,<Output Folder>\r\n",
         { { "/caf\xC3\xA9.css", "<Output Folder>" } } },
 };

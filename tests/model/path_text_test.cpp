@@ -69,8 +69,9 @@ TEST_P(ExtractExtensionTest, Gives)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ExtractExtensionTest,
     testing::Values(TextCase { "Simple", "pattern.jpg", "jpg" },
-        TextCase { "NoDotGivesWholeText", "name", "name" },
-        TextCase { "DotInStoredFolder", "D:\\my.site\\index", "D:\\my.site\\index" },
+        TextCase { "NoDotGivesNothing", "name", "" },
+        TextCase { "DotInStoredFolder", "D:\\my.site\\index", "" },
+        TextCase { "DotInNativeFolderNameWithout", "/srv/site.v2/readme", "" },
         TextCase { "DotInNativeFolder", "/srv/site.v2/a.html", "html" }),
     CaseName);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 
 using namespace theme_layout_fixture;
@@ -229,6 +230,22 @@ TEST(InstalledThemeFile, InstallingADownloadWritesTheInterNameThumbnailAndMarker
         WriteThemeFile(theme, {}, folders.Scratch().Path("home/Documents/Tessellon/Download/00000042.t3")));
     EXPECT_TRUE(folders.Placed().count("inter00000042.tm2"));
     EXPECT_EQ(folders.Placed().at("00000042.t2i"), "Installed");
+}
+
+// The fault: a marker that could not be written went unnoticed, so the
+// theme was downloaded and installed again at every run.
+TEST(InstalledThemeFile, Regression_AFailedMarkerUndoesTheInstallAndSaysWhy)
+{
+    CUserFolders folders;
+    CThemeData theme;
+    // A folder where the marker goes: the marker cannot replace it.
+    std::filesystem::create_directories(folders.UserTheme("abc.t2i"));
+    std::string error;
+    EXPECT_FALSE(WriteThemeFile({ 'B', 'M' }, "abc.t3", "Downloaded", theme, true, &error));
+    EXPECT_TRUE(error.starts_with("The theme could not be marked as installed: ")) << error;
+    EXPECT_NE(error.find("abc.t2i"), std::string::npos) << error;
+    // Neither the theme nor its thumbnail stays without the marker.
+    EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "abc.t2i", "<dir>" } }));
 }
 
 struct DownloadNameCase

@@ -68,14 +68,6 @@ class ElementToolNewUser : public CShellTest
 protected:
     ElementToolNewUser() { m_pToolWindows = &m_program; }
 
-    void Press(CDialogMain* main, EPanel panel)
-    {
-        CHoverButton* button = main->GetPanelButton(panel);
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-        FlushEvents();
-    }
 
     // A colour chosen in a picker as its list chooses it.
     static void PickColour(wxWindow* control, COLORREF colour)
@@ -105,9 +97,9 @@ TEST_F(ElementToolNewUser, EditsABoxAndSeesItInThePreviewAndTheSite)
     }
     auto box = [&project](const char* name) { return project.m_pCurrentPage->m_root.FindByName(name); };
 
-    Press(main, EPanel::Layout);
+    PressPanelButton(main, EPanel::Layout);
     main->GetLayoutTool()->SetSelectedBox(box("content"));
-    Press(main, EPanel::Element);
+    PressPanelButton(main, EPanel::Element);
     auto* tool = dynamic_cast<CDialogElementTool*>(main->GetElementTool()->GetWindow());
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(tool->IsShown());

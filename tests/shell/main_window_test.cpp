@@ -134,12 +134,13 @@ INSTANTIATE_TEST_SUITE_P(Panels, CPanelButtonTest,
         SPanelCase { "Element", kIdElementButton, EPanel::Element }),
     [](const testing::TestParamInfo<SPanelCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CMainWindowTest, ThemeButtonRestoresTheCurrentDesignBeforeShowing)
+TEST_F(CMainWindowTest, ThemeButtonStoresThePageAsCurrentThenRestoresItBeforeShowing)
 {
     CDialogMain* main = OpenMainWindow();
     main->ShowThemePanel();
     const auto& calls = Placeholder(main->GetThemeWindow())->GetCalls();
-    ASSERT_FALSE(calls.empty());
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "SaveCurrentDesign");
     EXPECT_EQ(calls.back(), "RestoreCurrentDesign");
     // Leaving the Color panel reverts what was not applied.
     EXPECT_EQ(Placeholder(main->GetColorWindow())->GetCalls().back(), "RevertUnapplied");

@@ -2,6 +2,7 @@
 // answers and recording stand-ins for the splash and the tool-window factory.
 #pragma once
 
+#include "controls/hover_button.h"
 #include "shell/dialog_main.h"
 #include "shell/placeholder_tool_windows.h"
 #include "shell/start_up_progress.h"
@@ -96,6 +97,16 @@ protected:
         m_pMain->Close(true);
         m_pMain->Destroy();
         m_pMain = nullptr;
+        FlushEvents();
+    }
+
+    // A panel button of the main window pressed as the user presses it.
+    static void PressPanelButton(CDialogMain* main, EPanel panel)
+    {
+        CHoverButton* button = main->GetPanelButton(panel);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
         FlushEvents();
     }
 

@@ -223,6 +223,76 @@ TEST_F(GlobalColourTest, CopiesStayWithTheirPage)
     EXPECT_TRUE(m_core.IsLoadedForCurrentPage());
 }
 
+// The fault: a preview left on a page when another page was made current,
+// since the first page's saved state was dropped instead of put back.
+TEST_F(GlobalColourTest, Regression_SwitchingPageRevertsThePreviewOfThePageLeft)
+{
+    const std::vector<COLORREF> first = Colours(Page(0));
+    const std::vector<COLORREF> second = Colours(Page(1));
+    m_core.LoadFromCurrentPage({});
+    m_core.SetEditText(CGlobalColourCore::kHue, "45");
+    m_core.Preview();
+    ASSERT_NE(Colours(Page(0)), first);
+
+    // The page strip makes the second page current.
+    {
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.SetCurrentPage(1);
+    }
+    EXPECT_EQ(Colours(Page(0)), first);
+    EXPECT_EQ(Colours(Page(1)), second);
+
+    // The values stay; a preview there shifts that page alone, and leaving
+    // the panel puts it back.
+    EXPECT_EQ(m_core.GetEditText(CGlobalColourCore::kHue), "45");
+    m_core.Preview();
+    EXPECT_EQ(Page(1).m_background.m_clrColor, ShiftColourHsi(second[0], 45, 0, 0));
+    EXPECT_EQ(Colours(Page(0)), first);
+    EXPECT_TRUE(m_core.RevertUnapplied());
+    EXPECT_EQ(Colours(Page(1)), second);
+    EXPECT_EQ(Colours(Page(0)), first);
+
+    // An applied page keeps its change when the page is switched.
+    m_core.SetEditText(CGlobalColourCore::kHue, "90");
+    m_core.ApplyPage();
+    const std::vector<COLORREF> applied = Colours(Page(1));
+    {
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.SetCurrentPage(0);
+    }
+    EXPECT_EQ(Colours(Page(1)), applied);
+    EXPECT_EQ(Colours(Page(0)), first);
+}
+
+// The fault: the loaded page was known by its address alone, so a page
+// made where a deleted page had been received the deleted page's tree when
+// the panel was left.
+TEST_F(GlobalColourTest, Regression_APageAtADeletedPagesAddressIsNotTheLoadedPage)
+{
+    m_core.LoadFromCurrentPage({});
+    m_core.SetEditText(CGlobalColourCore::kHue, "45");
+    m_core.Preview();
+    CProjectPage* const address = &Page(0);
+    // The page is deleted and a new page made at its address (standing in
+    // for the allocator handing the address out again).
+    {
+        CCurrentBox::CChange change(&m_currentBox);
+        *address = CProjectPage(&m_project);
+        address->m_root.m_strName = "new page";
+        address->m_root.m_vecChildren.resize(3);
+        address->m_root.LinkParents(nullptr);
+        address->m_background.m_clrColor = RGB(7, 70, 140);
+    }
+    ASSERT_EQ(&Page(0), address);
+    const std::vector<COLORREF> made = Colours(Page(0));
+    EXPECT_FALSE(m_core.IsLoadedForCurrentPage());
+    // Leaving the panel: the new page is not the one the copies came from.
+    m_core.RevertUnapplied();
+    EXPECT_EQ(Page(0).m_root.m_strName, "new page");
+    EXPECT_EQ(Page(0).m_root.m_vecChildren.size(), 3u);
+    EXPECT_EQ(Colours(Page(0)), made);
+}
+
 TEST_F(GlobalColourTest, ApplySiteAsksAndShiftsEveryPage)
 {
     const std::vector<COLORREF> first = Colours(Page(0));

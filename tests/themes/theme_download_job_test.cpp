@@ -6,6 +6,10 @@
 #include "model/project/theme_data.h"
 #include "themes/core/theme_list.h"
 
+#include <cstdio>
+#include <ctime>
+#include <map>
+
 using namespace theme_server_fixture;
 using namespace tessellon_test;
 
@@ -190,6 +194,106 @@ TEST_F(ThemeDownloadJobTest, OneFailedDownloadAndOneBrokenThemeInstallOneOfTwo)
     EXPECT_EQ(view.counter, "Theme 3 / 3 (Complete)");
     EXPECT_FALSE(Exists(DownloadPath("00000003.t3")));
     EXPECT_FALSE(Exists(DownloadPath("00000003.t3.part")));
+}
+
+// The fault: the install loop looked at neither the job's time nor Cancel.
+TEST_F(ThemeDownloadJobTest, Regression_InstallingStopsAtTheJobsTime)
+{
+    // The first theme is still being sent when the job's time is up; the
+    // other two lie complete in the Download folder.
+    ServeList("00000001.t3\n00000002.t3\n00000003.t3\n");
+    const std::string theme = ThemeBytes("Theme");
+    ServeThemeTwoWays("00000001.t3", CLoopbackReply::Ok(theme), CLoopbackReply::Ok(theme).StallAfter(10));
+    for (const char* name : { "00000002.t3", "00000003.t3" }) {
+        ServeTheme(name, theme);
+        WriteFile(DownloadPath(name), theme);
+    }
+    CThemeServerLimits limits = TestLimits();
+    limits.downloadJobTime = 300ms;
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    EXPECT_NE(view.downloadLog.find("Downloading the theme 00000001.t3 failed.\r\n"), std::string::npos);
+    EXPECT_TRUE(view.downloadLog.ends_with("Installed 0 / 2 theme(s) complete.\r\n")) << view.downloadLog;
+    EXPECT_FALSE(Exists(UserThemePath("inter00000002.tm2")));
+    EXPECT_FALSE(Exists(UserThemePath("00000002.t2i")));
+}
+
+// Each install is whole or not made: the loop stops only between themes.
+TEST_F(ThemeDownloadJobTest, InstallingStopsBetweenThemesAndLeavesEachWhole)
+{
+    const std::string theme = ThemeBytes("Theme");
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.push_back(DownloadPath("0000000" + std::to_string(i) + ".t3"));
+        WriteFile(paths.back(), theme);
+    }
+    int done = 0;
+    const CThemeInstallResult result = InstallDownloadedThemes(
+        paths, [&] { return done == 2; },
+        [&](bool installed, const std::string& error) {
+            EXPECT_TRUE(installed) << error;
+            ++done;
+        });
+    EXPECT_EQ(result.nInstalled, 2);
+    EXPECT_EQ(result.strSyncError, "");
+    const std::map<std::string, std::string> placed = SnapshotTree(GetUserThemeFolder());
+    std::vector<std::string> names;
+    for (const auto& [name, content] : placed) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "00000001.t2i", "00000002.t2i", "inter00000001.tm2", "inter00000002.tm2" }));
+}
+
+// The fault: each install listed the whole User Theme folder again (and
+// each save of its files did too), so a job's install time grew with the
+// square of its themes. Per theme, the CPU time of the installs after the
+// first hundred and of the last hundred of ten thousand, in one run.
+TEST_F(ThemeDownloadJobTest, Regression_InstallTimePerThemeStaysFlatAsTheFolderFills)
+{
+    // Each theme carries a picture, as downloads do.
+    const std::string pictures = m_scratch.Path("pictures");
+    WriteFile(pictures + "/sky.jpg", "\xFF\xD8\xFF sky picture");
+    CThemeData source;
+    source.m_strName = "Pictured";
+    source.m_pRoot->m_background.m_nKind = 10;
+    source.m_pRoot->m_background.m_strImage = pictures + "/sky.jpg";
+    ASSERT_TRUE(source.WriteExchangeFile(m_scratch.Path("pictured.t3"), ""));
+    const std::string bytes = ReadFile(m_scratch.Path("pictured.t3"));
+
+    constexpr int kThemes = 10000;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= kThemes; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%08d.t3", i);
+        paths.push_back(DownloadPath(name));
+        WriteFile(paths.back(), bytes);
+    }
+    const auto cpuSeconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    std::vector<double> cpu { cpuSeconds() };
+    cpu.reserve(kThemes + 1);
+    int failed = 0;
+    const CThemeInstallResult result = InstallDownloadedThemes(
+        paths, [] { return false; },
+        [&](bool installed, const std::string&) {
+            failed += installed ? 0 : 1;
+            cpu.push_back(cpuSeconds());
+        });
+    EXPECT_EQ(result.nInstalled, kThemes);
+    EXPECT_EQ(failed, 0);
+    ASSERT_EQ(cpu.size(), size_t(kThemes + 1));
+    const double early = (cpu[200] - cpu[100]) / 100;
+    const double late = (cpu[kThemes] - cpu[kThemes - 100]) / 100;
+    EXPECT_LT(late, 3 * early + 200e-6) << "per theme: " << early * 1e3 << " ms early, " << late * 1e3
+                                        << " ms late";
+    // The picture the themes share is placed once.
+    EXPECT_TRUE(Exists(UserThemePath("sky.jpg")));
+    EXPECT_FALSE(Exists(UserThemePath("sky1.jpg")));
 }
 
 // A download that does not deliver exactly the size the query found leaves

@@ -54,6 +54,35 @@ TEST_F(ThemeWindowTest, CurrentDesignComesBackWithItsOwnSize)
     EXPECT_EQ(std::count(m_host.m_calls.begin(), m_host.m_calls.end(), "modified"), 2);
 }
 
+// The fault: the Theme panel restored a design stored long before, so
+// every edit since was lost, and the page changed without the project
+// being marked modified.
+TEST_F(ThemeWindowTest, Regression_ThemePanelKeepsThePageAndARestoreThatChangesItMarksIt)
+{
+    Controller().SaveCurrentDesign();
+    Page().m_root.m_vecChildren.pop_back();
+    Page().m_root.m_vecChildren[0].m_strName = "edited";
+    Page().m_background.m_clrGradient1 = RGB(1, 2, 250);
+
+    // The panel, twice: the page as it is becomes Current and stays.
+    for (int press = 0; press < 2; ++press) {
+        Controller().SaveCurrentDesign();
+        Controller().RestoreCurrentDesign();
+        ASSERT_EQ(Page().m_root.m_vecChildren.size(), 1u);
+        EXPECT_EQ(Page().m_root.m_vecChildren[0].m_strName, "edited");
+        EXPECT_EQ(Page().m_root.m_vecChildren[0].m_pParent, &Page().m_root);
+        EXPECT_EQ(Page().m_background.m_clrGradient1, RGB(1, 2, 250));
+        EXPECT_EQ(Browser().GetSelected(), 0);
+    }
+    EXPECT_TRUE(m_host.m_calls.empty());
+
+    // A restore that does change the page marks the project.
+    Page().m_root.m_vecChildren.clear();
+    Controller().RestoreCurrentDesign();
+    EXPECT_EQ(Page().m_root.m_vecChildren.size(), 1u);
+    EXPECT_EQ(m_host.m_calls, (std::vector<std::string> { "modified" }));
+}
+
 struct SFitCase
 {
     const char* name;
@@ -205,6 +234,26 @@ TEST_F(ThemeWindowTest, ExportWritesTheEditedTexts)
     EXPECT_EQ(back.m_strAuthorInfo, "Me");
     EXPECT_EQ(back.m_strAdditionalInfo, "Notes");
     EXPECT_EQ(back.m_pRoot->m_strName, "Blue root");
+}
+
+// The fault: a name typed without an extension was written as it was, and
+// the Import dialog's filter then hid the file.
+TEST_F(ThemeWindowTest, Regression_ExportAddsTheExtensionToANameWithoutOne)
+{
+    WriteTheme(GetThemeFolder(), "blue.tm2", "Blue");
+    const std::string folder = m_scratch.Path("my.themes");
+    fs::create_directories(folder);
+    m_host.m_exportPaths = { folder + "/plain", folder + "/kept.t3" };
+    m_host.m_exportEdits = { CThemeExportValues {}, CThemeExportValues {} };
+    for (int i = 0; i < 2; ++i) {
+        Browser().ContextMenuAt(2);
+        Controller().OnCommand(kCmdThemeExport);
+    }
+    EXPECT_TRUE(FileExists(folder + "/plain.t3"));
+    EXPECT_FALSE(FileExists(folder + "/plain"));
+    EXPECT_TRUE(FileExists(folder + "/kept.t3"));
+    EXPECT_FALSE(FileExists(folder + "/kept.t3.t3"));
+    EXPECT_EQ(WithThemeExchangeExtension(folder + "/"), folder + "/");
 }
 
 TEST_F(ThemeWindowTest, ExportFailuresHaveTheirMessages)
@@ -367,6 +416,55 @@ TEST_F(ThemeWindowTest, DownloadedThemeAsksOnceBeforeItsFirstApply)
     Controller().ApplyEntry(0);
     EXPECT_EQ(Page().m_root.m_strName, "Downloaded root");
     EXPECT_EQ(m_prompter.Asked().size(), 2u);
+}
+
+// The fault: No still marked the theme as applied, so the next click on it
+// neither asked nor applied.
+TEST_F(ThemeWindowTest, Regression_NoToADownloadedThemeLeavesTheMarkAndTheNextClickAsks)
+{
+    WriteTheme(GetUserThemeFolder(), "inter00000001.tm2", "Downloaded");
+    WriteTheme(GetThemeFolder(), "blue.tm2", "Blue");
+    Controller().ApplyEntry(Find("Blue"));
+    Browser().SetCategory(kThemeInternet);
+    m_prompter.Push(PromptAnswer::No);
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(Browser().GetSelected(), -1);
+    EXPECT_EQ(Page().m_root.m_strName, "Blue root");
+
+    m_prompter.Push(PromptAnswer::Yes);
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(m_prompter.Asked().size(), 2u);
+    EXPECT_EQ(Page().m_root.m_strName, "Downloaded root");
+    EXPECT_EQ(Browser().GetSelected(), 0);
+}
+
+// The fault: the answer was kept by file name, so a theme downloaded again
+// under the same name with other contents was applied without asking.
+TEST_F(ThemeWindowTest, Regression_TheAnswerBelongsToTheFileContents)
+{
+    const std::string path = WriteTheme(GetUserThemeFolder(), "inter00000001.tm2", "Downloaded");
+    Browser().SetCategory(kThemeInternet);
+    m_prompter.Push(PromptAnswer::Yes);
+    Controller().ApplyEntry(0);
+    ASSERT_EQ(Page().m_root.m_strName, "Downloaded root");
+
+    // The same name, other contents: asked again.
+    fs::remove(path);
+    WriteTheme(GetUserThemeFolder(), "inter00000001.tm2", "Changed");
+    Browser().SetSelected(-1);
+    m_prompter.Push(PromptAnswer::Yes);
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(m_prompter.Asked().size(), 2u);
+    EXPECT_EQ(Page().m_root.m_strName, "Changed root");
+
+    // The same contents under another name: known.
+    fs::rename(path, GetUserThemeFolder() + "/inter00000002.tm2");
+    Browser().RefreshThemeList();
+    Browser().SetSelected(-1);
+    Page().m_root.m_strName = "page root";
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(m_prompter.Asked().size(), 2u);
+    EXPECT_EQ(Page().m_root.m_strName, "Changed root");
 }
 
 TEST_F(ThemeWindowTest, ListsSplitTheFoldersByPrefix)

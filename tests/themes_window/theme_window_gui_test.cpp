@@ -23,6 +23,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <cstdio>
 #include <set>
 
 using namespace theme_window_fixture;
@@ -337,6 +338,94 @@ TEST_F(ThemeServerGui, RefreshDownloadsAndListsTheNewTheme)
                           "There are total 1 uninstalled themes on the server.\r\nDownload and install?" }));
     EXPECT_EQ(m_messages.m_messages, (std::vector<std::string> { "A theme successfully installed." }));
     EXPECT_TRUE(FileExists(GetUserThemeFolder() + "/inter00000002.tm2"));
+}
+
+// The fault: Cancel waited on the window's thread for the download job,
+// whose install loop looked at neither Cancel nor its time, and installed
+// in time that grew with the square of the themes (10,000 themes: still
+// blocked after 850 s). A thousand themes keep the size queries of the
+// list short; the install time per theme of ten thousand is the job
+// tests' (themes_tests).
+TEST_F(ThemeServerGui, Regression_CancelWhileInstallingClosesAtOnceAndLeavesNoPartialInstall)
+{
+    constexpr int kThemes = 1000;
+    // A theme of a hundred boxes: installing a thousand takes a while.
+    CThemeData theme;
+    theme.m_strName = "Listed";
+    theme.m_pRoot->m_vecChildren.resize(100);
+    const std::string source = m_scratch.Path("source.t3");
+    ASSERT_TRUE(theme.WriteExchangeFile(source, ""));
+    const std::string bytes = tessellon_test::ReadFile(source);
+    // Every theme lies complete in the Download folder: the job asks the
+    // sizes and goes straight to installing.
+    std::string list;
+    fs::create_directories(GetDownloadFolder());
+    for (int i = 1; i <= kThemes; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%08d.t3", i);
+        list += std::string(name) + "\r\n";
+        m_server.Serve(std::string("/theme/") + name, CLoopbackReply::Ok(bytes));
+        tessellon_test::WriteFile(GetDownloadFolder() + "/" + name, bytes);
+    }
+    m_server.Serve("/theme/theme.txt", CLoopbackReply::Ok(list));
+    m_prompter.Push(PromptAnswer::Yes);
+
+    const int width = Window().View().GetClientSize().GetWidth();
+    Click(wxEVT_LEFT_DOWN, width - 10, 30); // the Internet tab
+    bool installing = false;
+    std::chrono::steady_clock::time_point pressed;
+    std::chrono::steady_clock::time_point closed;
+    wxTheApp->CallAfter([&] {
+        CDialogThemeDownload* dialog = Window().GetDownloadDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == dialog) {
+                closed = std::chrono::steady_clock::now();
+            }
+            event.Skip();
+        });
+        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+        SaveWindowScreenshot(dialog, "theme_download_dialog_listing");
+        // Cancel as soon as the second theme is installed.
+        installing = RunEventLoopUntil(
+            [&] { return FileExists(GetUserThemeFolder() + "/00000002.t2i"); }, std::chrono::seconds(120));
+        wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        pressed = std::chrono::steady_clock::now();
+        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+        click.SetEventObject(cancel);
+        cancel->ProcessWindowEvent(click);
+    });
+    Click(wxEVT_LEFT_DOWN, width - 50, 50); // Refresh
+    ASSERT_TRUE(installing);
+    EXPECT_EQ(Window().GetDownloadDialog(), nullptr);
+    EXPECT_LT(closed - pressed, std::chrono::seconds(1));
+
+    // The job ends in the background, between two installs.
+    CThemeDownloadJob* job = Window().GetEndingDownload();
+    ASSERT_NE(job, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (job->IsBusy() && std::chrono::steady_clock::now() < deadline) {
+        job->WaitForChange(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(job->IsBusy());
+    std::set<std::string> themes;
+    std::set<std::string> markers;
+    for (const auto& entry : fs::directory_iterator(GetUserThemeFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("inter0") && name.ends_with(".tm2")) {
+            themes.insert(name.substr(5, 8));
+        } else if (name.ends_with(".t2i")) {
+            markers.insert(name.substr(0, 8));
+        } else if (name != "inter00000001.tm2" && name != "user000001.tm2") {
+            ADD_FAILURE() << "left in the folder: " << name;
+        }
+    }
+    // Each theme installed has its marker, and each marker its theme (the
+    // fixture's own download, 00000001, was the first installed again).
+    EXPECT_EQ(themes, markers);
+    EXPECT_FALSE(markers.empty());
+    EXPECT_LT(markers.size(), size_t(kThemes));
 }
 
 // The upload is sent on a worker: while the server says nothing, the window

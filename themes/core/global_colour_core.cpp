@@ -15,6 +15,23 @@ constexpr char kApplySiteQuestion[] = "Do you want to apply to all pages?\r\n(Re
 
 const char* const kPresetHueTexts[] = { "0", "-120", "-60", "60", "120", "180" };
 
+// Marks the core's own change of the page while it lasts.
+class COwnChange
+{
+public:
+    explicit COwnChange(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~COwnChange() { m_flag = false; }
+    COwnChange(const COwnChange&) = delete;
+    COwnChange& operator=(const COwnChange&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 } // namespace
 
 void ShiftTreeColours(CLayoutBox& root, int32_t hue, int32_t saturation, int32_t intensity)
@@ -32,6 +49,11 @@ CGlobalColourCore::CGlobalColourCore(CProject& project, CCurrentBox* pCurrentBox
         preset.assign(size_t(kColourPresetWidth) * kColourPresetHeight, 0xFFFFFF);
     }
     m_grab.assign(size_t(kColourGrabWidth) * kColourGrabHeight, 0xFFFFFF);
+}
+
+CGlobalColourCore::~CGlobalColourCore()
+{
+    ForgetLoadedPage();
 }
 
 std::vector<COLORREF> GrabFromPicture(
@@ -61,6 +83,12 @@ void CGlobalColourCore::LoadFromCurrentPage(const std::vector<COLORREF>& grab)
 {
     CProjectPage& page = *m_project.m_pCurrentPage;
     m_pLoadedPage = &page;
+    if (m_pCurrentBox) {
+        // Told after every window that holds a box, so that those commit
+        // their edits before the core puts a page back.
+        m_pCurrentBox->RemoveHolder(*this);
+        m_pCurrentBox->AddHolder(*this);
+    }
     m_workStyle = page.m_background;
     m_savedStyle = page.m_background;
     m_workRoot = page.m_root;
@@ -97,6 +125,26 @@ bool CGlobalColourCore::LoadedPageExists() const
 bool CGlobalColourCore::IsLoadedForCurrentPage() const
 {
     return m_pLoadedPage != nullptr && m_pLoadedPage == m_project.m_pCurrentPage && LoadedPageExists();
+}
+
+void CGlobalColourCore::ForgetLoadedPage()
+{
+    m_pLoadedPage = nullptr;
+    if (m_pCurrentBox) {
+        m_pCurrentBox->RemoveHolder(*this);
+    }
+}
+
+void CGlobalColourCore::BeforeTreeChange()
+{
+    if (m_bChanging || !m_pLoadedPage) {
+        return;
+    }
+    // The page still exists, with every box: the preview goes while it can.
+    if (HasUnappliedValues()) {
+        PutSavedStateBack();
+    }
+    ForgetLoadedPage();
 }
 
 void CGlobalColourCore::ReloadIfPageChanged()
@@ -149,6 +197,7 @@ int32_t CGlobalColourCore::GetLatchedPreset() const
 
 void CGlobalColourCore::ApplyShiftToPage()
 {
+    const COwnChange own(m_bChanging);
     CCurrentBox::CChange change(m_pCurrentBox);
     CProjectPage& page = *m_project.m_pCurrentPage;
     page.m_background = m_workStyle;
@@ -206,6 +255,7 @@ bool CGlobalColourCore::ApplySite(IQuestionPrompter& prompter)
     }
     ReloadIfPageChanged();
     {
+        const COwnChange own(m_bChanging);
         CCurrentBox::CChange change(m_pCurrentBox);
         CProjectPage& current = *m_project.m_pCurrentPage;
         current.m_background = m_workStyle;
@@ -223,29 +273,38 @@ bool CGlobalColourCore::ApplySite(IQuestionPrompter& prompter)
     return true;
 }
 
-bool CGlobalColourCore::RevertUnapplied()
+bool CGlobalColourCore::HasUnappliedValues() const
 {
-    if (std::all_of(m_astrEdit.begin(), m_astrEdit.end(), [](const std::string& text) { return text == "0"; })) {
-        return false;
-    }
-    for (EValue value : { kHue, kSaturation, kIntensity }) {
-        SetSlider(value, 0);
-    }
-    // The copies belong to the page they were loaded from: a page that is
-    // gone, or the copies of another page, never reach the current page.
+    return std::any_of(m_astrEdit.begin(), m_astrEdit.end(), [](const std::string& text) { return text != "0"; });
+}
+
+bool CGlobalColourCore::PutSavedStateBack()
+{
+    // A page that is gone never receives the copies.
     if (!LoadedPageExists()) {
         return false;
     }
-    m_workStyle = m_savedStyle;
-    m_workRoot = m_savedRoot;
-    m_workRoot.LinkParents(nullptr);
     CProjectPage& page = *m_pLoadedPage;
     const bool current = m_pLoadedPage == m_project.m_pCurrentPage;
+    const COwnChange own(m_bChanging);
     CCurrentBox::CChange change(current ? m_pCurrentBox : nullptr);
     page.m_background = m_savedStyle;
     page.m_root = m_savedRoot;
     page.m_root.LinkParents(nullptr);
     return true;
+}
+
+bool CGlobalColourCore::RevertUnapplied()
+{
+    bool reverted = false;
+    if (HasUnappliedValues()) {
+        for (EValue value : { kHue, kSaturation, kIntensity }) {
+            SetSlider(value, 0);
+        }
+        reverted = PutSavedStateBack();
+    }
+    ForgetLoadedPage();
+    return reverted;
 }
 
 std::vector<COLORREF> CGlobalColourCore::MakePreview() const

@@ -6,6 +6,7 @@
 
 #include "model/box/background_style.h"
 #include "model/box/layout_box.h"
+#include "model/project/current_box.h"
 #include "model/types.h"
 
 #include <array>
@@ -15,7 +16,6 @@
 
 class CProject;
 class CProjectPage;
-class CCurrentBox;
 class IQuestionPrompter;
 
 // The grab and the previews: column by column, pixel (x, y) at x * height + y.
@@ -36,7 +36,12 @@ inline constexpr std::array<int32_t, 6> kColourPresetHues { 0, -120, -60, 60, 12
 // Shifts every colour of the box and its whole subtree, parent first.
 void ShiftTreeColours(CLayoutBox& root, int32_t hue, int32_t saturation, int32_t intensity);
 
-class CGlobalColourCore
+// The loaded page is known by its address only while no one else changes
+// the tree or the current page: at such a change (a page switched, deleted
+// or read anew, a design applied) the page first gets its unapplied
+// preview back and is then forgotten, so that a page made later at the
+// same address is never taken for it. The next command loads afresh.
+class CGlobalColourCore : private ICurrentBoxHolder
 {
 public:
     enum EValue
@@ -46,8 +51,11 @@ public:
         kIntensity = 2,
     };
 
-    // pCurrentBox may be null.
+    // pCurrentBox may be null (no change is then told).
     CGlobalColourCore(CProject& project, CCurrentBox* pCurrentBox);
+    ~CGlobalColourCore() override;
+    CGlobalColourCore(const CGlobalColourCore&) = delete;
+    CGlobalColourCore& operator=(const CGlobalColourCore&) = delete;
 
     // Takes the current page's background and tree as the base and the
     // saved state, and the Page View's picture (kColourGrabWidth x
@@ -81,8 +89,9 @@ public:
     bool ApplyPage(); // as Preview, and leaving keeps it
     // Asks first; the current page from the base, every page shifted.
     bool ApplySite(IQuestionPrompter& prompter);
-    // Leaving the panel: with any value not "0" the saved state goes back
-    // into the page it was loaded from (only when that page still exists).
+    // Leaving the panel: with any value not "0" the values go back to 0
+    // and the saved state goes back into the page it was loaded from (only
+    // while that page is still known). The page is forgotten either way.
     bool RevertUnapplied();
 
     // The picture recoloured with the sliders' values.
@@ -92,13 +101,23 @@ public:
     const std::vector<COLORREF>& GetGrab() const { return m_grab; }
 
 private:
+    // ICurrentBoxHolder: another window changes the tree or the page.
+    void BeforeTreeChange() override;
+    void AfterTreeChange() override {}
+
     void ReloadIfPageChanged();
     void ApplyShiftToPage();
     bool LoadedPageExists() const;
+    bool HasUnappliedValues() const;
+    // Puts the saved state into the loaded page; false when there is none.
+    bool PutSavedStateBack();
+    void ForgetLoadedPage();
 
     CProject& m_project;
     CCurrentBox* m_pCurrentBox;
     CProjectPage* m_pLoadedPage = nullptr;
+    // The core's own changes of the page, which it is told of too.
+    bool m_bChanging = false;
     CBackgroundStyle m_workStyle;
     CLayoutBox m_workRoot;
     CBackgroundStyle m_savedStyle;

@@ -1,5 +1,6 @@
 #include "themes/core/theme_download_job.h"
 
+#include "model/files/folder_index.h"
 #include "model/files/message_display.h"
 #include "model/files/program_folders.h"
 #include "model/files/question_prompter.h"
@@ -8,6 +9,7 @@
 #include "themes/core/theme_list.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +89,33 @@ std::optional<std::chrono::steady_clock::time_point> JobDeadline(std::chrono::mi
 
 } // namespace
 
+CThemeInstallResult InstallDownloadedThemes(const std::vector<std::string>& paths, const std::function<bool()>& stop,
+    const std::function<void(bool installed, const std::string& error)>& done)
+{
+    CThemeInstallResult result;
+    CFolderIndexRun run;
+    {
+        const CFolderIndexRun::CScope scope(run);
+        for (const std::string& path : paths) {
+            if (stop()) {
+                break;
+            }
+            CThemeData theme;
+            std::vector<uint8_t> thumbnail;
+            std::string error;
+            const bool installed
+                = theme.ReadExchangeFile(path, thumbnail) && WriteThemeFile(theme, thumbnail, path, &error);
+            result.nInstalled += installed ? 1 : 0;
+            done(installed, error);
+        }
+    }
+    int failure = 0;
+    if (!run.SyncToDisk(&failure)) {
+        result.strSyncError = std::strerror(failure);
+    }
+    return result;
+}
+
 CThemeServerLimits DefaultThemeServerLimits()
 {
     CThemeServerLimits limits;
@@ -151,17 +180,25 @@ void CThemeDownloadJob::Start()
     m_listThread = std::thread(&CThemeDownloadJob::ListThread, this);
 }
 
-void CThemeDownloadJob::Finish()
+void CThemeDownloadJob::Cancel()
 {
     m_bCancel = true;
+    {
+        std::lock_guard lock(m_mutex);
+        m_bQuestionPending = false;
+    }
+    Notify();
+}
+
+void CThemeDownloadJob::Finish()
+{
+    Cancel();
     if (m_listThread.joinable()) {
         m_listThread.join();
     }
     if (m_downloadThread.joinable()) {
         m_downloadThread.join();
     }
-    std::lock_guard lock(m_mutex);
-    m_bQuestionPending = false;
 }
 
 bool CThemeDownloadJob::IsBusy() const
@@ -458,20 +495,30 @@ void CThemeDownloadJob::DownloadThread()
     if (m_bCancel) {
         return;
     }
-    int installed = 0;
-    for (const std::string& path : downloaded) {
-        CThemeData theme;
-        std::vector<uint8_t> thumbnail;
-        if (theme.ReadExchangeFile(path, thumbnail) && WriteThemeFile(theme, thumbnail, path)) {
-            ++installed;
+    // Cancel and the job's time are heeded between installs: a theme is
+    // installed whole or not at all.
+    const CThemeInstallResult result = InstallDownloadedThemes(
+        downloaded, [&] { return m_bCancel || (deadline && std::chrono::steady_clock::now() >= *deadline); },
+        [&](bool installed, const std::string& error) {
+            if (!error.empty()) {
+                AppendDownloadLog(error + "\r\n");
+            }
+            if (!installed) {
+                return;
+            }
             AppendDownloadLog(std::string(kInstalled) + "\r\n");
             {
                 std::lock_guard lock(m_mutex);
                 m_bRefreshThemeList = true;
             }
             Notify();
-        }
+        });
+    if (!result.strSyncError.empty()) {
+        AppendDownloadLog("Error on saving the installed themes: " + result.strSyncError + "\r\n");
     }
-    AppendDownloadLog("Installed " + std::to_string(installed) + " / " + std::to_string(downloaded.size())
+    if (m_bCancel) {
+        return;
+    }
+    AppendDownloadLog("Installed " + std::to_string(result.nInstalled) + " / " + std::to_string(downloaded.size())
         + " theme(s) complete.\r\n");
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -31,6 +32,22 @@ inline constexpr size_t kThemeLogBytes = 102400;
 // Appends the text to the log; a log grown past kThemeLogBytes loses its
 // oldest lines, so that what stays starts with a whole line.
 void AppendThemeLog(std::string& log, std::string_view text);
+
+// Installs downloaded theme exchange files, in order, as downloaded user
+// themes, asking stop before each one. The User Theme folder is listed
+// once for all of them, and what they write reaches the disk with one sync
+// at the end, so the time per theme does not grow with the folder. done
+// follows each file: installed or not, and the reason of a failed write
+// (empty when there is none to tell; a file that is no theme is not
+// reported). The count installed, and the system's reason when the final
+// sync failed.
+struct CThemeInstallResult
+{
+    int nInstalled = 0;
+    std::string strSyncError;
+};
+CThemeInstallResult InstallDownloadedThemes(const std::vector<std::string>& paths, const std::function<bool()>& stop,
+    const std::function<void(bool installed, const std::string& error)>& done);
 
 struct CThemeServerLimits
 {
@@ -91,8 +108,11 @@ public:
     // shows the status message "A theme successfully installed.".
     CThemeDownloadUpdate Poll();
 
-    // Stops both workers at their next checkpoint and waits for them; no
-    // question is asked afterwards.
+    // Tells both workers to stop at their next checkpoint, without waiting
+    // for them; no question is asked afterwards. A theme being installed is
+    // installed whole first.
+    void Cancel();
+    // Cancels and waits for the workers.
     void Finish();
 
     // Whether a worker runs or the question is still to be asked.

@@ -3,12 +3,16 @@
 #include "model/files/message_display.h"
 #include "model/files/path_text.h"
 #include "model/files/question_prompter.h"
+#include "model/formats/background_record.h"
+#include "model/formats/binary_file.h"
+#include "model/formats/layout_tree_record.h"
 #include "model/formats/theme_file.h"
 #include "model/options/settings_store.h"
 #include "model/progress_base.h"
 #include "model/project/current_box.h"
 #include "model/project/project.h"
 #include "model/project/theme_data.h"
+#include "platform/file_digest.h"
 
 #include <filesystem>
 
@@ -25,11 +29,35 @@ void RemoveFile(const std::string& path)
     std::filesystem::remove(path, error);
 }
 
+// Whether two designs store alike: every stored field of the trees and the
+// backgrounds. One that cannot be written counts as different.
+bool SameDesign(const CLayoutBox& root, const CBackgroundStyle& background, const CLayoutBox& otherRoot,
+    const CBackgroundStyle& otherBackground)
+{
+    const auto bytes = [](const CLayoutBox& box, const CBackgroundStyle& style, std::vector<uint8_t>& out) {
+        return WriteToBytes(out, [&](CBinaryWriter& writer) {
+            WriteLayoutTree(writer, box);
+            WriteBackgroundStyle(writer, style);
+        });
+    };
+    std::vector<uint8_t> first;
+    std::vector<uint8_t> second;
+    return bytes(root, background, first) && bytes(otherRoot, otherBackground, second) && first == second;
+}
+
 } // namespace
 
 std::string CheckThemeInputName(const std::string& name)
 {
     return name.find_first_not_of(" \t\r\n\v\f") == std::string::npos ? "Please enter a name." : std::string();
+}
+
+std::string WithThemeExchangeExtension(const std::string& path)
+{
+    if (ExtractFileName(path).empty() || !ExtractExtension(path).empty()) {
+        return path;
+    }
+    return path + ".t3";
 }
 
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
@@ -58,15 +86,20 @@ void CThemeWindowController::SaveCurrentDesign()
 
 void CThemeWindowController::RestoreCurrentDesign()
 {
+    bool changed = false;
     {
         CCurrentBox::CChange change(m_services.pCurrentBox);
         CProjectPage& page = *m_services.pProject->m_pCurrentPage;
+        changed = !SameDesign(page.m_root, page.m_background, m_currentRoot, m_currentBackground);
         page.m_root = m_currentRoot;
         page.m_root.LinkParents(nullptr);
         page.m_background = m_currentBackground;
     }
     m_browser.SetSelected(0);
     m_services.pHost->RepaintView();
+    if (changed) {
+        m_services.pHost->MarkProjectModified();
+    }
 }
 
 void CThemeWindowController::ApplyEmptyDesign()
@@ -88,27 +121,32 @@ void CThemeWindowController::ApplyEmptyDesign()
 
 void CThemeWindowController::ApplyEntry(int32_t index)
 {
+    const int32_t selected = m_browser.GetSelected();
     if (const std::optional<CThemeEntryRef> entry = m_browser.ApplyEntry(index)) {
-        ApplyThemeEntry(*entry);
+        if (!ApplyThemeEntry(*entry)) {
+            // Declined: the design applied last stays marked, and the next
+            // click on the entry asks again.
+            m_browser.SetSelected(selected);
+        }
     }
     m_services.pHost->RepaintView();
 }
 
-void CThemeWindowController::ApplyThemeEntry(const CThemeEntryRef& entry)
+bool CThemeWindowController::ApplyThemeEntry(const CThemeEntryRef& entry)
 {
     IThemeWindowHost& host = *m_services.pHost;
     if (entry.nKind == 0 || entry.nKind == 1) {
         if (entry.nKind == 0) {
-            RestoreCurrentDesign();
+            RestoreCurrentDesign(); // marks the project when it changes the page
         } else {
             ApplyEmptyDesign();
+            host.MarkProjectModified();
         }
-        host.MarkProjectModified();
         host.RefreshAfterDesignChange();
-        return;
+        return true;
     }
     if (entry.bDownloaded && !MayApplyDownloadedTheme(entry.strPath)) {
-        return;
+        return false;
     }
     CProgressBase* progress = host.BeginThemeLoad();
     if (progress) {
@@ -119,7 +157,7 @@ void CThemeWindowController::ApplyThemeEntry(const CThemeEntryRef& entry)
             progress->Finish();
         }
         m_services.pPrompter->Tell("Error on loading the theme.");
-        return;
+        return true;
     }
     if (progress) {
         progress->SetProgress(kLoadingText, 80);
@@ -130,6 +168,7 @@ void CThemeWindowController::ApplyThemeEntry(const CThemeEntryRef& entry)
         progress->SetProgress(kLoadingText, 100);
         progress->Finish();
     }
+    return true;
 }
 
 bool CThemeWindowController::LoadThemeIntoPage(const std::string& path, CProgressBase* progress)
@@ -167,10 +206,12 @@ bool CThemeWindowController::LoadThemeIntoPage(const std::string& path, CProgres
 
 bool CThemeWindowController::MayApplyDownloadedTheme(const std::string& path)
 {
-    const std::string key = ExtractFileName(path);
-    ISettingsStore* settings = m_services.pSettings;
+    // By its contents: a theme downloaded again under the same name may
+    // carry something else.
+    const std::optional<std::string> digest = FileSha256(path);
+    ISettingsStore* settings = digest ? m_services.pSettings : nullptr;
     int32_t agreed = 0;
-    if (settings && settings->ReadInt(kDownloadedThemeConsentSection, key, agreed) && agreed == 1) {
+    if (settings && settings->ReadInt(kDownloadedThemeConsentSection, *digest, agreed) && agreed == 1) {
         return true;
     }
     if (m_services.pPrompter->Ask(kDownloadedThemeQuestion, PromptIcon::Question, PromptButtons::YesNo)
@@ -178,7 +219,7 @@ bool CThemeWindowController::MayApplyDownloadedTheme(const std::string& path)
         return false;
     }
     if (settings) {
-        settings->WriteInt(kDownloadedThemeConsentSection, key, 1);
+        settings->WriteInt(kDownloadedThemeConsentSection, *digest, 1);
         settings->Flush();
     }
     return true;
@@ -285,7 +326,8 @@ void CThemeWindowController::Export()
     theme.m_strName = edited->description.strName;
     theme.m_strAuthorInfo = edited->description.strAuthorInfo;
     theme.m_strAdditionalInfo = edited->description.strAdditionalInfo;
-    if (theme.WriteExchangeFile(edited->strOutputFile, edited->description.strThumbnailPath)) {
+    if (theme.WriteExchangeFile(
+            WithThemeExchangeExtension(edited->strOutputFile), edited->description.strThumbnailPath)) {
         ShowMessageDialog("Exported successfully.");
     } else {
         m_services.pPrompter->Tell("Error on exporting the theme.");

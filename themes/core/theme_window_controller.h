@@ -70,12 +70,17 @@ public:
 // or blanks only, else an empty text (the name keeps its blanks).
 std::string CheckThemeInputName(const std::string& name);
 
+// The file an export writes: a name without an extension gets ".t3", so
+// that the Import dialog's filter shows the file. A path that names no file
+// is kept, for the writer to refuse.
+std::string WithThemeExchangeExtension(const std::string& path);
+
 // The "Empty" design: a bare root box "sitemain", 500 x 300, on a white
 // page (the program's "empty.tm2" holds the same).
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background);
 
 // The settings section where the answers to the downloaded-theme question
-// are kept, one value per installed file name.
+// are kept, one value per installed file's SHA-256 digest.
 inline constexpr char kDownloadedThemeConsentSection[] = "Downloaded Theme Consent";
 
 class CThemeWindowController
@@ -98,7 +103,9 @@ public:
     CThemeBrowser& Browser() { return m_browser; }
     const CThemeBrowser& Browser() const { return m_browser; }
 
-    // The main window's entry points.
+    // The main window's entry points. A restore that changes the page
+    // marks the project modified; the Theme panel stores the page first,
+    // so that opening the panel changes nothing.
     void SaveCurrentDesign();
     void RestoreCurrentDesign();
     void ApplyEmptyDesign();
@@ -109,8 +116,9 @@ public:
 
     // A browser click on an entry of the shown list.
     void ApplyEntry(int32_t index);
-    // Applies one entry; see CThemeEntryRef.
-    void ApplyThemeEntry(const CThemeEntryRef& entry);
+    // Applies one entry; see CThemeEntryRef. False when the user declined
+    // a downloaded theme; a theme that failed to load counts as tried.
+    bool ApplyThemeEntry(const CThemeEntryRef& entry);
 
     // A command of the pop-up menus.
     void OnCommand(int32_t command);
