@@ -1,11 +1,15 @@
 #include "generator/generate_error.h"
 #include "generator/preview_page_writer.h"
 #include "generator/site_generator.h"
+#include "imaging/output/image_output_context.h"
 #include "model/files/known_folders.h"
+#include "model/formats/project_file.h"
+#include "model/options/global_option.h"
 #include "model/progress_base.h"
 
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/file_signatures.h"
+#include "tests/support/limited_program.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -641,6 +645,27 @@ TEST_F(SiteGeneration, AFailedRunLeavesTheSiteAllOldAndTheNextOneAllNew)
         std::string::npos);
     EXPECT_NE(
         Read("index.html").find("#sitemain {position:relative; clear:both; width:800px;"), std::string::npos);
+}
+
+// Regression: nothing ignored SIGXFSZ, so under `ulimit -f` the first write
+// past the limit killed the tool (here in a child that keeps the signal's
+// default action) instead of failing with the system's reason.
+TEST_F(SiteGeneration, TheToolUnderAFileSizeLimitSaysWhyAndLeavesTheOldSite)
+{
+    Fill();
+    Generate();
+    const auto before = SnapshotTree(Output());
+    m_pProject->GetPage(1)->m_strCustomTagsBeforeBodyEnd = "<!--" + std::string(40000, 'x') + "-->";
+    const std::string projectFile = m_scratch.Path("site.kvp");
+    ASSERT_TRUE(WriteProjectFile(*m_pProject, projectFile));
+    CLimitedProgram tool({ TESSELLON_GENERATE_SITE, projectFile, Output() }, 32 * 1024);
+    ASSERT_TRUE(tool.Started());
+    tool.Wait();
+    EXPECT_EQ(tool.TermSignal(), 0) << tool.Output();
+    EXPECT_EQ(tool.ExitCode(), 1) << tool.Output();
+    EXPECT_NE(tool.Output().find("Error on generating the website - "), std::string::npos) << tool.Output();
+    EXPECT_NE(tool.Output().find("File too large"), std::string::npos) << tool.Output();
+    EXPECT_EQ(SnapshotTree(Output()), before);
 }
 
 // Regression: a picture that could not be copied was left out of the page
