@@ -33,11 +33,13 @@ endif()
 
 # Where the tests find their fixtures, and where they make their scratch
 # folders: in the build tree, not the shared temporary folder. The program
-# refuses to clear or write sites into system trees (/tmp, /root, /var …),
-# so a build tree that lies in one gets its scratch folders under /home.
+# refuses to clear or write sites into system trees (/root, /var …) unless
+# they lie in the user's home, and the tests give themselves a home in the
+# scratch folder; so a build tree that lies in one gets its scratch folders
+# under /home. (A folder the user made below /tmp is the user's.)
 set(TESSELLON_TEST_DATA_DIR ${PROJECT_SOURCE_DIR}/tests/data)
 file(REAL_PATH ${PROJECT_BINARY_DIR} tessellon_binary_dir)
-if(tessellon_binary_dir MATCHES "^/(bin|boot|dev|etc|lib[^/]*|proc|run|sbin|sys|usr|var|opt|srv|tmp|root)(/|$)")
+if(tessellon_binary_dir MATCHES "^/(bin|boot|dev|etc|lib[^/]*|proc|run|sbin|sys|usr|var|opt|srv|root)(/|$)")
   string(MD5 tessellon_build_hash ${tessellon_binary_dir})
   set(TESSELLON_TEST_SCRATCH_DIR /home/tessellon-test-scratch/${tessellon_build_hash})
 else()

@@ -327,7 +327,8 @@ TEST_F(SiteGeneration, TheFolderGuardRefusesSystemAndCrowdedFolders)
     };
     const std::string systemFolder = "The output folder is a system folder.";
     EXPECT_EQ(verdict("/"), "Output folder is too short. ( It maybe a root folder. ) ");
-    EXPECT_EQ(verdict("/tmp/site"), systemFolder);
+    EXPECT_EQ(verdict("/tmp"), systemFolder);
+    EXPECT_EQ(verdict("/root/site"), systemFolder); // home is elsewhere
     EXPECT_EQ(verdict("/etc/apt"), systemFolder);
     EXPECT_EQ(verdict(m_scratch.Path("home")), systemFolder);
     EXPECT_EQ(verdict(m_scratch.Path("home") + "/./"), systemFolder);
