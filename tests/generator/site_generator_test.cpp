@@ -755,6 +755,65 @@ TEST_F(SiteGeneration, AGeneratedPictureThatCannotBeWrittenFailsTheRunAndNamesIt
     EXPECT_TRUE(fs::exists(Output() + "/index.html"));
 }
 
+// An advert box drawing its text into its picture.
+CLayoutBox AdvertBox(const char* name, int width, int height)
+{
+    CLayoutBox box = WithType(MakeBox(name, width, height), ElementType::Advert);
+    box.m_element.m_abFlag[0] = true;
+    box.m_element.m_astrText[1] = "Sale";
+    box.m_element.m_astrText[2] = "DejaVu Sans";
+    box.m_element.m_anValue[1] = 12;
+    return box;
+}
+
+// Regression: an advert picture too large to make and a background pattern
+// number beyond the pattern list were left out without a word.
+TEST_F(SiteGeneration, PicturesTooLargeToMakeAndUnknownPatternsAreListed)
+{
+    Fill();
+    CProjectPage& home = *m_pProject->GetPage(0);
+    home.m_root.m_vecChildren.push_back(AdvertBox("huge ad", 70000, 20));
+    CLayoutBox patterned = MakeBox("patterned", 200, 30);
+    patterned.m_background.m_nKind = 3;
+    patterned.m_background.m_nPattern = 57;
+    home.m_root.m_vecChildren.push_back(patterned);
+    home.m_root.LinkParents(nullptr);
+
+    const std::unique_ptr<CSiteGenerator> generator = Generate();
+    std::map<std::string, CMissingPicture> byBox;
+    for (const CMissingPicture& missing : generator->m_vecMissingPictures) {
+        EXPECT_EQ(missing.m_strPage, "index.html");
+        byBox[missing.m_strBox] = missing;
+    }
+    ASSERT_EQ(byBox.size(), 2u);
+    EXPECT_EQ(byBox["huge ad"].m_strPath, "advert picture of 70000 x 20 pixels");
+    EXPECT_NE(byBox["huge ad"].m_strReason.find("larger than a picture may hold"), std::string::npos);
+    EXPECT_EQ(byBox["patterned"].m_strPath, "background pattern 57");
+    EXPECT_EQ(byBox["patterned"].m_strReason, "the pattern list has 0 patterns");
+}
+
+// Regression: an advert text picture that could not be written was left
+// out of the page, the one picture writer that did not fail the run.
+TEST_F(SiteGeneration, AnAdvertPictureThatCannotBeWrittenFailsTheRunAndNamesIt)
+{
+    m_pProject->m_strOutputFolder = Output();
+    m_pProject->m_nImageFolderMode = 1;
+    m_pProject->m_strImageFolder = "pictures";
+    CLayoutBox& root = m_pProject->GetPage(0)->m_root;
+    root.m_vecChildren.push_back(AdvertBox("ad", 300, 100));
+    root.LinkParents(nullptr);
+    std::string message;
+    {
+        CFileSizeLimit limit(8);
+        message = GenerateError(*m_pProject);
+    }
+    EXPECT_NE(message.find("Cannot write the picture " + Output() + "/pictures/adv1.jpg: File too large"),
+        std::string::npos)
+        << message;
+    EXPECT_FALSE(fs::exists(Output() + "/index.html"));
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/adv1.jpg"));
+}
+
 // Regression: with the output folder a symbolic link, cleaning deleted the
 // plain files of the folder it pointed to.
 TEST_F(SiteGeneration, CleaningNeverClearsThroughALink)
