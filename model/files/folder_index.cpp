@@ -253,6 +253,16 @@ void CFolderIndex::Remove(const std::string& name)
     NoteFolderTimes();
 }
 
+void CFolderIndex::Reserve(const std::string& name)
+{
+    m_taken.insert(name);
+    const auto known = m_fileByName.find(name);
+    if (known != m_fileByName.end()) {
+        m_vecFiles[known->second].m_bRemoved = true;
+        m_fileByName.erase(known);
+    }
+}
+
 void CFolderIndex::NoteFolderTimes()
 {
     struct stat info;

@@ -57,6 +57,9 @@ public:
     // The run wrote the regular file `name` with these bytes, or removed it.
     void Add(const std::string& name, const void* bytes, size_t count);
     void Remove(const std::string& name);
+    // The run will write `name` later (a page): no name search gives it, and
+    // the file there now is no longer offered as identical to anything.
+    void Reserve(const std::string& name);
 
     // Whether the folder changed since the index last saw it (by its
     // modification and change times): someone else wrote into it.

@@ -615,6 +615,49 @@ std::string GenerateError(CProject& project)
     return "(no error)";
 }
 
+// Regression: the folder rule held only for a folder that was there, so a
+// first run into a new folder below /tmp worked and the next was refused;
+// a site was written straight into the home folder when it was not cleared.
+TEST_F(SiteGeneration, TheFirstAndEveryLaterRunGetTheSameAnswerForTheFolder)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    std::string made = "/tmp/tessellon-site-test.XXXXXX";
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    fs::remove(made); // the first run makes it
+    struct CFolderCase
+    {
+        std::string m_strFolder;
+        bool m_bClean;
+        bool m_bAllowed;
+    };
+    const CFolderCase cases[] = {
+        { made, true, true },
+        { m_scratch.Path("home/sites/mine"), true, true },
+        { m_scratch.Path("home"), true, false },
+        { m_scratch.Path("home"), false, false },
+        { m_scratch.Path("home/Documents"), false, false },
+    };
+    for (const CFolderCase& c : cases) {
+        SCOPED_TRACE(c.m_strFolder + (c.m_bClean ? ", cleaned" : ""));
+        m_pProject = std::make_unique<CProject>();
+        Fill();
+        m_pProject->m_strOutputFolder = c.m_strFolder;
+        m_pProject->m_nImageFolderMode = 0;
+        m_pProject->m_bCleanOutputFolder = c.m_bClean;
+        const auto before = SnapshotTree(m_scratch.Path("home"));
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            const std::string message = GenerateError(*m_pProject);
+            EXPECT_EQ(message, c.m_bAllowed ? "(no error)" : "The output folder is a system folder.");
+        }
+        if (!c.m_bAllowed) {
+            EXPECT_EQ(SnapshotTree(m_scratch.Path("home")), before);
+        }
+    }
+    std::error_code error;
+    fs::remove_all(made, error);
+}
+
 // Regression: the files were renamed one at a time, so a write that failed
 // part-way left the new style sheet beside old pages whose rules it lacked.
 TEST_F(SiteGeneration, AFailedRunLeavesTheSiteAllOldAndTheNextOneAllNew)
@@ -907,8 +950,97 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageCollisions,
             "(page 1)", "(page 2)" },
         CCollisionCase { "PageNamedLikeTheStyleSheet",
             [](CProject& p) { p.GetPage(0)->m_strFileName = "Style.CSS"; }, "\"Style.CSS\" (page 1)",
-            "style sheet \"style.css\"" }),
+            "style sheet \"style.css\"" },
+        // Regression: a page named like a generated picture in the folder the
+        // pictures go to overwrote that picture.
+        CCollisionCase { "PageNamedLikeAPictureBesideThePages",
+            [](CProject& p) {
+                p.m_nImageFolderMode = 0;
+                p.GetPage(1)->m_strFileName = "umd1.gif";
+            },
+            "\"info/umd1.gif\" (page 2)", "has the name of a picture" },
+        CCollisionCase { "PageNamedLikeAPictureInTheImageFolder",
+            [](CProject& p) {
+                p.GetPage(1)->m_strSubPath = "pictures";
+                p.GetPage(1)->m_strFileName = "UMD1.GIF";
+            },
+            "\"pictures/UMD1.GIF\" (page 2)", "has the name of a picture" },
+        CCollisionCase { "PageNamedLikeAPictureInAnImageFolderOfItsOwn",
+            [](CProject& p) {
+                p.m_nImageFolderMode = 2;
+                p.m_strCustomImageFolder = p.m_strOutputFolder + "/own";
+                p.GetPage(0)->m_strSubPath = "own";
+                p.GetPage(0)->m_strFileName = "t5l3.jpg";
+            },
+            "\"own/t5l3.jpg\" (page 1)", "has the name of a picture" },
+        CCollisionCase { "StyleSheetNamedLikeAPictureBesideThePages",
+            [](CProject& p) {
+                p.m_nImageFolderMode = 0;
+                p.m_strCssFile = "lrs2.gif";
+            },
+            "style sheet \"lrs2.gif\"", "has the name of a picture" },
+        // Regression: a page was written over an additional file copied to
+        // its name.
+        CCollisionCase { "AdditionalFileAtAPage",
+            [](CProject& p) { p.m_vecAdditionalFiles.push_back({ "/elsewhere/index.html", "<Output Folder>" }); },
+            "additional file /elsewhere/index.html", "the page \"index.html\" (page 1)" },
+        CCollisionCase { "AdditionalFileAtTheStyleSheet",
+            [](CProject& p) { p.m_vecAdditionalFiles.push_back({ "/elsewhere/Style.css", "<Output Folder>" }); },
+            "additional file /elsewhere/Style.css", "the style sheet \"style.css\"" }),
     [](const testing::TestParamInfo<CCollisionCase>& info) { return std::string(info.param.m_pName); });
+
+// Every reference of the file that names a GIF or JPEG file leads to one.
+void ExpectPictureReferencesArePictures(const fs::path& file)
+{
+    const std::string text = ReadFile(file);
+    static const std::regex reference(R"re((?:src|href)="([^"]*\.(?:gif|jpg))"|url\("([^"]*\.(?:gif|jpg))"\))re");
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+        const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+        const std::string bytes = ReadFile(file.parent_path() / target).substr(0, 4);
+        EXPECT_TRUE(bytes == "GIF8" || bytes.starts_with("\xFF\xD8")) << file << " -> " << target;
+    }
+}
+
+// Regression: a copied picture took the name of a page in the image folder
+// (or an older copy there was used again), and the page was written over it.
+TEST_F(SiteGeneration, ACopiedPictureNeverTakesAPagesName)
+{
+    Fill();
+    Generate(); // the copy of "my photo.gif" is pictures/my_photo.gif
+    CProjectPage& about = *m_pProject->GetPage(1);
+    about.m_strSubPath = "pictures";
+    about.m_strFileName = "my_photo.gif";
+    for (const bool fresh : { false, true }) {
+        SCOPED_TRACE(fresh ? "into a new folder" : "over the older copy");
+        if (fresh) {
+            fs::remove_all(Output());
+        }
+        Generate();
+        EXPECT_NE(Read("pictures/my_photo.gif").find("<html"), std::string::npos);
+        ExpectPictureReferencesArePictures(Output() + "/index.html");
+        ExpectPictureReferencesArePictures(Output() + "/style.css");
+        ExpectPictureReferencesArePictures(Output() + "/pictures/my_photo.gif");
+    }
+}
+
+// The pages' check knows every name a generated picture gets.
+TEST_F(SiteGeneration, EveryGeneratedPictureHasTheNameFormThePagesAreCheckedFor)
+{
+    FillBackgroundFixture(*m_pProject, Output());
+    CGenerationSettings settings;
+    settings.m_vecPatternPaths = BuiltInPatternList();
+    CSiteGenerator generator(m_pProject.get(), settings, nullptr);
+    ASSERT_TRUE(generator.Generate(false));
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Output())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".gif") || name.ends_with(".jpg")) {
+            EXPECT_TRUE(HasGeneratedImageNameForm(name)) << name;
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 20);
+}
 
 // Regression: every message said "Cannot write the file ..." and nothing of
 // why.
