@@ -14,23 +14,41 @@
 
 namespace {
 
-// A folder of this process for the template library and the export.
-const std::string& ScratchFolder()
+// A folder of this input's own for the template library and the export,
+// removed again after it, so that no input sees what another wrote and
+// nothing is left in the temporary folder.
+class CInputFolder
 {
-    static const std::string folder = [] {
+public:
+    CInputFolder()
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_layout_tool.XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        return made ? std::string(made) : std::string("/tmp");
-    }();
-    return folder;
-}
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        m_strPath = pattern;
+    }
+    ~CInputFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_strPath, error);
+    }
+    CInputFolder(const CInputFolder&) = delete;
+    CInputFolder& operator=(const CInputFolder&) = delete;
+    const std::string& Path() const { return m_strPath; }
+
+private:
+    std::string m_strPath;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputFolder folder;
     layoutsteps::CChoiceBytes choices(data, size);
-    layoutsteps::CLayoutToolSteps steps(choices, ScratchFolder());
+    layoutsteps::CLayoutToolSteps steps(choices, folder.Path());
     for (int step = 0; step < 2000 && !choices.Exhausted(); ++step) {
         const std::string broken = steps.Step();
         if (!broken.empty()) {
