@@ -204,11 +204,10 @@ void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders)
 
 void CheckSiteFoldersAllowed(const CProject& project, const CSiteFolders& folders)
 {
-    if (IsReservedSystemFolder(folders.m_strOutputFolder)) {
+    // The clean step's own words, whichever of the two it would clear.
+    if (IsReservedSystemFolder(folders.m_strOutputFolder)
+        || (folders.HasImageFolder() && IsReservedSystemFolder(folders.m_strImageFolder))) {
         throw CGenerateError("The output folder is a system folder.");
-    }
-    if (folders.HasImageFolder() && IsReservedSystemFolder(folders.m_strImageFolder)) {
-        throw CGenerateError("The image folder " + folders.m_strImageFolder + " is a system folder.");
     }
     for (const CProjectPage& page : project.m_listPages) {
         const std::string folder = folders.PageFolder(page);

@@ -82,6 +82,8 @@ private:
     };
     void IndexSizes();
     void AddFile(CFile file);
+    // The file of that name is no longer one of the folder's files.
+    void DropFile(const std::string& name);
     void FileByDigest(CSizeGroup& group, size_t index);
     void NoteFolderTimes();
 

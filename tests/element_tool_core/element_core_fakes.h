@@ -1,9 +1,11 @@
 // Test support for the Element Tool's core, shared by the pages' headless
 // tests and the random steps (no test framework): the control surface
-// without windows, and a byte snapshot of a tree to tell writes apart.
+// without windows, a view of the controller that shows nothing, and a byte
+// snapshot of a tree to tell writes apart.
 #pragma once
 
 #include "element_tool/core/control_surface.h"
+#include "element_tool/core/element_tool_controller.h"
 #include "model/box/layout_box.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/layout_file.h"
@@ -65,6 +67,18 @@ private:
     }
 
     std::map<int, CControl> m_controls;
+};
+
+// A view of the Element Tool's controller that shows nothing.
+class CQuietView : public IElementToolView
+{
+public:
+    void ShowScope(const std::vector<CScopeItem>&, int) override {}
+    void RenameScopeItem(int, const std::string&) override {}
+    void ShowTabs(const std::vector<CElementTab>&, int) override {}
+    void ShowPage(PageKind) override {}
+    void RepaintPreview() override {}
+    void PreparePages(const CLayoutBox*) override {}
 };
 
 // Everything the layout file stores of the tree, as bytes.

@@ -228,17 +228,6 @@ public:
     std::string m_strHtml;
 };
 
-class CQuietView : public IElementToolView
-{
-public:
-    void ShowScope(const std::vector<CScopeItem>&, int) override {}
-    void RenameScopeItem(int, const std::string&) override {}
-    void ShowTabs(const std::vector<CElementTab>&, int) override {}
-    void ShowPage(PageKind) override {}
-    void RepaintPreview() override {}
-    void PreparePages(const CLayoutBox*) override {}
-};
-
 // A page of a box of every kind, in groups of both directions.
 inline CLayoutBox EveryKindPage(int variant)
 {
@@ -692,7 +681,7 @@ private:
     std::deque<CChoiceListView> m_lists;
     CChoiceIconPicker m_picker;
     CFakeFragmentEditor m_editor;
-    CQuietView m_view;
+    elementtest::CQuietView m_view;
     std::unique_ptr<CElementToolController> m_tool;
     std::array<CPageSlot, size_t(PageKind::Count)> m_pages;
     std::pair<CPropertyPage*, int> m_focus {};

@@ -1,4 +1,5 @@
 #include "model/files/known_folders.h"
+#include "tests/support/made_folder.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -87,39 +88,15 @@ TEST_F(ReservedFolderTest, RefusesSystemAndPersonalFoldersInEveryForm)
     }
 }
 
-// A folder below /tmp, made by this test (removed again at the end).
-class CTemporaryFolder
-{
-public:
-    CTemporaryFolder()
-    {
-        std::string pattern = "/tmp/tessellon-folder-test.XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        m_path = pattern;
-    }
-    ~CTemporaryFolder()
-    {
-        std::error_code error;
-        fs::remove_all(m_path, error);
-    }
-    CTemporaryFolder(const CTemporaryFolder&) = delete;
-    CTemporaryFolder& operator=(const CTemporaryFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 // Regression: a site folder the user made below /tmp, and anything in a
 // home folder that lies in a system tree (root's /root), were refused; and
 // as the check ran only on folders that existed, a first run into a new
 // folder there worked and the second was refused.
 TEST_F(ReservedFolderTest, FoldersTheUserMakesBelowTmpAndInsideTheHomeAreAllowed)
 {
-    CTemporaryFolder mine;
-    CTemporaryFolder others;
+    // Folders below /tmp, made by this test.
+    const CMadeFolder mine("/tmp/tessellon-folder-test.XXXXXX");
+    const CMadeFolder others("/tmp/tessellon-folder-test.XXXXXX");
     const bool canGiveAway = chown(others.Path().c_str(), 65534, 65534) == 0 && geteuid() != 65534;
     struct Case
     {

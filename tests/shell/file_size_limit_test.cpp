@@ -93,15 +93,14 @@ TEST_F(ProgramUnderFileSizeLimit, OpenSaveAndGenerateSayWhyAndKeepTheOldFiles)
     const std::string& output = child.Output();
     ASSERT_EQ(child.TermSignal(), 0) << output;
     EXPECT_EQ(child.ExitCode(), 0) << output;
-    for (const char* message : { "message: Fail to create Preview Data.", "message: Error on generating the website - " }) {
-        EXPECT_NE(output.find(message), std::string::npos) << message << "\n" << output;
+    // A message for each, with the system's reason.
+    for (const char* start :
+        { "Fail to create Preview Data.", "Error on saving.", "Error on generating the website - " }) {
+        const size_t at = output.find(std::string("message: ") + start);
+        ASSERT_NE(at, std::string::npos) << start << "\n" << output;
+        const std::string message = output.substr(at, output.find("\nmessage: ", at + 1) - at);
+        EXPECT_NE(message.find("File too large"), std::string::npos) << message;
     }
-    size_t tooLarge = 0;
-    for (size_t at = output.find("File too large"); at != std::string::npos;
-         at = output.find("File too large", at + 1)) {
-        ++tooLarge;
-    }
-    EXPECT_EQ(tooLarge, 3u) << output; // the preview, the save, the site
     EXPECT_EQ(ReadFile(project), projectBytes);
     EXPECT_EQ(SnapshotTree(m_scratch.Path("site")), site);
 }
