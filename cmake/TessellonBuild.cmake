@@ -24,7 +24,9 @@ if(TESSELLON_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "TESSELLON_FUZZ needs clang")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour ends the run, so that libFuzzer keeps the input.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(TESSELLON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -33,11 +35,13 @@ endif()
 
 # Where the tests find their fixtures, and where they make their scratch
 # folders: in the build tree, not the shared temporary folder. The program
-# refuses to clear or write sites into system trees (/tmp, /root, /var …),
-# so a build tree that lies in one gets its scratch folders under /home.
+# refuses to clear or write sites into system trees (/root, /var …) unless
+# they lie in the user's home, and the tests give themselves a home in the
+# scratch folder; so a build tree that lies in one gets its scratch folders
+# under /home. (A folder the user made below /tmp is the user's.)
 set(TESSELLON_TEST_DATA_DIR ${PROJECT_SOURCE_DIR}/tests/data)
 file(REAL_PATH ${PROJECT_BINARY_DIR} tessellon_binary_dir)
-if(tessellon_binary_dir MATCHES "^/(bin|boot|dev|etc|lib[^/]*|proc|run|sbin|sys|usr|var|opt|srv|tmp|root)(/|$)")
+if(tessellon_binary_dir MATCHES "^/(bin|boot|dev|etc|lib[^/]*|proc|run|sbin|sys|usr|var|opt|srv|root)(/|$)")
   string(MD5 tessellon_build_hash ${tessellon_binary_dir})
   set(TESSELLON_TEST_SCRATCH_DIR /home/tessellon-test-scratch/${tessellon_build_hash})
 else()
@@ -117,8 +121,9 @@ endfunction()
 # tessellon_add_fuzz_target(NAME SOURCE LIBS libs... CORPUS folder)
 # A libFuzzer entry point. In the ordinary build it is linked with a small
 # driver that runs every file of the corpus once, and CTest runs it as a
-# regression test; with TESSELLON_FUZZ it is linked with libFuzzer itself
-# for long runs (tools/fuzz.sh).
+# regression test (with a temporary folder of its own, which it must leave
+# empty); with TESSELLON_FUZZ it is linked with libFuzzer itself for long
+# runs (tools/fuzz.sh).
 function(tessellon_add_fuzz_target name source)
   cmake_parse_arguments(ARG "" "CORPUS" "LIBS" ${ARGN})
   if(TESSELLON_FUZZ)
@@ -126,7 +131,9 @@ function(tessellon_add_fuzz_target name source)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
     add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
-    add_test(NAME ${name}_corpus COMMAND ${name} ${ARG_CORPUS})
+    add_test(NAME ${name}_corpus COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
+      -DCORPUS=${ARG_CORPUS} -DTEMP=${CMAKE_CURRENT_BINARY_DIR}/${name}_temp
+      -P ${PROJECT_SOURCE_DIR}/tests/fuzz/run_corpus.cmake)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()

@@ -2,7 +2,12 @@
 #include "generator/additional_file_target.h"
 
 #include "generator/site_paths.h"
+#include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
+#include "model/project/project.h"
+
+#include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -83,4 +88,28 @@ std::string ResolveAdditionalFileFolder(std::string_view target, const std::stri
         return {};
     }
     return JoinSitePath(*folder, parsed.m_strSubFolder);
+}
+
+CAdditionalFileFolders::CAdditionalFileFolders(std::string output, std::string image, std::string upper)
+    : m_strOutput(std::move(output))
+    , m_strImage(std::move(image))
+    , m_strUpper(std::move(upper))
+{
+}
+
+CAdditionalFileFolders::CAdditionalFileFolders(const CSiteFolders& folders)
+    : CAdditionalFileFolders(folders.m_strOutputFolder,
+          folders.HasImageFolder() ? folders.m_strImageFolder : folders.m_strOutputFolder,
+          std::filesystem::path(folders.m_strOutputFolder).parent_path().string())
+{
+}
+
+std::string CAdditionalFileFolders::PathOf(const CAdditionalFile& file) const
+{
+    const std::string folder = ResolveAdditionalFileFolder(file.m_strOutputFolder, m_strOutput, m_strImage, m_strUpper);
+    const std::string name = std::filesystem::path(MakeNativePath(file.m_strFile)).filename().string();
+    if (folder.empty() || !IsSafeFileName(name)) {
+        return {};
+    }
+    return JoinSitePath(folder, name);
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+struct CAdditionalFile;
+class CSiteFolders;
+
 enum class EAdditionalFileDestination
 {
     kOutputFolder = 0,
@@ -41,3 +44,22 @@ std::string MakeAdditionalFileTarget(EAdditionalFileDestination destination, con
 // its sub-folder would lead out of the folder it names.
 std::string ResolveAdditionalFileFolder(std::string_view target, const std::string& outputFolder,
     const std::string& imageFolder, const std::string& upperFolder);
+
+// The folders of a site that additional files are copied into.
+class CAdditionalFileFolders
+{
+public:
+    // The output folder, the image folder (the output folder when images go
+    // beside the pages) and the output folder's parent.
+    CAdditionalFileFolders(std::string output, std::string image, std::string upper);
+    explicit CAdditionalFileFolders(const CSiteFolders& folders);
+
+    // Where the file is copied: its target's folder and its source's file
+    // name; empty when it is not copied (a target of none of the forms, a
+    // sub-folder leading out, or a name that is not a plain file name).
+    std::string PathOf(const CAdditionalFile& file) const;
+
+    std::string m_strOutput;
+    std::string m_strImage;
+    std::string m_strUpper;
+};

@@ -5,6 +5,7 @@
 #include "generator/generation_settings.h"
 #include "generator/render_node.h"
 #include "generator/site_paths.h"
+#include "imaging/output/missing_pictures.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
@@ -282,6 +283,8 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
     case 3: {
         const int pattern = background.m_nPattern;
         if (pattern < 0 || size_t(pattern) >= m_settings.m_vecPatternPaths.size()) {
+            CMissingPictureLog::Note(&box, "background pattern " + std::to_string(pattern),
+                "the pattern list has " + std::to_string(m_settings.m_vecPatternPaths.size()) + " patterns");
             return {};
         }
         return MakeCssBackground("",

@@ -6,6 +6,7 @@
 #include "generator/page_encoding.h"
 #include "generator/page_writer.h"
 #include "generator/site_file_set.h"
+#include "imaging/output/image_output_context.h"
 #include "model/files/file_routines.h"
 #include "model/files/folder_index.h"
 #include "model/files/folder_tree.h"
@@ -62,26 +63,24 @@ private:
 bool CopyAdditionalFileList(const std::string& outputFolder, const std::vector<CAdditionalFile>& files,
     const std::string& imageFolder, const std::string& upperFolder, size_t* copiedCount, std::string* failure)
 {
+    const CAdditionalFileFolders targets(outputFolder, imageFolder, upperFolder);
     size_t copied = 0;
     for (const CAdditionalFile& file : files) {
-        const std::string source = MakeNativePath(file.m_strFile);
-        const std::string folder
-            = ResolveAdditionalFileFolder(file.m_strOutputFolder, outputFolder, imageFolder, upperFolder);
-        const std::string name = fs::path(source).filename().string();
-        if (folder.empty() || !IsSafeFileName(name)) {
+        const std::string target = targets.PathOf(file);
+        if (target.empty()) {
             continue;
         }
         // A relative path would be looked up from wherever the program was
         // started.
+        const std::string source = MakeNativePath(file.m_strFile);
         if (source.front() != '/') {
             if (failure) {
                 *failure = "Cannot copy the additional file " + source + ": it is not a full path";
             }
             return false;
         }
-        const std::string target = JoinSitePath(folder, name);
         std::error_code error;
-        fs::create_directories(folder, error);
+        fs::create_directories(fs::path(target).parent_path(), error);
         // A file kept in the output folder is its own additional file; a
         // link there to the source is replaced by a copy.
         if (!fs::is_symlink(target, error) && fs::equivalent(source, target, error)) {
@@ -149,9 +148,15 @@ void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders)
     };
     const std::string& output = folders.m_strOutputFolder;
     const size_t outputLength = output.size() + (output.ends_with('/') ? 0 : 1);
-    const auto describe = [&](const std::string& path, int number) {
-        return "\"" + path.substr(std::min(outputLength, path.size())) + "\" (page " + std::to_string(number)
-            + ")";
+    const auto inSite = [&](const std::string& path) {
+        return "\"" + path.substr(std::min(outputLength, path.size())) + "\"";
+    };
+    const auto describe
+        = [&](const std::string& path, int number) { return inSite(path) + " (page " + std::to_string(number) + ")"; };
+    // Pictures go to the image folder, or without one beside the pages and
+    // the style sheet.
+    const auto inPictureFolder = [&](const std::string& path) {
+        return !folders.HasImageFolder() || fs::path(path).parent_path() == folders.m_strImageFolder;
     };
     std::unordered_map<std::string, std::pair<std::string, int>> taken;
     int number = 0;
@@ -162,11 +167,53 @@ void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders)
             throw CGenerateError("The page " + describe(path, number) + " would overwrite the style sheet \""
                 + folders.m_strStyleSheetName + "\". Rename the page or the style sheet.");
         }
+        if (inPictureFolder(path) && HasGeneratedImageNameForm(fs::path(path).filename().string())) {
+            throw CGenerateError("The page " + describe(path, number)
+                + " has the name of a picture the site may get (a short name, a number and \".gif\" or "
+                  "\".jpg\") in the folder its pictures go to. Rename the page.");
+        }
         const auto [found, added] = taken.emplace(key(path), std::make_pair(path, number));
         if (!added) {
             throw CGenerateError("The pages " + describe(found->second.first, found->second.second) + " and "
                 + describe(path, number)
                 + " would be written to the same file (letter case does not count). Rename one of them.");
+        }
+    }
+    if (folders.HasStyleSheet() && inPictureFolder(folders.m_strStyleSheetPath)
+        && HasGeneratedImageNameForm(folders.m_strStyleSheetName)) {
+        throw CGenerateError("The style sheet " + inSite(folders.m_strStyleSheetPath)
+            + " has the name of a picture the site may get. Rename the style sheet.");
+    }
+    // The additional files are copied before the pages and the style sheet
+    // are written over them.
+    const CAdditionalFileFolders targets(folders);
+    for (const CAdditionalFile& file : project.m_vecAdditionalFiles) {
+        const std::string target = targets.PathOf(file);
+        if (target.empty()) {
+            continue;
+        }
+        const auto page = taken.find(key(target));
+        if (page != taken.end() || (folders.HasStyleSheet() && key(target) == key(folders.m_strStyleSheetPath))) {
+            throw CGenerateError("The additional file " + MakeNativePath(file.m_strFile) + " would be copied to "
+                + (page != taken.end() ? "the page " + describe(page->second.first, page->second.second)
+                                       : "the style sheet " + inSite(folders.m_strStyleSheetPath))
+                + ". Rename one of them.");
+        }
+    }
+}
+
+void CheckSiteFoldersAllowed(const CProject& project, const CSiteFolders& folders)
+{
+    // The clean step's own words, whichever of the two it would clear.
+    if (IsReservedSystemFolder(folders.m_strOutputFolder)
+        || (folders.HasImageFolder() && IsReservedSystemFolder(folders.m_strImageFolder))) {
+        throw CGenerateError("The output folder is a system folder.");
+    }
+    for (const CProjectPage& page : project.m_listPages) {
+        const std::string folder = folders.PageFolder(page);
+        if (folder != folders.m_strOutputFolder && IsReservedSystemFolder(folder)) {
+            throw CGenerateError("The folder " + folder + " of the page \"" + page.m_strFileName
+                + "\" is a system folder.");
         }
     }
 }
@@ -221,6 +268,7 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
     m_vecChangesMade.clear();
     // Every name is checked before anything on disk changes.
     m_pFolders = std::make_unique<CSiteFolders>(*m_pProject);
+    CheckSiteFoldersAllowed(*m_pProject, *m_pFolders);
     CheckPagePathsDiffer(*m_pProject, *m_pFolders);
 
     ShowProgress("Clearing output folder.", 10);
@@ -243,6 +291,20 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
     // Indexed up front: the listing also clears what killed saves left.
     for (const auto& [folder, names] : before) {
         run.IndexFor(folder);
+    }
+    // The pages and the style sheet are written last, over whatever holds
+    // their names then: no picture may take one (a copied picture keeps the
+    // name of the user's file).
+    std::vector<std::string> writtenLast;
+    for (const CPageOutput& page : m_vecPages) {
+        writtenLast.push_back(page.m_strPath);
+    }
+    if (m_pFolders->HasStyleSheet()) {
+        writtenLast.push_back(m_pFolders->m_strStyleSheetPath);
+    }
+    for (const std::string& path : writtenLast) {
+        const fs::path file(path);
+        run.IndexFor(file.parent_path().string()).Reserve(file.filename().string());
     }
     try {
         try {
@@ -360,13 +422,11 @@ bool CSiteGenerator::CopyAdditionalFiles()
     if (m_pProject->m_vecAdditionalFiles.empty()) {
         return true;
     }
-    const std::string& output = m_pFolders->m_strOutputFolder;
-    const std::string upper = fs::path(output).parent_path().string();
-    const std::string images = m_pFolders->HasImageFolder() ? m_pFolders->m_strImageFolder : output;
+    const CAdditionalFileFolders targets(*m_pFolders);
     size_t copied = 0;
     std::string failure;
-    const bool ok
-        = CopyAdditionalFileList(output, m_pProject->m_vecAdditionalFiles, images, upper, &copied, &failure);
+    const bool ok = CopyAdditionalFileList(targets.m_strOutput, m_pProject->m_vecAdditionalFiles,
+        targets.m_strImage, targets.m_strUpper, &copied, &failure);
     if (copied > 0) {
         m_vecChangesMade.push_back("the additional files were copied");
     }

@@ -139,6 +139,12 @@ std::string CheckFolderMayBeCleared(const std::string& folder);
 // sheet.
 void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders);
 
+// Refuses, with a CGenerateError, a site whose output folder, image folder
+// or a page's folder is a system or personal folder (IsReservedSystemFolder).
+// Asked before anything is written, so that a first run into a new folder
+// and a later run into the same folder get the same answer.
+void CheckSiteFoldersAllowed(const CProject& project, const CSiteFolders& folders);
+
 // Writes the text through a temporary file in the same folder and a rename,
 // so the target is either the old file or the whole new one; synced to the
 // disk unless sync says the caller does that. Throws CGenerateError, with

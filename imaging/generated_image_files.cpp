@@ -3,17 +3,13 @@
 
 #include "imaging/gif_image.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/output/missing_pictures.h"
 #include "imaging/pictures/picture_decoder.h"
 #include "imaging/pixels.h"
 
 #include <cerrno>
 #include <system_error>
 
-namespace {
-
-// The reference of a picture just written; a picture that was built but
-// could not be written fails the run as a failed copy does, rather than
-// leave a page that refers to no file.
 std::string ReferenceOrFail(const CImageOutputContext& context, std::string& path, bool written)
 {
     if (!written) {
@@ -24,7 +20,12 @@ std::string ReferenceOrFail(const CImageOutputContext& context, std::string& pat
     return context.MakeImageReference(path);
 }
 
-} // namespace
+void NoteTooLargePicture(const CImageOutputContext& context, const std::string& what)
+{
+    CMissingPictureLog::Note(context.m_pBox, what,
+        "larger than a picture may hold: " + std::to_string(kMaxPictureSide) + " pixels on a side, "
+            + std::to_string(kMaxPicturePixels) + " in all");
+}
 
 std::string WriteGeneratedImage(const CImageOutputContext& context, const char* prefix, CImageFormat format,
     int width, int height, const CPixelBuilder& build)

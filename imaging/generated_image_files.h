@@ -45,6 +45,17 @@ struct CRgbPicture
 // 65535, and not more pixels than a picture may hold.
 bool GeneratedSidesAllowed(int64_t width, int64_t height);
 
+// The reference of the picture just written at path (written: the writer
+// reported success). A picture that was built but could not be written
+// throws CImageOutputError with the file and the system's reason (errno),
+// failing the run rather than leaving a page that refers to no file.
+std::string ReferenceOrFail(const CImageOutputContext& context, std::string& path, bool written);
+
+// Lists, among the run's missing pictures, one that is not made because it
+// would be larger than a picture may hold; what names it ("logo picture of
+// 70000 x 20 pixels").
+void NoteTooLargePicture(const CImageOutputContext& context, const std::string& what);
+
 // Writes the picture as a GIF (the key transparent) and returns its
 // reference; empty when nothing was made, and a failed write throws, as
 // for WriteGeneratedImage.

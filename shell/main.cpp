@@ -1,4 +1,5 @@
 // The program's entry: prepares the environment, then runs the application.
+#include "model/files/file_size_limit.h"
 #include "model/files/temp_folders.h"
 #include "platform/exit_cleanup.h"
 #include "shell/main_app.h"
@@ -13,6 +14,7 @@ wxIMPLEMENT_APP_NO_MAIN(CMainApp);
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeLimitSignal();
     // Wayland ignores the window positions that placement and snapping need.
     setenv("GDK_BACKEND", "x11", 0);
     curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -6,6 +6,7 @@
 // frames; the colour picker's palette at single scale. Run it under a display
 // (xvfb-run) after changing a design:
 //   build/controls/draw_button_bitmaps resources
+#include "model/files/file_size_limit.h"
 #include "themes/core/colour_picker_core.h"
 
 #include <wx/graphics.h>
@@ -1121,6 +1122,7 @@ bool DrawBackgroundPictures(int scale, const wxString& folder)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeLimitSignal();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s RESOURCE_FOLDER\n", argv[0]);
         return 2;

@@ -3,7 +3,9 @@
 # build-fuzz/ and runs one target over a copy of its corpus.
 #   tools/fuzz.sh TARGET [SECONDS]      e.g. tools/fuzz.sh fuzz_project_reader 600
 # New inputs that reach new code are left in build-fuzz/corpus/TARGET; copy the
-# small interesting ones into tests/fuzz/corpus/TARGET to keep them.
+# small interesting ones into tests/fuzz/corpus/TARGET to keep them. A crash,
+# a sanitizer finding (undefined behaviour included) or a timeout ends the run
+# with a failure and leaves its input in build-fuzz/findings/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: tools/fuzz.sh TARGET [SECONDS]}
@@ -19,5 +21,8 @@ mkdir -p "$work"
 if [ -d "tests/fuzz/corpus/$target" ]; then
   cp -rn "tests/fuzz/corpus/$target/." "$work/"
 fi
+findings=build-fuzz/findings/$target
+mkdir -p "$findings"
 exe=$(find build-fuzz -type f -name "$target" -perm -u+x | head -n 1)
-"$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$work"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+"$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" "$work"

@@ -13,6 +13,7 @@
 #include "imaging/gif_image.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/text/text_rasteriser.h"
+#include "model/files/file_size_limit.h"
 #include "model/formats/binary_file.h"
 #include "model/formats/theme_file.h"
 #include "model/project/theme_data.h"
@@ -455,6 +456,7 @@ bool WriteEmptyTheme(const fs::path& path)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeLimitSignal();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
         return 2;

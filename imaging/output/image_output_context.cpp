@@ -5,6 +5,7 @@
 #include "model/files/folder_index.h"
 #include "model/files/path_text.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +31,30 @@ std::string MakeUniqueImageName(const std::string& folder, const std::string& pr
     const std::string name = CFolderIndexUse(folder)->FindFreeName(prefix + '/' + extension, 1,
         kLastImageNumber, [&](int n) { return prefix + std::to_string(n) + extension; });
     return name.empty() ? std::string() : folder + "/" + name;
+}
+
+bool HasGeneratedImageNameForm(std::string_view name)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    const auto letter = [&](char c) { return lower(c) >= 'a' && lower(c) <= 'z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string extension(name.substr(name.size() - 4));
+    std::transform(extension.begin(), extension.end(), extension.begin(), lower);
+    if (extension != ".gif" && extension != ".jpg") {
+        return false;
+    }
+    const std::string_view stem = name.substr(0, name.size() - 4);
+    size_t number = stem.size();
+    while (number > 0 && digit(stem[number - 1])) {
+        --number;
+    }
+    // The prefix runs to its last letter; the number follows it.
+    return number >= 2 && number < stem.size() && stem[number] != '0' && letter(stem[0])
+        && letter(stem[number - 1])
+        && std::all_of(stem.begin(), stem.begin() + number, [&](char c) { return letter(c) || digit(c); });
 }
 
 std::string EscapeUrlReference(const std::string& reference)

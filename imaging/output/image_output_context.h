@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class CLayoutBox;
 
@@ -48,6 +49,12 @@ public:
 // taken. Empty when all numbers up to 999,999 are taken or the folder cannot
 // be looked at: the writer then writes nothing.
 std::string MakeUniqueImageName(const std::string& folder, const std::string& prefix, bool gif);
+
+// Whether a file name, letter case aside, has the form of the names the
+// writers take from MakeUniqueImageName: a prefix of letters and digits that
+// begins and ends with a letter ("umd", "t5l"), a number from 1 without
+// leading zeros, and ".gif" or ".jpg".
+bool HasGeneratedImageNameForm(std::string_view name);
 
 // Percent-encodes every byte of a relative reference except letters, digits,
 // "/" and "-._~!$*+,=@", so the text is safe inside a double-quoted HTML

@@ -11,7 +11,8 @@ class CLayoutBox;
 struct CMissingPicture
 {
     // The page's file name, the box's name (empty for the page itself), the
-    // file as the writer looked for it, and why it was left out.
+    // file as the writer looked for it (or, for a picture the run would
+    // make, what it is), and why it was left out.
     std::string m_strPage;
     std::string m_strBox;
     std::string m_strPath;
@@ -19,8 +20,8 @@ struct CMissingPicture
 };
 
 // While it lives, the log of the thread that made it (in place of an outer
-// one): the copier notes every file it leaves out. Without a log, nothing is
-// noted.
+// one): the copier and the writers note every picture they leave out.
+// Without a log, nothing is noted.
 class CMissingPictureLog
 {
 public:

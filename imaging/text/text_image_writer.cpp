@@ -6,6 +6,7 @@
 #include "imaging/text/image_text_font.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -345,10 +346,13 @@ CTextMask CTextImageWriter::DrawTextLines(
     return mask;
 }
 
-bool CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageStyle& style)
+CTextImageResult CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageStyle& style)
 {
-    if (m_nWidth < 1 || m_nHeight < 1 || !PictureSidesAllowed(m_nWidth, m_nHeight)) {
-        return false;
+    if (m_nWidth < 1 || m_nHeight < 1) {
+        return CTextImageResult::kNothingToDraw;
+    }
+    if (!PictureSidesAllowed(m_nWidth, m_nHeight)) {
+        return CTextImageResult::kPictureTooLarge;
     }
     m_style = style;
     CImageTextFont font(m_rasteriser);
@@ -356,8 +360,11 @@ bool CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageSty
     font.SelectIntoRasteriser();
     const std::vector<std::string> lines = SplitTextLines(text);
     const CTextBlock block = MeasureTextLines(m_rasteriser, lines, style.m_nLineSpacing);
-    if (block.m_nWidth < 9 || block.m_nHeight < 9 || !PictureSidesAllowed(block.m_nWidth, block.m_nHeight)) {
-        return false;
+    if (block.m_nWidth < 9 || block.m_nHeight < 9) {
+        return CTextImageResult::kNothingToDraw;
+    }
+    if (!PictureSidesAllowed(block.m_nWidth, block.m_nHeight)) {
+        return CTextImageResult::kTextTooLarge;
     }
     CTextMask mask = DrawTextLines(lines, block);
     std::vector<uint8_t> rgb = m_nBackgroundKind == 0
@@ -368,5 +375,8 @@ bool CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageSty
     PaintTextMask(
         mask, x, y, rgb, m_nWidth, m_nHeight, style.m_clrText, style.m_clrGlow, style.m_bSoftEdge ? 70 : 85);
     CJpegWriter writer;
-    return writer.WriteJpegFile(rgb, m_nHeight, m_strFileName, m_nWidth, style.m_nQuality);
+    errno = 0;
+    return writer.WriteJpegFile(rgb, m_nHeight, m_strFileName, m_nWidth, style.m_nQuality)
+        ? CTextImageResult::kWritten
+        : CTextImageResult::kWriteFailed;
 }

@@ -82,6 +82,20 @@ void MarkTextEffects(CTextMask& mask, int32_t effect);
 void PaintTextMask(const CTextMask& mask, int32_t x, int32_t y, std::vector<uint8_t>& rgb, int32_t width,
     int32_t height, COLORREF text, COLORREF glow, int32_t edgePercent);
 
+// What a text picture's write came to.
+enum class CTextImageResult
+{
+    kWritten,
+    // A side below 1, or a text without any drawn width (an empty text).
+    kNothingToDraw,
+    // The picture is beyond what a picture may hold.
+    kPictureTooLarge,
+    // The block of text to draw on it is.
+    kTextTooLarge,
+    // The file could not be written; errno holds the reason.
+    kWriteFailed,
+};
+
 class CTextImageWriter
 {
 public:
@@ -90,10 +104,8 @@ public:
     CTextImageWriter(int32_t height, std::string fileName, int32_t width, int32_t backgroundKind,
         ITextRasteriser& rasteriser);
 
-    // Draws the text and writes the JPEG; false when no file was written: a
-    // side below 1, a text without any drawn width (an empty text), a text
-    // block beyond what a picture may hold, or a failed write.
-    bool WriteTextImage(std::string_view text, const CTextImageStyle& style);
+    // Draws the text and writes the JPEG; anything but kWritten wrote no file.
+    CTextImageResult WriteTextImage(std::string_view text, const CTextImageStyle& style);
 
     // The text's place on the picture for a text block of the given size.
     std::pair<int32_t, int32_t> PlaceText(int32_t textWidth, int32_t textHeight) const;

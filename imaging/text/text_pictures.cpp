@@ -11,6 +11,11 @@ int64_t Channel(COLORREF colour, int shift)
     return int64_t((colour >> shift) & 0xFF);
 }
 
+std::string Sides(int64_t width, int64_t height)
+{
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
 } // namespace
 
 CRgbPicture BuildTextGradientFill(int32_t width, int32_t height, const std::array<COLORREF, 4>& colours)
@@ -88,8 +93,11 @@ std::string WriteLogoTextImage(const CImageOutputContext& context, const std::st
     font.CreateByPointSize(pointSize, faceName, bold);
     font.SelectIntoRasteriser();
     const CTextExtent extent = rasteriser.MeasureText(text);
-    if (extent.m_nWidth < 1 || extent.m_nHeight < 1
-        || !GeneratedSidesAllowed(extent.m_nWidth, extent.m_nHeight)) {
+    if (extent.m_nWidth < 1 || extent.m_nHeight < 1) {
+        return {};
+    }
+    if (!GeneratedSidesAllowed(extent.m_nWidth, extent.m_nHeight)) {
+        NoteTooLargePicture(context, "logo picture of " + Sides(extent.m_nWidth, extent.m_nHeight));
         return {};
     }
     CTextMask mask(extent.m_nWidth, extent.m_nHeight);
@@ -106,5 +114,19 @@ std::string WriteAdvertTextImage(const CImageOutputContext& context, int32_t wid
         return {};
     }
     CTextImageWriter writer(height, name, width, backgroundKind, rasteriser);
-    return writer.WriteTextImage(text, style) ? context.MakeImageReference(name) : std::string();
+    switch (writer.WriteTextImage(text, style)) {
+    case CTextImageResult::kWritten:
+        return ReferenceOrFail(context, name, true);
+    case CTextImageResult::kWriteFailed:
+        return ReferenceOrFail(context, name, false);
+    case CTextImageResult::kPictureTooLarge:
+        NoteTooLargePicture(context, "advert picture of " + Sides(width, height));
+        return {};
+    case CTextImageResult::kTextTooLarge:
+        NoteTooLargePicture(context, "advert text at " + std::to_string(style.m_nPointSize) + " points");
+        return {};
+    case CTextImageResult::kNothingToDraw:
+        break;
+    }
+    return {};
 }

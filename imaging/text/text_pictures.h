@@ -25,14 +25,17 @@ CRgbPicture BuildTextGradientFill(int32_t width, int32_t height, const std::arra
 CRgbPicture BuildLogoPicture(const CTextMask& mask, const std::array<COLORREF, 4>& colours);
 
 // Draws the text in the face at the point size and writes the logo GIF.
-// Returns its reference, empty when no file was written (a text of no
-// width, a picture too big to hold, a failed write).
+// Returns its reference; empty when no file was made: a text of no width,
+// or a picture too large to hold, which is listed among the run's missing
+// pictures. A failed write throws CImageOutputError.
 std::string WriteLogoTextImage(const CImageOutputContext& context, const std::string& text,
     const std::string& faceName, int32_t pointSize, bool bold, const std::array<COLORREF, 4>& colours,
     ITextRasteriser& rasteriser);
 
 // Writes the advert picture of width x height (background kind 0 two-axis
-// ground, else bilinear); its reference, empty when no file was written.
+// ground, else bilinear); its reference, empty when no file was made (and
+// listed as missing when the picture or its text is too large). A failed
+// write throws CImageOutputError.
 std::string WriteAdvertTextImage(const CImageOutputContext& context, int32_t width, int32_t height,
     int32_t backgroundKind, const std::string& text, const CTextImageStyle& style,
     ITextRasteriser& rasteriser);

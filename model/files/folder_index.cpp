@@ -236,14 +236,19 @@ void CFolderIndex::Add(const std::string& name, const void* bytes, size_t count)
     NoteFolderTimes();
 }
 
-void CFolderIndex::Remove(const std::string& name)
+void CFolderIndex::DropFile(const std::string& name)
 {
-    m_taken.erase(name);
     const auto known = m_fileByName.find(name);
     if (known != m_fileByName.end()) {
         m_vecFiles[known->second].m_bRemoved = true;
         m_fileByName.erase(known);
     }
+}
+
+void CFolderIndex::Remove(const std::string& name)
+{
+    m_taken.erase(name);
+    DropFile(name);
     const auto numbered = m_numbered.find(name);
     if (numbered != m_numbered.end()) {
         int& next = m_nextFree[numbered->second.first];
@@ -251,6 +256,12 @@ void CFolderIndex::Remove(const std::string& name)
         m_numbered.erase(numbered);
     }
     NoteFolderTimes();
+}
+
+void CFolderIndex::Reserve(const std::string& name)
+{
+    m_taken.insert(name);
+    DropFile(name);
 }
 
 void CFolderIndex::NoteFolderTimes()

@@ -59,6 +59,9 @@ public:
     // The run wrote the regular file `name` with these bytes, or removed it.
     void Add(const std::string& name, const void* bytes, size_t count);
     void Remove(const std::string& name);
+    // The run will write `name` later (a page): no name search gives it, and
+    // the file there now is no longer offered as identical to anything.
+    void Reserve(const std::string& name);
 
     // Whether the folder changed since the index last saw it (by its
     // modification and change times): someone else wrote into it.
@@ -81,6 +84,8 @@ private:
     };
     void IndexSizes();
     void AddFile(CFile file);
+    // The file of that name is no longer one of the folder's files.
+    void DropFile(const std::string& name);
     void FileByDigest(CSizeGroup& group, size_t index);
     void NoteFolderTimes();
 

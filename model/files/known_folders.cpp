@@ -1,10 +1,13 @@
 #include "model/files/known_folders.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -118,17 +121,37 @@ std::string Canonical(const std::string& path)
     return StripTrailingSlashes(canonical.string());
 }
 
+bool IsWithin(const std::string& canonical, const std::string& tree)
+{
+    return canonical == tree || canonical.rfind(tree + "/", 0) == 0;
+}
+
 bool IsInSystemTree(const std::string& canonical)
 {
-    auto within
-        = [&](const std::string& tree) { return canonical == tree || canonical.rfind(tree + "/", 0) == 0; };
     for (const char* tree : kSystemTrees) {
-        if (within(tree)) {
+        if (IsWithin(canonical, tree)) {
             return true;
         }
     }
     // /lib, /lib32, /lib64, /libx32 and any other top-level /lib* folder.
     return canonical.rfind("/lib", 0) == 0;
+}
+
+// A folder below /tmp whose first part there ("/tmp/site" of
+// "/tmp/site/images") is a folder of this user's, or is not there yet and
+// would be made by this user. A folder someone else made there is theirs.
+bool IsUsersTemporaryFolder(const std::string& canonical)
+{
+    constexpr std::string_view kTmp = "/tmp/";
+    if (canonical.rfind(kTmp, 0) != 0 || canonical.size() == kTmp.size()) {
+        return false;
+    }
+    const std::string first = canonical.substr(0, canonical.find('/', kTmp.size()));
+    struct stat info;
+    if (lstat(first.c_str(), &info) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid();
 }
 
 } // namespace
@@ -168,13 +191,14 @@ bool IsReservedSystemFolder(const std::string& path)
         return true;
     }
     const std::string canonical = Canonical(path);
-    if (canonical == "/" || IsInSystemTree(canonical)) {
-        return true;
-    }
-    if (IsSpecialFolder(canonical, SpecialFolder::kHome)) {
+    if (canonical == "/") {
         return true;
     }
     const std::string home = GetHomeFolder();
+    const std::string canonicalHome = home.empty() ? std::string() : Canonical(home);
+    if (canonical == canonicalHome) {
+        return true;
+    }
     for (const UserDirEntry& entry : kUserDirs) {
         if (IsSpecialFolder(canonical, entry.folder)) {
             return true;
@@ -184,5 +208,14 @@ bool IsReservedSystemFolder(const std::string& path)
             return true;
         }
     }
-    return false;
+    // What lies inside the home folder is the user's, whichever tree the
+    // home lies in (root's is /root); and so is a folder the user makes
+    // below /tmp. The same answer holds before the folder is made and after.
+    if (canonicalHome.size() > 1 && IsWithin(canonical, canonicalHome)) {
+        return false;
+    }
+    if (IsUsersTemporaryFolder(canonical)) {
+        return false;
+    }
+    return IsInSystemTree(canonical);
 }

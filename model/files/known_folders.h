@@ -32,9 +32,12 @@ std::string GetSpecialFolderPath(SpecialFolder folder);
 // exact comparison).
 bool IsSpecialFolder(const std::string& path, SpecialFolder folder);
 
-// True when the folder must never be cleared: an empty path, "/", the
-// system trees (/bin /boot /dev /etc /lib* /proc /run /sbin /sys /usr /var
-// /opt /srv /tmp /root) and everything below them, the home folder itself
-// and the XDG user folders themselves. The path is canonicalised first
-// (links resolved, "." and ".." and trailing separators dropped).
+// True when the folder must never be cleared or have a site written into
+// it: an empty or relative path, "/", the home folder itself, the XDG user
+// folders themselves, and the system trees (/bin /boot /dev /etc /lib*
+// /proc /run /sbin /sys /usr /var /opt /srv /tmp /root) and everything below
+// them, but for what lies inside the home folder (also when that is /root)
+// and a folder below /tmp that this user made or that is not there yet. The
+// path is canonicalised first (links resolved, "." and ".." and trailing
+// separators dropped).
 bool IsReservedSystemFolder(const std::string& path);

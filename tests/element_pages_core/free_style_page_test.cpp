@@ -264,24 +264,13 @@ TEST_F(FreeStylePage, TypingReachesTheBoxOnTheChangeReportAndOnHidingOnly)
     EXPECT_EQ(box.m_element.m_astrText[0], "<i>more</i>");
 }
 
-class CQuietView : public IElementToolView
-{
-public:
-    void ShowScope(const std::vector<CScopeItem>&, int) override {}
-    void RenameScopeItem(int, const std::string&) override {}
-    void ShowTabs(const std::vector<CElementTab>&, int) override {}
-    void ShowPage(PageKind) override {}
-    void RepaintPreview() override {}
-    void PreparePages(const CLayoutBox*) override {}
-};
-
 // The tool's notice before a change stores the fragment while the box
 // exists; a hide that comes while or after the change frees the box
 // writes nothing (the sanitizer would see a write into the freed box).
 TEST_F(FreeStylePage, AHideAfterATreeChangeWritesNothing)
 {
     CCurrentBox owner(m_project);
-    CQuietView view;
+    elementtest::CQuietView view;
     CElementToolController tool(m_project, view, &owner);
     tool.SetPage(PageKind::FreeStyle, &m_page);
     CLayoutBox& box = Free();

@@ -3,64 +3,19 @@
 // snapshot of a tree (as the layout file stores it) to tell writes apart.
 #pragma once
 
-#include "element_tool/core/control_surface.h"
 #include "element_tool/core/property_page.h"
-#include "model/formats/binary_writer.h"
-#include "model/formats/layout_file.h"
 #include "model/project/project.h"
+#include "tests/element_tool_core/element_core_fakes.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace elementtest {
-
-// Controls by id; every control a page touches comes into being.
-class CFakeControlSurface : public IControlSurface
-{
-public:
-    struct CControl
-    {
-        std::string m_strText;
-        std::vector<std::string> m_vecItems;
-        int m_nSelection = -1;
-        bool m_bChecked = false;
-        CColorChoice m_color;
-        bool m_bEnabled = true;
-        bool m_bShown = true;
-    };
-
-    std::string GetText(int id) const override { return Get(id).m_strText; }
-    void SetText(int id, const std::string& text) override { m_controls[id].m_strText = text; }
-    void SetItems(int id, const std::vector<std::string>& items) override { m_controls[id].m_vecItems = items; }
-    int GetSelection(int id) const override { return Get(id).m_nSelection; }
-    void SetSelection(int id, int index) override { m_controls[id].m_nSelection = index; }
-    bool IsChecked(int id) const override { return Get(id).m_bChecked; }
-    void SetChecked(int id, bool checked) override { m_controls[id].m_bChecked = checked; }
-    CColorChoice GetColor(int id) const override { return Get(id).m_color; }
-    void SetColor(int id, const CColorChoice& choice) override { m_controls[id].m_color = choice; }
-    void Enable(int id, bool enable) override { m_controls[id].m_bEnabled = enable; }
-    void Show(int id, bool show) override { m_controls[id].m_bShown = show; }
-
-    bool IsEnabled(int id) const { return Get(id).m_bEnabled; }
-    bool IsShown(int id) const { return Get(id).m_bShown; }
-    const std::vector<std::string>& Items(int id) const { return Get(id).m_vecItems; }
-
-private:
-    const CControl& Get(int id) const
-    {
-        static const CControl none;
-        const auto found = m_controls.find(id);
-        return found == m_controls.end() ? none : found->second;
-    }
-
-    std::map<int, CControl> m_controls;
-};
 
 // The user at a control: the control changes, then the page hears of it.
 inline void Type(CFakeControlSurface& surface, CPropertyPage& page, int id, const std::string& text)
@@ -82,22 +37,6 @@ inline void Pick(CFakeControlSurface& surface, CPropertyPage& page, int id, CCol
 {
     surface.SetColor(id, choice);
     page.OnChange(id);
-}
-
-// Everything the layout file stores of the tree, as bytes.
-inline std::string Snapshot(const CLayoutBox& box)
-{
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&data, &size);
-    {
-        CBinaryWriter writer(stream);
-        WriteLayoutFileBody(writer, box);
-    }
-    fclose(stream);
-    std::string bytes(data, size);
-    free(data);
-    return bytes;
 }
 
 // "sitemain" over a Logo "header", a "content" group of a Menu "menu" and a

@@ -192,6 +192,21 @@ TEST_F(GenerateQuestions, AFolderThatMayNotBeClearedIsRefusedByTheRunWithoutQues
     EXPECT_EQ(prompter.Asked()[0].text, "Error on generating the website - The output folder is a system folder.");
 }
 
+// Regression: a site was written straight into the home folder when it was
+// not cleared, after the questions about overwriting its files there.
+TEST_F(GenerateQuestions, APersonalFolderIsRefusedByTheRunWithoutQuestionsAlsoWhenNotCleared)
+{
+    m_project.m_strOutputFolder = m_scratch.Path("home");
+    WriteFile(m_scratch.Path("home/index.html"), "mine");
+    CScriptedPrompter prompter;
+    EXPECT_TRUE(ConfirmGeneration(m_project, prompter, m_record));
+    EXPECT_TRUE(prompter.Asked().empty());
+    EXPECT_FALSE(RunSiteGeneration(m_project, {}, nullptr, prompter, m_record));
+    ASSERT_EQ(prompter.Asked().size(), 1u);
+    EXPECT_EQ(prompter.Asked()[0].text, "Error on generating the website - The output folder is a system folder.");
+    EXPECT_EQ(ReadFile(m_scratch.Path("home/index.html")), "mine");
+}
+
 TEST_F(GenerateQuestions, AFailedRunSaysWhy)
 {
     m_project.m_strOutputFolder = "relative/out";

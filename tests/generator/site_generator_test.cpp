@@ -1,11 +1,15 @@
 #include "generator/generate_error.h"
 #include "generator/preview_page_writer.h"
 #include "generator/site_generator.h"
+#include "imaging/output/image_output_context.h"
 #include "model/files/known_folders.h"
+#include "model/formats/project_file.h"
+#include "model/options/global_option.h"
 #include "model/progress_base.h"
 
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/file_signatures.h"
+#include "tests/support/limited_program.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -323,7 +327,8 @@ TEST_F(SiteGeneration, TheFolderGuardRefusesSystemAndCrowdedFolders)
     };
     const std::string systemFolder = "The output folder is a system folder.";
     EXPECT_EQ(verdict("/"), "Output folder is too short. ( It maybe a root folder. ) ");
-    EXPECT_EQ(verdict("/tmp/site"), systemFolder);
+    EXPECT_EQ(verdict("/tmp"), systemFolder);
+    EXPECT_EQ(verdict("/root/site"), systemFolder); // home is elsewhere
     EXPECT_EQ(verdict("/etc/apt"), systemFolder);
     EXPECT_EQ(verdict(m_scratch.Path("home")), systemFolder);
     EXPECT_EQ(verdict(m_scratch.Path("home") + "/./"), systemFolder);
@@ -610,6 +615,49 @@ std::string GenerateError(CProject& project)
     return "(no error)";
 }
 
+// Regression: the folder rule held only for a folder that was there, so a
+// first run into a new folder below /tmp worked and the next was refused;
+// a site was written straight into the home folder when it was not cleared.
+TEST_F(SiteGeneration, TheFirstAndEveryLaterRunGetTheSameAnswerForTheFolder)
+{
+    SkipWhenTheScratchFolderIsReserved();
+    std::string made = "/tmp/tessellon-site-test.XXXXXX";
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    fs::remove(made); // the first run makes it
+    struct CFolderCase
+    {
+        std::string m_strFolder;
+        bool m_bClean;
+        bool m_bAllowed;
+    };
+    const CFolderCase cases[] = {
+        { made, true, true },
+        { m_scratch.Path("home/sites/mine"), true, true },
+        { m_scratch.Path("home"), true, false },
+        { m_scratch.Path("home"), false, false },
+        { m_scratch.Path("home/Documents"), false, false },
+    };
+    for (const CFolderCase& c : cases) {
+        SCOPED_TRACE(c.m_strFolder + (c.m_bClean ? ", cleaned" : ""));
+        m_pProject = std::make_unique<CProject>();
+        Fill();
+        m_pProject->m_strOutputFolder = c.m_strFolder;
+        m_pProject->m_nImageFolderMode = 0;
+        m_pProject->m_bCleanOutputFolder = c.m_bClean;
+        const auto before = SnapshotTree(m_scratch.Path("home"));
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            const std::string message = GenerateError(*m_pProject);
+            EXPECT_EQ(message, c.m_bAllowed ? "(no error)" : "The output folder is a system folder.");
+        }
+        if (!c.m_bAllowed) {
+            EXPECT_EQ(SnapshotTree(m_scratch.Path("home")), before);
+        }
+    }
+    std::error_code error;
+    fs::remove_all(made, error);
+}
+
 // Regression: the files were renamed one at a time, so a write that failed
 // part-way left the new style sheet beside old pages whose rules it lacked.
 TEST_F(SiteGeneration, AFailedRunLeavesTheSiteAllOldAndTheNextOneAllNew)
@@ -641,6 +689,27 @@ TEST_F(SiteGeneration, AFailedRunLeavesTheSiteAllOldAndTheNextOneAllNew)
         std::string::npos);
     EXPECT_NE(
         Read("index.html").find("#sitemain {position:relative; clear:both; width:800px;"), std::string::npos);
+}
+
+// Regression: nothing ignored SIGXFSZ, so under `ulimit -f` the first write
+// past the limit killed the tool (here in a child that keeps the signal's
+// default action) instead of failing with the system's reason.
+TEST_F(SiteGeneration, TheToolUnderAFileSizeLimitSaysWhyAndLeavesTheOldSite)
+{
+    Fill();
+    Generate();
+    const auto before = SnapshotTree(Output());
+    m_pProject->GetPage(1)->m_strCustomTagsBeforeBodyEnd = "<!--" + std::string(40000, 'x') + "-->";
+    const std::string projectFile = m_scratch.Path("site.kvp");
+    ASSERT_TRUE(WriteProjectFile(*m_pProject, projectFile));
+    CLimitedProgram tool({ TESSELLON_GENERATE_SITE, projectFile, Output() }, 32 * 1024);
+    ASSERT_TRUE(tool.Started());
+    tool.Wait();
+    EXPECT_EQ(tool.TermSignal(), 0) << tool.Output();
+    EXPECT_EQ(tool.ExitCode(), 1) << tool.Output();
+    EXPECT_NE(tool.Output().find("Error on generating the website - "), std::string::npos) << tool.Output();
+    EXPECT_NE(tool.Output().find("File too large"), std::string::npos) << tool.Output();
+    EXPECT_EQ(SnapshotTree(Output()), before);
 }
 
 // Regression: a picture that could not be copied was left out of the page
@@ -727,6 +796,65 @@ TEST_F(SiteGeneration, AGeneratedPictureThatCannotBeWrittenFailsTheRunAndNamesIt
     EXPECT_FALSE(fs::exists(Output() + "/index.html"));
     EXPECT_EQ(GenerateError(*m_pProject), "(no error)");
     EXPECT_TRUE(fs::exists(Output() + "/index.html"));
+}
+
+// An advert box drawing its text into its picture.
+CLayoutBox AdvertBox(const char* name, int width, int height)
+{
+    CLayoutBox box = WithType(MakeBox(name, width, height), ElementType::Advert);
+    box.m_element.m_abFlag[0] = true;
+    box.m_element.m_astrText[1] = "Sale";
+    box.m_element.m_astrText[2] = "DejaVu Sans";
+    box.m_element.m_anValue[1] = 12;
+    return box;
+}
+
+// Regression: an advert picture too large to make and a background pattern
+// number beyond the pattern list were left out without a word.
+TEST_F(SiteGeneration, PicturesTooLargeToMakeAndUnknownPatternsAreListed)
+{
+    Fill();
+    CProjectPage& home = *m_pProject->GetPage(0);
+    home.m_root.m_vecChildren.push_back(AdvertBox("huge ad", 70000, 20));
+    CLayoutBox patterned = MakeBox("patterned", 200, 30);
+    patterned.m_background.m_nKind = 3;
+    patterned.m_background.m_nPattern = 57;
+    home.m_root.m_vecChildren.push_back(patterned);
+    home.m_root.LinkParents(nullptr);
+
+    const std::unique_ptr<CSiteGenerator> generator = Generate();
+    std::map<std::string, CMissingPicture> byBox;
+    for (const CMissingPicture& missing : generator->m_vecMissingPictures) {
+        EXPECT_EQ(missing.m_strPage, "index.html");
+        byBox[missing.m_strBox] = missing;
+    }
+    ASSERT_EQ(byBox.size(), 2u);
+    EXPECT_EQ(byBox["huge ad"].m_strPath, "advert picture of 70000 x 20 pixels");
+    EXPECT_NE(byBox["huge ad"].m_strReason.find("larger than a picture may hold"), std::string::npos);
+    EXPECT_EQ(byBox["patterned"].m_strPath, "background pattern 57");
+    EXPECT_EQ(byBox["patterned"].m_strReason, "the pattern list has 0 patterns");
+}
+
+// Regression: an advert text picture that could not be written was left
+// out of the page, the one picture writer that did not fail the run.
+TEST_F(SiteGeneration, AnAdvertPictureThatCannotBeWrittenFailsTheRunAndNamesIt)
+{
+    m_pProject->m_strOutputFolder = Output();
+    m_pProject->m_nImageFolderMode = 1;
+    m_pProject->m_strImageFolder = "pictures";
+    CLayoutBox& root = m_pProject->GetPage(0)->m_root;
+    root.m_vecChildren.push_back(AdvertBox("ad", 300, 100));
+    root.LinkParents(nullptr);
+    std::string message;
+    {
+        CFileSizeLimit limit(8);
+        message = GenerateError(*m_pProject);
+    }
+    EXPECT_NE(message.find("Cannot write the picture " + Output() + "/pictures/adv1.jpg: File too large"),
+        std::string::npos)
+        << message;
+    EXPECT_FALSE(fs::exists(Output() + "/index.html"));
+    EXPECT_FALSE(fs::exists(Output() + "/pictures/adv1.jpg"));
 }
 
 // Regression: with the output folder a symbolic link, cleaning deleted the
@@ -822,8 +950,97 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageCollisions,
             "(page 1)", "(page 2)" },
         CCollisionCase { "PageNamedLikeTheStyleSheet",
             [](CProject& p) { p.GetPage(0)->m_strFileName = "Style.CSS"; }, "\"Style.CSS\" (page 1)",
-            "style sheet \"style.css\"" }),
+            "style sheet \"style.css\"" },
+        // Regression: a page named like a generated picture in the folder the
+        // pictures go to overwrote that picture.
+        CCollisionCase { "PageNamedLikeAPictureBesideThePages",
+            [](CProject& p) {
+                p.m_nImageFolderMode = 0;
+                p.GetPage(1)->m_strFileName = "umd1.gif";
+            },
+            "\"info/umd1.gif\" (page 2)", "has the name of a picture" },
+        CCollisionCase { "PageNamedLikeAPictureInTheImageFolder",
+            [](CProject& p) {
+                p.GetPage(1)->m_strSubPath = "pictures";
+                p.GetPage(1)->m_strFileName = "UMD1.GIF";
+            },
+            "\"pictures/UMD1.GIF\" (page 2)", "has the name of a picture" },
+        CCollisionCase { "PageNamedLikeAPictureInAnImageFolderOfItsOwn",
+            [](CProject& p) {
+                p.m_nImageFolderMode = 2;
+                p.m_strCustomImageFolder = p.m_strOutputFolder + "/own";
+                p.GetPage(0)->m_strSubPath = "own";
+                p.GetPage(0)->m_strFileName = "t5l3.jpg";
+            },
+            "\"own/t5l3.jpg\" (page 1)", "has the name of a picture" },
+        CCollisionCase { "StyleSheetNamedLikeAPictureBesideThePages",
+            [](CProject& p) {
+                p.m_nImageFolderMode = 0;
+                p.m_strCssFile = "lrs2.gif";
+            },
+            "style sheet \"lrs2.gif\"", "has the name of a picture" },
+        // Regression: a page was written over an additional file copied to
+        // its name.
+        CCollisionCase { "AdditionalFileAtAPage",
+            [](CProject& p) { p.m_vecAdditionalFiles.push_back({ "/elsewhere/index.html", "<Output Folder>" }); },
+            "additional file /elsewhere/index.html", "the page \"index.html\" (page 1)" },
+        CCollisionCase { "AdditionalFileAtTheStyleSheet",
+            [](CProject& p) { p.m_vecAdditionalFiles.push_back({ "/elsewhere/Style.css", "<Output Folder>" }); },
+            "additional file /elsewhere/Style.css", "the style sheet \"style.css\"" }),
     [](const testing::TestParamInfo<CCollisionCase>& info) { return std::string(info.param.m_pName); });
+
+// Every reference of the file that names a GIF or JPEG file leads to one.
+void ExpectPictureReferencesArePictures(const fs::path& file)
+{
+    const std::string text = ReadFile(file);
+    static const std::regex reference(R"re((?:src|href)="([^"]*\.(?:gif|jpg))"|url\("([^"]*\.(?:gif|jpg))"\))re");
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+        const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+        const std::string bytes = ReadFile(file.parent_path() / target).substr(0, 4);
+        EXPECT_TRUE(bytes == "GIF8" || bytes.starts_with("\xFF\xD8")) << file << " -> " << target;
+    }
+}
+
+// Regression: a copied picture took the name of a page in the image folder
+// (or an older copy there was used again), and the page was written over it.
+TEST_F(SiteGeneration, ACopiedPictureNeverTakesAPagesName)
+{
+    Fill();
+    Generate(); // the copy of "my photo.gif" is pictures/my_photo.gif
+    CProjectPage& about = *m_pProject->GetPage(1);
+    about.m_strSubPath = "pictures";
+    about.m_strFileName = "my_photo.gif";
+    for (const bool fresh : { false, true }) {
+        SCOPED_TRACE(fresh ? "into a new folder" : "over the older copy");
+        if (fresh) {
+            fs::remove_all(Output());
+        }
+        Generate();
+        EXPECT_NE(Read("pictures/my_photo.gif").find("<html"), std::string::npos);
+        ExpectPictureReferencesArePictures(Output() + "/index.html");
+        ExpectPictureReferencesArePictures(Output() + "/style.css");
+        ExpectPictureReferencesArePictures(Output() + "/pictures/my_photo.gif");
+    }
+}
+
+// The pages' check knows every name a generated picture gets.
+TEST_F(SiteGeneration, EveryGeneratedPictureHasTheNameFormThePagesAreCheckedFor)
+{
+    FillBackgroundFixture(*m_pProject, Output());
+    CGenerationSettings settings;
+    settings.m_vecPatternPaths = BuiltInPatternList();
+    CSiteGenerator generator(m_pProject.get(), settings, nullptr);
+    ASSERT_TRUE(generator.Generate(false));
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Output())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".gif") || name.ends_with(".jpg")) {
+            EXPECT_TRUE(HasGeneratedImageNameForm(name)) << name;
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 20);
+}
 
 // Regression: every message said "Cannot write the file ..." and nothing of
 // why.

@@ -78,7 +78,7 @@ protected:
     bool Write(const std::string& text, const CTextImageStyle& style, int32_t width = 60, int32_t height = 40)
     {
         CTextImageWriter writer(height, File(), width, 0, m_rasteriser);
-        return writer.WriteTextImage(text, style);
+        return writer.WriteTextImage(text, style) == CTextImageResult::kWritten;
     }
 
     ScratchFolder m_folder;

@@ -1,7 +1,10 @@
 #include "model/files/known_folders.h"
+#include "tests/support/made_folder.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,8 +56,9 @@ TEST_F(ReservedFolderTest, RefusesSystemAndPersonalFoldersInEveryForm)
         { "/lib", true },
         { "/lib64", true },
         { "/tmp", true },
-        { "/tmp/site", true },
+        { "/tmp/", true },
         { "/root", true },
+        { "/root/site", true }, // home is elsewhere
         { "/proc/self", true },
         { "relative/site", true },
         { P("home"), true },
@@ -81,6 +85,47 @@ TEST_F(ReservedFolderTest, RefusesSystemAndPersonalFoldersInEveryForm)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsReservedSystemFolder(c.path), c.reserved) << '"' << c.path << '"';
+    }
+}
+
+// Regression: a site folder the user made below /tmp, and anything in a
+// home folder that lies in a system tree (root's /root), were refused; and
+// as the check ran only on folders that existed, a first run into a new
+// folder there worked and the second was refused.
+TEST_F(ReservedFolderTest, FoldersTheUserMakesBelowTmpAndInsideTheHomeAreAllowed)
+{
+    // Folders below /tmp, made by this test.
+    const CMadeFolder mine("/tmp/tessellon-folder-test.XXXXXX");
+    const CMadeFolder others("/tmp/tessellon-folder-test.XXXXXX");
+    const bool canGiveAway = chown(others.Path().c_str(), 65534, 65534) == 0 && geteuid() != 65534;
+    struct Case
+    {
+        std::string path;
+        bool reserved;
+    } cases[] = {
+        { mine.Path(), false },
+        { mine.Path() + "/site/images", false },
+        { mine.Path() + "-not-made-yet", false }, // the run makes it
+        { mine.Path() + "-not-made-yet/site", false },
+        { "/tmp/..", true },
+        { mine.Path() + "/../", true },
+        { "/var/tmp/site", true },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsReservedSystemFolder(c.path), c.reserved) << '"' << c.path << '"';
+    }
+    if (canGiveAway) {
+        // Another user's folder there is theirs.
+        EXPECT_TRUE(IsReservedSystemFolder(others.Path()));
+        EXPECT_TRUE(IsReservedSystemFolder(others.Path() + "/site"));
+    }
+
+    // Root's home is /root: /root itself and its user folders stay refused.
+    m_scratch.Env().Set("HOME", "/root");
+    for (const Case& c : std::initializer_list<Case> { { "/root", true }, { "/root/", true },
+             { "/root/Documents", true }, { "/root/site", false }, { "/root/Documents/site", false },
+             { "/rootless/site", false }, { "/", true }, { "/etc/site", true } }) {
+        EXPECT_EQ(IsReservedSystemFolder(c.path), c.reserved) << '"' << c.path << "\" with /root as home";
     }
 }
 

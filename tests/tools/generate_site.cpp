@@ -5,6 +5,7 @@
 // Usage: generate_site <project.kvp> <output folder>
 #include "generator/generate_error.h"
 #include "generator/site_generator.h"
+#include "model/files/file_size_limit.h"
 #include "model/formats/project_file.h"
 #include "model/options/global_option.h"
 #include "model/project/project.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeLimitSignal();
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <project.kvp> <output folder>\n", argv[0]);
         return 2;

@@ -1,6 +1,7 @@
 // Test utility: writes the fixture projects of the browser oracle as project
 // files, each with the box trees it holds as JSON beside it.
 // Usage: make_site_fixtures <folder>
+#include "model/files/file_size_limit.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 
@@ -40,6 +41,7 @@ CSiteFixtureOptions Options(bool styleSheet, int imageMode, const char* docType,
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeLimitSignal();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

@@ -6,7 +6,6 @@
 #include "generator/site_generator.h"
 #include "generator/site_paths.h"
 #include "model/files/folder_tree.h"
-#include "model/files/program_folders.h"
 #include "model/files/question_prompter.h"
 #include "model/options/settings_store.h"
 #include "model/project/project.h"
@@ -96,6 +95,7 @@ bool ConfirmGeneration(const CProject& project, IQuestionPrompter& prompter, con
     std::unique_ptr<CSiteFolders> folders;
     try {
         folders = std::make_unique<CSiteFolders>(project);
+        CheckSiteFoldersAllowed(project, *folders);
     } catch (const CGenerateError&) {
         // The run refuses the folders before anything changes, and says why.
         return true;
@@ -151,9 +151,7 @@ bool ConfirmGeneration(const CProject& project, IQuestionPrompter& prompter, con
     }
 
     if (!project.m_bOverwriteAdditionalFiles) {
-        const std::string& output = folders->m_strOutputFolder;
-        const std::string upper = fs::path(output).parent_path().string();
-        const std::string images = folders->HasImageFolder() ? folders->m_strImageFolder : output;
+        const CAdditionalFileFolders targets(*folders);
         for (const CAdditionalFile& file : project.m_vecAdditionalFiles) {
             const EAdditionalFileDestination destination
                 = ParseAdditionalFileTarget(file.m_strOutputFolder).m_destination;
@@ -162,13 +160,8 @@ bool ConfirmGeneration(const CProject& project, IQuestionPrompter& prompter, con
                 || (destination == EAdditionalFileDestination::kImageFolder && clean)) {
                 continue;
             }
-            const std::string folder = ResolveAdditionalFileFolder(file.m_strOutputFolder, output, images, upper);
-            const std::string name = fs::path(MakeNativePath(file.m_strFile)).filename().string();
-            if (folder.empty() || name.empty()) {
-                continue;
-            }
-            const std::string target = JoinSitePath(folder, name);
-            if (IsFile(target) && !Confirm(prompter, "Overwrite the additional file(" + target + ") ?")) {
+            const std::string target = targets.PathOf(file);
+            if (!target.empty() && IsFile(target) && !Confirm(prompter, "Overwrite the additional file(" + target + ") ?")) {
                 return false;
             }
         }
