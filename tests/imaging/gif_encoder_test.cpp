@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -563,6 +564,49 @@ TEST(GifAnimation, RefusesMissingOrMisshapenFrames)
     std::vector<CGifFrame> none;
     animation.m_pFrames = &none;
     EXPECT_TRUE(animation.EncodeGif().empty()) << "no frames";
+}
+
+} // namespace
+
+namespace {
+
+// The encoder's working memory goes from picture to picture on a thread: a
+// picture encoded after a larger, many-coloured one with a key comes out
+// byte for byte as on a thread that encodes it first.
+TEST(GifReuse, APictureAfterAnotherComesOutAsTheFirstOfAThread)
+{
+    const Picture large = Noise(300, 200, 256, 9);
+    const Picture small = Noise(7, 5, 3, 4);
+    const COLORREF key = Distinct(1);
+    std::vector<uint8_t> alone;
+    std::thread([&] { alone = EncodeStill(small, nullptr, 0); }).join();
+    EncodeStill(large, &key, 1);
+    EXPECT_EQ(EncodeStill(small, nullptr, 0), alone);
+    EncodeStill(large, &key, 1);
+    std::vector<uint8_t> into(3, 0xAA);
+    const std::vector<uint8_t> rgb = PixelsToRgbBytes(small.pixels);
+    CGifImage image(rgb, small.width, small.height);
+    image.BuildPalette(nullptr, 0);
+    image.ComputeColourBits();
+    image.EncodeGif(into, 0, nullptr);
+    EXPECT_EQ(into, alone);
+}
+
+TEST(GifReuse, AScratchVectorComesBackWithItsMemory)
+{
+    const uint8_t* data = nullptr;
+    {
+        CScratchVector<uint8_t> first;
+        first->assign(5000, 7);
+        data = first->data();
+    }
+    CScratchVector<uint8_t> again;
+    EXPECT_TRUE(again->empty());
+    EXPECT_GE(again->capacity(), 5000u);
+    EXPECT_EQ(again->data(), data);
+    // Taken while the first is held: another vector.
+    CScratchVector<uint8_t> other;
+    EXPECT_NE(other->data(), data);
 }
 
 } // namespace

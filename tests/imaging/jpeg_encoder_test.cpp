@@ -11,6 +11,7 @@
 #include <functional>
 #include <jpeglib.h>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -512,6 +513,27 @@ TEST(JpegBlocks, ColourConversionTruncates)
     EXPECT_EQ(ConvertToYCbCr(0, 255, 0), (std::array<uint8_t, 3> { 149, 43, 21 }));
     EXPECT_EQ(ConvertToYCbCr(0, 0, 255), (std::array<uint8_t, 3> { 29, 255, 107 }));
     EXPECT_EQ(ConvertToYCbCr(255, 0, 0), (std::array<uint8_t, 3> { 76, 84, 255 }));
+}
+
+} // namespace
+
+namespace {
+
+// A picture encoded after a larger one (the working rows and the output
+// reused) comes out byte for byte as on a thread that encodes it first.
+TEST(JpegReuse, APictureAfterAnotherComesOutAsTheFirstOfAThread)
+{
+    const std::vector<uint8_t> large = Photo(200, 120);
+    const std::vector<uint8_t> small = Photo(9, 11);
+    std::vector<uint8_t> alone;
+    std::thread([&] { alone = CJpegWriter().EncodeJpeg(small, 11, 9, 2); }).join();
+    CJpegWriter writer;
+    std::vector<uint8_t> out;
+    writer.EncodeJpeg(out, large, 120, 200, 0);
+    writer.EncodeJpeg(out, small, 11, 9, 2);
+    EXPECT_EQ(out, alone);
+    CJpegWriter().EncodeJpeg(out, large, 120, 200, 1);
+    EXPECT_EQ(CJpegWriter().EncodeJpeg(small, 11, 9, 2), alone);
 }
 
 } // namespace
