@@ -7,21 +7,32 @@
 #include "imaging/pixels.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 namespace {
 
-// The reference of a picture just written; a picture that was built but
-// could not be written fails the run as a failed copy does, rather than
-// leave a page that refers to no file.
-std::string ReferenceOrFail(const CImageOutputContext& context, std::string& path, bool written)
+// The picture encoded into reused memory, put in place, and its reference;
+// a picture that was built but could not be written fails the run as a
+// failed copy does, rather than leave a page that refers to no file.
+template <typename Encode>
+std::string EncodeAndPlace(const CImageOutputContext& context, std::string& path, const Encode& encode)
 {
-    if (!written) {
+    CScratchVector<uint8_t> bytes;
+    bool placed = false;
+    errno = 0;
+    try {
+        encode(*bytes);
+        placed = context.PlaceImageBytes(path, *bytes);
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+    }
+    if (!placed) {
         const int error = errno;
         throw CImageOutputError("Cannot write the picture " + path + ": "
             + (error == 0 ? std::string("unknown reason") : std::system_category().message(error)));
     }
-    return context.MakeImageReference(path);
+    return context.ReferenceTo(path);
 }
 
 } // namespace
@@ -40,18 +51,16 @@ std::string WriteGeneratedImage(const CImageOutputContext& context, const char* 
         return {};
     }
     const std::vector<uint8_t> rgb = PixelsToRgbBytes(pixels);
-    bool written = false;
-    errno = 0;
-    if (gif) {
-        CGifImage image(rgb, width, height);
-        image.BuildPalette(nullptr, 0);
-        image.ComputeColourBits();
-        written = image.WriteGifFile(name, 0, nullptr);
-    } else {
-        CJpegWriter writer;
-        written = writer.WriteJpegFile(rgb, height, name, width, 1);
-    }
-    return ReferenceOrFail(context, name, written);
+    return EncodeAndPlace(context, name, [&](std::vector<uint8_t>& bytes) {
+        if (gif) {
+            CGifImage image(rgb, width, height);
+            image.BuildPalette(nullptr, 0);
+            image.ComputeColourBits();
+            image.EncodeGif(bytes, 0, nullptr);
+        } else {
+            CJpegWriter().EncodeJpeg(bytes, rgb, height, width, 1);
+        }
+    });
 }
 
 bool GeneratedSidesAllowed(int64_t width, int64_t height)
@@ -70,11 +79,12 @@ std::string WriteGeneratedGif(
     uint8_t key[3];
     PutRgbPixel(key, picture.m_clrKey);
     const uint8_t useKey = picture.m_bKeyColour ? 1 : 0;
-    CGifImage image(picture.m_vecRgb, picture.m_nWidth, picture.m_nHeight);
-    image.BuildPalette(key, useKey);
-    image.ComputeColourBits();
-    errno = 0;
-    return ReferenceOrFail(context, name, image.WriteGifFile(name, useKey, key));
+    return EncodeAndPlace(context, name, [&](std::vector<uint8_t>& bytes) {
+        CGifImage image(picture.m_vecRgb, picture.m_nWidth, picture.m_nHeight);
+        image.BuildPalette(key, useKey);
+        image.ComputeColourBits();
+        image.EncodeGif(bytes, useKey, key);
+    });
 }
 
 std::string WriteGeneratedAnimation(const CImageOutputContext& context, const char* prefix, int32_t width,
@@ -84,12 +94,13 @@ std::string WriteGeneratedAnimation(const CImageOutputContext& context, const ch
     if (name.empty() || !GeneratedSidesAllowed(width, height)) {
         return {};
     }
-    CGifAnimation animation;
-    animation.m_pFrames = &frames;
-    animation.m_nWidth = width;
-    animation.m_nHeight = height;
-    animation.BuildPalette();
-    animation.ComputeColourBits();
-    errno = 0;
-    return ReferenceOrFail(context, name, animation.WriteGifFile(name));
+    return EncodeAndPlace(context, name, [&](std::vector<uint8_t>& bytes) {
+        CGifAnimation animation;
+        animation.m_pFrames = &frames;
+        animation.m_nWidth = width;
+        animation.m_nHeight = height;
+        animation.BuildPalette();
+        animation.ComputeColourBits();
+        animation.EncodeGif(bytes);
+    });
 }

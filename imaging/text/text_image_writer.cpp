@@ -1,11 +1,14 @@
 // The advert's text picture: lines, ground, mask, effects and paint.
 #include "imaging/text/text_image_writer.h"
 
+#include "imaging/encoder_scratch.h"
+#include "imaging/image_file_output.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/pictures/picture_decoder.h"
 #include "imaging/text/image_text_font.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -347,6 +350,13 @@ CTextMask CTextImageWriter::DrawTextLines(
 
 bool CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageStyle& style)
 {
+    CScratchVector<uint8_t> bytes;
+    return EncodeTextImage(*bytes, text, style) && WriteImageFileBytes(m_strFileName, *bytes);
+}
+
+bool CTextImageWriter::EncodeTextImage(std::vector<uint8_t>& out, std::string_view text, const CTextImageStyle& style)
+{
+    out.clear();
     if (m_nWidth < 1 || m_nHeight < 1 || !PictureSidesAllowed(m_nWidth, m_nHeight)) {
         return false;
     }
@@ -367,6 +377,10 @@ bool CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageSty
     const auto [x, y] = PlaceText(mask.m_nWidth, mask.m_nHeight);
     PaintTextMask(
         mask, x, y, rgb, m_nWidth, m_nHeight, style.m_clrText, style.m_clrGlow, style.m_bSoftEdge ? 70 : 85);
-    CJpegWriter writer;
-    return writer.WriteJpegFile(rgb, m_nHeight, m_strFileName, m_nWidth, style.m_nQuality);
+    try {
+        CJpegWriter().EncodeJpeg(out, rgb, m_nHeight, m_nWidth, style.m_nQuality);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+    }
+    return !out.empty();
 }

@@ -94,6 +94,9 @@ public:
     // side below 1, a text without any drawn width (an empty text), a text
     // block beyond what a picture may hold, or a failed write.
     bool WriteTextImage(std::string_view text, const CTextImageStyle& style);
+    // The same into out (emptied first) without writing it; false when
+    // there is no picture.
+    bool EncodeTextImage(std::vector<uint8_t>& out, std::string_view text, const CTextImageStyle& style);
 
     // The text's place on the picture for a text block of the given size.
     std::pair<int32_t, int32_t> PlaceText(int32_t textWidth, int32_t textHeight) const;

@@ -2,6 +2,7 @@
 #include "imaging/text/text_pictures.h"
 
 #include "imaging/frame_edges.h"
+#include "imaging/encoder_scratch.h"
 #include "imaging/text/image_text_font.h"
 
 namespace {
@@ -106,5 +107,9 @@ std::string WriteAdvertTextImage(const CImageOutputContext& context, int32_t wid
         return {};
     }
     CTextImageWriter writer(height, name, width, backgroundKind, rasteriser);
-    return writer.WriteTextImage(text, style) ? context.MakeImageReference(name) : std::string();
+    CScratchVector<uint8_t> bytes;
+    if (!writer.EncodeTextImage(*bytes, text, style) || !context.PlaceImageBytes(name, *bytes)) {
+        return {};
+    }
+    return context.ReferenceTo(name);
 }
