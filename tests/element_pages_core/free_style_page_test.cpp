@@ -272,7 +272,7 @@ public:
     void ShowTabs(const std::vector<CElementTab>&, int) override {}
     void ShowPage(PageKind) override {}
     void RepaintPreview() override {}
-    void PreparePages(const CLayoutBox*) override {}
+    void PreparePages(const std::vector<CElementTab>&) override {}
 };
 
 // The tool's notice before a change stores the fragment while the box
