@@ -181,10 +181,12 @@ CDialogElementTool::~CDialogElementTool()
 bool CDialogElementTool::Show(bool show)
 {
     const bool changed = wxFrame::Show(show);
+    // wx may count the window shown when its map arrives after a hide.
+    m_bShowAsked = show;
     if (show && !m_bAreaFitted) {
         // Once the start-up that shows and hides the tool is over.
         CallAfter([this] {
-            if (IsShown()) {
+            if (m_bShowAsked) {
                 FitPageArea();
             }
         });

@@ -152,6 +152,8 @@ private:
     std::array<bool, size_t(PageKind::Count)> m_abAsked {};
     bool m_bIdleBound = false;
     bool m_bAreaFitted = false;
+    // The last Show asked for the window to be shown.
+    bool m_bShowAsked = false;
     // The installed fonts' names, sorted: read once.
     std::vector<std::string> m_vecFontNames;
 };
