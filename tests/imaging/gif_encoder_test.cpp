@@ -570,26 +570,53 @@ TEST(GifAnimation, RefusesMissingOrMisshapenFrames)
 
 namespace {
 
-// The encoder's working memory goes from picture to picture on a thread: a
-// picture encoded after a larger, many-coloured one with a key comes out
-// byte for byte as on a thread that encodes it first.
-TEST(GifReuse, APictureAfterAnotherComesOutAsTheFirstOfAThread)
+// The encoder's working memory goes from picture to picture on a thread.
+// A run of pictures (large and small, many colours and few, with a key and
+// without) encoded one after another into one output vector: giflib reads
+// each back with the palette and indices worked out above, and each comes
+// out byte for byte as on a thread that encodes it first.
+TEST(GifReuse, EveryPictureOfARunReadsBackAsEncodedAlone)
 {
-    const Picture large = Noise(300, 200, 256, 9);
-    const Picture small = Noise(7, 5, 3, 4);
+    struct RunPicture
+    {
+        Picture picture;
+        const COLORREF* key;
+    };
     const COLORREF key = Distinct(1);
-    std::vector<uint8_t> alone;
-    std::thread([&] { alone = EncodeStill(small, nullptr, 0); }).join();
-    EncodeStill(large, &key, 1);
-    EXPECT_EQ(EncodeStill(small, nullptr, 0), alone);
-    EncodeStill(large, &key, 1);
-    std::vector<uint8_t> into(3, 0xAA);
-    const std::vector<uint8_t> rgb = PixelsToRgbBytes(small.pixels);
-    CGifImage image(rgb, small.width, small.height);
-    image.BuildPalette(nullptr, 0);
-    image.ComputeColourBits();
-    image.EncodeGif(into, 0, nullptr);
-    EXPECT_EQ(into, alone);
+    const RunPicture run[] = { { Noise(300, 200, 256, 9), &key }, { Noise(7, 5, 3, 4), nullptr },
+        { Noise(1, 1, 1, 2), &key }, { Noise(640, 3, 40, 5), nullptr }, { Noise(3, 300, 256, 6), nullptr },
+        { Noise(120, 90, 2, 7), &key } };
+    std::vector<std::vector<uint8_t>> alone;
+    for (const RunPicture& item : run) {
+        std::thread([&] { alone.push_back(EncodeStill(item.picture, item.key, item.key ? 1 : 0)); }).join();
+    }
+    std::vector<uint8_t> out(3, 0xAA);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < std::size(run); ++i) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", picture " << i);
+            const Picture& picture = run[i].picture;
+            uint8_t keyBytes[3] = {};
+            if (run[i].key) {
+                PutRgbPixel(keyBytes, *run[i].key);
+            }
+            const std::vector<uint8_t> rgb = PixelsToRgbBytes(picture.pixels);
+            CGifImage image(rgb, picture.width, picture.height);
+            image.BuildPalette(run[i].key ? keyBytes : nullptr, run[i].key ? 1 : 0);
+            image.ComputeColourBits();
+            image.EncodeGif(out, run[i].key ? 1 : 0, run[i].key ? keyBytes : nullptr);
+            EXPECT_EQ(out, alone[i]);
+
+            const DecodedGif decoded = DecodeGif(out);
+            ASSERT_TRUE(decoded.ok) << decoded.error;
+            ASSERT_EQ(decoded.frames.size(), 1u);
+            EXPECT_EQ(decoded.width, picture.width);
+            EXPECT_EQ(decoded.height, picture.height);
+            const ExpectedPalette expected = ExpectPalette(picture.pixels, run[i].key);
+            ASSERT_GE(decoded.palette.size(), expected.colours.size());
+            EXPECT_TRUE(std::equal(expected.colours.begin(), expected.colours.end(), decoded.palette.begin()));
+            EXPECT_EQ(decoded.frames[0].indices, expected.indices);
+        }
+    }
 }
 
 TEST(GifReuse, AScratchVectorComesBackWithItsMemory)

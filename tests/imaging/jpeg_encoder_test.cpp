@@ -519,21 +519,44 @@ TEST(JpegBlocks, ColourConversionTruncates)
 
 namespace {
 
-// A picture encoded after a larger one (the working rows and the output
-// reused) comes out byte for byte as on a thread that encodes it first.
-TEST(JpegReuse, APictureAfterAnotherComesOutAsTheFirstOfAThread)
+// A run of pictures of several sides and qualities encoded one after
+// another (the working rows and the output reused): libjpeg-turbo reads
+// each back as the same picture as the file encoded first on a thread of
+// its own, and the bytes are the same too.
+TEST(JpegReuse, EveryPictureOfARunReadsBackAsEncodedAlone)
 {
-    const std::vector<uint8_t> large = Photo(200, 120);
-    const std::vector<uint8_t> small = Photo(9, 11);
-    std::vector<uint8_t> alone;
-    std::thread([&] { alone = CJpegWriter().EncodeJpeg(small, 11, 9, 2); }).join();
+    const SizeCase run[] = { { "Large", 200, 120, 0 }, { "Small", 9, 11, 2 }, { "OnePixel", 1, 1, 1 },
+        { "WideStrip", 300, 2, 1 }, { "TallStrip", 3, 150, 0 }, { "Medium", 64, 48, 5 } };
+    std::vector<std::vector<uint8_t>> alone;
+    for (const SizeCase& c : run) {
+        std::thread([&] { alone.push_back(CJpegWriter().EncodeJpeg(Photo(c.width, c.height), c.height, c.width, c.quality)); })
+            .join();
+    }
     CJpegWriter writer;
-    std::vector<uint8_t> out;
-    writer.EncodeJpeg(out, large, 120, 200, 0);
-    writer.EncodeJpeg(out, small, 11, 9, 2);
-    EXPECT_EQ(out, alone);
-    CJpegWriter().EncodeJpeg(out, large, 120, 200, 1);
-    EXPECT_EQ(CJpegWriter().EncodeJpeg(small, 11, 9, 2), alone);
+    std::vector<uint8_t> out(3, 0xAA);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < std::size(run); ++i) {
+            const SizeCase& c = run[i];
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", " << c.name);
+            const std::vector<uint8_t> rgb = Photo(c.width, c.height);
+            // A writer of its own for every other picture, as the site's
+            // writers take one per picture.
+            if (i % 2) {
+                CJpegWriter().EncodeJpeg(out, rgb, c.height, c.width, c.quality);
+            } else {
+                writer.EncodeJpeg(out, rgb, c.height, c.width, c.quality);
+            }
+            EXPECT_EQ(out, alone[i]);
+            const DecodedJpeg decoded = DecodeJpeg(out);
+            const DecodedJpeg first = DecodeJpeg(alone[i]);
+            ASSERT_TRUE(decoded.ok) << decoded.error;
+            EXPECT_EQ(decoded.warnings, 0);
+            EXPECT_EQ(decoded.width, c.width);
+            EXPECT_EQ(decoded.height, c.height);
+            EXPECT_EQ(decoded.rgb, first.rgb);
+            EXPECT_GT(Psnr(rgb, decoded.rgb), 20.0);
+        }
+    }
 }
 
 } // namespace
