@@ -26,6 +26,7 @@
 #include "model/text/help_popup.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/simplebook.h>
@@ -596,15 +597,39 @@ CLayoutViewColours CDialogElementTool::PreviewColours() const
     return m_services.m_pOptions ? CLayoutViewColours::FromOptions(*m_services.m_pOptions) : CLayoutViewColours();
 }
 
+RECT CDialogElementTool::UpdatePreviewPicture()
+{
+    const RECT view = GetPreviewRect();
+    const int width = view.right - view.left;
+    const int height = view.bottom - view.top;
+    if (!m_services.m_pDrawStyle || width <= 0 || height <= 0) {
+        return {};
+    }
+    const RECT picture { 0, 0, width, height };
+    const CLayoutViewColours colours = PreviewColours();
+    RECT changed = m_pCore->TakeChangedPreviewArea(picture, *m_services.m_pDrawStyle, colours);
+    if (!m_preview.IsOk() || m_preview.GetWidth() != width || m_preview.GetHeight() != height) {
+        m_preview.Create(width, height, 24);
+        changed = picture;
+    }
+    if (changed.right <= changed.left || changed.bottom <= changed.top) {
+        return {};
+    }
+    {
+        wxMemoryDC dc(m_preview);
+        dc.SetClippingRegion(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
+        CWxLayoutCanvas canvas(dc, m_fonts);
+        canvas.LimitToUpdate(changed);
+        m_pCore->DrawPreview(canvas, picture, *m_services.m_pDrawStyle, colours);
+    }
+    return { view.left + changed.left, view.top + changed.top, view.left + changed.right, view.top + changed.bottom };
+}
+
 void CDialogElementTool::RepaintPreview()
 {
-    // The boxes that look otherwise now; the rest of the view stays.
-    if (m_services.m_pDrawStyle) {
-        const RECT area
-            = m_pCore->TakeChangedPreviewArea(GetPreviewRect(), *m_services.m_pDrawStyle, PreviewColours());
-        if (area.right > area.left && area.bottom > area.top) {
-            m_pClient->RefreshRect(wxRect(area.left, area.top, area.right - area.left, area.bottom - area.top), false);
-        }
+    const RECT area = UpdatePreviewPicture();
+    if (area.right > area.left && area.bottom > area.top) {
+        m_pClient->RefreshRect(wxRect(area.left, area.top, area.right - area.left, area.bottom - area.top), false);
     }
 }
 
@@ -613,19 +638,11 @@ void CDialogElementTool::OnPaint()
     wxAutoBufferedPaintDC dc(m_pClient);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (!m_services.m_pDrawStyle) {
-        return;
-    }
-    CWxLayoutCanvas canvas(dc, m_fonts);
-    const wxRect update = m_pClient->GetUpdateClientRect();
-    if (!update.IsEmpty()) {
-        canvas.LimitToUpdate(RECT { update.GetLeft(), update.GetTop(), update.GetRight() + 1, update.GetBottom() + 1 });
-    }
-    const RECT missed = m_pCore->DrawPreview(canvas, GetPreviewRect(), *m_services.m_pDrawStyle, PreviewColours());
-    // What changed without a repaint being asked for is drawn too.
-    const wxRect missedRect(missed.left, missed.top, missed.right - missed.left, missed.bottom - missed.top);
-    if (!missedRect.IsEmpty() && !update.IsEmpty() && !update.Contains(missedRect)) {
-        m_pClient->RefreshRect(missedRect, false);
+    // A change that asked for no repaint is drawn too.
+    UpdatePreviewPicture();
+    if (m_preview.IsOk()) {
+        const RECT view = GetPreviewRect();
+        dc.DrawBitmap(m_preview, view.left, view.top, false);
     }
 }
 

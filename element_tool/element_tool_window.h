@@ -10,6 +10,7 @@
 #include "element_tool/wx_control_surface.h"
 #include "layout_editor/wx_layout_canvas.h"
 
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 
 #include <array>
@@ -118,6 +119,9 @@ private:
     // the widest and tallest page under the tallest row of tabs.
     void FitPageArea();
     CLayoutViewColours PreviewColours() const;
+    // Draws into the layout view's picture what looks otherwise now than
+    // when it was last drawn; the part of the client area that changed.
+    RECT UpdatePreviewPicture();
     void OnPaint();
     void ShowHelp(int id, const std::string& picture);
     // "Adjust" of the site scope: no box, and the Color window.
@@ -139,6 +143,9 @@ private:
     std::array<std::unique_ptr<CWxControlSurface>, size_t(PageKind::Count)> m_apSurfaces;
     std::array<std::unique_ptr<CPropertyPage>, size_t(PageKind::Count)> m_apPages;
     CLayoutFonts m_fonts;
+    // The layout view as last drawn: a repaint copies it, and an edit
+    // draws only the boxes it changed into it.
+    wxBitmap m_preview;
     // The scope list's items as it shows them.
     std::vector<CScopeItem> m_vecShownScope;
     bool m_bShowingTabs = false;

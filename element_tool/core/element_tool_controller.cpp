@@ -332,7 +332,7 @@ RECT CElementToolController::TakeChangedPreviewArea(
     return changed;
 }
 
-RECT CElementToolController::DrawPreview(
+void CElementToolController::DrawPreview(
     ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours)
 {
     canvas.FillRect(rect, 0x000000);
@@ -344,7 +344,6 @@ RECT CElementToolController::DrawPreview(
         highlight.m_pSelected = m_pCurrentBox;
         DrawGeometrySubtree(*tree, style, colours, highlight, canvas, false, 0, true);
     }
-    return changed;
 }
 
 void CElementToolController::BeforeTreeChange()

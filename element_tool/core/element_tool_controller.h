@@ -98,10 +98,8 @@ public:
     RECT TakeChangedPreviewArea(const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours);
     // The layout view: the page's tree scaled into the rectangle, the
     // current box's subtree in the selected colour. A canvas limited to a
-    // part of the view gets the boxes that meet that part. Returns what
-    // TakeChangedPreviewArea would have (a part that changed unasked, which
-    // the window draws again where the canvas left it out).
-    RECT DrawPreview(ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style,
+    // part of the view gets the boxes that meet that part.
+    void DrawPreview(ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style,
         const CLayoutViewColours& colours);
 
     // The tree is about to change, or has changed.
