@@ -106,13 +106,7 @@ void CJpegWriter::EncodeAllBlocks(
 
     for (int bandRow = 0; bandRow < paddedHeight; bandRow += 8) {
         FillJpegBand(pixels, width, height, bandRow, paddedWidth, m_band->data());
-        for (size_t i = 0; i < bandPixels; ++i) {
-            const uint8_t* rgb = &(*m_band)[i * 3];
-            const std::array<uint8_t, 3> ycc = ConvertToYCbCr(rgb[0], rgb[1], rgb[2]);
-            for (int c = 0; c < 3; ++c) {
-                planes[c][i] = float(int(ycc[size_t(c)]) - 128);
-            }
-        }
+        ConvertToCentredPlanes(m_band->data(), bandPixels, planes[0], planes[1], planes[2]);
         for (int blockX = 0; blockX < paddedWidth; blockX += 8) {
             for (int c = 0; c < 3; ++c) {
                 const int table = c == 0 ? 0 : 1;

@@ -515,6 +515,34 @@ TEST(JpegBlocks, ColourConversionTruncates)
     EXPECT_EQ(ConvertToYCbCr(255, 0, 0), (std::array<uint8_t, 3> { 76, 84, 255 }));
 }
 
+// A row of pixels converted at once (by the vector unit where there is one)
+// gives each pixel's bytes as the one-pixel conversion, less 128.
+TEST(JpegBlocks, ARowConvertsAsEachPixelAlone)
+{
+    std::vector<uint8_t> rgb;
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; g += 5) {
+            for (int b = 0; b < 256; b += 3) {
+                rgb.insert(rgb.end(), { uint8_t(r), uint8_t(g), uint8_t(b) });
+            }
+        }
+    }
+    const size_t count = rgb.size() / 3;
+    std::vector<float> y(count), cb(count), cr(count);
+    ConvertToCentredPlanes(rgb.data(), count, y.data(), cb.data(), cr.data());
+    size_t wrong = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::array<uint8_t, 3> alone = ConvertToYCbCr(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+        if (y[i] != float(alone[0] - 128) || cb[i] != float(alone[1] - 128) || cr[i] != float(alone[2] - 128)) {
+            ADD_FAILURE_AT(__FILE__, __LINE__) << "pixel " << int(rgb[3 * i]) << "," << int(rgb[3 * i + 1]) << ","
+                                              << int(rgb[3 * i + 2]);
+            if (++wrong == 5) {
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace {
