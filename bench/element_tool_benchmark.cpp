@@ -3,6 +3,7 @@
 // one typed width on the Common page (the box written, the view repainted),
 // on pages of 500 and 2,000 boxes, with the tool's real pages and window.
 // Goal: under 16 ms each, growing linearly. Needs a display (xvfb-run).
+#include "bench/row_page.h"
 #include "controls/tab_strip.h"
 #include "element_pages/element_pages.h"
 #include "element_tool/core/common_page.h"
@@ -21,35 +22,10 @@
 
 namespace {
 
-// Rows of 19 boxes of every kind under the page's root, as many rows as the
-// count needs.
+// Rows of 19 boxes of every kind under the page's root.
 CLayoutBox MakePage(int boxes)
 {
-    CLayoutBox root;
-    root.m_strName = "sitemain";
-    root.m_nWidth = 950;
-    const int rows = (boxes - 1 + 19) / 19;
-    root.m_nHeight = 100 * rows;
-    int next = 1;
-    for (int row = 0; row < rows && next < boxes; ++row) {
-        CLayoutBox group;
-        group.m_strName = "row" + std::to_string(row + 1);
-        group.m_bVertical = false;
-        group.m_nWidth = 950;
-        group.m_nHeight = 100;
-        ++next;
-        for (int column = 0; column < 19 && next < boxes; ++column) {
-            CLayoutBox box;
-            box.m_nType = 1 + (next % 29);
-            box.m_strName = "box" + std::to_string(next++);
-            box.m_nWidth = 50;
-            box.m_nHeight = 100;
-            group.m_vecChildren.push_back(box);
-        }
-        root.m_vecChildren.push_back(group);
-    }
-    root.LinkParents(nullptr);
-    return root;
+    return MakeRowPage(boxes, [](int number, int) { return int32_t(1 + number % 29); }, [](int) { return false; });
 }
 
 // Handles what is queued and paints what was invalidated, as the main loop
