@@ -91,10 +91,6 @@ const DctTables& GetDctTables()
 
 using Float8 = float __attribute__((vector_size(32)));
 
-} // namespace
-
-namespace {
-
 // Y, Cb and Cr before they are clamped and truncated.
 inline std::array<float, 3> YCbCrOf(float r, float g, float b)
 {
