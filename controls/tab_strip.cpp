@@ -142,8 +142,14 @@ void CMyTabCtrl::LayOut()
     for (const RECT& r : rows) {
         m_tabs.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
-    m_pStrip->SetMinSize(wxSize(-1, StripHeight(rows)));
-    Layout();
+    // The strip and the book move only when the rows of tabs change height
+    // (a resize lays them out after this); laying out asks every page for
+    // its size.
+    const int height = StripHeight(rows);
+    if (m_pStrip->GetMinSize().y != height) {
+        m_pStrip->SetMinSize(wxSize(-1, height));
+        Layout();
+    }
     m_pStrip->Refresh(false);
 }
 
