@@ -2,8 +2,10 @@
 // sheet and with the styles in the pages) and reports how the time grows
 // with the number of boxes; Google Benchmark fits the growth ("BigO").
 // Then sites of 20 and 200 pages with 22 boxes with pictures each, most of
-// them the same on several pages as on a real site, timed per picture (the
-// goal: a 20-page site under 250 ms, the time per picture flat); and the
+// them the same on several pages as on a real site, timed per picture, with
+// the pictures the run wrote into the image folder beside those it kept
+// (the goals: a 20-page site under 150 ms, the time per picture flat, and
+// no picture written that is not kept); and the
 // peak memory of a 32,000-box site with box backgrounds (the goal: under
 // 200 MiB; run that one alone, --benchmark_filter=PeakMemory, as the peak
 // is the process's).
@@ -17,7 +19,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <memory>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +108,8 @@ std::string SetUpSite(CProject& project, int pages)
     project.m_strCssFile = "style.css";
     project.m_nImageFolderMode = 1;
     project.m_strImageFolder = "pictures";
+    // Nothing under /tmp is cleared: each run starts from an empty folder.
+    project.m_bCleanOutputFolder = false;
     while (project.GetPageCount() < pages) {
         project.AddPage();
     }
@@ -111,6 +118,39 @@ std::string SetUpSite(CProject& project, int pages)
     }
     return folder;
 }
+
+// The files a run writes into a folder (created or moved in, the writers'
+// hidden temporaries left out), as the file system reports them.
+class CWrittenFiles
+{
+public:
+    explicit CWrittenFiles(const std::string& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_fd, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~CWrittenFiles() { close(m_fd); }
+    CWrittenFiles(const CWrittenFiles&) = delete;
+    CWrittenFiles& operator=(const CWrittenFiles&) = delete;
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        int written = 0;
+        ssize_t length;
+        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                written += event->len > 0 && event->name[0] != '.';
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return written;
+    }
+
+private:
+    int m_fd;
+};
 
 void GenerateSiteWithPictures(benchmark::State& state)
 {
@@ -123,19 +163,29 @@ void GenerateSiteWithPictures(benchmark::State& state)
         project.GetPage(i)->m_root = MakePicturePage((i % 4) * 20, (i % 4) * 20);
     }
     const int pictures = pages * 22;
+    const std::string images = project.m_strOutputFolder + "/" + project.m_strImageFolder;
+    int written = 0;
+    int kept = 0;
     for (auto _ : state) {
-        // Each run starts from an empty output folder (the generator itself
-        // clears no folder under /tmp).
+        // Each run starts from an empty output folder.
         state.PauseTiming();
         std::filesystem::remove_all(project.m_strOutputFolder);
+        std::filesystem::create_directories(images);
+        auto watch = std::make_unique<CWrittenFiles>(images);
         state.ResumeTiming();
         CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
         benchmark::DoNotOptimize(generator.Generate(false));
+        state.PauseTiming();
+        written += watch->Count();
+        kept += int(std::distance(std::filesystem::directory_iterator(images), {}));
+        state.ResumeTiming();
     }
     state.counters["us_per_picture"] = benchmark::Counter(
         double(pictures) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["files_written"] = benchmark::Counter(double(written), benchmark::Counter::kAvgIterations);
+    state.counters["files_kept"] = benchmark::Counter(double(kept), benchmark::Counter::kAvgIterations);
     state.SetLabel(std::to_string(pictures) + " boxes with pictures"
-        + (pages == 20 ? ", goal < 250 ms" : ", goal: the same time per picture"));
+        + (pages == 20 ? ", goal < 150 ms" : ", goal: the same time per picture") + ", goal: written == kept");
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(GenerateSiteWithPictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();

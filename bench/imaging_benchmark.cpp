@@ -1,6 +1,10 @@
 // Encodes one 1024 x 1024 picture of 256 colours with our GIF and JPEG
 // writers and with giflib and libjpeg-turbo, and reports the time per
-// megapixel ("s_per_MP") of each.
+// megapixel ("s_per_MP") and the page faults per picture of each, as a run
+// of the generator encodes one picture after another into the same output
+// buffer; at the end, the ratios of ours to the libraries' in this run.
+// Goals: GIF at most 1 times giflib's time, JPEG at most 3 times
+// libjpeg-turbo's.
 #include "imaging/gif_image.h"
 #include "imaging/gif_lzw_coder.h"
 #include "imaging/jpeg_writer.h"
@@ -10,7 +14,10 @@
 #include <cstdlib>
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <map>
 #include <random>
+#include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -37,21 +44,33 @@ const std::vector<uint8_t>& TestPicture()
     return rgb;
 }
 
-void ReportPerMegapixel(benchmark::State& state)
+// The page faults of the process so far.
+long PageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+void ReportPerMegapixel(benchmark::State& state, long faultsBefore)
 {
     state.counters["s_per_MP"] = benchmark::Counter(double(kSide) * kSide / 1e6,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["faults"] = benchmark::Counter(double(PageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 
 void OurGif(benchmark::State& state)
 {
+    std::vector<uint8_t> out;
+    const long faults = PageFaults();
     for (auto _ : state) {
         CGifImage image(TestPicture(), kSide, kSide);
         image.BuildPalette(nullptr, 0);
         image.ComputeColourBits();
-        benchmark::DoNotOptimize(image.EncodeGif(0, nullptr));
+        image.EncodeGif(out, 0, nullptr);
+        benchmark::DoNotOptimize(out.data());
     }
-    ReportPerMegapixel(state);
+    ReportPerMegapixel(state, faults);
 }
 BENCHMARK(OurGif)->Unit(benchmark::kMillisecond);
 
@@ -61,12 +80,14 @@ void OurGifLzwOnly(benchmark::State& state)
     CGifImage image(TestPicture(), kSide, kSide);
     image.BuildPalette(nullptr, 0);
     image.ComputeColourBits();
+    std::vector<uint8_t> out;
+    const long faults = PageFaults();
     for (auto _ : state) {
-        std::vector<uint8_t> out;
+        out.clear();
         CGifLzwCoder().EncodeImage(image.GetColourBits(), out, image.GetIndices());
-        benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(out.data());
     }
-    ReportPerMegapixel(state);
+    ReportPerMegapixel(state, faults);
 }
 BENCHMARK(OurGifLzwOnly)->Unit(benchmark::kMillisecond);
 
@@ -89,8 +110,10 @@ void GiflibGif(benchmark::State& state)
         colours[i] = { GetRValue(c), GetGValue(c), GetBValue(c) };
     }
     std::vector<uint8_t> indices = image.GetIndices();
+    std::vector<uint8_t> out;
+    const long faults = PageFaults();
     for (auto _ : state) {
-        std::vector<uint8_t> out;
+        out.clear();
         int error = 0;
         GifFileType* gif = EGifOpen(&out, AppendToVector, &error);
         ColorMapObject* map = GifMakeMapObject(256, colours.data());
@@ -101,19 +124,22 @@ void GiflibGif(benchmark::State& state)
         }
         EGifCloseFile(gif, &error);
         GifFreeMapObject(map);
-        benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(out.data());
     }
-    ReportPerMegapixel(state);
+    ReportPerMegapixel(state, faults);
 }
 BENCHMARK(GiflibGif)->Unit(benchmark::kMillisecond);
 
 void OurJpeg(benchmark::State& state)
 {
     CJpegWriter writer;
+    std::vector<uint8_t> out;
+    const long faults = PageFaults();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(writer.EncodeJpeg(TestPicture(), kSide, kSide, int(state.range(0))));
+        writer.EncodeJpeg(out, TestPicture(), kSide, kSide, int(state.range(0)));
+        benchmark::DoNotOptimize(out.data());
     }
-    ReportPerMegapixel(state);
+    ReportPerMegapixel(state, faults);
 }
 BENCHMARK(OurJpeg)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -121,6 +147,7 @@ BENCHMARK(OurJpeg)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // quality 90 and 97 quantise about as finely as our middle and finest pairs.
 void LibjpegTurbo(benchmark::State& state)
 {
+    const long faults = PageFaults();
     for (auto _ : state) {
         jpeg_compress_struct cinfo;
         jpeg_error_mgr error;
@@ -150,10 +177,49 @@ void LibjpegTurbo(benchmark::State& state)
         benchmark::DoNotOptimize(size);
         std::free(buffer);
     }
-    ReportPerMegapixel(state);
+    ReportPerMegapixel(state, faults);
 }
 BENCHMARK(LibjpegTurbo)->Arg(90)->Arg(97)->Unit(benchmark::kMillisecond);
 
+// The console's lines, then the ratios of ours to the libraries' times.
+class CRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, const char*> pairs[] = { { "OurGif", "GiflibGif" },
+            { "OurGifLzwOnly", "GiflibGif" }, { "OurJpeg/1", "LibjpegTurbo/90" }, { "OurJpeg/2", "LibjpegTurbo/97" } };
+        const char* goals[] = { "goal <= 1", "", "goal <= 3", "goal <= 3" };
+        for (size_t i = 0; i < std::size(pairs); ++i) {
+            const auto ours = m_times.find(pairs[i].first);
+            const auto theirs = m_times.find(pairs[i].second);
+            if (ours != m_times.end() && theirs != m_times.end() && theirs->second > 0) {
+                std::printf("%-16s / %-16s %6.2f  %s\n", pairs[i].first, pairs[i].second,
+                    ours->second / theirs->second, goals[i]);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

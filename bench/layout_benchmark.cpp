@@ -5,6 +5,7 @@
 // goals are under 16 ms a repaint at 500 boxes and under 60 ms at 4,000, in
 // a Release build. Also a repaint of a small update region, as a selection
 // change makes. Needs a display (run it under xvfb-run).
+#include "bench/row_page.h"
 #include "layout_editor/core/layout_drawing.h"
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/wx_layout_canvas.h"
@@ -25,36 +26,12 @@ RECT ToolView()
     return ArrangeControls(RECT { 0, 0, 900, 640 }, kListWidth, true).m_rcLayoutView;
 }
 
-// Rows of 19 boxes under the page's root, as many rows as the count needs;
-// every box has a name of its own.
+// Rows of 19 boxes under the page's root; the kinds follow the columns and
+// every seventh column is locked.
 CLayoutBox MakePage(int boxes)
 {
-    CLayoutBox root;
-    root.m_strName = "sitemain";
-    root.m_nWidth = 950;
-    const int rows = (boxes - 1 + 19) / 19;
-    root.m_nHeight = 100 * rows;
-    int next = 1;
-    for (int row = 0; row < rows && next < boxes; ++row) {
-        CLayoutBox group;
-        group.m_strName = "row" + std::to_string(row + 1);
-        group.m_bVertical = false;
-        group.m_nWidth = 950;
-        group.m_nHeight = 100;
-        ++next;
-        for (int column = 0; column < 19 && next < boxes; ++column) {
-            CLayoutBox box;
-            box.m_nType = 1 + (column % 29);
-            box.m_strName = "box" + std::to_string(next++);
-            box.m_nWidth = 50;
-            box.m_nHeight = 100;
-            box.m_bLocked = column % 7 == 0;
-            group.m_vecChildren.push_back(box);
-        }
-        root.m_vecChildren.push_back(group);
-    }
-    root.LinkParents(nullptr);
-    return root;
+    return MakeRowPage(
+        boxes, [](int, int column) { return int32_t(1 + column % 29); }, [](int column) { return column % 7 == 0; });
 }
 
 // range(0): boxes; range(1): 1 for a repaint of a 40-pixel square only.

@@ -24,7 +24,10 @@ void CMyDragListBox::LoadSideOrder(int32_t* order)
 {
     m_pOrder = order;
     m_items = order ? SideOrderItems(*order) : std::vector<std::string> { "left", "top", "right", "bottom" };
-    SetItemCount(m_items.size());
+    // Counting the items again measures every row.
+    if (GetItemCount() != m_items.size()) {
+        SetItemCount(m_items.size());
+    }
     SetSelection(wxNOT_FOUND);
     Refresh();
 }

@@ -15,6 +15,16 @@ namespace {
 constexpr int kRowHeight = 24;
 constexpr int kTabPadding = 16;
 
+// The strip below its lowest row of tabs (at least one row).
+int StripHeight(const std::vector<RECT>& rows)
+{
+    int bottom = kRowHeight;
+    for (const RECT& r : rows) {
+        bottom = std::max(bottom, int(r.bottom));
+    }
+    return bottom + 2;
+}
+
 } // namespace
 
 CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
@@ -111,21 +121,35 @@ wxRect CMyTabCtrl::GetTabRect(size_t index) const
     return index < m_tabs.size() ? m_tabs[index] : wxRect();
 }
 
-void CMyTabCtrl::LayOut()
+std::vector<RECT> CMyTabCtrl::TabRows(const std::vector<std::string>& captions, int width) const
 {
     std::vector<int32_t> widths;
-    for (const std::string& caption : m_captions) {
+    for (const std::string& caption : captions) {
         widths.push_back(GetTextExtent(wxString::FromUTF8(caption)).x + kTabPadding);
     }
-    const int width = std::max(GetClientSize().x, 1);
+    return LayOutTabRows(widths, std::max(width, 1), kRowHeight);
+}
+
+int CMyTabCtrl::StripHeightFor(const std::vector<std::string>& captions, int width) const
+{
+    return StripHeight(TabRows(captions, width));
+}
+
+void CMyTabCtrl::LayOut()
+{
+    const std::vector<RECT> rows = TabRows(m_captions, GetClientSize().x);
     m_tabs.clear();
-    int bottom = 0;
-    for (const RECT& r : LayOutTabRows(widths, width, kRowHeight)) {
+    for (const RECT& r : rows) {
         m_tabs.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
-        bottom = std::max(bottom, int(r.bottom));
     }
-    m_pStrip->SetMinSize(wxSize(-1, std::max(bottom, kRowHeight) + 2));
-    Layout();
+    // The strip and the book move only when the rows of tabs change height
+    // (a resize lays them out after this); laying out asks every page for
+    // its size.
+    const int height = StripHeight(rows);
+    if (m_pStrip->GetMinSize().y != height) {
+        m_pStrip->SetMinSize(wxSize(-1, height));
+        Layout();
+    }
     m_pStrip->Refresh(false);
 }
 

@@ -4,6 +4,8 @@
 // black so they read on the pastels under any desktop theme.
 #pragma once
 
+#include "model/types.h"
+
 #include <wx/panel.h>
 
 #include <string>
@@ -33,8 +35,12 @@ public:
     // The tab at the strip's point, or -1.
     int HitTest(const wxPoint& point) const;
     wxRect GetTabRect(size_t index) const;
+    // The strip's height when it holds these captions and the control is
+    // width pixels wide.
+    int StripHeightFor(const std::vector<std::string>& captions, int width) const;
 
 private:
+    std::vector<RECT> TabRows(const std::vector<std::string>& captions, int width) const;
     void LayOut();
     void OnPaint();
 

@@ -119,6 +119,9 @@ void CWxShadeTableView::SetTable(const std::vector<std::string>& captions, int c
 
 void AddBigShadeContentsPage(IElementPageHost& host, const CElementPageServices& services, IShadeContentsDialogs* script)
 {
+    if (!host.Wants(PageKind::BigShadeBoxContents)) {
+        return;
+    }
     auto surface = std::make_unique<CWxControlSurface>();
     CPageContext& context = host.GetPageContext();
     const CShadeContentsWindows windows = BuildPanel(host.GetPageParent(), *surface, context.m_pPrompter, script);

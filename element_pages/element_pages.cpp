@@ -34,6 +34,9 @@ using PanelMaker = wxPanel* (*)(wxWindow* parent, CWxControlSurface& surface);
 template <typename Page>
 void AddTablePage(IElementPageHost& host, PageKind kind, PanelMaker makePanel, const CElementPageServices& services)
 {
+    if (!host.Wants(kind)) {
+        return;
+    }
     auto surface = std::make_unique<CWxControlSurface>();
     wxPanel* panel = makePanel(host.GetPageParent(), *surface);
     auto page = std::make_unique<Page>(*surface, host.GetPageContext(), services);
@@ -64,18 +67,22 @@ void AddElementPages(IElementPageHost& host)
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
     AddMenuPages(host, services);
 
-    auto surface = std::make_unique<CWxControlSurface>();
-    wxPanel* panel = CreateAdvertPanel(host.GetPageParent(), *surface);
-    auto advert = std::make_unique<CAdvertPage>(*surface, host.GetPageContext(), services);
-    advert->SetArrange(MakeAdvertArranger(panel, *surface));
-    host.AddPage(PageKind::Advert, std::move(advert), panel, std::move(surface));
+    if (host.Wants(PageKind::Advert)) {
+        auto surface = std::make_unique<CWxControlSurface>();
+        wxPanel* panel = CreateAdvertPanel(host.GetPageParent(), *surface);
+        auto advert = std::make_unique<CAdvertPage>(*surface, host.GetPageContext(), services);
+        advert->SetArrange(MakeAdvertArranger(panel, *surface));
+        host.AddPage(PageKind::Advert, std::move(advert), panel, std::move(surface));
+    }
 
     AddTablePage<CCommentLinePage>(host, PageKind::CommentLine, CreateCommentLinePanel, services);
 
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
-    auto search = std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services);
-    host.AddPage(PageKind::SearchBar, std::move(search), panel, std::move(surface));
+    if (host.Wants(PageKind::SearchBar)) {
+        auto surface = std::make_unique<CWxControlSurface>();
+        wxPanel* panel = CreateSearchBarPanel(host.GetPageParent(), *surface, host.GetPageContext().m_pPrompter);
+        auto search = std::make_unique<CSearchBarPage>(*surface, host.GetPageContext(), services);
+        host.AddPage(PageKind::SearchBar, std::move(search), panel, std::move(surface));
+    }
 
     AddTablePage<CImageLinkPage>(host, PageKind::ImageLink, CreateImageLinkPanel, services);
     AddTablePage<CFlashFramePage>(host, PageKind::FlashFrame, CreateFlashFramePanel, services);
@@ -83,12 +90,14 @@ void AddElementPages(IElementPageHost& host)
     AddTablePage<CBigBoxPage>(host, PageKind::BigBox, CreateBigBoxPanel, services);
     AddTablePage<CBigMixedBoxPage>(host, PageKind::BigMixedBox, CreateBigMixedBoxPanel, services);
 
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreateBigMixedBoxContentsPanel(host.GetPageParent(), *surface);
-    // Enter in a single-line edit runs the default button "...".
-    surface->SetDefaultButton(kMixedBrowse);
-    auto contents = std::make_unique<CBigMixedBoxContentsPage>(*surface, host.GetPageContext(), services);
-    host.AddPage(PageKind::BigMixedBoxContents, std::move(contents), panel, std::move(surface));
+    if (host.Wants(PageKind::BigMixedBoxContents)) {
+        auto surface = std::make_unique<CWxControlSurface>();
+        wxPanel* panel = CreateBigMixedBoxContentsPanel(host.GetPageParent(), *surface);
+        // Enter in a single-line edit runs the default button "...".
+        surface->SetDefaultButton(kMixedBrowse);
+        auto contents = std::make_unique<CBigMixedBoxContentsPage>(*surface, host.GetPageContext(), services);
+        host.AddPage(PageKind::BigMixedBoxContents, std::move(contents), panel, std::move(surface));
+    }
 
     AddTablePage<CCustomListPage>(host, PageKind::CustomList, CreateCustomListPanel, services);
     AddTablePage<CImagePage>(host, PageKind::Image, CreateImagePanel, services);

@@ -1,5 +1,5 @@
 // The element kinds' pages the Element Tool hosts: given to the tool as its
-// page set, they take their tabs' slots when the tool is made.
+// page set, each is made when the tool wants it and takes its tab's slot.
 #pragma once
 
 class IElementPageHost;

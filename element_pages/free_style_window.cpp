@@ -63,6 +63,9 @@ private:
 
 void AddFreeStylePage(IElementPageHost& host, const CElementPageServices& services)
 {
+    if (!host.Wants(PageKind::FreeStyle)) {
+        return;
+    }
     auto surface = std::make_unique<CWxControlSurface>();
     auto* panel = new CFreeStylePanel(host.GetPageParent());
     CPanelBuilder b(panel, *surface);

@@ -29,6 +29,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 CWxRecordListView::CWxRecordListView(
     wxWindow* parent, int id, std::initializer_list<CListColumn> columns, wxSize size)
     : wxListCtrl(parent, id, wxDefaultPosition, parent->FromDIP(size), wxLC_REPORT | wxBORDER_SUNKEN)
@@ -469,6 +471,13 @@ std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditReq
 
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* script)
 {
+    // The list pages are made together.
+    constexpr PageKind kKinds[] = { PageKind::BigBoxContents, PageKind::BigListBoxContents, PageKind::ComboOptions,
+        PageKind::CustomListContents, PageKind::ColorfulText, PageKind::IconList, PageKind::QuickLink, PageKind::Tag,
+        PageKind::BoxContents };
+    if (std::none_of(std::begin(kKinds), std::end(kKinds), [&host](PageKind kind) { return host.Wants(kind); })) {
+        return;
+    }
     wxWindow* parent = host.GetPageParent();
     CPageContext& context = host.GetPageContext();
 

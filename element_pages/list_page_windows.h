@@ -42,7 +42,7 @@ public:
 // contents, Combo Options, Custom List contents, Colorful Text, Icon List,
 // Box contents)
 // and the Quick Link and Tag pages (with their box-style preset routine) to
-// the tool. dialogs: the editing dialogs to use in place of the real ones
+// the tool, all when the tool wants one of them. dialogs: the editing dialogs to use in place of the real ones
 // (tests), or null.
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);
 

@@ -179,6 +179,9 @@ CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface
 
 void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, IMenuContentsDialogs* script)
 {
+    if (!host.Wants(PageKind::Menu) && !host.Wants(PageKind::MenuContents)) {
+        return;
+    }
     auto surface = std::make_unique<CWxControlSurface>();
     wxPanel* panel = CreateMenuPanel(host.GetPageParent(), *surface);
     auto menu = std::make_unique<CMenuPage>(*surface, host.GetPageContext(), services);

@@ -121,9 +121,6 @@ CBackgroundPanel::CBackgroundPanel(wxWindow* parent, CWxControlSurface& surface)
     SetMinSize(wxSize(kBackgroundPageWidth, kBackgroundPageHeight));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(wxColour(222, 253, 173));
-    for (size_t i = 0; i < m_bitmaps.size(); ++i) {
-        m_bitmaps[i].LoadFromResource(kPictures[i], this);
-    }
     for (const CBackgroundPlace& place : BackgroundControlPlaces()) {
         const wxRect rect = Rect(place.m_rect);
         wxWindow* control = nullptr;
@@ -216,6 +213,11 @@ void CBackgroundPanel::OnPaint()
     const CBackgroundStyle& record = m_pPage->Shown();
     for (size_t i = 0; i < m_bitmaps.size(); ++i) {
         if (kKinds[i] == record.m_nKind) {
+            // Each picture is read when it is first shown.
+            if (!m_abRead[i]) {
+                m_abRead[i] = true;
+                m_bitmaps[i].LoadFromResource(kPictures[i], this);
+            }
             m_bitmaps[i].Draw(dc, 0, 0);
         }
     }

@@ -28,6 +28,7 @@ private:
 
     CBackgroundPage* m_pPage = nullptr;
     const CGlobalOption* m_pOptions = nullptr;
-    // The pictures of kinds 0, 1, 2, 3, 4 and 10.
+    // The pictures of kinds 0, 1, 2, 3, 4 and 10, read when first drawn.
     std::array<CFileBitmap, 6> m_bitmaps;
+    std::array<bool, 6> m_abRead {};
 };

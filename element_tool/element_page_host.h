@@ -1,7 +1,10 @@
 // What the Element Tool offers the element pages built outside it: the
 // parent of their windows, the context the pages share, the tool's
 // services and the slot each page takes. A page set (a function given to
-// the tool) adds its pages through it once, when the tool is made.
+// the tool) adds the pages the tool wants through it; the tool asks for a
+// page when it first needs it, or while the program is idle, so a set is
+// called more than once. A set that makes pages it was not asked for is
+// taken to make all its pages at once and is not called again.
 #pragma once
 
 #include "element_tool/core/element_tool_tabs.h"
@@ -21,6 +24,9 @@ class IElementPageHost
 {
 public:
     virtual ~IElementPageHost() = default;
+
+    // Whether the set is to make the page now.
+    virtual bool Wants(PageKind kind) const = 0;
 
     // The parent of every page's panel.
     virtual wxWindow* GetPageParent() = 0;

@@ -26,6 +26,7 @@
 #include "model/text/help_popup.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/simplebook.h>
@@ -36,6 +37,12 @@
 #include <algorithm>
 
 namespace {
+
+// The pages the tool makes itself; the page set makes the others.
+bool IsOwnPage(PageKind kind)
+{
+    return kind <= PageKind::Website || kind == PageKind::PageCustomCode;
+}
 
 constexpr const char* kCaption = "Element Control - Please press \"refresh\" on Website Preview to preview changes.";
 
@@ -112,95 +119,21 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     const wxRect tabs = DialogRect(m_pClient, 156, 7, 258, 295);
     m_pTabs = new CMyTabCtrl(m_pClient, kElementTabs, tabs.GetPosition(), tabs.GetSize());
 
-    auto surface = std::make_unique<CWxControlSurface>();
-    wxPanel* panel = CreateCommonPanel(m_pTabs->Book(), *surface);
-    CCommonPageServices common;
-    CGlobalOption* options = m_services.m_pOptions;
-    const bool pagesAtStartUp = !options || options->m_bLoadElementStartup;
-    if (!pagesAtStartUp) {
-        m_nStartUpStep = -2; // no splash steps
-    }
-    if (options) {
-        common.m_fnFontNames = [options] { return options->GetFontNameList(); };
-        common.m_fnEditFontNames = [this, options] {
-            return options->EditFontNameList(
-                [this](std::vector<std::string>& names) { return EditFontNamesInDialog(this, names); });
-        };
-    } else {
-        panel->FindWindow(kCommonEditFamilies)->Disable();
-    }
-    common.m_fnAdjustColours = [this](CLayoutBox& box) {
-        if (!m_services.m_pProject->m_pCurrentPage) {
-            return;
+    const CGlobalOption* options = m_services.m_pOptions;
+    m_bElementPagesWhileIdle = !options || options->m_bLoadElementStartup;
+    if (m_bElementPagesWhileIdle && m_services.m_fnStartUpStep) {
+        // The splash names the pages step by step; each page is made when
+        // first needed, or while the program is idle once it is up.
+        int shown = -1;
+        for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+            const int step = GetStartUpStep(PageKind(kind));
+            if (step > shown) {
+                shown = step;
+                m_services.m_fnStartUpStep(
+                    kElementStartUpSteps[size_t(step)].m_pszText, kElementStartUpSteps[size_t(step)].m_nPercent);
+            }
         }
-        CColourAdjustServices adjust;
-        adjust.m_pPrompter = m_services.m_pPrompter;
-        adjust.m_fnMarkModified = m_services.m_fnMarkModified;
-        CDialogColorAdjustLayout dialog(this, m_services.m_pProject->m_pCurrentPage->m_root, &box, adjust);
-        dialog.ShowModal();
-    };
-    auto commonPage = std::make_unique<CCommonPage>(*surface, m_context, std::move(common));
-    m_pCommon = commonPage.get();
-    AddPage(PageKind::Common, std::move(commonPage), panel, std::move(surface));
-
-    surface = std::make_unique<CWxControlSurface>();
-    auto* backgroundPanel = new CBackgroundPanel(m_pTabs->Book(), *surface);
-    CBackgroundPageServices background;
-    background.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
-    background.m_fnBrowseImage = [] { return BrowseForImageFile(); };
-    background.m_fnRepaint = [backgroundPanel] { backgroundPanel->Refresh(false); };
-    if (options) {
-        background.m_fnPatternCount = [options] { return int(options->m_vecPatterns.size()); };
-        background.m_fnAddPattern = [options](const std::string& path) { return options->AddUserPattern(path); };
-        background.m_fnDeletePattern = [options](int index) { options->DeleteUserPattern(index); };
     }
-    auto backgroundPage = std::make_unique<CBackgroundPage>(*surface, m_context, std::move(background));
-    backgroundPanel->Attach(*backgroundPage, options);
-    AddPage(PageKind::Background, std::move(backgroundPage), backgroundPanel, std::move(surface));
-
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreateBorderPanel(m_pTabs->Book(), *surface);
-    auto border = std::make_unique<CBorderPage>(*surface, m_context, [] { return BrowseForImageFile(); });
-    AddPage(PageKind::Border, std::move(border), panel, std::move(surface));
-
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreateBorder2Panel(m_pTabs->Book(), *surface);
-    auto border2 = std::make_unique<CBorder2Page>(*surface, m_context);
-    AddPage(PageKind::Border2, std::move(border2), panel, std::move(surface));
-
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreateCustomPanel(m_pTabs->Book(), *surface);
-    auto custom = std::make_unique<CCustomPage>(*surface, m_context);
-    AddPage(PageKind::Custom, std::move(custom), panel, std::move(surface));
-
-    CSitePageServices sitePages;
-    sitePages.m_fnPageRenamed = m_services.m_fnPageRenamed;
-    sitePages.m_fnBrowseImage = [] { return BrowseForImageFile(); };
-    sitePages.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
-    if (options) {
-        sitePages.m_fnBrowseFolder = [options](const std::string& current) {
-            return BrowseForFolderWithHistory(current, options->m_vecRecentFolders);
-        };
-    }
-    sitePages.m_fnAdjustColours = [this] { AdjustGlobalColours(); };
-
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreatePagePanel(m_pTabs->Book(), *surface);
-    auto pagePage = std::make_unique<CPagePage>(*surface, m_context, sitePages);
-    AddPage(PageKind::Page, std::move(pagePage), panel, std::move(surface));
-
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreateWebsitePanel(m_pTabs->Book(), *surface);
-    auto website = std::make_unique<CWebsitePage>(*surface, m_context, sitePages);
-    AddPage(PageKind::Website, std::move(website), panel, std::move(surface));
-    if (pagesAtStartUp) {
-        AddElementPages();
-    }
-
-    surface = std::make_unique<CWxControlSurface>();
-    panel = CreatePageCustomPanel(m_pTabs->Book(), *surface);
-    auto pageCustom = std::make_unique<CPageCustomPage>(*surface, m_context);
-    AddPage(PageKind::PageCustomCode, std::move(pageCustom), panel, std::move(surface));
 
     m_pSitePage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->ShowSiteScope(); });
     m_pNext->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->NextElement(); });
@@ -229,7 +162,21 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
         }
     });
     ShowTabs(m_pCore->GetTabs(), m_pCore->GetTab());
-    m_nStartUpStep = -2;
+    if (wxTheApp) {
+        wxTheApp->Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
+        m_bIdleBound = true;
+    }
+}
+
+CDialogElementTool::~CDialogElementTool()
+{
+    if (m_bIdleBound) {
+        wxTheApp->Unbind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
+    }
+    // The controls go while the pages their events reach still exist (an
+    // edit losing the focus commits), then the controller stops listening.
+    DestroyChildren();
+    m_pCore.reset();
 }
 
 bool CDialogElementTool::Show(bool show)
@@ -238,28 +185,35 @@ bool CDialogElementTool::Show(bool show)
     if (!show && IsShown()) {
         m_pCore->CommitPendingEdits();
     }
-    return wxFrame::Show(show);
+    const bool changed = wxFrame::Show(show);
+    // wx may count the window shown when its map arrives after a hide.
+    m_bShowAsked = show;
+    if (show && !m_bAreaFitted) {
+        // Once the start-up that shows and hides the tool is over.
+        CallAfter([this] {
+            if (m_bShowAsked) {
+                FitPageArea();
+            }
+        });
+    }
+    return changed;
 }
 
-CDialogElementTool::~CDialogElementTool()
+bool CDialogElementTool::Wants(PageKind kind) const
 {
-    // The controls go while the pages their events reach still exist (an
-    // edit losing the focus commits), then the controller stops listening.
-    DestroyChildren();
-    m_pCore.reset();
+    return m_bAsking && kind != PageKind::Count && !m_apPages[size_t(kind)]
+        && (m_wanted == PageKind::Count || m_wanted == kind);
 }
 
 void CDialogElementTool::AddPage(
     PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel, std::unique_ptr<CWxControlSurface> surface)
 {
-    if (m_nStartUpStep != -2 && m_services.m_fnStartUpStep) {
-        // Pages may join out of their order: the splash only moves on.
-        const int step = GetStartUpStep(kind);
-        if (step > m_nStartUpStep) {
-            m_nStartUpStep = step;
-            m_services.m_fnStartUpStep(kElementStartUpSteps[size_t(step)].m_pszText,
-                kElementStartUpSteps[size_t(step)].m_nPercent);
-        }
+    if (kind == PageKind::Count || m_apPages[size_t(kind)]) {
+        // Made before: the first stays.
+        page.reset();
+        surface.reset();
+        panel->Destroy();
+        return;
     }
     surface->BindTo(*page);
     page->Init();
@@ -270,18 +224,201 @@ void CDialogElementTool::AddPage(
     m_apPages[size_t(kind)] = std::move(page);
 }
 
-void CDialogElementTool::AddElementPages()
+void CDialogElementTool::MakePage(PageKind kind)
 {
-    if (!m_bElementPagesAdded && m_services.m_fnAddPages) {
-        m_services.m_fnAddPages(*this);
+    if (kind == PageKind::Count || m_apPages[size_t(kind)] || m_abAsked[size_t(kind)]) {
+        return;
     }
-    m_bElementPagesAdded = true;
+    if (IsOwnPage(kind)) {
+        MakeOwnPage(kind);
+    } else {
+        MakeElementPages(kind);
+    }
 }
 
-void CDialogElementTool::PreparePages(const CLayoutBox* box)
+void CDialogElementTool::MakeOwnPage(PageKind kind)
 {
-    if (box && box->m_nType != int32_t(ElementType::Group)) {
-        AddElementPages();
+    auto surface = std::make_unique<CWxControlSurface>();
+    wxWindow* book = m_pTabs->Book();
+    CGlobalOption* options = m_services.m_pOptions;
+    CSitePageServices sitePages;
+    sitePages.m_fnPageRenamed = m_services.m_fnPageRenamed;
+    sitePages.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+    sitePages.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+    if (options) {
+        sitePages.m_fnBrowseFolder = [options](const std::string& current) {
+            return BrowseForFolderWithHistory(current, options->m_vecRecentFolders);
+        };
+    }
+    sitePages.m_fnAdjustColours = [this] { AdjustGlobalColours(); };
+    switch (kind) {
+    case PageKind::Common: {
+        wxPanel* panel = CreateCommonPanel(book, *surface);
+        CCommonPageServices common;
+        if (options) {
+            common.m_fnFontNames = [options] { return options->GetFontNameList(); };
+            common.m_fnEditFontNames = [this, options] {
+                return options->EditFontNameList(
+                    [this](std::vector<std::string>& names) { return EditFontNamesInDialog(this, names); });
+            };
+        } else {
+            panel->FindWindow(kCommonEditFamilies)->Disable();
+        }
+        common.m_fnAdjustColours = [this](CLayoutBox& box) {
+            if (!m_services.m_pProject->m_pCurrentPage) {
+                return;
+            }
+            CColourAdjustServices adjust;
+            adjust.m_pPrompter = m_services.m_pPrompter;
+            adjust.m_fnMarkModified = m_services.m_fnMarkModified;
+            CDialogColorAdjustLayout dialog(this, m_services.m_pProject->m_pCurrentPage->m_root, &box, adjust);
+            dialog.ShowModal();
+        };
+        auto page = std::make_unique<CCommonPage>(*surface, m_context, std::move(common));
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::Background: {
+        auto* panel = new CBackgroundPanel(book, *surface);
+        CBackgroundPageServices background;
+        background.m_fnBrowseFile = [](const std::string& filter) { return BrowseForFileWithFilter(filter); };
+        background.m_fnBrowseImage = [] { return BrowseForImageFile(); };
+        background.m_fnRepaint = [panel] { panel->Refresh(false); };
+        if (options) {
+            background.m_fnPatternCount = [options] { return int(options->m_vecPatterns.size()); };
+            background.m_fnAddPattern = [options](const std::string& path) { return options->AddUserPattern(path); };
+            background.m_fnDeletePattern = [options](int index) { options->DeleteUserPattern(index); };
+        }
+        auto page = std::make_unique<CBackgroundPage>(*surface, m_context, std::move(background));
+        panel->Attach(*page, options);
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::Border: {
+        wxPanel* panel = CreateBorderPanel(book, *surface);
+        auto page = std::make_unique<CBorderPage>(*surface, m_context, [] { return BrowseForImageFile(); });
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::Border2: {
+        wxPanel* panel = CreateBorder2Panel(book, *surface);
+        auto page = std::make_unique<CBorder2Page>(*surface, m_context);
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::Custom: {
+        wxPanel* panel = CreateCustomPanel(book, *surface);
+        auto page = std::make_unique<CCustomPage>(*surface, m_context);
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::Page: {
+        wxPanel* panel = CreatePagePanel(book, *surface);
+        auto page = std::make_unique<CPagePage>(*surface, m_context, sitePages);
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::Website: {
+        wxPanel* panel = CreateWebsitePanel(book, *surface);
+        auto page = std::make_unique<CWebsitePage>(*surface, m_context, sitePages);
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    case PageKind::PageCustomCode: {
+        wxPanel* panel = CreatePageCustomPanel(book, *surface);
+        auto page = std::make_unique<CPageCustomPage>(*surface, m_context);
+        AddPage(kind, std::move(page), panel, std::move(surface));
+        return;
+    }
+    default:
+        break;
+    }
+}
+
+void CDialogElementTool::MakeElementPages(PageKind kind)
+{
+    if (m_services.m_fnAddPages) {
+        m_wanted = kind;
+        m_bAsking = true;
+        m_services.m_fnAddPages(*this);
+        m_bAsking = false;
+    }
+    // What the set did not make now, it never makes.
+    for (size_t i = 0; i < m_abAsked.size(); ++i) {
+        if (!m_apPages[i] && !IsOwnPage(PageKind(i)) && (kind == PageKind::Count || PageKind(i) == kind)) {
+            m_abAsked[i] = true;
+        }
+    }
+}
+
+void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    for (size_t i = 0; i < m_apPages.size(); ++i) {
+        if (m_apPages[i] || m_abAsked[i]) {
+            continue;
+        }
+        if (!m_bElementPagesWhileIdle && !IsOwnPage(PageKind(i))) {
+            continue; // an element page waits for its first need
+        }
+        MakePage(PageKind(i));
+        event.RequestMore();
+        return;
+    }
+    wxTheApp->Unbind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
+    m_bIdleBound = false;
+    if (m_bElementPagesWhileIdle) {
+        FitPageArea();
+    }
+}
+
+void CDialogElementTool::FitPageArea()
+{
+    if (m_bAreaFitted) {
+        return;
+    }
+    m_bAreaFitted = true;
+    if (m_bIdleBound) {
+        wxTheApp->Unbind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
+        m_bIdleBound = false;
+    }
+    for (size_t i = 0; i < m_apPages.size(); ++i) {
+        if (IsOwnPage(PageKind(i))) {
+            MakePage(PageKind(i));
+        }
+    }
+    MakeElementPages(PageKind::Count);
+    wxSize largest(0, 0);
+    for (wxWindow* panel : m_apPanels) {
+        if (panel) {
+            largest.IncTo(panel->GetBestSize());
+        }
+    }
+    const wxSize standard = m_pClient->ConvertDialogToPixels(wxSize(258, 295));
+    const int width = std::max(standard.x, largest.x);
+    int strip = 0;
+    for (const std::vector<CElementTab>& tabs : GetEveryTabSet()) {
+        std::vector<std::string> captions;
+        for (const CElementTab& tab : tabs) {
+            captions.push_back(tab.m_strCaption);
+        }
+        strip = std::max(strip, m_pTabs->StripHeightFor(captions, width));
+    }
+    const int height = std::max(standard.y, strip + largest.y);
+    const wxRect tabs = m_pTabs->GetRect();
+    if (width == tabs.width && height == tabs.height) {
+        return;
+    }
+    m_pTabs->SetSize(tabs.x, tabs.y, width, height);
+    const wxRect fitted = m_pTabs->GetRect();
+    SetClientSize(fitted.GetRight() + 12, std::max(fitted.GetBottom(), m_pFrame->GetRect().GetBottom()) + 12);
+    m_pClient->SetSize(GetClientSize());
+}
+
+void CDialogElementTool::PreparePages(const std::vector<CElementTab>& tabs)
+{
+    for (const CElementTab& tab : tabs) {
+        MakePage(tab.m_page);
     }
 }
 
@@ -293,9 +430,11 @@ wxWindow* CDialogElementTool::GetPageParent()
 std::vector<std::string> CDialogElementTool::GetFontNames()
 {
     // The font lists of the element pages are sorted.
-    std::vector<std::string> names = GetInstalledFontNames();
-    std::sort(names.begin(), names.end());
-    return names;
+    if (m_vecFontNames.empty()) {
+        m_vecFontNames = GetInstalledFontNames();
+        std::sort(m_vecFontNames.begin(), m_vecFontNames.end());
+    }
+    return m_vecFontNames;
 }
 
 std::vector<std::string> CDialogElementTool::GetOptionFontNames()
@@ -331,15 +470,17 @@ wxWindow* CDialogElementTool::PanelFor(PageKind kind)
     if (kind == PageKind::Count) {
         kind = PageKind::Website;
     }
-    wxWindow*& panel = m_apPanels[size_t(kind)];
-    if (!panel) {
-        // A page whose window is not built yet stays blank.
-        auto* blank = new wxPanel(m_pTabs->Book(), wxID_ANY);
+    if (wxWindow* panel = m_apPanels[size_t(kind)]) {
+        return panel;
+    }
+    wxWindow*& blank = m_apBlanks[size_t(kind)];
+    if (!blank) {
+        // The tab of a page not made yet shows white.
+        blank = new wxPanel(m_pTabs->Book(), wxID_ANY);
         blank->SetBackgroundColour(*wxWHITE);
         blank->Hide();
-        panel = blank;
     }
-    return panel;
+    return blank;
 }
 
 RECT CDialogElementTool::GetPreviewRect() const
@@ -350,9 +491,16 @@ RECT CDialogElementTool::GetPreviewRect() const
 
 void CDialogElementTool::ShowScope(const std::vector<CScopeItem>& items, int selected)
 {
-    m_pScope->Clear();
-    for (const CScopeItem& item : items) {
-        m_pScope->AddLayoutItem(item.m_strName, item.m_nDepth, item.m_vecLineFlags);
+    // The same tree: the list stays, only the selection moves.
+    const auto sameItem = [](const CScopeItem& a, const CScopeItem& b) {
+        return a.m_strName == b.m_strName && a.m_nDepth == b.m_nDepth && a.m_vecLineFlags == b.m_vecLineFlags;
+    };
+    if (!std::equal(items.begin(), items.end(), m_vecShownScope.begin(), m_vecShownScope.end(), sameItem)) {
+        m_pScope->Clear();
+        for (const CScopeItem& item : items) {
+            m_pScope->AddLayoutItem(item.m_strName, item.m_nDepth, item.m_vecLineFlags);
+        }
+        m_vecShownScope = items;
     }
     if (selected >= 0 && size_t(selected) < items.size()) {
         m_pScope->SetSelection(selected);
@@ -363,19 +511,34 @@ void CDialogElementTool::RenameScopeItem(int index, const std::string& name)
 {
     if (index >= 0) {
         m_pScope->SetItemName(size_t(index), name);
+        if (size_t(index) < m_vecShownScope.size()) {
+            m_vecShownScope[size_t(index)].m_strName = name;
+        }
     }
 }
 
 void CDialogElementTool::ShowTabs(const std::vector<CElementTab>& tabs, int selected)
 {
-    m_bShowingTabs = true;
-    m_pTabs->RemoveAllPages();
-    for (const CElementTab& tab : tabs) {
-        m_pTabs->AddPage(PanelFor(tab.m_page), tab.m_strCaption);
+    if (selected >= 0 && size_t(selected) < tabs.size()) {
+        const PageKind shown = tabs[size_t(selected)].m_page;
+        MakePage(shown == PageKind::Count ? PageKind::Website : shown);
     }
-    m_pTabs->SetSelection(selected);
+    bool same = m_pTabs->GetPageCount() == tabs.size();
+    for (size_t i = 0; same && i < tabs.size(); ++i) {
+        same = m_pTabs->GetPageText(i) == tabs[i].m_strCaption
+            && m_pTabs->Book()->GetPage(i) == PanelFor(tabs[i].m_page);
+    }
+    m_bShowingTabs = true;
+    if (!same) {
+        m_pTabs->RemoveAllPages();
+        for (const CElementTab& tab : tabs) {
+            m_pTabs->AddPage(PanelFor(tab.m_page), tab.m_strCaption);
+        }
+    }
+    if (m_pTabs->GetSelection() != selected) {
+        m_pTabs->SetSelection(selected);
+    }
     m_bShowingTabs = false;
-    ShowCurrentPage();
 }
 
 void CDialogElementTool::ShowPage(PageKind page)
@@ -393,18 +556,10 @@ void CDialogElementTool::ShowPage(PageKind page)
 
 void CDialogElementTool::ShowCurrentPage()
 {
-    wxWindow* page = PanelFor(m_pCore->GetCurrentPageKind());
-    const wxSize best = page->GetBestSize();
-    const wxRect tabs = m_pTabs->GetRect();
-    const wxRect frame = m_pFrame->GetRect();
-    const int strip = m_pTabs->Book()->GetPosition().y;
-    const CTabFit fit = FitTabControl(best.x, best.y, strip, tabs.y, frame.GetBottom(), m_bShrinkPending);
-    if (fit.m_bChange) {
-        const int standardWidth = m_pClient->ConvertDialogToPixels(wxSize(258, 0)).x;
-        m_pTabs->SetSize(tabs.x, tabs.y, std::max(fit.m_nWidth, standardWidth), fit.m_nBottom - tabs.y);
-        const wxRect grown = m_pTabs->GetRect();
-        SetClientSize(grown.GetRight() + 12, std::max(grown.GetBottom(), frame.GetBottom()) + 12);
-        m_pClient->SetSize(GetClientSize());
+    // The tabs again when the current one showed its page before it was made.
+    const int tab = m_pTabs->GetSelection();
+    if (tab >= 0 && m_pTabs->Book()->GetPage(size_t(tab)) != PanelFor(m_pCore->GetCurrentPageKind())) {
+        ShowTabs(m_pCore->GetTabs(), m_pCore->GetTab());
     }
 }
 
@@ -454,11 +609,45 @@ void CDialogElementTool::AdjustGlobalColours()
     SendMainWindowMessage(GetParent(), kUwmShowColorPanel);
 }
 
+CLayoutViewColours CDialogElementTool::PreviewColours() const
+{
+    return m_services.m_pOptions ? CLayoutViewColours::FromOptions(*m_services.m_pOptions) : CLayoutViewColours();
+}
+
+RECT CDialogElementTool::UpdatePreviewPicture()
+{
+    const RECT view = GetPreviewRect();
+    const int width = view.right - view.left;
+    const int height = view.bottom - view.top;
+    if (!m_services.m_pDrawStyle || width <= 0 || height <= 0) {
+        return {};
+    }
+    const RECT picture { 0, 0, width, height };
+    const CLayoutViewColours colours = PreviewColours();
+    RECT changed = m_pCore->TakeChangedPreviewArea(picture, *m_services.m_pDrawStyle, colours);
+    if (!m_preview.IsOk() || m_preview.GetWidth() != width || m_preview.GetHeight() != height) {
+        m_preview.Create(width, height, 24);
+        changed = picture;
+    }
+    if (changed.right <= changed.left || changed.bottom <= changed.top) {
+        return {};
+    }
+    {
+        wxMemoryDC dc(m_preview);
+        dc.SetClippingRegion(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
+        CWxLayoutCanvas canvas(dc, m_fonts);
+        canvas.LimitToUpdate(changed);
+        m_pCore->DrawPreview(canvas, picture, *m_services.m_pDrawStyle, colours);
+    }
+    return { view.left + changed.left, view.top + changed.top, view.left + changed.right, view.top + changed.bottom };
+}
+
 void CDialogElementTool::RepaintPreview()
 {
-    const RECT preview = GetPreviewRect();
-    m_pClient->RefreshRect(
-        wxRect(preview.left, preview.top, preview.right - preview.left, preview.bottom - preview.top), false);
+    const RECT area = UpdatePreviewPicture();
+    if (area.right > area.left && area.bottom > area.top) {
+        m_pClient->RefreshRect(wxRect(area.left, area.top, area.right - area.left, area.bottom - area.top), false);
+    }
 }
 
 void CDialogElementTool::OnPaint()
@@ -466,13 +655,12 @@ void CDialogElementTool::OnPaint()
     wxAutoBufferedPaintDC dc(m_pClient);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (!m_services.m_pDrawStyle) {
-        return;
+    // A change that asked for no repaint is drawn too.
+    UpdatePreviewPicture();
+    if (m_preview.IsOk()) {
+        const RECT view = GetPreviewRect();
+        dc.DrawBitmap(m_preview, view.left, view.top, false);
     }
-    CWxLayoutCanvas canvas(dc, m_fonts);
-    const CLayoutViewColours colours = m_services.m_pOptions ? CLayoutViewColours::FromOptions(*m_services.m_pOptions)
-                                                             : CLayoutViewColours();
-    m_pCore->DrawPreview(canvas, GetPreviewRect(), *m_services.m_pDrawStyle, colours);
 }
 
 void CDialogElementTool::OnCharHook(wxKeyEvent& event)

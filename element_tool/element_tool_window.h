@@ -10,12 +10,12 @@
 #include "element_tool/wx_control_surface.h"
 #include "layout_editor/wx_layout_canvas.h"
 
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 
 #include <array>
 #include <memory>
 
-class CCommonPage;
 class CComboLayout;
 class CGlobalOption;
 class CHoverButton;
@@ -34,12 +34,13 @@ struct CElementToolServices
     IQuestionPrompter* m_pPrompter = nullptr;
     // A value that changed: the project is modified.
     std::function<void()> m_fnMarkModified;
-    // Adds the element pages built outside the tool (may be empty): at
-    // start-up when the options say "Load Element Startup" (or there are
-    // no options), else when the first element box is shown.
+    // Adds the element pages built outside the tool (may be empty). A page
+    // is made when first needed; when the options say "Load Element
+    // Startup" (or there are no options) the pages not needed yet are made
+    // one at a time while the program is idle after start-up.
     ElementPageSet m_fnAddPages;
-    // While the tool makes its pages at start-up: a step's text and its
-    // percentage for the splash (may be empty).
+    // The splash's element steps while the tool is made with "Load Element
+    // Startup": a step's text and its percentage (may be empty).
     std::function<void(const std::string& step, int percent)> m_fnStartUpStep;
     // The Page View's preview written again and shown (may be empty).
     std::function<void()> m_fnRefreshPageView;
@@ -62,7 +63,8 @@ public:
     CDialogElementTool(wxWindow* owner, CElementToolServices services);
     ~CDialogElementTool() override;
     // Hidden (closed, or another panel shown): the pages' waiting edits are
-    // stored first.
+    // stored first. The first showing makes every page not made yet and fits
+    // the page area to the largest of them.
     bool Show(bool show = true) override;
 
     // IElementTool
@@ -76,8 +78,10 @@ public:
     CElementToolController& Core() { return *m_pCore; }
     CMyTabCtrl* Tabs() const { return m_pTabs; }
     CComboLayout* Scope() const { return m_pScope; }
-    // A built page's controls; null for a page that has no window yet.
+    // A made page's controls; null for a page not made yet.
     CWxControlSurface* Surface(PageKind kind) const;
+    // Whether the page area is fitted to every page (all pages are made).
+    bool IsPageAreaFitted() const { return m_bAreaFitted; }
     // The layout view in the client area.
     RECT GetPreviewRect() const;
 
@@ -87,10 +91,11 @@ public:
     void ShowTabs(const std::vector<CElementTab>& tabs, int selected) override;
     void ShowPage(PageKind page) override;
     void RepaintPreview() override;
-    void PreparePages(const CLayoutBox* box) override;
+    void PreparePages(const std::vector<CElementTab>& tabs) override;
 
 private:
     // IElementPageHost
+    bool Wants(PageKind kind) const override;
     wxWindow* GetPageParent() override;
     CPageContext& GetPageContext() override { return m_context; }
     std::vector<std::string> GetFontNames() override;
@@ -101,7 +106,22 @@ private:
         std::unique_ptr<CWxControlSurface> surface) override;
 
     wxWindow* PanelFor(PageKind kind);
-    void AddElementPages();
+    // Makes the page when it is not made yet; an element page through the
+    // page set, which may make others with it.
+    void MakePage(PageKind kind);
+    // One of the tool's own pages (Common to Website and Page Custom Code).
+    void MakeOwnPage(PageKind kind);
+    // Asks the page set for the page, or for every page not made (Count).
+    void MakeElementPages(PageKind kind);
+    // One page not made yet while the program is idle.
+    void MakePageWhileIdle(wxIdleEvent& event);
+    // Makes every page, then sizes the tab control (and the tool) once to
+    // the widest and tallest page under the tallest row of tabs.
+    void FitPageArea();
+    CLayoutViewColours PreviewColours() const;
+    // Draws into the layout view's picture what looks otherwise now than
+    // when it was last drawn; the part of the client area that changed.
+    RECT UpdatePreviewPicture();
     void OnPaint();
     void ShowHelp(int id, const std::string& picture);
     // "Adjust" of the site scope: no box, and the Color window.
@@ -118,14 +138,29 @@ private:
     wxStaticBox* m_pFrame = nullptr;
     CMyTabCtrl* m_pTabs = nullptr;
     std::array<wxWindow*, size_t(PageKind::Count)> m_apPanels {};
+    // What the tabs of pages not made yet show.
+    std::array<wxWindow*, size_t(PageKind::Count)> m_apBlanks {};
     std::array<std::unique_ptr<CWxControlSurface>, size_t(PageKind::Count)> m_apSurfaces;
     std::array<std::unique_ptr<CPropertyPage>, size_t(PageKind::Count)> m_apPages;
-    CCommonPage* m_pCommon = nullptr;
     CLayoutFonts m_fonts;
+    // The layout view as last drawn: a repaint copies it, and an edit
+    // draws only the boxes it changed into it.
+    wxBitmap m_preview;
+    // The scope list's items as it shows them.
+    std::vector<CScopeItem> m_vecShownScope;
     bool m_bShowingTabs = false;
-    bool m_bElementPagesAdded = false;
-    // The splash's last step while the pages are made at start-up; -2 once
-    // the tool is made.
-    int m_nStartUpStep = -1;
-    bool m_bShrinkPending = true;
+    // The element pages are made while the program is idle.
+    bool m_bElementPagesWhileIdle = true;
+    // The pages the page set is asked for: one, or all not made (Count).
+    PageKind m_wanted = PageKind::Count;
+    bool m_bAsking = false;
+    // The page set was asked for the page and did not make it: it is not
+    // asked again.
+    std::array<bool, size_t(PageKind::Count)> m_abAsked {};
+    bool m_bIdleBound = false;
+    bool m_bAreaFitted = false;
+    // The last Show asked for the window to be shown.
+    bool m_bShowAsked = false;
+    // The installed fonts' names, sorted: read once.
+    std::vector<std::string> m_vecFontNames;
 };

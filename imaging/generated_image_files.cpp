@@ -8,17 +8,40 @@
 #include "imaging/pixels.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
-std::string ReferenceOrFail(const CImageOutputContext& context, std::string& path, bool written)
+void FailPicture(const std::string& path, int error)
 {
-    if (!written) {
-        const int error = errno;
-        throw CImageOutputError("Cannot write the picture " + path + ": "
-            + (error == 0 ? std::string("unknown reason") : std::system_category().message(error)));
-    }
-    return context.MakeImageReference(path);
+    throw CImageOutputError("Cannot write the picture " + path + ": "
+        + (error == 0 ? std::string("unknown reason") : std::system_category().message(error)));
 }
+
+std::string PlaceOrFail(const CImageOutputContext& context, std::string& path, std::span<const uint8_t> bytes)
+{
+    errno = 0;
+    if (!context.PlaceImageBytes(path, bytes)) {
+        FailPicture(path, errno);
+    }
+    return context.ReferenceTo(path);
+}
+
+namespace {
+
+// The picture encoded into reused memory, put in place, and its reference.
+template <typename Encode>
+std::string EncodeAndPlace(const CImageOutputContext& context, std::string& path, const Encode& encode)
+{
+    CScratchVector<uint8_t> bytes;
+    try {
+        encode(*bytes);
+    } catch (const std::bad_alloc&) {
+        FailPicture(path, ENOMEM);
+    }
+    return PlaceOrFail(context, path, *bytes);
+}
+
+} // namespace
 
 void NoteTooLargePicture(const CImageOutputContext& context, const std::string& what)
 {
@@ -41,18 +64,16 @@ std::string WriteGeneratedImage(const CImageOutputContext& context, const char* 
         return {};
     }
     const std::vector<uint8_t> rgb = PixelsToRgbBytes(pixels);
-    bool written = false;
-    errno = 0;
-    if (gif) {
-        CGifImage image(rgb, width, height);
-        image.BuildPalette(nullptr, 0);
-        image.ComputeColourBits();
-        written = image.WriteGifFile(name, 0, nullptr);
-    } else {
-        CJpegWriter writer;
-        written = writer.WriteJpegFile(rgb, height, name, width, 1);
-    }
-    return ReferenceOrFail(context, name, written);
+    return EncodeAndPlace(context, name, [&](std::vector<uint8_t>& bytes) {
+        if (gif) {
+            CGifImage image(rgb, width, height);
+            image.BuildPalette(nullptr, 0);
+            image.ComputeColourBits();
+            image.EncodeGif(bytes, 0, nullptr);
+        } else {
+            CJpegWriter().EncodeJpeg(bytes, rgb, height, width, 1);
+        }
+    });
 }
 
 bool GeneratedSidesAllowed(int64_t width, int64_t height)
@@ -71,11 +92,12 @@ std::string WriteGeneratedGif(
     uint8_t key[3];
     PutRgbPixel(key, picture.m_clrKey);
     const uint8_t useKey = picture.m_bKeyColour ? 1 : 0;
-    CGifImage image(picture.m_vecRgb, picture.m_nWidth, picture.m_nHeight);
-    image.BuildPalette(key, useKey);
-    image.ComputeColourBits();
-    errno = 0;
-    return ReferenceOrFail(context, name, image.WriteGifFile(name, useKey, key));
+    return EncodeAndPlace(context, name, [&](std::vector<uint8_t>& bytes) {
+        CGifImage image(picture.m_vecRgb, picture.m_nWidth, picture.m_nHeight);
+        image.BuildPalette(key, useKey);
+        image.ComputeColourBits();
+        image.EncodeGif(bytes, useKey, key);
+    });
 }
 
 std::string WriteGeneratedAnimation(const CImageOutputContext& context, const char* prefix, int32_t width,
@@ -85,12 +107,13 @@ std::string WriteGeneratedAnimation(const CImageOutputContext& context, const ch
     if (name.empty() || !GeneratedSidesAllowed(width, height)) {
         return {};
     }
-    CGifAnimation animation;
-    animation.m_pFrames = &frames;
-    animation.m_nWidth = width;
-    animation.m_nHeight = height;
-    animation.BuildPalette();
-    animation.ComputeColourBits();
-    errno = 0;
-    return ReferenceOrFail(context, name, animation.WriteGifFile(name));
+    return EncodeAndPlace(context, name, [&](std::vector<uint8_t>& bytes) {
+        CGifAnimation animation;
+        animation.m_pFrames = &frames;
+        animation.m_nWidth = width;
+        animation.m_nHeight = height;
+        animation.BuildPalette();
+        animation.ComputeColourBits();
+        animation.EncodeGif(bytes);
+    });
 }

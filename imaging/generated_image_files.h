@@ -10,6 +10,7 @@
 #include "imaging/gif_image.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,15 @@ struct CRgbPicture
 // 65535, and not more pixels than a picture may hold.
 bool GeneratedSidesAllowed(int64_t width, int64_t height);
 
-// The reference of the picture just written at path (written: the writer
-// reported success). A picture that was built but could not be written
-// throws CImageOutputError with the file and the system's reason (errno),
-// failing the run rather than leaving a page that refers to no file.
-std::string ReferenceOrFail(const CImageOutputContext& context, std::string& path, bool written);
+// Throws CImageOutputError naming the picture at path and the system's
+// reason (an errno value, 0 when unknown): a picture that was built but could
+// not be written fails the run rather than leave a page that refers to no file.
+[[noreturn]] void FailPicture(const std::string& path, int error);
+
+// Puts the encoded picture at path (a name the folder index already holds
+// may be taken instead) and returns its reference; a failed write throws as
+// FailPicture does.
+std::string PlaceOrFail(const CImageOutputContext& context, std::string& path, std::span<const uint8_t> bytes);
 
 // Lists, among the run's missing pictures, one that is not made because it
 // would be larger than a picture may hold; what names it ("logo picture of

@@ -57,10 +57,6 @@ void WriteImageDescriptor(std::vector<uint8_t>& out, int width, int height)
     out.push_back(0x00); // no local table, not interlaced
 }
 
-bool WriteEncoded(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    return !bytes.empty() && WriteImageFileBytes(path, bytes);
-}
 
 } // namespace
 
@@ -75,8 +71,8 @@ CGifImage::CGifImage(std::span<const uint8_t> rgb, int width, int height)
     }
     m_width = width;
     m_height = height;
-    m_rgb.assign(rgb.begin(), rgb.begin() + ptrdiff_t(bytes));
-    m_indices.resize(size_t(width) * size_t(height));
+    m_rgb->assign(rgb.begin(), rgb.begin() + ptrdiff_t(bytes));
+    m_indices->resize(size_t(width) * size_t(height));
 }
 
 void CGifImage::BuildPalette(const uint8_t* keyColour, uint8_t useKey)
@@ -84,8 +80,8 @@ void CGifImage::BuildPalette(const uint8_t* keyColour, uint8_t useKey)
     if (useKey == 1 && keyColour != nullptr) {
         m_palette.AddKey(GetRgbPixel(keyColour));
     }
-    const uint8_t* rgb = m_rgb.data();
-    for (uint8_t& index : m_indices) {
+    const uint8_t* rgb = m_rgb->data();
+    for (uint8_t& index : *m_indices) {
         index = m_palette.MapColour(GetRgbPixel(rgb));
         rgb += 3;
     }
@@ -110,8 +106,15 @@ void CGifImage::WriteGraphicControlExtension(std::vector<uint8_t>& out, uint8_t 
 std::vector<uint8_t> CGifImage::EncodeGif(uint8_t useKey, const uint8_t* keyColour) const
 {
     std::vector<uint8_t> out;
+    EncodeGif(out, useKey, keyColour);
+    return out;
+}
+
+void CGifImage::EncodeGif(std::vector<uint8_t>& out, uint8_t useKey, const uint8_t* keyColour) const
+{
+    out.clear();
     if (m_width == 0) {
-        return out;
+        return;
     }
     const int bits = TableBits(m_colourBits, m_palette);
     WriteScreen(out, m_width, m_height, bits, m_palette);
@@ -119,15 +122,16 @@ std::vector<uint8_t> CGifImage::EncodeGif(uint8_t useKey, const uint8_t* keyColo
         WriteGraphicControlExtension(out, uint8_t(FindPaletteIndex(keyColour)));
     }
     WriteImageDescriptor(out, m_width, m_height);
-    CGifLzwCoder().EncodeImage(bits, out, m_indices);
+    CGifLzwCoder().EncodeImage(bits, out, *m_indices);
     out.push_back(0x3B);
-    return out;
 }
 
 bool CGifImage::WriteGifFile(const std::string& path, uint8_t useKey, const uint8_t* keyColour) const
 {
     try {
-        return WriteEncoded(path, EncodeGif(useKey, keyColour));
+        CScratchVector<uint8_t> bytes;
+        EncodeGif(*bytes, useKey, keyColour);
+        return !bytes->empty() && WriteImageFileBytes(path, *bytes);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -187,8 +191,15 @@ void CGifAnimation::WriteFrameDescriptor(std::vector<uint8_t>& out) const
 std::vector<uint8_t> CGifAnimation::EncodeGif() const
 {
     std::vector<uint8_t> out;
+    EncodeGif(out);
+    return out;
+}
+
+void CGifAnimation::EncodeGif(std::vector<uint8_t>& out) const
+{
+    out.clear();
     if (!FramesAreValid()) {
-        return out;
+        return;
     }
     const int bits = TableBits(m_colourBits, m_palette);
     WriteScreen(out, m_nWidth, m_nHeight, bits, m_palette);
@@ -199,13 +210,14 @@ std::vector<uint8_t> CGifAnimation::EncodeGif() const
         CGifLzwCoder().EncodeImage(bits, out, frame.m_vecIndices);
     }
     out.push_back(0x3B);
-    return out;
 }
 
 bool CGifAnimation::WriteGifFile(const std::string& path) const
 {
     try {
-        return WriteEncoded(path, EncodeGif());
+        CScratchVector<uint8_t> bytes;
+        EncodeGif(*bytes);
+        return !bytes->empty() && WriteImageFileBytes(path, *bytes);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -3,6 +3,7 @@
 // share one palette. Pixels come as RGB bytes (red first, rows from the top).
 #pragma once
 
+#include "imaging/encoder_scratch.h"
 #include "imaging/gif_palette.h"
 
 #include <cstdint>
@@ -32,10 +33,12 @@ public:
 
     // The file's bytes; empty when the image is refused.
     std::vector<uint8_t> EncodeGif(uint8_t useKey, const uint8_t* keyColour) const;
+    // The same into out, which is emptied first and keeps its capacity.
+    void EncodeGif(std::vector<uint8_t>& out, uint8_t useKey, const uint8_t* keyColour) const;
 
     int GetColourBits() const { return m_colourBits; }
     const CGifPalette& GetPalette() const { return m_palette; }
-    const std::vector<uint8_t>& GetIndices() const { return m_indices; }
+    const std::vector<uint8_t>& GetIndices() const { return *m_indices; }
 
 private:
     int FindPaletteIndex(const uint8_t* colour) const;
@@ -44,8 +47,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_colourBits = 1;
-    std::vector<uint8_t> m_rgb;
-    std::vector<uint8_t> m_indices;
+    // Reused from picture to picture.
+    CScratchVector<uint8_t> m_rgb;
+    CScratchVector<uint8_t> m_indices;
     CGifPalette m_palette;
 };
 
@@ -74,6 +78,8 @@ public:
     // that does not hold width x height pixels, or a failed write.
     bool WriteGifFile(const std::string& path) const;
     std::vector<uint8_t> EncodeGif() const;
+    // The same into out, which is emptied first and keeps its capacity.
+    void EncodeGif(std::vector<uint8_t>& out) const;
 
     int GetColourBits() const { return m_colourBits; }
     const CGifPalette& GetPalette() const { return m_palette; }

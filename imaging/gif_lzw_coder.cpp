@@ -26,7 +26,7 @@ inline uint32_t HashSlot(uint32_t key, int bits)
 
 void CGifLzwCoder::InitTable()
 {
-    std::fill(m_table.begin(), m_table.end(), 0u);
+    std::fill(m_table->begin(), m_table->end(), 0u);
 }
 
 bool CGifLzwCoder::FindString(uint32_t prefix, uint32_t index, uint32_t& code) const
@@ -34,7 +34,7 @@ bool CGifLzwCoder::FindString(uint32_t prefix, uint32_t index, uint32_t& code) c
     const uint32_t key = (prefix << 8) | index;
     const uint32_t mask = (1u << kHashBits) - 1;
     for (uint32_t slot = HashSlot(key, kHashBits);; slot = (slot + 1) & mask) {
-        const uint32_t entry = m_table[slot];
+        const uint32_t entry = (*m_table)[slot];
         if (entry == 0) {
             return false;
         }
@@ -50,10 +50,11 @@ void CGifLzwCoder::AddString(uint32_t prefix, uint32_t index, uint32_t code)
     const uint32_t key = (prefix << 8) | index;
     const uint32_t mask = (1u << kHashBits) - 1;
     uint32_t slot = HashSlot(key, kHashBits);
-    while (m_table[slot] != 0) {
+    std::vector<uint32_t>& table = *m_table;
+    while (table[slot] != 0) {
         slot = (slot + 1) & mask;
     }
-    m_table[slot] = ((key + 1) << 12) | code;
+    table[slot] = ((key + 1) << 12) | code;
 }
 
 void CGifLzwCoder::EncodeImage(int colourBits, std::vector<uint8_t>& out, std::span<const uint8_t> indices)
@@ -65,7 +66,7 @@ void CGifLzwCoder::EncodeImage(int colourBits, std::vector<uint8_t>& out, std::s
 
     out.push_back(uint8_t(minCodeSize));
     CGifBlockWriter writer(out);
-    m_table.assign(size_t(1) << kHashBits, 0u);
+    m_table->assign(size_t(1) << kHashBits, 0u);
 
     int width = firstWidth;
     uint32_t nextCode = clearCode + 2;

@@ -2,6 +2,8 @@
 // into the 255-byte sub-blocks of the format.
 #pragma once
 
+#include "imaging/encoder_scratch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -75,5 +77,5 @@ private:
     // Slots hold (key + 1) << 12 | code, key = prefix << 8 | index; 0 is
     // empty. At most 4094 strings, so the table stays below half full.
     static constexpr int kHashBits = 13;
-    std::vector<uint32_t> m_table;
+    CScratchVector<uint32_t> m_table;
 };

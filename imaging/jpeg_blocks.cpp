@@ -91,17 +91,37 @@ const DctTables& GetDctTables()
 
 using Float8 = float __attribute__((vector_size(32)));
 
+// Y, Cb and Cr before they are clamped and truncated.
+inline std::array<float, 3> YCbCrOf(float r, float g, float b)
+{
+    return { 0.587f * g + 0.299f * r + 0.114f * b, 0.5f * b - (0.3313f * g + 0.1687f * r) + 128.0f,
+        0.5f * r - 0.4187f * g - 0.0813f * b + 128.0f };
+}
+
+// ClampToByte's value less 128, in a form the vector unit runs.
+inline float CentredSample(float value)
+{
+    value = value < 0.0f ? 0.0f : value;
+    value = value > 255.0f ? 255.0f : value;
+    return float(int(value)) - 128.0f;
+}
+
 } // namespace
 
 std::array<uint8_t, 3> ConvertToYCbCr(uint8_t red, uint8_t green, uint8_t blue)
 {
-    const float r = red;
-    const float g = green;
-    const float b = blue;
-    const float y = 0.587f * g + 0.299f * r + 0.114f * b;
-    const float cb = 0.5f * b - (0.3313f * g + 0.1687f * r) + 128.0f;
-    const float cr = 0.5f * r - 0.4187f * g - 0.0813f * b + 128.0f;
-    return { ClampToByte(y), ClampToByte(cb), ClampToByte(cr) };
+    const std::array<float, 3> ycc = YCbCrOf(red, green, blue);
+    return { ClampToByte(ycc[0]), ClampToByte(ycc[1]), ClampToByte(ycc[2]) };
+}
+
+VECTOR_CLONES void ConvertToCentredPlanes(const uint8_t* rgb, size_t count, float* y, float* cb, float* cr)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const std::array<float, 3> ycc = YCbCrOf(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+        y[i] = CentredSample(ycc[0]);
+        cb[i] = CentredSample(ycc[1]);
+        cr[i] = CentredSample(ycc[2]);
+    }
 }
 
 // The wider vector unit, where the processor has one, runs the same
@@ -174,16 +194,21 @@ void PutSymbol(CJpegBitWriter& writer, const CJpegHuffmanCodes& codes, int symbo
     writer.PutBits(codes.code[size_t(symbol)], codes.length[size_t(symbol)]);
 }
 
+// A symbol's code and then the low size bits of the value, in one write
+// (at most 16 + 11 bits).
+void PutSymbolAndValue(CJpegBitWriter& writer, const CJpegHuffmanCodes& codes, int symbol, int value, int size)
+{
+    writer.PutBits((uint32_t(codes.code[size_t(symbol)]) << size) | ValueBits(value, size),
+        codes.length[size_t(symbol)] + size);
+}
+
 } // namespace
 
 void EncodeBlock(
     CJpegBitWriter& writer, const int16_t* zigzag, const CJpegHuffmanCodes& dc, const CJpegHuffmanCodes& ac)
 {
     const int dcSize = BitLength(zigzag[0]);
-    PutSymbol(writer, dc, dcSize);
-    if (dcSize > 0) {
-        writer.PutBits(ValueBits(zigzag[0], dcSize), dcSize);
-    }
+    PutSymbolAndValue(writer, dc, dcSize, zigzag[0], dcSize);
     // Walk the non-zero coefficients only; the zeros between them are runs.
     uint64_t nonZero = 0;
     for (int k = 1; k < 64; ++k) {
@@ -197,8 +222,7 @@ void EncodeBlock(
             PutSymbol(writer, ac, 0xF0);
         }
         const int size = BitLength(zigzag[k]);
-        PutSymbol(writer, ac, run * 16 + size);
-        writer.PutBits(ValueBits(zigzag[k], size), size);
+        PutSymbolAndValue(writer, ac, run * 16 + size, zigzag[k], size);
         last = k;
     }
     // A zero in the last position ends the block with end-of-block.

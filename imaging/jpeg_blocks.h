@@ -20,7 +20,7 @@ public:
     {
     }
 
-    // The low count bits of value (count at most 24).
+    // The low count bits of value (count at most 31).
     void PutBits(uint32_t value, int count)
     {
         m_bits = (m_bits << count) | (value & ((1u << count) - 1));
@@ -63,6 +63,9 @@ void FillJpegBand(
 // One pixel's Y, Cb and Cr bytes, each computed in single precision, clamped
 // to 0..255 and truncated.
 std::array<uint8_t, 3> ConvertToYCbCr(uint8_t red, uint8_t green, uint8_t blue);
+// The count pixels (RGB bytes) as planes of Y, Cb and Cr, each byte as
+// ConvertToYCbCr gives it less 128.
+void ConvertToCentredPlanes(const uint8_t* rgb, size_t count, float* y, float* cb, float* cr);
 
 // The direct 8 x 8 DCT of samples (-128..127, row-major) in single precision,
 // each result truncated toward zero; row-major (v * 8 + u) out.

@@ -93,9 +93,10 @@ void CJpegWriter::EncodeAllBlocks(
     const int paddedWidth = (width + 7) / 8 * 8;
     const int paddedHeight = (height + 7) / 8 * 8;
     const size_t bandPixels = size_t(paddedWidth) * 8;
-    m_band.resize(bandPixels * 3);
-    m_planes.resize(bandPixels * 3);
-    float* planes[3] = { m_planes.data(), m_planes.data() + bandPixels, m_planes.data() + 2 * bandPixels };
+    m_band->resize(bandPixels * 3);
+    m_planes->resize(bandPixels * 3);
+    float* plane = m_planes->data();
+    float* planes[3] = { plane, plane + bandPixels, plane + 2 * bandPixels };
 
     const CJpegQuantiser quantisers[2]
         = { CJpegQuantiser(GetJpegQuantTable(quality, 0)), CJpegQuantiser(GetJpegQuantTable(quality, 1)) };
@@ -104,14 +105,8 @@ void CJpegWriter::EncodeAllBlocks(
     int previousDc[3] = { 0, 0, 0 };
 
     for (int bandRow = 0; bandRow < paddedHeight; bandRow += 8) {
-        FillJpegBand(pixels, width, height, bandRow, paddedWidth, m_band.data());
-        for (size_t i = 0; i < bandPixels; ++i) {
-            const uint8_t* rgb = &m_band[i * 3];
-            const std::array<uint8_t, 3> ycc = ConvertToYCbCr(rgb[0], rgb[1], rgb[2]);
-            for (int c = 0; c < 3; ++c) {
-                planes[c][i] = float(int(ycc[size_t(c)]) - 128);
-            }
-        }
+        FillJpegBand(pixels, width, height, bandRow, paddedWidth, m_band->data());
+        ConvertToCentredPlanes(m_band->data(), bandPixels, planes[0], planes[1], planes[2]);
         for (int blockX = 0; blockX < paddedWidth; blockX += 8) {
             for (int c = 0; c < 3; ++c) {
                 const int table = c == 0 ? 0 : 1;
@@ -140,9 +135,17 @@ std::vector<uint8_t> CJpegWriter::EncodeJpeg(
     std::span<const uint8_t> pixels, int height, int width, int quality)
 {
     std::vector<uint8_t> out;
+    EncodeJpeg(out, pixels, height, width, quality);
+    return out;
+}
+
+void CJpegWriter::EncodeJpeg(
+    std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height, int width, int quality)
+{
+    out.clear();
     if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide
         || pixels.size() < size_t(width) * size_t(height) * 3) {
-        return out;
+        return;
     }
     // Flat pictures code to well under a byte per pixel.
     out.reserve(1024 + size_t(width) * size_t(height));
@@ -153,15 +156,15 @@ std::vector<uint8_t> CJpegWriter::EncodeJpeg(
     WriteScanHeader(out);
     EncodeAllBlocks(out, pixels, height, width, quality);
     PutMarker(out, 0xD9);
-    return out;
 }
 
 bool CJpegWriter::WriteJpegFile(
     std::span<const uint8_t> pixels, int height, const std::string& path, int width, int quality)
 {
     try {
-        const std::vector<uint8_t> bytes = EncodeJpeg(pixels, height, width, quality);
-        return !bytes.empty() && WriteImageFileBytes(path, bytes);
+        CScratchVector<uint8_t> bytes;
+        EncodeJpeg(*bytes, pixels, height, width, quality);
+        return !bytes->empty() && WriteImageFileBytes(path, *bytes);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -4,6 +4,8 @@
 // tables.
 #pragma once
 
+#include "imaging/encoder_scratch.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,6 +26,9 @@ public:
 
     // The file's bytes; empty when the image is refused.
     std::vector<uint8_t> EncodeJpeg(std::span<const uint8_t> pixels, int height, int width, int quality);
+    // The same into out, which is emptied first and keeps its capacity.
+    void EncodeJpeg(
+        std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height, int width, int quality);
 
 private:
     void WriteQuantTables(std::vector<uint8_t>& out, int quality) const;
@@ -33,7 +38,7 @@ private:
     void EncodeAllBlocks(
         std::vector<uint8_t>& out, std::span<const uint8_t> pixels, int height, int width, int quality);
 
-    // Working rows, reused from file to file.
-    std::vector<uint8_t> m_band;
-    std::vector<float> m_planes;
+    // Working rows, reused from picture to picture.
+    CScratchVector<uint8_t> m_band;
+    CScratchVector<float> m_planes;
 };

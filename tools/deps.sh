@@ -8,7 +8,7 @@ TESSELLON_PACKAGES=(
   libgif-dev libjpeg62-turbo-dev libpng-dev
   libcurl4-openssl-dev libglib2.0-dev libfreetype-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth openbox libxml2-utils
+  xvfb xauth openbox libxml2-utils libx11-dev
   python3 python3-html5lib python3-tinycss2
   chromium
 )

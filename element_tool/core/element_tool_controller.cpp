@@ -279,18 +279,31 @@ void CElementToolController::RefreshPages(bool restoreTab)
 {
     // A load shows what is stored: what waits is stored first.
     CommitPendingEdits();
-    m_view.PreparePages(m_pCurrentBox);
-    // The page pages read the project; the Page Custom Code page goes last.
-    for (size_t i = 0; i < m_apPages.size(); ++i) {
-        if (m_apPages[i] && PageKind(i) != PageKind::PageCustomCode) {
-            m_apPages[i]->Load(m_pCurrentBox);
+    std::array<bool, size_t(PageKind::Count)> load {};
+    for (const CElementTab& tab : m_vecTabs) {
+        if (tab.m_page != PageKind::Count) {
+            load[size_t(tab.m_page)] = true;
         }
-    }
-    if (CPropertyPage* last = GetPage(PageKind::PageCustomCode)) {
-        last->Load(m_pCurrentBox);
     }
     const int previous = m_nTab;
     m_vecTabs = GetElementTabs(m_pCurrentBox, m_nScope);
+    for (const CElementTab& tab : m_vecTabs) {
+        if (tab.m_page != PageKind::Count) {
+            load[size_t(tab.m_page)] = true;
+        }
+    }
+    m_view.PreparePages(m_vecTabs);
+    // The pages of the tabs that go let go of their box (or, serving every
+    // box, take the new one); the page pages read the project, and the Page
+    // Custom Code page goes last.
+    for (size_t i = 0; i < m_apPages.size(); ++i) {
+        if (load[i] && m_apPages[i] && PageKind(i) != PageKind::PageCustomCode) {
+            m_apPages[i]->Load(m_pCurrentBox);
+        }
+    }
+    if (CPropertyPage* last = GetPage(PageKind::PageCustomCode); last && load[size_t(PageKind::PageCustomCode)]) {
+        last->Load(m_pCurrentBox);
+    }
     m_nTab = previous >= 0 && size_t(previous) < m_vecTabs.size() ? previous : 0;
     if (restoreTab && m_nRememberedTab != -1) {
         const int restored = RestoreTabIndex(m_nRememberedTab, GetSpecialTabCount(m_pCurrentBox));
@@ -302,22 +315,40 @@ void CElementToolController::RefreshPages(bool restoreTab)
     m_view.ShowPage(GetCurrentPageKind());
 }
 
+std::unique_ptr<CBoxGeometry> CElementToolController::LayOutPreview(
+    const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours, RECT& changed)
+{
+    CLayoutBox* root = Root();
+    std::unique_ptr<CBoxGeometry> tree = root ? BuildBoxGeometryTree(nullptr, rect, *root) : nullptr;
+    CLayoutHighlight highlight;
+    highlight.m_pSelected = m_pCurrentBox;
+    CDrawnLayout now = DescribeGeometryTree(tree.get(), rect, style, colours, highlight);
+    changed = ChangedLayoutArea(m_drawn, now);
+    m_drawn = std::move(now);
+    return tree;
+}
+
+RECT CElementToolController::TakeChangedPreviewArea(
+    const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours)
+{
+    std::lock_guard guard(m_lock);
+    RECT changed;
+    LayOutPreview(rect, style, colours, changed);
+    return changed;
+}
+
 void CElementToolController::DrawPreview(
     ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours)
 {
     canvas.FillRect(rect, 0x000000);
-    CLayoutBox* root = Root();
-    if (!root) {
-        return;
-    }
     std::lock_guard guard(m_lock);
-    std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, rect, *root);
-    if (!tree) {
-        return;
+    RECT changed;
+    const std::unique_ptr<CBoxGeometry> tree = LayOutPreview(rect, style, colours, changed);
+    if (tree) {
+        CLayoutHighlight highlight;
+        highlight.m_pSelected = m_pCurrentBox;
+        DrawGeometrySubtree(*tree, style, colours, highlight, canvas, false, 0, true);
     }
-    CLayoutHighlight highlight;
-    highlight.m_pSelected = m_pCurrentBox;
-    DrawGeometrySubtree(*tree, style, colours, highlight, canvas, false, 0, true);
 }
 
 void CElementToolController::CommitPendingEdits()

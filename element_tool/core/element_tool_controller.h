@@ -40,9 +40,9 @@ public:
     // page is hidden.
     virtual void ShowPage(PageKind page) = 0;
     virtual void RepaintPreview() = 0;
-    // Before the pages load for a box (or none): the view makes the pages
-    // it has put off until the first box that needs them.
-    virtual void PreparePages(const CLayoutBox* box) = 0;
+    // Before the pages of these tabs load: the view makes those it has not
+    // made yet.
+    virtual void PreparePages(const std::vector<CElementTab>& tabs) = 0;
 };
 
 class CElementToolController : public ICurrentBoxHolder
@@ -87,11 +87,18 @@ public:
 
     // The Common page renamed the current box.
     void RenameCurrent();
-    // Reloads every page and rebuilds the tabs.
+    // Rebuilds the tabs and reloads the pages of the tabs shown before and
+    // now (the other pages show no box and load when their tabs come).
     void RefreshPages(bool restoreTab);
 
+    // The part of the layout view (as DrawPreview draws it into the
+    // rectangle) that shows something else now than when it was last asked
+    // for or drawn: the boxes an edit moved, resized, renamed, locked or
+    // selected. Empty when nothing changed.
+    RECT TakeChangedPreviewArea(const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours);
     // The layout view: the page's tree scaled into the rectangle, the
-    // current box's subtree in the selected colour.
+    // current box's subtree in the selected colour. A canvas limited to a
+    // part of the view gets the boxes that meet that part.
     void DrawPreview(ILayoutCanvas& canvas, const RECT& rect, const CLayoutDrawStyle& style,
         const CLayoutViewColours& colours);
 
@@ -111,6 +118,10 @@ private:
     // Makes box current (the scope item when it is null or not in the tree),
     // keeping the remembered tab.
     void MoveTo(CLayoutBox* box, int scopeItem);
+    // The tree laid out in the rectangle (null: nothing to draw), and what
+    // it shows beside what the view showed when last asked; remembers it.
+    std::unique_ptr<CBoxGeometry> LayOutPreview(const RECT& rect, const CLayoutDrawStyle& style,
+        const CLayoutViewColours& colours, RECT& changed);
 
     CProject& m_project;
     IElementToolView& m_view;
@@ -121,6 +132,8 @@ private:
     CLayoutBox* m_pCurrentBox = nullptr;
     CLayoutBox* m_pLastBox = nullptr;
     std::vector<CScopeItem> m_vecItems;
+    // What the view showed when last asked.
+    CDrawnLayout m_drawn;
     int m_nScope = 0;
     std::vector<CElementTab> m_vecTabs;
     int m_nTab = 0;

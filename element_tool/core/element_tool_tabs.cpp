@@ -158,16 +158,15 @@ int RestoreTabIndex(int stored, int specialCount)
     return stored;
 }
 
-CTabFit FitTabControl(int pageWidth, int pageHeight, int tabHeight, int tabTop, int frameBottom,
-    bool& shrinkPending)
+std::vector<std::vector<CElementTab>> GetEveryTabSet()
 {
-    CTabFit fit;
-    if (pageHeight + tabHeight + tabTop + 20 > frameBottom) {
-        fit = { true, pageHeight + tabHeight + tabTop + 15, pageWidth + 10 };
-        shrinkPending = true;
-    } else if (shrinkPending) {
-        fit = { true, frameBottom, pageWidth + 10 };
-        shrinkPending = false;
+    std::vector<std::vector<CElementTab>> sets;
+    CLayoutBox box;
+    for (int32_t type = 0; type < int32_t(std::size(kSpecial)); ++type) {
+        box.m_nType = type;
+        sets.push_back(GetElementTabs(&box, kFirstBoxItem));
     }
-    return fit;
+    sets.push_back(GetElementTabs(nullptr, kScopeSite));
+    sets.push_back(GetElementTabs(nullptr, kScopeAllLayout));
+    return sets;
 }

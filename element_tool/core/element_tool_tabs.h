@@ -91,14 +91,6 @@ int NormaliseTabIndex(int selected, int specialCount);
 // The kept index on a box with specialCount special tabs.
 int RestoreTabIndex(int stored, int specialCount);
 
-// The tab control grows for a page taller than its standard area, and is
-// set back once when a page fits again.
-struct CTabFit
-{
-    bool m_bChange = false;
-    // The tab control's new bottom and width (client coordinates).
-    int m_nBottom = 0;
-    int m_nWidth = 0;
-};
-CTabFit FitTabControl(int pageWidth, int pageHeight, int tabHeight, int tabTop, int frameBottom,
-    bool& shrinkPending);
+// Every set of tabs the tool shows: each kind's (0 to 29), the site scope's
+// and All Layout's.
+std::vector<std::vector<CElementTab>> GetEveryTabSet();

@@ -1,7 +1,7 @@
 // Naming, reusing and referring to the picture files of a generated site.
 #include "imaging/output/image_output_context.h"
 
-#include "model/files/file_routines.h"
+#include "imaging/image_file_output.h"
 #include "model/files/folder_index.h"
 #include "model/files/path_text.h"
 
@@ -75,15 +75,19 @@ std::string EscapeUrlReference(const std::string& reference)
     return escaped;
 }
 
-std::string CImageOutputContext::MakeImageReference(std::string& path) const
+bool CImageOutputContext::PlaceImageBytes(std::string& path, std::span<const uint8_t> bytes) const
 {
-    if (path.empty()) {
-        return {};
+    const size_t slash = path.rfind('/');
+    if (m_bReuseIdenticalImages && slash != std::string::npos) {
+        // Looked up before anything is written: most pictures of a site
+        // repeat one written before.
+        std::string older = CFolderIndexUse(path.substr(0, slash))->FindIdentical(bytes.data(), bytes.size());
+        if (!older.empty()) {
+            path = std::move(older);
+            return true;
+        }
     }
-    if (m_bReuseIdenticalImages) {
-        ReuseIdenticalImageFile(path);
-    }
-    return ReferenceTo(path);
+    return !bytes.empty() && WriteImageFileBytes(path, bytes);
 }
 
 std::string CImageOutputContext::ReferenceTo(const std::string& path) const

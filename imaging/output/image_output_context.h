@@ -2,6 +2,8 @@
 // that shows it refers to it: one small record per picture written.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,14 +29,15 @@ public:
     CImageOutputContext(const CLayoutBox* box, std::string referringFolder, std::string imageFolder,
         bool relativeReference, bool reuseIdenticalImages);
 
-    // The text that goes into src="", href="" or url(""): the file's path
-    // relative to the referring folder (relative flag) or its bare name,
-    // percent-encoded so that no character can end the attribute or the
-    // url(). With the reuse flag, a file just written that equals an older
-    // file in its folder is deleted first, and path is changed to the older
-    // file. An empty path gives an empty reference.
-    std::string MakeImageReference(std::string& path) const;
-    // The reference text of a file already in place, without the reuse step.
+    // Puts the encoded picture at path (a free name in the image folder).
+    // With the reuse flag, a file of the folder that holds the same bytes
+    // takes its place: nothing is written and path is changed to that file.
+    // False, with errno telling why, when the picture could not be written.
+    bool PlaceImageBytes(std::string& path, std::span<const uint8_t> bytes) const;
+    // The text that goes into src="", href="" or url("") for the file at
+    // path: its path relative to the referring folder (relative flag) or
+    // its bare name, percent-encoded so that no character can end the
+    // attribute or the url().
     std::string ReferenceTo(const std::string& path) const;
 
     const CLayoutBox* m_pBox;

@@ -1,12 +1,15 @@
 // The advert's text picture: lines, ground, mask, effects and paint.
 #include "imaging/text/text_image_writer.h"
 
+#include "imaging/encoder_scratch.h"
+#include "imaging/image_file_output.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/pictures/picture_decoder.h"
 #include "imaging/text/image_text_font.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace {
 
@@ -348,6 +351,19 @@ CTextMask CTextImageWriter::DrawTextLines(
 
 CTextImageResult CTextImageWriter::WriteTextImage(std::string_view text, const CTextImageStyle& style)
 {
+    CScratchVector<uint8_t> bytes;
+    const CTextImageResult result = EncodeTextImage(*bytes, text, style);
+    if (result != CTextImageResult::kWritten) {
+        return result;
+    }
+    errno = 0;
+    return WriteImageFileBytes(m_strFileName, *bytes) ? CTextImageResult::kWritten : CTextImageResult::kWriteFailed;
+}
+
+CTextImageResult CTextImageWriter::EncodeTextImage(
+    std::vector<uint8_t>& out, std::string_view text, const CTextImageStyle& style)
+{
+    out.clear();
     if (m_nWidth < 1 || m_nHeight < 1) {
         return CTextImageResult::kNothingToDraw;
     }
@@ -374,9 +390,12 @@ CTextImageResult CTextImageWriter::WriteTextImage(std::string_view text, const C
     const auto [x, y] = PlaceText(mask.m_nWidth, mask.m_nHeight);
     PaintTextMask(
         mask, x, y, rgb, m_nWidth, m_nHeight, style.m_clrText, style.m_clrGlow, style.m_bSoftEdge ? 70 : 85);
-    CJpegWriter writer;
-    errno = 0;
-    return writer.WriteJpegFile(rgb, m_nHeight, m_strFileName, m_nWidth, style.m_nQuality)
-        ? CTextImageResult::kWritten
-        : CTextImageResult::kWriteFailed;
+    try {
+        CJpegWriter().EncodeJpeg(out, rgb, m_nHeight, m_nWidth, style.m_nQuality);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        errno = ENOMEM;
+        return CTextImageResult::kWriteFailed;
+    }
+    return CTextImageResult::kWritten;
 }

@@ -106,6 +106,9 @@ public:
 
     // Draws the text and writes the JPEG; anything but kWritten wrote no file.
     CTextImageResult WriteTextImage(std::string_view text, const CTextImageStyle& style);
+    // The same into out (emptied first) without writing a file: kWritten
+    // when out holds the JPEG.
+    CTextImageResult EncodeTextImage(std::vector<uint8_t>& out, std::string_view text, const CTextImageStyle& style);
 
     // The text's place on the picture for a text block of the given size.
     std::pair<int32_t, int32_t> PlaceText(int32_t textWidth, int32_t textHeight) const;

@@ -2,6 +2,7 @@
 #include "imaging/text/text_pictures.h"
 
 #include "imaging/frame_edges.h"
+#include "imaging/encoder_scratch.h"
 #include "imaging/text/image_text_font.h"
 
 namespace {
@@ -114,11 +115,12 @@ std::string WriteAdvertTextImage(const CImageOutputContext& context, int32_t wid
         return {};
     }
     CTextImageWriter writer(height, name, width, backgroundKind, rasteriser);
-    switch (writer.WriteTextImage(text, style)) {
+    CScratchVector<uint8_t> bytes;
+    switch (writer.EncodeTextImage(*bytes, text, style)) {
     case CTextImageResult::kWritten:
-        return ReferenceOrFail(context, name, true);
+        return PlaceOrFail(context, name, *bytes);
     case CTextImageResult::kWriteFailed:
-        return ReferenceOrFail(context, name, false);
+        FailPicture(name, errno);
     case CTextImageResult::kPictureTooLarge:
         NoteTooLargePicture(context, "advert picture of " + Sides(width, height));
         return {};

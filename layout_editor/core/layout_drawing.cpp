@@ -2,6 +2,7 @@
 
 #include "model/options/global_option.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,25 +81,67 @@ void DrawBoxGeometryNode(const CBoxGeometry& node, const CLayoutDrawStyle& style
     }
 }
 
+namespace {
+
+// A node's fill colour, and whether the nodes below it are inside the
+// selected subtree.
+COLORREF NodeColour(const CBoxGeometry& node, const CLayoutViewColours& colours, const CLayoutHighlight& highlight,
+    bool& inside, bool isTop)
+{
+    if (isTop) {
+        return colours.m_clrTop;
+    }
+    if (inside || (node.m_pBox && node.m_pBox == highlight.m_pSelected)) {
+        inside = true;
+        return colours.m_clrSelected;
+    }
+    if (node.m_pBox && node.m_pBox == highlight.m_pNew) {
+        return colours.m_clrNew;
+    }
+    if (node.m_bLocked) {
+        return colours.m_clrLocked;
+    }
+    return node.m_nType != 0 ? colours.m_clrElement : colours.m_clrGroup;
+}
+
+void DescribeSubtree(const CBoxGeometry& node, const CLayoutViewColours& colours, const CLayoutHighlight& highlight,
+    bool inside, int depth, bool isTop, std::vector<CDrawnBox>& boxes)
+{
+    CDrawnBox& drawn = boxes.emplace_back();
+    drawn.m_rect = GetBoxGeometryRect(node);
+    drawn.m_clrFill = NodeColour(node, colours, highlight, inside, isTop);
+    drawn.m_nDepth = depth;
+    drawn.m_strName = node.m_strName;
+    if (node.m_pBox) {
+        drawn.m_bLocked = node.m_pBox->m_bLocked;
+        drawn.m_nWidth = node.m_pBox->m_nWidth;
+        drawn.m_nHeight = node.m_pBox->m_nHeight;
+    }
+    for (const CBoxGeometry& child : node.m_vecChildren) {
+        DescribeSubtree(child, colours, highlight, inside, depth + 1, false, boxes);
+    }
+}
+
+void AddToArea(RECT& area, const RECT& rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        return;
+    }
+    if (area.right <= area.left || area.bottom <= area.top) {
+        area = rect;
+        return;
+    }
+    area = { std::min(area.left, rect.left), std::min(area.top, rect.top), std::max(area.right, rect.right),
+        std::max(area.bottom, rect.bottom) };
+}
+
+} // namespace
+
 void DrawGeometrySubtree(const CBoxGeometry& node, const CLayoutDrawStyle& style,
     const CLayoutViewColours& colours, const CLayoutHighlight& highlight, ILayoutCanvas& canvas, bool inside,
     int depth, bool isTop)
 {
-    COLORREF colour;
-    if (isTop) {
-        colour = colours.m_clrTop;
-    } else if (inside || (node.m_pBox && node.m_pBox == highlight.m_pSelected)) {
-        colour = colours.m_clrSelected;
-        inside = true;
-    } else if (node.m_pBox && node.m_pBox == highlight.m_pNew) {
-        colour = colours.m_clrNew;
-    } else if (node.m_bLocked) {
-        colour = colours.m_clrLocked;
-    } else if (node.m_nType != 0) {
-        colour = colours.m_clrElement;
-    } else {
-        colour = colours.m_clrGroup;
-    }
+    const COLORREF colour = NodeColour(node, colours, highlight, inside, isTop);
     // Everything a node draws lies inside its rectangle; its children may
     // stick out of it, so they are asked for themselves.
     if (canvas.Shows(GetBoxGeometryRect(node))) {
@@ -107,6 +150,37 @@ void DrawGeometrySubtree(const CBoxGeometry& node, const CLayoutDrawStyle& style
     for (const CBoxGeometry& child : node.m_vecChildren) {
         DrawGeometrySubtree(child, style, colours, highlight, canvas, inside, depth + 1, false);
     }
+}
+
+CDrawnLayout DescribeGeometryTree(const CBoxGeometry* tree, const RECT& view, const CLayoutDrawStyle& style,
+    const CLayoutViewColours& colours, const CLayoutHighlight& highlight)
+{
+    CDrawnLayout drawn { view, style, colours, {} };
+    if (tree) {
+        DescribeSubtree(*tree, colours, highlight, false, 0, true, drawn.m_vecBoxes);
+    }
+    return drawn;
+}
+
+RECT ChangedLayoutArea(const CDrawnLayout& before, const CDrawnLayout& after)
+{
+    if (!(before.m_rcView == after.m_rcView) || !(before.m_style == after.m_style)
+        || !(before.m_colours == after.m_colours) || before.m_vecBoxes.size() != after.m_vecBoxes.size()) {
+        RECT whole {};
+        AddToArea(whole, before.m_rcView);
+        AddToArea(whole, after.m_rcView);
+        return whole;
+    }
+    RECT area {};
+    for (size_t i = 0; i < after.m_vecBoxes.size(); ++i) {
+        const CDrawnBox& old = before.m_vecBoxes[i];
+        const CDrawnBox& now = after.m_vecBoxes[i];
+        if (!(old == now)) {
+            AddToArea(area, old.m_rect);
+            AddToArea(area, now.m_rect);
+        }
+    }
+    return area;
 }
 
 CBoxGeometry* FindBoxGeometryAt(float x, float y, CBoxGeometry* tree)

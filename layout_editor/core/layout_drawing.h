@@ -7,6 +7,9 @@
 #include "model/box/box_geometry.h"
 #include "model/options/layout_draw_style.h"
 
+#include <string>
+#include <vector>
+
 class CGlobalOption;
 
 // The fill colours of the layout views.
@@ -18,6 +21,8 @@ struct CLayoutViewColours
     COLORREF m_clrLocked = 0xEBE6FF;
     COLORREF m_clrElement = 0xF0FFF0;
     COLORREF m_clrGroup = 0xFFFFFF;
+
+    friend bool operator==(const CLayoutViewColours&, const CLayoutViewColours&) = default;
 
     static CLayoutViewColours FromOptions(const CGlobalOption& options);
 };
@@ -43,6 +48,40 @@ struct CLayoutHighlight
 void DrawGeometrySubtree(const CBoxGeometry& node, const CLayoutDrawStyle& style,
     const CLayoutViewColours& colours, const CLayoutHighlight& highlight, ILayoutCanvas& canvas, bool inside,
     int depth, bool isTop);
+
+// What a drawing of a tree shows, box by box in drawing order: enough to
+// tell two drawings of one view apart without the boxes themselves (which
+// may have changed or gone since the first was made).
+struct CDrawnBox
+{
+    RECT m_rect;
+    COLORREF m_clrFill = 0;
+    int m_nDepth = 0;
+    bool m_bLocked = false;
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+    std::string m_strName;
+
+    friend bool operator==(const CDrawnBox&, const CDrawnBox&) = default;
+};
+
+struct CDrawnLayout
+{
+    RECT m_rcView;
+    CLayoutDrawStyle m_style;
+    CLayoutViewColours m_colours;
+    std::vector<CDrawnBox> m_vecBoxes;
+};
+
+// What DrawGeometrySubtree draws of the tree (null: nothing) in the view.
+CDrawnLayout DescribeGeometryTree(const CBoxGeometry* tree, const RECT& view, const CLayoutDrawStyle& style,
+    const CLayoutViewColours& colours, const CLayoutHighlight& highlight);
+
+// The bounds of what differs between two drawings of a view: the whole view
+// when the view, the style or the tree's shape differ, else the old and new
+// rectangles of every box drawn otherwise; an empty rectangle when nothing
+// differs.
+RECT ChangedLayoutArea(const CDrawnLayout& before, const CDrawnLayout& after);
 
 // The deepest node whose rectangle (edges included) holds the point; children
 // before their parent, the first matching child wins.

@@ -1,7 +1,6 @@
 #include "model/files/file_routines.h"
 
 #include "model/files/file_descriptor.h"
-#include "model/files/folder_index.h"
 #include "model/files/numbered_names.h"
 #include "model/files/path_text.h"
 #include "model/files/safe_file_writer.h"
@@ -187,18 +186,3 @@ bool WriteTextFile(const std::string& text, const std::string& path)
     return ReplaceFileContent(path, text.data(), text.size()) && !text.empty();
 }
 
-void ReuseIdenticalImageFile(std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos || !ReadFileToBytes(bytes, path)) {
-        return;
-    }
-    const std::string name = path.substr(slash + 1);
-    CFolderIndexUse index(path.substr(0, slash + 1));
-    const std::string older = index->FindIdentical(bytes.data(), bytes.size(), name);
-    if (!older.empty() && unlink(path.c_str()) == 0) {
-        index->Remove(name);
-        path = older;
-    }
-}

@@ -81,8 +81,3 @@ bool ReadTextFile(const std::string& path, std::string& text);
 // text leaves an empty file and returns false.
 bool WriteTextFile(const std::string& text, const std::string& path);
 
-// When another file in the same folder holds exactly the bytes of the file
-// just written at `path`, deletes the new file and sets `path` to the older
-// one. Nothing changes when anything fails. The folder is looked up in the
-// current run's folder index (CFolderIndexUse), which learns of the removal.
-void ReuseIdenticalImageFile(std::string& path);

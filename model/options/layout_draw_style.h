@@ -15,4 +15,6 @@ struct CLayoutDrawStyle
     bool m_bShowName = true;
     bool m_bShowSize = false;
     bool m_bShowDepth = true;
+
+    friend bool operator==(const CLayoutDrawStyle&, const CLayoutDrawStyle&) = default;
 };

@@ -2,12 +2,14 @@
 // list, a width typed into the Common page (the box and the view change,
 // the project is modified), tabs switched, Esc pressed; a picture of every
 // page.
+#include "controls/colour_conversion.h"
 #include "controls/layout_combo.h"
 #include "controls/tab_strip.h"
 #include "element_tool/core/background_page.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/core/page_pages.h"
 #include "element_tool/element_tool_window.h"
+#include "layout_editor/core/layout_drawing.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -29,8 +31,65 @@ protected:
         SaveWindowScreenshot(m_window, "element_tool_" + name);
     }
 
+    // Where the layout view draws the box now.
+    RECT DrawnRect(const CLayoutBox& box)
+    {
+        std::unique_ptr<CBoxGeometry> tree
+            = BuildBoxGeometryTree(nullptr, m_window->GetPreviewRect(), m_project.m_pCurrentPage->m_root);
+        const CBoxGeometry* node = FindBoxGeometryOfBox(*tree, &box);
+        return node ? GetBoxGeometryRect(*node) : RECT {};
+    }
+
+    // The colour the window shows at a point of its client area.
+    wxColour ShownColour(int x, int y)
+    {
+        const wxImage image = CaptureWindow(m_window);
+        if (!image.IsOk() || x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) {
+            return wxNullColour;
+        }
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+
+    // The colour of the box's lower left part, away from its texts.
+    wxColour ShownColour(const CLayoutBox& box)
+    {
+        const RECT r = DrawnRect(box);
+        return ShownColour(r.left + (r.right - r.left) / 4, r.bottom - (r.bottom - r.top) / 4);
+    }
+
     wxUIActionSimulator m_input;
 };
+
+// The layout view shows each selection and each edit once it is made, on
+// its own and when the window is drawn again.
+TEST_F(ElementToolWindow, TheLayoutViewShowsEachSelectionAndEdit)
+{
+    const CLayoutViewColours colours;
+    const wxColour selected = ToWxColour(colours.m_clrSelected);
+    const wxColour element = ToWxColour(colours.m_clrElement);
+    m_window->SetCurrentBox(&Box("header"));
+    FlushEvents();
+    EXPECT_EQ(ShownColour(Box("header")), selected);
+    EXPECT_EQ(ShownColour(Box("footer")), element);
+
+    m_window->SetCurrentBox(&Box("footer"));
+    FlushEvents();
+    EXPECT_EQ(ShownColour(Box("header")), element);
+    EXPECT_EQ(ShownColour(Box("footer")), selected);
+
+    // The header half as wide: the root shows where its right half was.
+    const RECT wide = DrawnRect(Box("header"));
+    Box("header").m_nWidth = 380;
+    m_window->RepaintPreview();
+    FlushEvents();
+    EXPECT_EQ(ShownColour(wide.right - (wide.right - wide.left) / 4, wide.bottom - (wide.bottom - wide.top) / 4),
+        ToWxColour(colours.m_clrTop));
+    EXPECT_EQ(ShownColour(Box("header")), element);
+    m_window->Refresh();
+    FlushEvents();
+    EXPECT_EQ(ShownColour(Box("header")), element);
+    EXPECT_EQ(ShownColour(Box("footer")), selected);
+}
 
 TEST_F(ElementToolWindow, ShowsEveryPage)
 {

@@ -1,7 +1,8 @@
 // The Element Tool's controller: tabs per kind and scope, the tab kept
-// across box changes, the scope list and its buttons, clicks and keys in
-// the layout view, the fitting of the tab control, and the tree-change
-// notices (seeded scripts under the sanitizers).
+// across box changes, the pages a box change loads, the scope list and its
+// buttons, clicks and keys in the layout view and the part of it an edit
+// changes, and the tree-change notices (seeded scripts under the
+// sanitizers).
 #include "element_tool/core/background_page.h"
 #include "element_tool/core/border2_page.h"
 #include "element_tool/core/border_page.h"
@@ -12,6 +13,7 @@
 #include "model/project/current_box.h"
 #include "tests/element_tool_core/element_test_support.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace elementtest {
@@ -36,10 +38,10 @@ public:
     }
     void ShowPage(PageKind page) override { m_page = page; }
     void RepaintPreview() override { ++m_nRepaints; }
-    void PreparePages(const CLayoutBox* box) override
+    void PreparePages(const std::vector<CElementTab>& tabs) override
     {
         if (m_fnPrepare) {
-            m_fnPrepare(box);
+            m_fnPrepare(tabs);
         }
     }
 
@@ -50,7 +52,7 @@ public:
     int m_nTab = -1;
     PageKind m_page = PageKind::Count;
     int m_nRepaints = 0;
-    std::function<void(const CLayoutBox*)> m_fnPrepare;
+    std::function<void(const std::vector<CElementTab>&)> m_fnPrepare;
 };
 
 class ControllerTest : public CPageFixture
@@ -150,17 +152,17 @@ TEST_F(ControllerTest, PagesMadeOnFirstNeedLoadInTheSameRefresh)
     // pages that were there from the start.
     CFakeControlSurface lateSurface;
     CCommonPage late { lateSurface, m_context };
-    std::vector<const CLayoutBox*> prepared;
-    m_view.m_fnPrepare = [&](const CLayoutBox* box) {
-        prepared.push_back(box);
-        if (box && box->m_nType == 6 && prepared.size() == 1) {
+    std::vector<std::vector<CElementTab>> prepared;
+    m_view.m_fnPrepare = [&](const std::vector<CElementTab>& tabs) {
+        prepared.push_back(tabs);
+        if (!tabs.empty() && tabs[0].m_page == PageKind::Tag && prepared.size() == 1) {
             late.Init();
             m_tool.SetPage(PageKind::Tag, &late);
         }
     };
     Select("footer");
     ASSERT_EQ(prepared.size(), 1u);
-    EXPECT_EQ(prepared[0], &Box("footer"));
+    EXPECT_EQ(prepared[0].size(), 6u);
     EXPECT_EQ(lateSurface.GetText(kCommonName), "footer");
     EXPECT_EQ(m_view.m_page, PageKind::Tag);
 }
@@ -329,20 +331,109 @@ TEST_F(ControllerTest, ViewDrawsTheCurrentSubtreeSelected)
     EXPECT_EQ(canvas.m_fills[6], colours.m_clrElement);
 }
 
-TEST(ElementTabFit, GrowsForATallPageAndShrinksOnce)
+// A page of some kinds that counts its loads and its letting go of a box.
+class CCountingPage : public CPropertyPage
 {
-    bool pending = false;
-    CTabFit fit = FitTabControl(300, 900, 20, 7, 500, pending);
-    EXPECT_TRUE(fit.m_bChange);
-    EXPECT_EQ(fit.m_nBottom, 900 + 20 + 7 + 15);
-    EXPECT_EQ(fit.m_nWidth, 310);
-    EXPECT_TRUE(pending);
-    fit = FitTabControl(300, 400, 20, 7, 500, pending);
-    EXPECT_TRUE(fit.m_bChange);
-    EXPECT_EQ(fit.m_nBottom, 500);
-    EXPECT_FALSE(pending);
-    fit = FitTabControl(300, 400, 20, 7, 500, pending);
-    EXPECT_FALSE(fit.m_bChange);
+public:
+    CCountingPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds)
+        : CPropertyPage(surface, context, {})
+    {
+        ServeKinds(kinds);
+    }
+
+    int m_nLoads = 0;
+    int m_nDetaches = 0;
+
+protected:
+    void AfterLoad() override { ++m_nLoads; }
+    void AfterDetach() override { ++m_nDetaches; }
+};
+
+TEST_F(ControllerTest, ABoxChangeLoadsThePagesOfTheOldAndTheNewTabsOnly)
+{
+    static constexpr int32_t kTag[] = { 6 };
+    static constexpr int32_t kLogo[] = { 1 };
+    static constexpr int32_t kMenu[] = { 2 };
+    CFakeControlSurface surface;
+    CCountingPage tag { surface, m_context, kTag };
+    CCountingPage logo { surface, m_context, kLogo };
+    CCountingPage menu { surface, m_context, kMenu };
+    m_tool.SetPage(PageKind::Tag, &tag);
+    m_tool.SetPage(PageKind::Logo, &logo);
+    m_tool.SetPage(PageKind::Menu, &menu);
+
+    Select("footer");
+    EXPECT_EQ(tag.m_nLoads, 1);
+    EXPECT_EQ(tag.GetBox(), &Box("footer"));
+    Select("header");
+    // The Tag page lets go of its box; the Menu page is left alone.
+    EXPECT_EQ(tag.m_nDetaches, 1);
+    EXPECT_EQ(tag.GetBox(), nullptr);
+    EXPECT_EQ(logo.m_nLoads, 1);
+    EXPECT_EQ(menu.m_nLoads + menu.m_nDetaches, 0);
+    Select("menu");
+    EXPECT_EQ(logo.GetBox(), nullptr);
+    EXPECT_EQ(menu.m_nLoads, 1);
+    EXPECT_EQ(tag.m_nLoads + tag.m_nDetaches, 2);
+    // The common pages follow every box.
+    EXPECT_EQ(m_common.GetBox(), &Box("menu"));
+}
+
+// The rectangle a box is drawn in, in a view of 200 x 300 pixels.
+RECT DrawnRect(CLayoutBox& root, const CLayoutBox& box)
+{
+    std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, RECT { 0, 0, 200, 300 }, root);
+    const CBoxGeometry* node = FindBoxGeometryOfBox(*tree, &box);
+    return node ? GetBoxGeometryRect(*node) : RECT {};
+}
+
+RECT Union(const RECT& a, const RECT& b)
+{
+    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+        std::max(a.bottom, b.bottom) };
+}
+
+TEST_F(ControllerTest, AnEditRedrawsOnlyTheBoxesItChanged)
+{
+    const RECT view { 0, 0, 200, 300 };
+    CLayoutDrawStyle style;
+    style.m_bShowSize = true;
+    const CLayoutViewColours colours;
+    const auto changed = [&] { return m_tool.TakeChangedPreviewArea(view, style, colours); };
+    Select("news");
+    // The first drawing is all of it; then nothing has changed.
+    EXPECT_EQ(changed(), view);
+    EXPECT_EQ(changed(), RECT {});
+
+    Box("footer").m_strName = "bottom";
+    EXPECT_EQ(changed(), DrawnRect(Root(), Box("bottom")));
+    Box("header").m_bLocked = true;
+    EXPECT_EQ(changed(), DrawnRect(Root(), Box("header")));
+    const RECT menuTall = DrawnRect(Root(), Box("menu"));
+    Box("menu").m_nHeight = 300;
+    EXPECT_EQ(changed(), Union(menuTall, DrawnRect(Root(), Box("menu"))));
+
+    // A wider menu pushes the news box aside; the header and footer stay.
+    const RECT menuBefore = DrawnRect(Root(), Box("menu"));
+    const RECT newsBefore = DrawnRect(Root(), Box("news"));
+    Box("menu").m_nWidth = 300;
+    Box("news").m_nWidth = 460;
+    EXPECT_EQ(changed(),
+        Union(Union(menuBefore, newsBefore), Union(DrawnRect(Root(), Box("menu")), DrawnRect(Root(), Box("news")))));
+
+    // Another box: the subtree selected before and the one selected now.
+    Select("header");
+    EXPECT_EQ(changed(), Union(DrawnRect(Root(), Box("news")), DrawnRect(Root(), Box("header"))));
+
+    // Another shape of tree: all of it.
+    {
+        CCurrentBox::CChange change(&m_owner);
+        Box("content").m_vecChildren.pop_back();
+        Root().LinkParents(nullptr);
+    }
+    EXPECT_EQ(changed(), view);
+    style.m_bShowDepth = !style.m_bShowDepth;
+    EXPECT_EQ(changed(), view);
 }
 
 // --- Loads write nothing ---------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -563,6 +564,76 @@ TEST(GifAnimation, RefusesMissingOrMisshapenFrames)
     std::vector<CGifFrame> none;
     animation.m_pFrames = &none;
     EXPECT_TRUE(animation.EncodeGif().empty()) << "no frames";
+}
+
+} // namespace
+
+namespace {
+
+// The encoder's working memory goes from picture to picture on a thread.
+// A run of pictures (large and small, many colours and few, with a key and
+// without) encoded one after another into one output vector: giflib reads
+// each back with the palette and indices worked out above, and each comes
+// out byte for byte as on a thread that encodes it first.
+TEST(GifReuse, EveryPictureOfARunReadsBackAsEncodedAlone)
+{
+    struct RunPicture
+    {
+        Picture picture;
+        const COLORREF* key;
+    };
+    const COLORREF key = Distinct(1);
+    const RunPicture run[] = { { Noise(300, 200, 256, 9), &key }, { Noise(7, 5, 3, 4), nullptr },
+        { Noise(1, 1, 1, 2), &key }, { Noise(640, 3, 40, 5), nullptr }, { Noise(3, 300, 256, 6), nullptr },
+        { Noise(120, 90, 2, 7), &key } };
+    std::vector<std::vector<uint8_t>> alone;
+    for (const RunPicture& item : run) {
+        std::thread([&] { alone.push_back(EncodeStill(item.picture, item.key, item.key ? 1 : 0)); }).join();
+    }
+    std::vector<uint8_t> out(3, 0xAA);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < std::size(run); ++i) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", picture " << i);
+            const Picture& picture = run[i].picture;
+            uint8_t keyBytes[3] = {};
+            if (run[i].key) {
+                PutRgbPixel(keyBytes, *run[i].key);
+            }
+            const std::vector<uint8_t> rgb = PixelsToRgbBytes(picture.pixels);
+            CGifImage image(rgb, picture.width, picture.height);
+            image.BuildPalette(run[i].key ? keyBytes : nullptr, run[i].key ? 1 : 0);
+            image.ComputeColourBits();
+            image.EncodeGif(out, run[i].key ? 1 : 0, run[i].key ? keyBytes : nullptr);
+            EXPECT_EQ(out, alone[i]);
+
+            const DecodedGif decoded = DecodeGif(out);
+            ASSERT_TRUE(decoded.ok) << decoded.error;
+            ASSERT_EQ(decoded.frames.size(), 1u);
+            EXPECT_EQ(decoded.width, picture.width);
+            EXPECT_EQ(decoded.height, picture.height);
+            const ExpectedPalette expected = ExpectPalette(picture.pixels, run[i].key);
+            ASSERT_GE(decoded.palette.size(), expected.colours.size());
+            EXPECT_TRUE(std::equal(expected.colours.begin(), expected.colours.end(), decoded.palette.begin()));
+            EXPECT_EQ(decoded.frames[0].indices, expected.indices);
+        }
+    }
+}
+
+TEST(GifReuse, AScratchVectorComesBackWithItsMemory)
+{
+    const uint8_t* data = nullptr;
+    {
+        CScratchVector<uint8_t> first;
+        first->assign(5000, 7);
+        data = first->data();
+    }
+    CScratchVector<uint8_t> again;
+    EXPECT_TRUE(again->empty());
+    EXPECT_GE(again->capacity(), 5000u);
+    EXPECT_EQ(again->data(), data);
+    // Taken while the first is held: another vector.
+    CScratchVector<uint8_t> other;
+    EXPECT_NE(other->data(), data);
 }
 
 } // namespace

@@ -111,9 +111,7 @@ TEST_F(ImageOutput, ReferencesAreRelativeToTheFileThatHoldsThem)
     };
     for (const Case& c : cases) {
         CImageOutputContext context(nullptr, c.referring, Images(), c.relative, false);
-        std::string copy = path;
-        EXPECT_EQ(context.MakeImageReference(copy), c.reference) << c.referring;
-        EXPECT_EQ(copy, path);
+        EXPECT_EQ(context.ReferenceTo(path), c.reference) << c.referring;
     }
 }
 
@@ -123,22 +121,35 @@ TEST_F(ImageOutput, ReferencesCannotBreakOutOfTheirAttribute)
     std::string path = (m_root / "site" / "my pics\")x" / "a<b>:'c.gif").string();
     Write(path, kGif);
     CImageOutputContext context(nullptr, Site(), path, true, false);
-    EXPECT_EQ(context.MakeImageReference(path), "my%20pics%22%29x/a%3Cb%3E%3A%27c.gif");
+    EXPECT_EQ(context.ReferenceTo(path), "my%20pics%22%29x/a%3Cb%3E%3A%27c.gif");
     EXPECT_EQ(EscapeUrlReference("caf\xC3\xA9%.gif"), "caf%C3%A9%25.gif");
 }
 
-TEST_F(ImageOutput, IdenticalImagesAreReusedDifferentOnesKept)
+TEST_F(ImageOutput, IdenticalImagesAreReusedWithoutBeingWrittenDifferentOnesWritten)
 {
     Write(Images() + "/uds1.gif", kGif);
     Write(Images() + "/uds2.gif", kGif.substr(0, 12) + "!"); // same size, other bytes
-    std::string written = Write(Images() + "/uds3.gif", kGif);
+    const auto bytes = [](const std::string& text) {
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
     CImageOutputContext reuse(nullptr, Site(), Images(), true, true);
-    EXPECT_EQ(reuse.MakeImageReference(written), "images/uds1.gif");
+    std::string path = Images() + "/uds3.gif";
+    ASSERT_TRUE(reuse.PlaceImageBytes(path, bytes(kGif)));
+    EXPECT_EQ(path, Images() + "/uds1.gif");
+    EXPECT_EQ(reuse.ReferenceTo(path), "images/uds1.gif");
     EXPECT_FALSE(fs::exists(Images() + "/uds3.gif"));
 
-    std::string other = Write(Images() + "/uds4.gif", kGif + "more");
-    EXPECT_EQ(reuse.MakeImageReference(other), "images/uds4.gif");
-    EXPECT_TRUE(fs::exists(Images() + "/uds4.gif"));
+    path = Images() + "/uds3.gif";
+    ASSERT_TRUE(reuse.PlaceImageBytes(path, bytes(kGif + "more")));
+    EXPECT_EQ(path, Images() + "/uds3.gif");
+    EXPECT_EQ(Read(path), kGif + "more");
+
+    // Without the reuse flag every picture is written.
+    CImageOutputContext keep(nullptr, Site(), Images(), true, false);
+    path = Images() + "/uds4.gif";
+    ASSERT_TRUE(keep.PlaceImageBytes(path, bytes(kGif)));
+    EXPECT_EQ(path, Images() + "/uds4.gif");
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST(CleanImageFileName, Cases)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <jpeglib.h>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -512,6 +513,78 @@ TEST(JpegBlocks, ColourConversionTruncates)
     EXPECT_EQ(ConvertToYCbCr(0, 255, 0), (std::array<uint8_t, 3> { 149, 43, 21 }));
     EXPECT_EQ(ConvertToYCbCr(0, 0, 255), (std::array<uint8_t, 3> { 29, 255, 107 }));
     EXPECT_EQ(ConvertToYCbCr(255, 0, 0), (std::array<uint8_t, 3> { 76, 84, 255 }));
+}
+
+// A row of pixels converted at once (by the vector unit where there is one)
+// gives each pixel's bytes as the one-pixel conversion, less 128.
+TEST(JpegBlocks, ARowConvertsAsEachPixelAlone)
+{
+    std::vector<uint8_t> rgb;
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; g += 5) {
+            for (int b = 0; b < 256; b += 3) {
+                rgb.insert(rgb.end(), { uint8_t(r), uint8_t(g), uint8_t(b) });
+            }
+        }
+    }
+    const size_t count = rgb.size() / 3;
+    std::vector<float> y(count), cb(count), cr(count);
+    ConvertToCentredPlanes(rgb.data(), count, y.data(), cb.data(), cr.data());
+    size_t wrong = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::array<uint8_t, 3> alone = ConvertToYCbCr(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+        if (y[i] != float(alone[0] - 128) || cb[i] != float(alone[1] - 128) || cr[i] != float(alone[2] - 128)) {
+            ADD_FAILURE_AT(__FILE__, __LINE__) << "pixel " << int(rgb[3 * i]) << "," << int(rgb[3 * i + 1]) << ","
+                                              << int(rgb[3 * i + 2]);
+            if (++wrong == 5) {
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A run of pictures of several sides and qualities encoded one after
+// another (the working rows and the output reused): libjpeg-turbo reads
+// each back as the same picture as the file encoded first on a thread of
+// its own, and the bytes are the same too.
+TEST(JpegReuse, EveryPictureOfARunReadsBackAsEncodedAlone)
+{
+    const SizeCase run[] = { { "Large", 200, 120, 0 }, { "Small", 9, 11, 2 }, { "OnePixel", 1, 1, 1 },
+        { "WideStrip", 300, 2, 1 }, { "TallStrip", 3, 150, 0 }, { "Medium", 64, 48, 5 } };
+    std::vector<std::vector<uint8_t>> alone;
+    for (const SizeCase& c : run) {
+        std::thread([&] { alone.push_back(CJpegWriter().EncodeJpeg(Photo(c.width, c.height), c.height, c.width, c.quality)); })
+            .join();
+    }
+    CJpegWriter writer;
+    std::vector<uint8_t> out(3, 0xAA);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < std::size(run); ++i) {
+            const SizeCase& c = run[i];
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", " << c.name);
+            const std::vector<uint8_t> rgb = Photo(c.width, c.height);
+            // A writer of its own for every other picture, as the site's
+            // writers take one per picture.
+            if (i % 2) {
+                CJpegWriter().EncodeJpeg(out, rgb, c.height, c.width, c.quality);
+            } else {
+                writer.EncodeJpeg(out, rgb, c.height, c.width, c.quality);
+            }
+            EXPECT_EQ(out, alone[i]);
+            const DecodedJpeg decoded = DecodeJpeg(out);
+            const DecodedJpeg first = DecodeJpeg(alone[i]);
+            ASSERT_TRUE(decoded.ok) << decoded.error;
+            EXPECT_EQ(decoded.warnings, 0);
+            EXPECT_EQ(decoded.width, c.width);
+            EXPECT_EQ(decoded.height, c.height);
+            EXPECT_EQ(decoded.rgb, first.rgb);
+            EXPECT_GT(Psnr(rgb, decoded.rgb), 20.0);
+        }
+    }
 }
 
 } // namespace

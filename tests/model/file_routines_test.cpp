@@ -262,40 +262,27 @@ TEST_F(FileRoutinesTest, BackupReplacesAnOlderBackupAndFailsForAMissingFile)
     EXPECT_FALSE(fs::exists(P("web/missing.bak")));
 }
 
-TEST_F(FileRoutinesTest, IdenticalImageIsReusedAndTheNewOneDeleted)
+TEST_F(FileRoutinesTest, IdenticalImageIsFoundAmongOthers)
 {
     WriteFile(P("img/bg3.gif"), "GIF89a-same");
     WriteFile(P("img/bg5.gif"), "GIF89a-diff");
     WriteFile(P("img/bg7.gif"), "GIF89a-same");
-    WriteFile(P("img/bg12.gif"), "GIF89a-same");
-    std::string path = P("img/bg12.gif");
-    ReuseIdenticalImageFile(path);
-    EXPECT_TRUE(path == P("img/bg3.gif") || path == P("img/bg7.gif")) << path;
-    EXPECT_FALSE(fs::exists(P("img/bg12.gif")));
-    EXPECT_TRUE(fs::exists(P("img/bg3.gif")));
-    EXPECT_TRUE(fs::exists(P("img/bg7.gif")));
+    const std::string found = CFolderIndex(P("img")).FindIdentical("GIF89a-same", 11);
+    EXPECT_TRUE(found == P("img/bg3.gif") || found == P("img/bg7.gif")) << found;
 }
 
-TEST_F(FileRoutinesTest, ImageDifferingInOneByteIsKept)
+TEST_F(FileRoutinesTest, ImageDifferingInOneByteIsNotFound)
 {
     WriteFile(P("img/bg3.gif"), "GIF89a-samf");
-    WriteFile(P("img/bg12.gif"), "GIF89a-same");
-    std::string path = P("img/bg12.gif");
-    ReuseIdenticalImageFile(path);
-    EXPECT_EQ(path, P("img/bg12.gif"));
-    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(CFolderIndex(P("img")).FindIdentical("GIF89a-same", 11), "");
 }
 
-TEST_F(FileRoutinesTest, ImageIsNotReusedThroughALink)
+TEST_F(FileRoutinesTest, ImageIsNotFoundThroughALink)
 {
     WriteFile(P("outside/same.gif"), "GIF89a-same");
-    WriteFile(P("img/bg12.gif"), "GIF89a-same");
     WriteFile(P("img/bg1.gif"), "GIF89a-diff");
     fs::create_symlink(P("outside/same.gif"), P("img/link.gif"));
-    std::string path = P("img/bg12.gif");
-    ReuseIdenticalImageFile(path);
-    EXPECT_EQ(path, P("img/bg12.gif"));
-    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(CFolderIndex(P("img")).FindIdentical("GIF89a-same", 11), "");
 }
 
 TEST_F(FileRoutinesTest, FindsAnIdenticalFileButNeverAnEmptyOne)
@@ -323,8 +310,6 @@ TEST_F(FileRoutinesTest, NoRoutineChangesAnythingOutsideItsFolder)
     MakeBackupCopy(P("site.v2/pages"));
     WriteTextFile("x", P("site.v2/new.html"));
     WriteBytesToFile(P("site.v2/img/link"), "x", 1); // replaces the link entry only
-    std::string path = P("site.v2/img/b.gif");
-    ReuseIdenticalImageFile(path);
     CFolderIndex(P("site.v2/img")).FindIdentical("keep", 4);
 
     EXPECT_EQ(SnapshotTree(P("outside")), outside);

@@ -168,27 +168,34 @@ TEST_F(ElementToolNewUser, EditsABoxAndSeesItInThePreviewAndTheSite)
     EXPECT_TRUE(main->IsProjectModified());
 }
 
-// With "Load Element Startup" the element pages are made at start-up
-// under the splash's element steps; without it they wait for the first box
-// that needs one.
-TEST_F(ElementToolNewUser, ElementPagesAreMadeAtStartUpOrOnFirstNeed)
+// Start-up makes no page's windows but the one the tool first shows: the
+// splash still names the element steps with "Load Element Startup", and
+// then the pages are made while the program is idle; without it the
+// element pages wait for the first box that needs one.
+TEST_F(ElementToolNewUser, ElementPagesAreMadeAfterStartUpOrOnFirstNeed)
 {
     for (const bool atStartUp : { true, false }) {
         SCOPED_TRACE(atStartUp);
         m_progress.m_steps.clear();
         m_settings.WriteInt("", "Load Element Startup", atStartUp ? 1 : 0);
-        CDialogMain* main = OpenMainWindow();
+        m_pMain = new CDialogMain(Services(), "");
+        m_pMain->Move(60, 40);
+        m_pMain->Show();
+        CDialogMain* main = m_pMain;
         auto* tool = dynamic_cast<CDialogElementTool*>(main->GetElementTool()->GetWindow());
         ASSERT_NE(tool, nullptr);
+        for (const PageKind kind : { PageKind::Common, PageKind::Background, PageKind::Logo, PageKind::Menu }) {
+            EXPECT_EQ(tool->Surface(kind), nullptr) << int(kind);
+        }
 
         const auto first = std::find(m_progress.m_steps.begin(), m_progress.m_steps.end(), "Loading Element Dialog. 50");
         const auto last = std::find(first, m_progress.m_steps.end(), "Loading Dialog Position. 95");
         ASSERT_NE(last, m_progress.m_steps.end());
         const std::vector<std::string> steps(first + 1, last);
         if (atStartUp) {
-            ASSERT_GE(steps.size(), 4u);
+            ASSERT_EQ(steps.size(), 18u);
             EXPECT_EQ(steps[0], "Loading Element Dialog Type 1... 53");
-            EXPECT_NE(std::find(steps.begin(), steps.end(), "Loading Element Dialog Type 4... 61"), steps.end());
+            EXPECT_EQ(steps[3], "Loading Element Dialog Type 4... 61");
             int previous = 50;
             for (const std::string& step : steps) {
                 EXPECT_EQ(step.rfind("Loading Element Dialog Type ", 0), 0u) << step;
@@ -196,13 +203,17 @@ TEST_F(ElementToolNewUser, ElementPagesAreMadeAtStartUpOrOnFirstNeed)
                 EXPECT_GT(percent, previous) << step;
                 previous = percent;
             }
+            EXPECT_TRUE(
+                RunEventLoopUntil([tool] { return tool->IsPageAreaFitted(); }, std::chrono::seconds(60)));
             EXPECT_NE(tool->Surface(PageKind::Logo), nullptr);
         } else {
             EXPECT_TRUE(steps.empty());
-            EXPECT_EQ(tool->Surface(PageKind::Logo), nullptr);
-            // The tool's own pages are there from the start.
-            EXPECT_NE(tool->Surface(PageKind::Website), nullptr);
+            // The tool's own pages come while idle, the element pages not.
+            EXPECT_TRUE(RunEventLoopUntil(
+                [tool] { return tool->Surface(PageKind::PageCustomCode) != nullptr; }, std::chrono::seconds(60)));
+            FlushEvents();
             EXPECT_NE(tool->Surface(PageKind::Common), nullptr);
+            EXPECT_EQ(tool->Surface(PageKind::Logo), nullptr);
         }
 
         // A logo box: its page is there and shows the box.
