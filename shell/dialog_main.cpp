@@ -4,6 +4,7 @@
 #include "controls/hover_button.h"
 #include "controls/main_window_messages.h"
 #include "controls/message_box_prompter.h"
+#include "controls/tool_window_close.h"
 #include "controls/tool_windows.h"
 #include "generator/dialogs/dialog_generate.h"
 #include "generator/generation_settings.h"
@@ -259,9 +260,13 @@ void CDialogMain::RunStartUpSequence()
     progress.SetStep("Loading Element Dialog.", 50);
     m_pElementTool = m_services.pToolWindows->CreateElementTool(this);
 
+    // A close request only hides a tool window: the main window goes on
+    // using it until it goes itself.
+    for (IToolWindow* tool : ToolWindows())
+        KeepToolWindowWhileOwnerLives(tool->GetWindow());
+
     PlaceToolWindowsAtFirstStart({});
-    for (IToolWindow* tool : std::initializer_list<IToolWindow*> {
-             m_pPageView, m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
+    for (IToolWindow* tool : ToolWindows())
         ShowToolWindow(tool, true);
 
     progress.SetStep("Loading Dialog Position.", 95);
@@ -368,6 +373,9 @@ void CDialogMain::ShowPanel(EPanel panel)
 
     if (panel == EPanel::Theme)
         m_pThemeWindow->RestoreCurrentDesign();
+    // The Page View stays with every panel, also after it was closed.
+    if (!PageViewWindow()->IsShown())
+        ShowToolWindow(m_pPageView, true);
     if (panel == EPanel::Color && PageViewWindow()->IsIconized()) {
         PageViewWindow()->Iconize(false);
         PageViewWindow()->Raise();
@@ -485,6 +493,11 @@ void CDialogMain::OnClose(wxCloseEvent& event)
     StoreWindowPlacements();
     StopUpdateCheck();
     event.Skip();
+}
+
+std::array<IToolWindow*, 5> CDialogMain::ToolWindows() const
+{
+    return { m_pPageView, m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool };
 }
 
 wxTopLevelWindow* CDialogMain::PageViewWindow() const

@@ -40,6 +40,7 @@ class IQuestionPrompter;
 class ISettingsStore;
 class IStartUpProgress;
 class IThemeWindow;
+class IToolWindow;
 class IToolWindowFactory;
 class ILayoutTool;
 class wxPanel;
@@ -178,6 +179,8 @@ private:
     void OnMenuCommand(wxCommandEvent& event);
     void SnapToMainAndPageView(wxTopLevelWindow* window);
     wxTopLevelWindow* PageViewWindow() const;
+    // The five tool windows, the Page View first.
+    std::array<IToolWindow*, 5> ToolWindows() const;
     void StartUpdateCheckIfDue();
     void StopUpdateCheck();
     void OnStartUpUpdateChecked(const CUpdateCheckOutcome& outcome);

@@ -69,7 +69,6 @@ CDialogPage::CDialogPage(wxWindow* owner, const SPageViewContext& context)
     m_bInitialized = true;
     Bind(wxEVT_SIZE, &CDialogPage::OnSize, this);
     Bind(wxEVT_MOVE, &CDialogPage::OnMove, this);
-    Bind(wxEVT_CLOSE_WINDOW, &CDialogPage::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &CDialogPage::OnCharHook, this);
     LayoutView();
 }
@@ -257,17 +256,6 @@ void CDialogPage::OnMove(wxMoveEvent& event)
     event.Skip();
     if (GetParent())
         SendMainWindowMessage(GetParent(), kUwmSnapPageView);
-}
-
-void CDialogPage::OnClose(wxCloseEvent& event)
-{
-    // The user's close box minimises; the owner's closing destroys.
-    if (event.CanVeto()) {
-        event.Veto();
-        Iconize(true);
-        return;
-    }
-    event.Skip();
 }
 
 void CDialogPage::OnCharHook(wxKeyEvent& event)

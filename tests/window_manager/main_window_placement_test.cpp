@@ -5,10 +5,10 @@
 #include "model/options/settings_store.h"
 #include "shell/page_view/dialog_page.h"
 #include "shell/program_tool_windows.h"
-#include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/window_manager/window_manager_fixture.h"
 
 #include <wx/display.h>
 
@@ -21,52 +21,10 @@
 
 namespace {
 
-const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
-
-class MainWindowUnderWindowManager : public CShellTest
+wxRect ScreenRect(IToolWindow* tool)
 {
-protected:
-    // Opens the main window as the program does (no position of its own)
-    // and lets the window manager map and place it and its tool windows.
-    CDialogMain* Start()
-    {
-        m_pMain = new CDialogMain(Services(), "");
-        m_pMain->Show();
-        Settle();
-        return m_pMain;
-    }
-
-    // Lets the window manager answer what was asked of it: runs the loop
-    // until no window has moved or changed size for a while.
-    void Settle()
-    {
-        std::vector<wxRect> last;
-        int quiet = 0;
-        RunEventLoopUntil(
-            [&] {
-                std::vector<wxRect> now;
-                for (wxWindow* window : wxTopLevelWindows)
-                    now.push_back(window->IsShown() ? window->GetScreenRect() : wxRect());
-                quiet = now == last ? quiet + 1 : 0;
-                last = now;
-                return quiet >= 20;
-            },
-            std::chrono::milliseconds(8000));
-    }
-
-    std::map<std::string, std::string> StoredPlacements()
-    {
-        std::map<std::string, std::string> stored;
-        for (const char* name : kPlacementNames) {
-            std::string text;
-            m_settings.ReadString("WindowStates", name, text);
-            stored[name] = text;
-        }
-        return stored;
-    }
-
-    wxRect ScreenRect(IToolWindow* tool) { return tool->GetWindow()->GetScreenRect(); }
-};
+    return tool->GetWindow()->GetScreenRect();
+}
 
 TEST_F(MainWindowUnderWindowManager, TheFirstStartPlacesTheToolWindowsAroundTheMainWindow)
 {
