@@ -45,8 +45,9 @@ SViewSize ToViewSize(const wxSize& size)
 } // namespace
 
 CDialogPage::CDialogPage(wxWindow* owner, const SPageViewContext& context)
-    : wxFrame(owner, wxID_ANY, "Website Preview", wxDefaultPosition, wxSize(500, 800),
-        wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR)
+    // The one tool window that can be minimised on its own: its taskbar
+    // entry brings it back.
+    : wxFrame(owner, wxID_ANY, "Website Preview", wxDefaultPosition, wxSize(500, 800), wxDEFAULT_FRAME_STYLE)
     , m_pProject(context.pProject)
     , m_pPreviewWriter(context.pPreviewWriter)
     , m_pPrompter(context.pPrompter)

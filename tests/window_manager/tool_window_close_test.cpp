@@ -64,12 +64,6 @@ TEST_P(AClosedToolWindow, HidesAndComesBackWhereItWasWithItsPanelButton)
 {
     CProgramToolWindowFactory programWindows;
     m_pToolWindows = &programWindows;
-    // The tool windows to the right of the Page View, which goes below the
-    // main window: clear of its buttons.
-    for (auto [name, rect] : { std::pair { "Main", "0,0,950,180" },
-             std::pair { "Theme", "510,210,1210,1000" }, std::pair { "Color", "510,210,1100,800" },
-             std::pair { "Layout Tool", "510,210,1210,1000" }, std::pair { "Element Tool", "510,210,1400,900" } })
-        m_settings.WriteString("WindowStates", name, std::string("0,1,-1,-1,-1,-1,") + rect + ",1");
     CDialogMain* main = Start();
     const std::optional<EPanel> own = GetParam().panel;
     if (own) {
@@ -91,11 +85,7 @@ TEST_P(AClosedToolWindow, HidesAndComesBackWhereItWasWithItsPanelButton)
         EXPECT_EQ(main->GetCurrentPanel(), panel);
         if (!own || *own == panel) {
             EXPECT_TRUE(window->IsShown()) << "after the " << int(panel) << " button";
-            EXPECT_EQ(FrameOnScreen(window).GetSize(), frame.GetSize()) << "after the " << int(panel) << " button";
-            // (The Page View's first place runs off the screen's bottom, and
-            // the window manager moves it back onto the screen.)
-            if (own)
-                EXPECT_EQ(FrameOnScreen(window), frame) << "after the " << int(panel) << " button";
+            EXPECT_EQ(FrameOnScreen(window), frame) << "after the " << int(panel) << " button";
         }
     }
     // The page strip on the Element panel (on the Color panel a page change
