@@ -11,7 +11,6 @@
 #include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 
@@ -34,20 +33,16 @@ public:
     // until no window has moved or changed size for a while.
     static void Settle()
     {
-        // Quiet for a while by the clock: on a busy machine the window
-        // manager may take its time.
         std::vector<wxRect> last;
-        auto changed = std::chrono::steady_clock::now();
+        int quiet = 0;
         RunEventLoopUntil(
             [&] {
-                std::vector<wxRect> frames;
+                std::vector<wxRect> now;
                 for (wxWindow* window : wxTopLevelWindows)
-                    frames.push_back(FrameOnScreen(dynamic_cast<wxTopLevelWindow*>(window)));
-                const auto now = std::chrono::steady_clock::now();
-                if (frames != last)
-                    changed = now;
-                last = frames;
-                return now - changed >= std::chrono::milliseconds(400);
+                    now.push_back(FrameOnScreen(dynamic_cast<wxTopLevelWindow*>(window)));
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+                return quiet >= 20;
             },
             std::chrono::milliseconds(8000));
     }
