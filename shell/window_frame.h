@@ -59,7 +59,6 @@ public:
     // The borders the window manager put around the window; empty while it
     // has not framed it (and always without a window manager).
     const SFrameBorders& GetBorders() const { return m_borders; }
-    bool AreBordersKnown() const { return m_bBordersKnown; }
     // The borders to count with until the window is framed: those of a
     // window with the same decorations.
     void AssumeBorders(const SFrameBorders& borders);
