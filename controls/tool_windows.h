@@ -20,7 +20,8 @@ class IToolWindow
 {
 public:
     virtual ~IToolWindow() = default;
-    // The window itself; it belongs to its owner, which destroys it.
+    // The window itself; it belongs to its owner, which destroys it. A close
+    // request while the owner lives only hides it (tool_window_close.h).
     virtual wxTopLevelWindow* GetWindow() = 0;
 };
 

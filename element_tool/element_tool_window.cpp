@@ -153,14 +153,6 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
         event.Skip();
         SendMainWindowMessage(GetParent(), kUwmSnapElementWindow);
     });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        if (event.CanVeto()) {
-            event.Veto();
-            Hide();
-        } else {
-            event.Skip();
-        }
-    });
     ShowTabs(m_pCore->GetTabs(), m_pCore->GetTab());
     if (wxTheApp) {
         wxTheApp->Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);

@@ -4,6 +4,7 @@
 #include "controls/hover_button.h"
 #include "controls/main_window_messages.h"
 #include "controls/message_box_prompter.h"
+#include "controls/tool_window_close.h"
 #include "controls/tool_windows.h"
 #include "generator/dialogs/dialog_generate.h"
 #include "generator/generation_settings.h"
@@ -18,14 +19,13 @@
 #include "shell/light_progress_bar.h"
 #include "shell/main_window_ids.h"
 #include "shell/page_manager.h"
-#include "shell/placeholder_tool_windows.h"
 #include "shell/program_tool_windows.h"
 #include "shell/project_dialogs.h"
 #include "shell/recent_file_list.h"
 #include "shell/start_up_progress.h"
 #include "shell/tova_ui_menu.h"
 #include "shell/update_check/update_check.h"
-#include "shell/window_placement.h"
+#include "shell/window_frame.h"
 #include "shell/window_visibility.h"
 
 #include <wx/panel.h>
@@ -44,6 +44,8 @@ struct SMainButton
 };
 
 const wxSize kClientSizeDialogUnits(471, 72);
+// The row of buttons at the top of the client area.
+const wxRect kButtonRowRect(0, 0, 471, 27);
 const wxRect kPanelFrameRect(104, 0, 262, 27);
 
 // Menu and Save first, then the four panel buttons, then Generate Website:
@@ -78,8 +80,6 @@ const SPanelRule kPanelRules[] = {
     { EPanel::Element, kIdElementButton, false, false, false, true, false },
 };
 
-// Where the Page View goes when its stored placement leaves it hidden.
-const wxRect kPageViewFallback(100, 200, 750, 700);
 // The client area cannot be made smaller than this.
 const wxSize kMinClientSize(705, 113);
 
@@ -152,9 +152,10 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     m_pCommands = std::make_unique<CProjectCommands>(std::move(commandServices));
 
     CreateControls();
+    m_frames.push_back(std::make_unique<CWindowFrame>(this));
+    m_frames.front()->SetMovedHandler([this](const wxPoint& topLeft) { OnMainWindowMoved(topLeft); });
     Bind(wxEVT_BUTTON, &CDialogMain::OnButton, this);
     Bind(EVT_MAIN_WINDOW_MESSAGE, &CDialogMain::OnMessage, this);
-    Bind(wxEVT_MOVE, &CDialogMain::OnMove, this);
     Bind(wxEVT_SIZE, &CDialogMain::OnSize, this);
     Bind(wxEVT_TIMER, &CDialogMain::OnTimer, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDialogMain::OnClose, this);
@@ -205,6 +206,12 @@ void CDialogMain::CreateControls()
     SetClientSize(m_pClient->ConvertDialogToPixels(kClientSizeDialogUnits));
     m_minClientSize.Attach(this);
     m_minClientSize.Set(kMinClientSize);
+}
+
+wxRect CDialogMain::ButtonRowRect() const
+{
+    return wxRect(m_pClient->ConvertDialogToPixels(kButtonRowRect.GetPosition()),
+        m_pClient->ConvertDialogToPixels(kButtonRowRect.GetSize()));
 }
 
 CHoverButton* CDialogMain::GetPanelButton(EPanel panel) const
@@ -259,9 +266,15 @@ void CDialogMain::RunStartUpSequence()
     progress.SetStep("Loading Element Dialog.", 50);
     m_pElementTool = m_services.pToolWindows->CreateElementTool(this);
 
-    PlaceToolWindowsAtFirstStart({});
-    for (IToolWindow* tool : std::initializer_list<IToolWindow*> {
-             m_pPageView, m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
+    // A close request only hides a tool window: the main window goes on
+    // using it until it goes itself.
+    for (IToolWindow* tool : ToolWindows()) {
+        KeepToolWindowWhileOwnerLives(tool->GetWindow());
+        m_frames.push_back(std::make_unique<CWindowFrame>(tool->GetWindow()));
+    }
+
+    PlaceWindowsAtFirstStart({});
+    for (IToolWindow* tool : ToolWindows())
         ShowToolWindow(tool, true);
 
     progress.SetStep("Loading Dialog Position.", 95);
@@ -290,73 +303,6 @@ void CDialogMain::ArmColorPanelTimer()
         m_colorPanelTimer.StartOnce(500);
 }
 
-void CDialogMain::PlaceToolWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed)
-{
-    // The Page View below the main window; the Theme window and the
-    // Layout Tool to its right, the Element Tool at the same corner.
-    const wxRect main = GetScreenRect();
-    const wxRect pageViewRect(main.GetLeft(), main.GetBottom() + 1 + 5, 500, 800);
-    const wxRect themeRect(
-        pageViewRect.GetRight() + 1 + 5, pageViewRect.GetTop(), 700, pageViewRect.GetHeight());
-    auto place = [&placed](IToolWindow* tool, const wxRect& rect) {
-        wxTopLevelWindow* window = tool->GetWindow();
-        if (placed.count(window))
-            return;
-        if (rect.IsEmpty())
-            window->Move(rect.GetTopLeft());
-        else
-            window->SetSize(rect);
-    };
-    place(m_pPageView, pageViewRect);
-    place(m_pThemeWindow, themeRect);
-    place(m_pLayoutTool, themeRect);
-    place(m_pElementTool, wxRect(themeRect.GetTopLeft(), wxSize()));
-}
-
-void CDialogMain::RestoreWindowPlacements()
-{
-    ISettingsStore& store = *m_services.pSettings;
-    // The tool windows take care of their own places.
-    RestoreWindowState(store, "Main", this, [this](const wxRect& rect) { m_moveTracker.ExpectMoveTo(rect.x, rect.y); });
-    wxFrame::Show(true);
-
-    // The windows that come back to where they were; the others take their
-    // first places beside the main window once the window manager has put
-    // it on the screen.
-    std::set<const wxTopLevelWindow*> placed;
-    wxTopLevelWindow* pageView = PageViewWindow();
-    if (RestoreWindowState(store, "Page View", pageView))
-        placed.insert(pageView);
-    if (!pageView->IsShown()) {
-        pageView->Show();
-        pageView->SetSize(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
-    }
-    for (auto [name, tool] : { std::pair<const char*, IToolWindow*> { "Theme", m_pThemeWindow },
-             { "Color", m_pColorWindow }, { "Layout Tool", m_pLayoutTool }, { "Element Tool", m_pElementTool } })
-        if (RestoreWindowState(store, name, tool->GetWindow()))
-            placed.insert(tool->GetWindow());
-    CallWhenFramed(this, [this, placed] { PlaceToolWindowsAtFirstStart(placed); });
-
-    m_pElementTool->ShowCurrentPage();
-    m_pPageView->RecordStartUpViewSize();
-    LayoutPageStrip();
-    m_pColorWindow->FitWindowToControls();
-}
-
-void CDialogMain::StoreWindowPlacements()
-{
-    ISettingsStore& store = *m_services.pSettings;
-    StoreWindowState(store, this, "Main");
-    if (m_pPageView) {
-        StoreWindowState(store, m_pPageView->GetWindow(), "Page View");
-        StoreWindowState(store, m_pThemeWindow->GetWindow(), "Theme");
-        StoreWindowState(store, m_pColorWindow->GetWindow(), "Color");
-        StoreWindowState(store, m_pLayoutTool->GetWindow(), "Layout Tool");
-        StoreWindowState(store, m_pElementTool->GetWindow(), "Element Tool");
-    }
-    store.Flush();
-}
-
 void CDialogMain::ShowPanel(EPanel panel)
 {
     if (!m_pPageView)
@@ -374,6 +320,9 @@ void CDialogMain::ShowPanel(EPanel panel)
         m_pThemeWindow->SaveCurrentDesign();
         m_pThemeWindow->RestoreCurrentDesign();
     }
+    // The Page View stays with every panel, also after it was closed.
+    if (!PageViewWindow()->IsShown())
+        ShowToolWindow(m_pPageView, true);
     if (panel == EPanel::Color && PageViewWindow()->IsIconized()) {
         PageViewWindow()->Iconize(false);
         PageViewWindow()->Raise();
@@ -489,6 +438,11 @@ void CDialogMain::OnClose(wxCloseEvent& event)
     StoreWindowPlacements();
     StopUpdateCheck();
     event.Skip();
+}
+
+std::array<IToolWindow*, 5> CDialogMain::ToolWindows() const
+{
+    return { m_pPageView, m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool };
 }
 
 wxTopLevelWindow* CDialogMain::PageViewWindow() const

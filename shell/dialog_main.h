@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class CGlobalOption;
 class CHoverButton;
@@ -31,6 +32,7 @@ class CPreviewPageWriter;
 class CRecentFileList;
 class CTovaUIMenu;
 class CUpdateCheckWorker;
+class CWindowFrame;
 struct CUpdateCheckOutcome;
 struct CUpdateCheckServices;
 class IColorWindow;
@@ -40,6 +42,7 @@ class IQuestionPrompter;
 class ISettingsStore;
 class IStartUpProgress;
 class IThemeWindow;
+class IToolWindow;
 class IToolWindowFactory;
 class ILayoutTool;
 class wxPanel;
@@ -97,9 +100,6 @@ public:
 
     void RestoreWindowPlacements();
     void StoreWindowPlacements();
-    // The tool windows' places beside the main window at a first start,
-    // for all but the windows already placed.
-    void PlaceToolWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed);
     void LayoutPageStrip();
 
     // Lines the window's top (or left) edge up with the reference window's
@@ -171,13 +171,24 @@ private:
     void ArmColorPanelTimer();
     void OnButton(wxCommandEvent& event);
     void OnMessage(wxCommandEvent& event);
-    void OnMove(wxMoveEvent& event);
+    // The tool windows follow the main window where the user moves it.
+    void OnMainWindowMoved(const wxPoint& topLeft);
     void OnSize(wxSizeEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
     void SnapToMainAndPageView(wxTopLevelWindow* window);
+    // The places of a first start, for all but the windows already placed.
+    void PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed);
+    // The row of buttons at the top, in client coordinates.
+    wxRect ButtonRowRect() const;
+    // The frame of the main window or of one of its tool windows; all of
+    // them are there once the start-up sequence has made the tool windows.
+    CWindowFrame& FrameOf(const wxTopLevelWindow* window) const;
+    bool HasFrames() const { return m_frames.size() == 1 + ToolWindows().size(); }
     wxTopLevelWindow* PageViewWindow() const;
+    // The five tool windows, the Page View first.
+    std::array<IToolWindow*, 5> ToolWindows() const;
     void StartUpdateCheckIfDue();
     void StopUpdateCheck();
     void OnStartUpUpdateChecked(const CUpdateCheckOutcome& outcome);
@@ -214,6 +225,8 @@ private:
     std::array<CHoverButton*, 4> m_panelButtons {}; // Theme, Color, Layout, Element
     EPanel m_currentPanel = EPanel::Layout;
 
+    // The main window's frame, then the tool windows' (ToolWindows order).
+    std::vector<std::unique_ptr<CWindowFrame>> m_frames;
     CMainWindowMoveTracker m_moveTracker;
     bool m_bFirstShowPending = true;
     bool m_bCommandLineHandled = false;

@@ -5,6 +5,7 @@
 #include "controls/main_window_messages.h"
 #include "controls/tool_windows.h"
 #include "shell/main_window_ids.h"
+#include "shell/window_frame.h"
 
 #include <wx/panel.h>
 
@@ -57,40 +58,41 @@ void CDialogMain::SnapToMainAndPageView(wxTopLevelWindow* window)
 
 void CDialogMain::SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window)
 {
-    const wxRect r = reference->GetScreenRect();
-    const wxRect w = window->GetScreenRect();
+    if (!HasFrames())
+        return;
+    const wxRect r = FrameOf(reference).GetRect();
+    const wxRect w = FrameOf(window).GetRect();
     if (auto d = SnapOffset(
             r.GetTop(), w.GetTop(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
         d && *d != 0)
-        window->Move(w.GetLeft(), w.GetTop() + *d);
+        FrameOf(window).Move(wxPoint(w.GetLeft(), w.GetTop() + *d));
 }
 
 void CDialogMain::SnapLeftEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window)
 {
-    const wxRect r = reference->GetScreenRect();
-    const wxRect w = window->GetScreenRect();
+    if (!HasFrames())
+        return;
+    const wxRect r = FrameOf(reference).GetRect();
+    const wxRect w = FrameOf(window).GetRect();
     if (auto d = SnapOffset(
             r.GetLeft(), w.GetLeft(), reference->HasFlag(wxRESIZE_BORDER), window->HasFlag(wxRESIZE_BORDER));
         d && *d != 0)
-        window->Move(w.GetLeft() + *d, w.GetTop());
+        FrameOf(window).Move(wxPoint(w.GetLeft() + *d, w.GetTop()));
 }
 
-void CDialogMain::OnMove(wxMoveEvent& event)
+void CDialogMain::OnMainWindowMoved(const wxPoint& topLeft)
 {
-    event.Skip();
-    const wxPoint position = GetPosition();
-    const auto drag = m_moveTracker.OnMove(position.x, position.y, IsIconized());
-    if (!drag)
+    const auto drag = m_moveTracker.OnMove(topLeft.x, topLeft.y, IsIconized());
+    if (!drag || !HasFrames())
         return;
-    auto follow = [&drag](wxTopLevelWindow* window) {
+    auto follow = [this, &drag](wxTopLevelWindow* window) {
         if (window && window->IsEnabled())
-            window->Move(window->GetPosition() + wxPoint(drag->dx, drag->dy));
+            FrameOf(window).MoveBy(wxPoint(drag->dx, drag->dy));
     };
     if (PageViewWindow() && !PageViewWindow()->IsIconized())
         follow(PageViewWindow());
-    for (IToolWindow* tool :
-        std::initializer_list<IToolWindow*> { m_pThemeWindow, m_pColorWindow, m_pLayoutTool, m_pElementTool })
-        if (tool)
+    for (IToolWindow* tool : ToolWindows())
+        if (tool && tool != m_pPageView)
             follow(tool->GetWindow());
 }
 

@@ -8,13 +8,6 @@
 #include "shell/update_check/dialog_check_updates.h"
 #include "shell/update_check/update_check.h"
 
-namespace {
-
-// Where Reset puts the Page View.
-const wxRect kPageViewHome(100, 200, 750, 700);
-
-} // namespace
-
 CUpdateCheckServices CDialogMain::MakeUpdateCheckServices()
 {
     CUpdateCheckServices services;
@@ -23,21 +16,6 @@ CUpdateCheckServices CDialogMain::MakeUpdateCheckServices()
     services.fnOpenUrl = m_services.fnOpenUrl ? m_services.fnOpenUrl : OpenUrlInDesktopBrowser;
     services.pPastDays = &m_pOption->m_nUpdateCheckPastDays;
     return services;
-}
-
-void CDialogMain::ResetPageViewPlacement()
-{
-    wxTopLevelWindow* pageView = PageViewWindow();
-    if (!pageView)
-        return;
-    // A minimised window stays minimised through Hide and Show: this is the
-    // way back to it.
-    if (pageView->IsIconized())
-        pageView->Iconize(false);
-    pageView->Hide();
-    pageView->Show();
-    pageView->SetSize(kPageViewHome);
-    pageView->Raise();
 }
 
 void CDialogMain::ShowGlobalOptions()

@@ -16,6 +16,8 @@
 #include "themes/dialog_theme.h"
 #include "themes/theme_dialogs.h"
 
+#include <stdexcept>
+
 namespace {
 
 // Save As Theme's thumbnail: the thumbnail generator over the Page View's
@@ -36,6 +38,15 @@ private:
     CDialogMain& m_main;
 };
 
+// The main window the tool windows are made for.
+CDialogMain* MainWindow(wxWindow* owner)
+{
+    auto* main = dynamic_cast<CDialogMain*>(owner);
+    if (!main)
+        throw std::invalid_argument("The program's tool windows are made for its main window.");
+    return main;
+}
+
 } // namespace
 
 IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPageViewContext& context)
@@ -45,10 +56,7 @@ IPageView* CProgramToolWindowFactory::CreatePageView(wxWindow* owner, const SPag
 
 ILayoutTool* CProgramToolWindowFactory::CreateLayoutTool(wxWindow* owner)
 {
-    auto* main = dynamic_cast<CDialogMain*>(owner);
-    if (!main) {
-        return CPlaceholderToolWindowFactory::CreateLayoutTool(owner);
-    }
+    CDialogMain* main = MainWindow(owner);
     auto templates = std::make_unique<CLayoutTemplateLibrary>(&m_thumbnails);
     const bool loaded = templates->Load();
 
@@ -74,10 +82,7 @@ ILayoutTool* CProgramToolWindowFactory::CreateLayoutTool(wxWindow* owner)
 
 IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
 {
-    auto* main = dynamic_cast<CDialogMain*>(owner);
-    if (!main) {
-        return CPlaceholderToolWindowFactory::CreateElementTool(owner);
-    }
+    CDialogMain* main = MainWindow(owner);
     CElementToolServices services;
     services.m_pProject = &main->GetProject();
     services.m_pCurrentBox = &main->GetCurrentBox();
@@ -103,10 +108,7 @@ IElementTool* CProgramToolWindowFactory::CreateElementTool(wxWindow* owner)
 
 IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)
 {
-    auto* main = dynamic_cast<CDialogMain*>(owner);
-    if (!main) {
-        return CPlaceholderToolWindowFactory::CreateThemeWindow(owner);
-    }
+    CDialogMain* main = MainWindow(owner);
     CThemeWindowServices services;
     services.pProject = &main->GetProject();
     services.pCurrentBox = &main->GetCurrentBox();
@@ -119,10 +121,7 @@ IThemeWindow* CProgramToolWindowFactory::CreateThemeWindow(wxWindow* owner)
 
 IColorWindow* CProgramToolWindowFactory::CreateColorWindow(wxWindow* owner)
 {
-    auto* main = dynamic_cast<CDialogMain*>(owner);
-    if (!main) {
-        return CPlaceholderToolWindowFactory::CreateColorWindow(owner);
-    }
+    CDialogMain* main = MainWindow(owner);
     CColorWindowServices services;
     services.pProject = &main->GetProject();
     services.pCurrentBox = &main->GetCurrentBox();

@@ -1,19 +1,17 @@
-// The tool windows the program makes: the Page View and the Layout Tool
-// over the main window's project, options and messages, with placeholders
-// for the windows that are not built yet; and the Layout Tool's page list
-// for the page strip. The one place that knows every window.
+// The tool windows the program makes over the main window's project,
+// options and messages, and the Layout Tool's page list for the page strip.
+// The one place that knows every window.
 #pragma once
 
+#include "controls/tool_windows.h"
 #include "layout_editor/wx_thumbnail_loader.h"
-#include "shell/placeholder_tool_windows.h"
 
-class CProgramToolWindowFactory : public CPlaceholderToolWindowFactory
+// Every owner it is given is the main window (CDialogMain).
+class CProgramToolWindowFactory : public IToolWindowFactory
 {
 public:
     IPageView* CreatePageView(wxWindow* owner, const SPageViewContext& context) override;
-    // owner: the main window (CDialogMain); any other owner gets the placeholder.
     ILayoutTool* CreateLayoutTool(wxWindow* owner) override;
-    // owner: the main window; any other owner gets the placeholder.
     IElementTool* CreateElementTool(wxWindow* owner) override;
     IThemeWindow* CreateThemeWindow(wxWindow* owner) override;
     IColorWindow* CreateColorWindow(wxWindow* owner) override;

@@ -2,9 +2,9 @@
 #include "shell/window_placement.h"
 
 #include "model/options/settings_store.h"
+#include "shell/window_frame.h"
 #include "shell/window_visibility.h"
 
-#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
@@ -86,25 +86,37 @@ int ToInt(long long value)
     return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
-wxRect ClampEdgesToDisplays(const SEdges& e, const std::vector<wxRect>& displays)
+// How far apart two ranges are; 0 when they meet.
+long long Gap(long long a0, long long a1, long long b0, long long b1)
+{
+    return std::max({ 0LL, b0 - a1, a0 - b1 });
+}
+
+wxRect ClampEdgesToDisplays(const SEdges& e, const std::vector<wxRect>& displays, const wxSize& minimum)
 {
     const long long width = e.right - e.left;
     const long long height = e.bottom - e.top;
     if (displays.empty())
         return wxRect(ToInt(e.left), ToInt(e.top), ToInt(std::max(1LL, width)), ToInt(std::max(1LL, height)));
+    // The display the rectangle overlaps most; else the nearest one.
     const wxRect* best = &displays.front();
     long long bestArea = 0;
+    long long bestDistance = -1;
     for (const wxRect& display : displays) {
         const SEdges d = EdgesOf(display);
         const long long area = Overlap(d.left, d.right, e.left, e.right) * Overlap(d.top, d.bottom, e.top, e.bottom);
-        if (area > bestArea) {
+        const long long dx = Gap(d.left, d.right, e.left, e.right);
+        const long long dy = Gap(d.top, d.bottom, e.top, e.bottom);
+        const long long distance = dx > INT32_MAX || dy > INT32_MAX ? INT64_MAX : dx * dx + dy * dy;
+        if (area > bestArea || (bestArea == 0 && area == 0 && (bestDistance < 0 || distance < bestDistance))) {
             bestArea = area;
+            bestDistance = distance;
             best = &display;
         }
     }
     const SEdges d = EdgesOf(*best);
-    const long long w = std::clamp<long long>(width, 1, std::max(1, best->width));
-    const long long h = std::clamp<long long>(height, 1, std::max(1, best->height));
+    const long long w = std::max<long long>(std::clamp<long long>(width, 1, std::max(1, best->width)), minimum.x);
+    const long long h = std::max<long long>(std::clamp<long long>(height, 1, std::max(1, best->height)), minimum.y);
     const long long x = std::clamp(e.left, d.left, std::max(d.left, d.right - w));
     const long long y = std::clamp(e.top, d.top, std::max(d.top, d.bottom - h));
     return wxRect(ToInt(x), ToInt(y), ToInt(w), ToInt(h));
@@ -112,14 +124,14 @@ wxRect ClampEdgesToDisplays(const SEdges& e, const std::vector<wxRect>& displays
 
 } // namespace
 
-wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays)
+wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays, const wxSize& minimum)
 {
-    return ClampEdgesToDisplays(EdgesOf(rect), displays);
+    return ClampEdgesToDisplays(EdgesOf(rect), displays, minimum);
 }
 
-wxRect StoredRectOnDisplays(const SWindowState& state, const std::vector<wxRect>& displays)
+wxRect StoredRectOnDisplays(const SWindowState& state, const std::vector<wxRect>& displays, const wxSize& minimum)
 {
-    return ClampEdgesToDisplays({ state.left, state.top, state.right, state.bottom }, displays);
+    return ClampEdgesToDisplays({ state.left, state.top, state.right, state.bottom }, displays, minimum);
 }
 
 std::vector<wxRect> GetDisplayAreas()
@@ -130,8 +142,9 @@ std::vector<wxRect> GetDisplayAreas()
     return areas;
 }
 
-void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std::string& name)
+void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name)
 {
+    const wxTopLevelWindow* window = frame.GetWindow();
     if (!window)
         return;
     SWindowState state;
@@ -139,7 +152,7 @@ void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std
     state.showCommand = window->IsIconized() ? kShowMinimized
         : window->IsMaximized()              ? kShowMaximized
                                              : kShowNormal;
-    const wxRect r = window->GetRect();
+    const wxRect r = frame.GetRect();
     state.left = r.x;
     state.top = r.y;
     state.right = r.x + r.width;
@@ -148,26 +161,19 @@ void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std
     store.WriteString(kSection, name, FormatWindowState(state));
 }
 
-bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window,
-    std::function<void(const wxRect&)> beforeFramedMove)
+bool RestoreWindowState(ISettingsStore& store, const std::string& name, CWindowFrame& frame, bool sized)
 {
     std::string text;
     if (!store.ReadString(kSection, name, text) || text.empty())
         return false;
     const std::optional<SWindowState> state = ParseWindowState(text);
+    wxTopLevelWindow* window = frame.GetWindow();
     if (!state || !window)
         return true;
-    const wxRect rect = StoredRectOnDisplays(*state, GetDisplayAreas());
-    window->SetSize(rect);
-    // A window not framed yet takes the whole rectangle as its client area,
-    // and the window manager may put its frame off by the frame's width.
-    CallWhenFramed(window, [window, rect, beforeFramedMove = std::move(beforeFramedMove)] {
-        if (beforeFramedMove)
-            beforeFramedMove(rect);
-        window->SetSize(rect.GetSize());
-        // wx may still hold the place it asked for, and would not ask again.
-        gtk_window_move(GTK_WINDOW(window->GetHandle()), rect.x, rect.y);
-    });
+    const wxSize minimum = window->GetMinClientSize();
+    const wxRect rect = StoredRectOnDisplays(*state, GetDisplayAreas(),
+        wxSize(std::max(0, minimum.x), std::max(0, minimum.y)) + frame.GetBorders().Size());
+    frame.SetRect(rect, sized);
     if (state->flags & 2)
         window->Maximize();
     ShowTopLevelWindow(window, state->visible == 1);

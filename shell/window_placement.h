@@ -5,13 +5,12 @@
 
 #include <wx/gdicmn.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+class CWindowFrame;
 class ISettingsStore;
-class wxTopLevelWindow;
 
 // What the stored text holds: flags (2 when maximised), the show command,
 // the minimised and maximised positions, the normal rectangle (left, top,
@@ -40,20 +39,24 @@ std::string FormatWindowState(const SWindowState& state);
 // The state, or nothing when the text does not hold eleven numbers.
 std::optional<SWindowState> ParseWindowState(const std::string& text);
 
-// The rectangle moved (and, when bigger, shrunk) into the display it
-// overlaps most, or the first display when it overlaps none.
-wxRect ClampRectToDisplays(const wxRect& rect, const std::vector<wxRect>& displays);
+// The rectangle moved into the display it overlaps most, or the nearest
+// display when it overlaps none, so that its title bar can be reached; when
+// bigger it is shrunk, but not below the smallest size: a rectangle whose
+// smallest size is bigger than the display has its top-left corner at the
+// display's.
+wxRect ClampRectToDisplays(
+    const wxRect& rect, const std::vector<wxRect>& displays, const wxSize& minimum = wxSize());
 // The stored normal rectangle brought onto the displays in the same way;
 // the edges may be anything a damaged text holds.
-wxRect StoredRectOnDisplays(const SWindowState& state, const std::vector<wxRect>& displays);
-// The client areas of the connected displays.
+wxRect StoredRectOnDisplays(
+    const SWindowState& state, const std::vector<wxRect>& displays, const wxSize& minimum = wxSize());
+// The work areas of the connected displays.
 std::vector<wxRect> GetDisplayAreas();
 
-void StoreWindowState(ISettingsStore& store, wxTopLevelWindow* window, const std::string& name);
+// The stored rectangle is the window's frame (CWindowFrame), whether it
+// shows or not.
+void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name);
 // False, with the window untouched, when nothing is stored under the name;
-// true otherwise, also when the stored text is not usable. The stored
-// rectangle is the window's with its frame: a window that the window manager
-// has not framed yet is put there again once it has (beforeFramedMove, when
-// given, hears of that first).
-bool RestoreWindowState(ISettingsStore& store, const std::string& name, wxTopLevelWindow* window,
-    std::function<void(const wxRect&)> beforeFramedMove = {});
+// true otherwise, also when the stored text is not usable. A window whose
+// size is its own (sized false) only takes the place.
+bool RestoreWindowState(ISettingsStore& store, const std::string& name, CWindowFrame& frame, bool sized = true);

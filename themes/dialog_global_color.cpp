@@ -32,10 +32,11 @@ wxBitmap MakeBitmap(const std::vector<COLORREF>& pixels, int width, int height)
 
 CDialogGlobalColor::CDialogGlobalColor(wxWindow* parent, CColorWindowServices services)
     : wxFrame(parent, wxID_ANY, "Color", wxDefaultPosition, wxDefaultSize,
-        wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT)
+        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT)
     , m_services(std::move(services))
     , m_core(*m_services.pProject, m_services.pCurrentBox)
 {
+    m_minClientSize.Attach(this);
     m_pClient = new wxPanel(this);
     m_pClient->SetBackgroundColour(*wxWHITE);
     m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -159,7 +160,9 @@ void CDialogGlobalColor::FitWindowToControls()
     const wxRect details = m_pDetails->GetRect();
     const wxRect reset = m_pReset->GetRect();
     const int gap = reset.GetTop() - details.GetBottom();
-    SetClientSize(details.GetRight() + details.GetLeft(), reset.GetBottom() + gap);
+    const wxSize fitted(details.GetRight() + details.GetLeft(), reset.GetBottom() + gap);
+    SetClientSize(fitted);
+    m_minClientSize.Set(fitted);
 }
 
 void CDialogGlobalColor::ShowValues()

@@ -4,6 +4,7 @@
 // CGlobalColourCore.
 #pragma once
 
+#include "controls/minimum_client_size.h"
 #include "controls/tool_windows.h"
 #include "themes/core/global_colour_core.h"
 
@@ -85,6 +86,8 @@ private:
     wxWindow* m_pQuickPreview = nullptr;
     wxWindow* m_pNote = nullptr;
     bool m_bBusy = false;
+    // The size that fits the controls, the button row included.
+    CMinimumClientSize m_minClientSize;
     bool m_bGrabbing = false;
     // Counts the loads: a picture that arrives after a later load is old.
     int m_nLoad = 0;

@@ -23,7 +23,7 @@ constexpr char kThemeFileFilter[] = "Tessellon Theme Files(*.t3)|*.t3|";
 
 CDialogTheme::CDialogTheme(wxWindow* parent, CThemeWindowServices services)
     : wxFrame(parent, wxID_ANY, "Theme", wxDefaultPosition, wxSize(380, 520),
-        wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT)
+        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT)
     , m_services(std::move(services))
 {
     m_pController = std::make_unique<CThemeWindowController>(CThemeWindowController::SServices {
@@ -33,6 +33,8 @@ CDialogTheme::CDialogTheme(wxWindow* parent, CThemeWindowServices services)
         [this] { RunThemeDownload(); });
     m_pProgress = new CDialogProgress(this);
     m_pProgress->SetProgress("Loading the theme...\r\nReading from theme file.", 10);
+    m_minClientSize.Attach(this);
+    m_minClientSize.Set(m_pView->GetSmallestSize());
     Bind(wxEVT_MOVE, &CDialogTheme::OnMove, this);
 }
 

@@ -4,6 +4,7 @@
 // the progress window, and tells the main window when it moves.
 #pragma once
 
+#include "controls/minimum_client_size.h"
 #include "controls/tool_windows.h"
 #include "themes/core/theme_window_controller.h"
 
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<CThemeWindowController> m_pController;
     CViewTheme* m_pView = nullptr;
     CDialogProgress* m_pProgress = nullptr;
+    CMinimumClientSize m_minClientSize;
     IThemeWindowHost* m_pDialogHost = nullptr;
     CDialogThemeDownload* m_pDownload = nullptr;
     // The job of the last "Themes on Internet", ending in the background

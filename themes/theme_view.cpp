@@ -4,6 +4,9 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,17 @@ void CViewTheme::UpdateLayout()
     const int height = m_controller.Browser().Layout(width);
     SetVirtualSize(width, height);
     Refresh(false);
+}
+
+wxSize CViewTheme::GetSmallestSize() const
+{
+    wxClientDC dc(const_cast<CViewTheme*>(this));
+    dc.SetFont(m_headerFont);
+    int tab = kThemeRefreshWidth / 4;
+    for (const char* caption : { "All", "Default", "User", "Internet" })
+        tab = std::max(tab, dc.GetTextExtent(caption).GetWidth() + 8);
+    return wxSize(LogoWidth() + 4 * tab + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+        kThemeRefreshBottom + kThemeInternetRowHeight);
 }
 
 int32_t CViewTheme::TextWidth(const std::string& text) const

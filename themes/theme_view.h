@@ -28,6 +28,9 @@ public:
 
     // The logo's width: the header's tabs start right of it.
     int LogoWidth() const { return m_logo.IsLoaded() ? m_logo.GetWidth() : 0; }
+    // The smallest size that shows the logo, every category tab's caption
+    // whole, the Refresh button and one row of themes.
+    wxSize GetSmallestSize() const;
     // The menu the last right click opened (0 none), for tests.
     int GetLastMenu() const { return m_nLastMenu; }
     // Fills the menu of the resource id with its items.

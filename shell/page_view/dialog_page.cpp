@@ -45,8 +45,9 @@ SViewSize ToViewSize(const wxSize& size)
 } // namespace
 
 CDialogPage::CDialogPage(wxWindow* owner, const SPageViewContext& context)
-    : wxFrame(owner, wxID_ANY, "Website Preview", wxDefaultPosition, wxSize(500, 800),
-        wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR)
+    // The one tool window that can be minimised on its own: its taskbar
+    // entry brings it back.
+    : wxFrame(owner, wxID_ANY, "Website Preview", wxDefaultPosition, wxSize(500, 800), wxDEFAULT_FRAME_STYLE)
     , m_pProject(context.pProject)
     , m_pPreviewWriter(context.pPreviewWriter)
     , m_pPrompter(context.pPrompter)
@@ -69,7 +70,6 @@ CDialogPage::CDialogPage(wxWindow* owner, const SPageViewContext& context)
     m_bInitialized = true;
     Bind(wxEVT_SIZE, &CDialogPage::OnSize, this);
     Bind(wxEVT_MOVE, &CDialogPage::OnMove, this);
-    Bind(wxEVT_CLOSE_WINDOW, &CDialogPage::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &CDialogPage::OnCharHook, this);
     LayoutView();
 }
@@ -257,17 +257,6 @@ void CDialogPage::OnMove(wxMoveEvent& event)
     event.Skip();
     if (GetParent())
         SendMainWindowMessage(GetParent(), kUwmSnapPageView);
-}
-
-void CDialogPage::OnClose(wxCloseEvent& event)
-{
-    // The user's close box minimises; the owner's closing destroys.
-    if (event.CanVeto()) {
-        event.Veto();
-        Iconize(true);
-        return;
-    }
-    event.Skip();
 }
 
 void CDialogPage::OnCharHook(wxKeyEvent& event)

@@ -69,7 +69,6 @@ private:
     int ViewTop() const;
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
-    void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnEditKillFocus(wxFocusEvent& event);
 

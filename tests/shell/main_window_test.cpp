@@ -159,16 +159,17 @@ TEST_F(CMainWindowTest, ElementTakesTheLayoutToolsSelectedBoxAndLayoutTakesItBac
 TEST_F(CMainWindowTest, WindowStatesSurviveARestart)
 {
     CDialogMain* main = OpenMainWindow();
-    main->ShowThemePanel();
-    FlushEvents();
     const wxRect themeRect(300, 250, 640, 480);
     const wxRect layoutRect(320, 260, 600, 450);
-    main->GetThemeWindow()->GetWindow()->SetSize(themeRect);
+    // Each window put where it shows; the window system moves and sizes
+    // windows when it gets to it, so the states are stored once both
+    // windows are where they were put.
     main->GetLayoutTool()->GetWindow()->SetSize(layoutRect);
-    // The window system moves and sizes windows when it gets to it; the
-    // states are stored once both windows are where they were put.
-    ASSERT_TRUE(WaitUntilPlaced(main->GetThemeWindow()->GetWindow(), themeRect));
     ASSERT_TRUE(WaitUntilPlaced(main->GetLayoutTool()->GetWindow(), layoutRect));
+    main->ShowThemePanel();
+    FlushEvents();
+    main->GetThemeWindow()->GetWindow()->SetSize(themeRect);
+    ASSERT_TRUE(WaitUntilPlaced(main->GetThemeWindow()->GetWindow(), themeRect));
     CloseMainWindow();
 
     main = OpenMainWindow();

@@ -201,17 +201,15 @@ TEST_F(CPageViewTest, ToolbarFitsTheStartUpWidthWithEveryLabelWhole)
     SaveWindowScreenshot(m_page, "page_view_start_up_width");
 }
 
-TEST_F(CPageViewTest, CloseBoxMinimisesAndEscapeDoesNothing)
+// (A close request hides it while the main window lives: the main
+// window's tests show that for every tool window.)
+TEST_F(CPageViewTest, EscapeDoesNothing)
 {
     wxKeyEvent escape(wxEVT_CHAR_HOOK);
     escape.m_keyCode = WXK_ESCAPE;
     m_page->ProcessWindowEvent(escape);
-    EXPECT_TRUE(m_page->IsShown());
-
-    // The close box is refused (the window is minimised, which only a
-    // window manager shows).
-    EXPECT_FALSE(m_page->Close());
     FlushEvents();
+    EXPECT_TRUE(m_page->IsShown());
     EXPECT_FALSE(m_page->IsBeingDeleted());
 }
 

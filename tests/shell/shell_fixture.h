@@ -4,7 +4,7 @@
 
 #include "controls/hover_button.h"
 #include "shell/dialog_main.h"
-#include "shell/placeholder_tool_windows.h"
+#include "tests/shell/placeholder_tool_windows.h"
 #include "shell/start_up_progress.h"
 #include "tests/model/memory_settings_store.h"
 #include "tests/support/gui/event_loop.h"

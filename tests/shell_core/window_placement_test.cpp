@@ -51,6 +51,7 @@ struct SClampCase
     const char* name;
     wxRect rect;
     wxRect expected;
+    wxSize minimum = wxSize();
 };
 
 class CClampToDisplayTest : public testing::TestWithParam<SClampCase>
@@ -60,18 +61,28 @@ class CClampToDisplayTest : public testing::TestWithParam<SClampCase>
 TEST_P(CClampToDisplayTest, KeepsTheWindowOnADisplay)
 {
     const std::vector<wxRect> displays = { wxRect(0, 0, 1600, 1200), wxRect(1600, 0, 1024, 768) };
-    EXPECT_EQ(ClampRectToDisplays(GetParam().rect, displays), GetParam().expected);
+    EXPECT_EQ(ClampRectToDisplays(GetParam().rect, displays, GetParam().minimum), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rects, CClampToDisplayTest,
     testing::Values(SClampCase { "InsideStays", wxRect(100, 100, 500, 400), wxRect(100, 100, 500, 400) },
-        SClampCase { "OffToTheRightComesBack", wxRect(9000, 100, 500, 400), wxRect(1100, 100, 500, 400) },
+        SClampCase { "OffToTheRightComesBackOntoTheNearestDisplay", wxRect(9000, 100, 500, 400),
+            wxRect(2124, 100, 500, 400) },
+        SClampCase { "OffToTheLeftComesBackOntoTheNearestDisplay", wxRect(-9000, 900, 500, 400),
+            wxRect(0, 800, 500, 400) },
+        SClampCase { "TitleBarAboveTheScreenComesDown", wxRect(300, -20, 700, 720), wxRect(300, 0, 700, 720) },
+        SClampCase { "BelowTheSecondDisplayComesUpOntoIt", wxRect(2000, 800, 500, 300),
+            wxRect(2000, 468, 500, 300) },
+        SClampCase { "ShrinksToTheDisplayAboveTheSmallestSize", wxRect(1650, 10, 1200, 900),
+            wxRect(1600, 0, 1024, 768), wxSize(900, 700) },
+        SClampCase { "SmallestSizeBiggerThanTheDisplayStaysAtItsTopLeft", wxRect(1700, 100, 1200, 900),
+            wxRect(1600, 0, 1100, 800), wxSize(1100, 800) },
         SClampCase { "AboveTheTopComesDown", wxRect(100, -300, 500, 400), wxRect(100, 0, 500, 400) },
         SClampCase {
             "MostlyOnSecondDisplayStaysThere", wxRect(2400, 600, 500, 400), wxRect(2124, 368, 500, 400) },
         SClampCase { "BiggerThanTheDisplayShrinks", wxRect(-50, -50, 3000, 2000), wxRect(0, 0, 1600, 1200) },
         SClampCase { "RightEdgePastTheLargestIntegerComesBack", wxRect(INT32_MAX - 10, INT32_MAX - 10, 100, 100),
-            wxRect(1500, 1100, 100, 100) }),
+            wxRect(2524, 668, 100, 100) }),
     [](const testing::TestParamInfo<SClampCase>& info) { return std::string(info.param.name); });
 
 // A damaged stored text may hold any edges: the size is worked out without

@@ -1,18 +1,23 @@
 // The main window and its tool windows as a window manager places,
-// decorates and sizes them: the first start's arrangement, placements that
-// hold over restarts, the main window's smallest client size, and the way
-// back to a minimised Page View.
+// decorates and sizes them: the first start's arrangement on a large and a
+// small screen, placements that hold over restarts whichever windows show,
+// stored places off the screen, the main window's smallest client size,
+// and the way back to a minimised Page View.
 #include "model/options/settings_store.h"
+#include "shell/main_window_ids.h"
 #include "shell/page_view/dialog_page.h"
 #include "shell/program_tool_windows.h"
-#include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/window_manager/window_manager_fixture.h"
 
 #include <wx/display.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -21,73 +26,107 @@
 
 namespace {
 
-const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
+// The panels in turn, each with the windows it shows.
+const EPanel kPanels[] = { EPanel::Layout, EPanel::Theme, EPanel::Color, EPanel::Element };
 
-class MainWindowUnderWindowManager : public CShellTest
+IToolWindow* PanelWindow(CDialogMain* main, EPanel panel)
 {
-protected:
-    // Opens the main window as the program does (no position of its own)
-    // and lets the window manager map and place it and its tool windows.
-    CDialogMain* Start()
-    {
-        m_pMain = new CDialogMain(Services(), "");
-        m_pMain->Show();
-        Settle();
-        return m_pMain;
+    switch (panel) {
+    case EPanel::Theme:
+        return main->GetThemeWindow();
+    case EPanel::Color:
+        return main->GetColorWindow();
+    case EPanel::Layout:
+        return main->GetLayoutTool();
+    case EPanel::Element:
+        return main->GetElementTool();
     }
+    return nullptr;
+}
 
-    // Lets the window manager answer what was asked of it: runs the loop
-    // until no window has moved or changed size for a while.
-    void Settle()
-    {
-        std::vector<wxRect> last;
-        int quiet = 0;
-        RunEventLoopUntil(
-            [&] {
-                std::vector<wxRect> now;
-                for (wxWindow* window : wxTopLevelWindows)
-                    now.push_back(window->IsShown() ? window->GetScreenRect() : wxRect());
-                quiet = now == last ? quiet + 1 : 0;
-                last = now;
-                return quiet >= 20;
-            },
-            std::chrono::milliseconds(8000));
-    }
-
-    std::map<std::string, std::string> StoredPlacements()
-    {
-        std::map<std::string, std::string> stored;
-        for (const char* name : kPlacementNames) {
-            std::string text;
-            m_settings.ReadString("WindowStates", name, text);
-            stored[name] = text;
+// Shows each panel and checks that its window and the Page View lie whole
+// inside the work area and cover none of the main window's buttons.
+void ExpectEveryWindowOnTheScreen(CDialogMain* main, const std::string& screenName)
+{
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    std::vector<wxRect> buttons;
+    for (int id : { kIdMenuButton, kIdSaveButton, kIdThemeButton, kIdColorButton, kIdLayoutButton,
+             kIdElementButton, kIdGenerateButton })
+        buttons.push_back(MainWindowUnderWindowManager::ControlOnScreen(main->FindWindow(id)));
+    const wxRect mainFrame = MainWindowUnderWindowManager::FrameOnScreen(main);
+    EXPECT_TRUE(work.Contains(mainFrame)) << "main window at " << mainFrame.x << "," << mainFrame.y;
+    for (EPanel panel : kPanels) {
+        main->ShowPanel(panel);
+        MainWindowUnderWindowManager::Settle();
+        for (IToolWindow* tool : { static_cast<IToolWindow*>(main->GetPageView()), PanelWindow(main, panel) }) {
+            const wxString title = tool->GetWindow()->GetTitle();
+            const wxRect frame = MainWindowUnderWindowManager::FrameOnScreen(tool);
+            ASSERT_FALSE(frame.IsEmpty()) << title << " does not show";
+            EXPECT_TRUE(work.Contains(frame)) << title << " at " << frame.x << "," << frame.y << " " << frame.width
+                                              << "x" << frame.height;
+            for (const wxRect& button : buttons)
+                EXPECT_FALSE(frame.Intersects(button)) << title << " covers a button of the main window";
         }
-        return stored;
+        if (panel == EPanel::Layout)
+            SaveScreenScreenshot(screenName);
     }
-
-    wxRect ScreenRect(IToolWindow* tool) { return tool->GetWindow()->GetScreenRect(); }
-};
+}
 
 TEST_F(MainWindowUnderWindowManager, TheFirstStartPlacesTheToolWindowsAroundTheMainWindow)
 {
     CDialogMain* main = Start();
-    const wxRect frame = main->GetScreenRect();
-    const wxRect pageView = ScreenRect(main->GetPageView());
-    const wxRect layoutTool = ScreenRect(main->GetLayoutTool());
+    const wxRect frame = FrameOnScreen(main);
+    const wxRect pageView = FrameOnScreen(main->GetPageView());
+    const wxRect layoutTool = FrameOnScreen(main->GetLayoutTool());
+    EXPECT_EQ(frame.GetTop(), wxDisplay(0u).GetClientArea().GetTop());
     EXPECT_EQ(pageView.GetTopLeft(), wxPoint(frame.GetLeft(), frame.GetBottom() + 1 + 5));
     EXPECT_EQ(pageView.GetSize(), wxSize(500, 800));
-    EXPECT_EQ(layoutTool.GetTopLeft(), wxPoint(pageView.GetRight() + 1 + 5, pageView.GetTop()));
-    for (IToolWindow* tool : std::initializer_list<IToolWindow*> {
-             main->GetPageView(), main->GetThemeWindow(), main->GetLayoutTool(), main->GetElementTool() }) {
-        EXPECT_FALSE(frame.Intersects(ScreenRect(tool))) << tool->GetWindow()->GetTitle();
+    EXPECT_EQ(layoutTool, wxRect(pageView.GetRight() + 1 + 5, pageView.GetTop(), 700, 800));
+    for (EPanel panel : kPanels) {
+        main->ShowPanel(panel);
+        Settle();
+        const wxRect tool = FrameOnScreen(PanelWindow(main, panel));
+        EXPECT_EQ(tool.GetTopLeft(), layoutTool.GetTopLeft()) << PanelWindow(main, panel)->GetWindow()->GetTitle();
+        EXPECT_FALSE(frame.Intersects(tool)) << PanelWindow(main, panel)->GetWindow()->GetTitle();
     }
+}
+
+TEST_F(MainWindowUnderWindowManager, TheFirstStartOn1600By1200ShowsEveryWindowWhole)
+{
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
+    ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(1600, 1200));
+    ExpectEveryWindowOnTheScreen(Start(), "first_start_1600x1200");
+}
+
+// The first start on a screen of the size TESSELLON_TEST_SCREEN says, run
+// on a display of its own by the test below.
+TEST_F(MainWindowUnderWindowManager, DISABLED_FirstStartOnThisScreen)
+{
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
+    const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+    ExpectEveryWindowOnTheScreen(Start(), "first_start_" + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+}
+
+TEST_F(MainWindowUnderWindowManager, TheFirstStartOn1024By768ShowsEveryWindowWhole)
+{
+    tessellon_test::CEnvironmentOverride environment;
+    environment.Set("TESSELLON_TEST_SCREEN", "1024x768x24");
+    const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ TESSELLON_WINDOW_MANAGER_SCRIPT,
+        std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
+        "--gtest_filter=*.DISABLED_FirstStartOnThisScreen" });
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
 }
 
 // One run of the program for the restarts below, in a process of its own as
 // every run of the program is: the placements come from the file that
-// TESSELLON_TEST_PLACEMENTS names and go back to it; the rectangles shown
-// go to standard output. With TESSELLON_TEST_USER_MOVES set, a user moves
-// the main window and the Layout Tool first.
+// TESSELLON_TEST_PLACEMENTS names and go back to it. TESSELLON_TEST_PANELS
+// names the panels shown in this run ("TCE" for Theme, Color, Element);
+// the frames of every window shown go to standard output. With
+// TESSELLON_TEST_USER_MOVES set, a user moves the main window and the
+// Layout Tool first.
 TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
 {
     const char* file = std::getenv("TESSELLON_TEST_PLACEMENTS");
@@ -99,18 +138,31 @@ TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
         while (std::getline(in, name, '\t') && std::getline(in, text))
             m_settings.WriteString("WindowStates", name, text);
     }
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
     CDialogMain* main = Start();
     if (std::getenv("TESSELLON_TEST_USER_MOVES")) {
         // The tool windows follow the main window.
-        main->Move(main->GetPosition() - wxPoint(40, 60));
+        main->Move(main->GetPosition() + wxPoint(40, 60));
         Settle();
-        main->GetLayoutTool()->GetWindow()->SetSize(900, 260, 640, 520);
+        main->GetLayoutTool()->GetWindow()->SetSize(760, 300, 820, 640);
         Settle();
     }
-    for (const auto& [name, rect] : std::initializer_list<std::pair<const char*, wxRect>> {
-             { "Main", main->GetScreenRect() }, { "Page View", ScreenRect(main->GetPageView()) },
-             { "Layout Tool", ScreenRect(main->GetLayoutTool()) } })
+    auto print = [](const char* name, const wxRect& rect) {
         std::cout << name << " " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << "\n";
+    };
+    print("Main", FrameOnScreen(main));
+    print("Page View", FrameOnScreen(main->GetPageView()));
+    print("Layout Tool", FrameOnScreen(main->GetLayoutTool()));
+    const std::string panels = std::getenv("TESSELLON_TEST_PANELS") ? std::getenv("TESSELLON_TEST_PANELS") : "";
+    for (auto [letter, panel, name] : { std::tuple { 'T', EPanel::Theme, "Theme" },
+             std::tuple { 'C', EPanel::Color, "Color" }, std::tuple { 'E', EPanel::Element, "Element Tool" } }) {
+        if (panels.find(letter) == std::string::npos)
+            continue;
+        main->ShowPanel(panel);
+        Settle();
+        print(name, FrameOnScreen(PanelWindow(main, panel)));
+    }
     CloseMainWindow();
     std::ofstream out(file, std::ios::trunc);
     for (const auto& [name, text] : StoredPlacements())
@@ -120,40 +172,81 @@ TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
 TEST_F(MainWindowUnderWindowManager, PlacementsHoldOverTenRestarts)
 {
     const std::string file = m_scratch.Path("placements.txt");
-    auto run = [&file](bool userMoves) {
+    // The frames shown by name, and the stored texts.
+    auto run = [&file](bool userMoves, const std::string& panels) {
         tessellon_test::CEnvironmentOverride environment;
         environment.Set("TESSELLON_TEST_PLACEMENTS", file);
+        environment.Set("TESSELLON_TEST_PANELS", panels);
         if (userMoves)
             environment.Set("TESSELLON_TEST_USER_MOVES", "1");
         const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ "/proc/self/exe",
             "--gtest_also_run_disabled_tests", "--gtest_filter=*.DISABLED_OneRunOfTheRestarts" });
         EXPECT_EQ(child.exitCode, 0) << child.output;
+        // The stored rectangles, without whether each window was shown at
+        // the end.
         std::ifstream in(file);
-        const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // The rectangles shown, without gtest's report around them.
-        std::string shown;
+        std::string stored;
+        for (std::string line; std::getline(in, line);)
+            stored += line.substr(0, line.rfind(',')) + "\n";
+        std::map<std::string, std::string> shown;
         std::istringstream lines(child.output);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("Main ", 0) == 0 || line.rfind("Page View ", 0) == 0 || line.rfind("Layout Tool ", 0) == 0)
-                shown += line + "\n";
+            for (const char* name : kPlacementNames)
+                if (line.rfind(std::string(name) + " ", 0) == 0 && line.find_first_of("0123456789") == strlen(name) + 1)
+                    shown[name] = line.substr(strlen(name) + 1);
         return std::pair { shown, stored };
     };
-    const auto [placed, placedStored] = run(true);
-    EXPECT_NE(placed.find("Layout Tool 900,260 640x520"), std::string::npos) << placed;
-    const auto [first, firstStored] = run(false);
-    // The main window and the Layout Tool come back where the user left
-    // them (the Page View, which followed the main window off the bottom of
-    // the screen, comes back onto it).
-    for (const char* name : { "Main ", "Layout Tool " }) {
-        const size_t at = placed.find(name);
-        ASSERT_NE(at, std::string::npos) << placed;
-        EXPECT_NE(first.find(placed.substr(at, placed.find('\n', at) - at)), std::string::npos) << first;
-    }
-    for (int restart = 2; restart <= 10; ++restart) {
-        SCOPED_TRACE("restart " + std::to_string(restart));
-        const auto [shown, stored] = run(false);
-        EXPECT_EQ(shown, first);
+    // The first run shows every window once, so that each has been framed
+    // (a window never shown is taken to have the main window's frame).
+    const auto [placed, placedStored] = run(true, "TCE");
+    EXPECT_EQ(placed.at("Layout Tool"), "760,300 820x640");
+    // Every run shows the windows where the first one left them, whichever
+    // windows it shows, and stores the same rectangles.
+    const char* const panels[] = { "", "T", "C", "TC", "E", "", "CE", "T", "TCE", "" };
+    std::map<std::string, std::string> frames = placed;
+    std::string firstStored;
+    for (int restart = 1; restart <= 10; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart) + " showing \"" + panels[restart - 1] + "\"");
+        const auto [shown, stored] = run(false, panels[restart - 1]);
+        for (const auto& [name, frame] : shown) {
+            if (frames.count(name)) {
+                EXPECT_EQ(frame, frames[name]) << name;
+            }
+            frames[name] = frame;
+        }
+        if (restart == 1)
+            firstStored = stored;
         EXPECT_EQ(stored, firstStored);
+    }
+    // The stored rectangles are the frames shown.
+    for (const auto& [name, frame] : frames) {
+        int x = 0, y = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(frame.c_str(), "%d,%d %dx%d", &x, &y, &width, &height), 4) << frame;
+        const std::string text = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + width) + ","
+            + std::to_string(y + height) + "\n";
+        EXPECT_NE(firstStored.find(name + "\t0,1,-1,-1,-1,-1," + text), std::string::npos) << name << " " << frame
+                                                                                              << "\n" << firstStored;
+    }
+}
+
+// A title bar stored above the screen comes back onto it.
+TEST_F(MainWindowUnderWindowManager, AStoredTitleBarAboveTheScreenComesBackOntoIt)
+{
+    m_settings.WriteString("WindowStates", "Theme", "0,1,-1,-1,-1,-1,300,-20,1000,700,0");
+    m_settings.WriteString("WindowStates", "Color", "0,1,-1,-1,-1,-1,-900,-3000,-300,-2400,0");
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
+    CDialogMain* main = Start();
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    for (EPanel panel : { EPanel::Theme, EPanel::Color }) {
+        main->ShowPanel(panel);
+        Settle();
+        const wxRect frame = FrameOnScreen(PanelWindow(main, panel));
+        EXPECT_FALSE(frame.IsEmpty());
+        EXPECT_TRUE(work.Contains(frame)) << PanelWindow(main, panel)->GetWindow()->GetTitle() << " at " << frame.x
+                                          << "," << frame.y;
+        if (panel == EPanel::Theme)
+            EXPECT_EQ(frame, wxRect(300, work.GetTop(), 700, 720));
     }
 }
 
@@ -193,7 +286,7 @@ TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsAMinimisedPageViewBack)
     Settle();
     EXPECT_FALSE(pageView->IsIconized());
     EXPECT_TRUE(pageView->IsShownOnScreen());
-    EXPECT_EQ(pageView->GetScreenRect().GetSize(), wxSize(750, 700));
+    EXPECT_EQ(FrameOnScreen(pageView), wxRect(100, 200, 750, 700));
     ExpectToolbarWhole(pageView);
     SaveWindowScreenshot(pageView, "page_view_after_reset");
     CloseMainWindow();

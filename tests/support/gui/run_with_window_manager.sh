@@ -2,6 +2,7 @@
 # Runs a GUI test program on an X display of its own under a window manager
 # (openbox), as on a user's desktop: the manager decorates, places and
 # stacks the windows. Usage: run_with_window_manager.sh PROGRAM [ARGS...]
+# The screen is 1600x1200x24 unless TESSELLON_TEST_SCREEN gives another.
 set -eu
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessellon-wm-XXXXXX")
@@ -16,7 +17,7 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # The server picks a free display number and writes it when it is ready.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${TESSELLON_TEST_SCREEN:-1600x1200x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 # wait_for TEST-FLAG FILE PID NAME: until the file passes the test.
 wait_for() {

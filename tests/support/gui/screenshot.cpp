@@ -94,11 +94,41 @@ wxImage CaptureWindow(wxWindow* window)
     return image;
 }
 
-std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
+namespace {
+
+std::string ScreenshotPath(const std::string& name)
 {
     const wxString folder = TESSELLON_SCREENSHOT_DIR;
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const std::string path = (folder + "/" + wxString::FromUTF8(name) + ".png").utf8_string();
+    return (folder + "/" + wxString::FromUTF8(name) + ".png").utf8_string();
+}
+
+} // namespace
+
+std::string SaveScreenScreenshot(const std::string& name)
+{
+    const std::string path = ScreenshotPath(name);
+    FlushEvents();
+    // Without a compositor the root window holds what the screen shows.
+    GdkWindow* root = gdk_get_default_root_window();
+    GdkPixbuf* picture
+        = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    if (!picture) {
+        ADD_FAILURE() << "the screen could not be read for \"" << name << "\"";
+        return path;
+    }
+    GError* error = nullptr;
+    EXPECT_TRUE(gdk_pixbuf_save(picture, path.c_str(), "png", &error, nullptr))
+        << path << ": " << (error ? error->message : "");
+    if (error)
+        g_error_free(error);
+    g_object_unref(picture);
+    return path;
+}
+
+std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)
+{
+    const std::string path = ScreenshotPath(name);
 
     // A window whose drawing the X server has not caught up with yet comes
     // out blank: give it a moment before calling it one flat colour.

@@ -15,3 +15,8 @@ wxImage CaptureWindow(wxWindow* window);
 // records a test failure when the window cannot be drawn or comes out as
 // one flat colour. Returns the file's path.
 std::string SaveWindowScreenshot(wxWindow* window, const std::string& name);
+
+// Saves what the screen shows now, window frames and overlaps included, as
+// <name>.png in the screenshot folder (a window manager's desktop as a user
+// sees it). Returns the file's path.
+std::string SaveScreenScreenshot(const std::string& name);

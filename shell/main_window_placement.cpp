@@ -1,0 +1,168 @@
+// The main window's and its tool windows' places: kept between runs, and
+// arranged on the display at a first start.
+#include "shell/dialog_main.h"
+
+#include "controls/tool_windows.h"
+#include "model/options/settings_store.h"
+#include "shell/window_arrangement.h"
+#include "shell/window_frame.h"
+#include "shell/window_placement.h"
+
+#include <wx/display.h>
+#include <wx/panel.h>
+
+#include <algorithm>
+
+namespace {
+
+// Where the Page View goes when its stored placement leaves it hidden.
+const wxRect kPageViewFallback(100, 200, 750, 700);
+
+// The frame sizes a first start gives the windows that do not keep their
+// own: the Page View, and the Theme window and the Layout Tool beside it.
+const wxSize kPageViewFrame(500, 800);
+const wxSize kToolFrame(700, 800);
+// The Page View's smallest height at a first start, for its toolbar and
+// some of the page.
+constexpr int kPageViewLeastHeight = 300;
+
+const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
+
+wxSize NonNegative(const wxSize& size)
+{
+    return wxSize(std::max(0, size.x), std::max(0, size.y));
+}
+
+} // namespace
+
+CWindowFrame& CDialogMain::FrameOf(const wxTopLevelWindow* window) const
+{
+    for (const std::unique_ptr<CWindowFrame>& frame : m_frames)
+        if (frame->GetWindow() == window)
+            return *frame;
+    return *m_frames.front();
+}
+
+void CDialogMain::RestoreWindowPlacements()
+{
+    ISettingsStore& store = *m_services.pSettings;
+    std::set<const wxTopLevelWindow*> placed;
+    if (RestoreWindowState(store, "Main", FrameOf(this))) {
+        placed.insert(this);
+        m_moveTracker.ExpectMoveTo(FrameOf(this).GetRect().x, FrameOf(this).GetRect().y);
+    }
+    wxFrame::Show(true);
+
+    // The windows that come back to where they were; the others take their
+    // first places around the main window, again once the window manager
+    // has told how wide its frames are.
+    wxTopLevelWindow* pageView = PageViewWindow();
+    if (RestoreWindowState(store, "Page View", FrameOf(pageView)))
+        placed.insert(pageView);
+    if (!pageView->IsShown()) {
+        pageView->Show();
+        FrameOf(pageView).SetRect(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
+    }
+    // The Color window's size fits its controls, the Element Tool's its
+    // pages: they only take their places.
+    for (auto [name, tool, sized] : { std::tuple<const char*, IToolWindow*, bool> { "Theme", m_pThemeWindow, true },
+             { "Color", m_pColorWindow, false }, { "Layout Tool", m_pLayoutTool, true },
+             { "Element Tool", m_pElementTool, false } })
+        if (RestoreWindowState(store, name, FrameOf(tool->GetWindow()), sized))
+            placed.insert(tool->GetWindow());
+    if (placed.size() < std::size(kPlacementNames))
+        FrameOf(this).CallWhenBordersKnown([this, placed] { PlaceWindowsAtFirstStart(placed); });
+
+    m_pElementTool->ShowCurrentPage();
+    m_pPageView->RecordStartUpViewSize();
+    LayoutPageStrip();
+    m_pColorWindow->FitWindowToControls();
+}
+
+void CDialogMain::StoreWindowPlacements()
+{
+    ISettingsStore& store = *m_services.pSettings;
+    StoreWindowState(store, FrameOf(this), kPlacementNames[0]);
+    if (m_pPageView) {
+        const std::array<IToolWindow*, 5> tools = ToolWindows();
+        for (size_t i = 0; i < tools.size(); ++i)
+            StoreWindowState(store, FrameOf(tools[i]->GetWindow()), kPlacementNames[i + 1]);
+    }
+    store.Flush();
+}
+
+void CDialogMain::PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed)
+{
+    CWindowFrame& mainFrame = FrameOf(this);
+    const wxRect main = mainFrame.GetRect();
+    // A window not framed yet is taken to have the main window's frame.
+    for (const std::unique_ptr<CWindowFrame>& frame : m_frames)
+        frame->AssumeBorders(mainFrame.GetBorders());
+    auto borders = [](const CWindowFrame& frame) { return frame.GetBorders().Size(); };
+    // Its own size, or the one given; its smallest size.
+    auto sizes = [&](IToolWindow* tool, const wxSize& given) {
+        wxTopLevelWindow* window = tool->GetWindow();
+        const wxSize frame = borders(FrameOf(window));
+        const wxSize minimum = NonNegative(window->GetMinClientSize()) + frame;
+        return SFrameSizes { given == wxDefaultSize ? window->GetClientSize() + frame : given, minimum };
+    };
+
+    SFirstStartWindows windows;
+    int display = wxDisplay::GetFromPoint(main.GetTopLeft() + main.GetSize() / 2);
+    if (display == wxNOT_FOUND)
+        display = wxDisplay::GetFromWindow(this);
+    windows.workArea = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    windows.main = { main.GetSize(), m_minClientSize.Get() + borders(mainFrame) };
+    windows.mainButtons = ButtonRowRect();
+    windows.mainButtons.Offset(mainFrame.GetBorders().left, mainFrame.GetBorders().top);
+    windows.pageView = sizes(m_pPageView, kPageViewFrame);
+    // The Page View's toolbar stays whole: its content at its best width.
+    const wxWindowList& pageViewContent = PageViewWindow()->GetChildren();
+    windows.pageView.minimum
+        = wxSize(pageViewContent.empty() ? 0 : pageViewContent.front()->GetBestSize().x, kPageViewLeastHeight)
+        + borders(FrameOf(PageViewWindow()));
+    windows.theme = sizes(m_pThemeWindow, kToolFrame);
+    windows.color = sizes(m_pColorWindow, wxDefaultSize);
+    windows.layoutTool = sizes(m_pLayoutTool, kToolFrame);
+    windows.elementTool = sizes(m_pElementTool, wxDefaultSize);
+    windows.elementTool.minimum = windows.elementTool.preferred;
+    if (placed.count(this))
+        windows.mainPlaced = main;
+    const SFirstStartPlaces places = ArrangeFirstStart(windows);
+
+    // The Color window and the Element Tool keep their own sizes (see
+    // above), and so does a window already as big as planned: its frame may
+    // not be known yet.
+    auto place = [](CWindowFrame& frame, const wxRect& rect, bool sized) {
+        if (sized && rect.GetSize() != frame.GetRect().GetSize())
+            frame.SetRect(rect);
+        else
+            frame.Move(rect.GetTopLeft());
+    };
+    if (!placed.count(this)) {
+        m_moveTracker.ExpectMoveTo(places.main.x, places.main.y);
+        place(mainFrame, places.main, true);
+    }
+    for (auto [tool, rect, sized] : { std::tuple { static_cast<IToolWindow*>(m_pPageView), places.pageView, true },
+             std::tuple { static_cast<IToolWindow*>(m_pThemeWindow), places.theme, true },
+             std::tuple { static_cast<IToolWindow*>(m_pColorWindow), places.color, false },
+             std::tuple { static_cast<IToolWindow*>(m_pLayoutTool), places.layoutTool, true },
+             std::tuple { static_cast<IToolWindow*>(m_pElementTool), places.elementTool, false } })
+        if (!placed.count(tool->GetWindow()))
+            place(FrameOf(tool->GetWindow()), rect, sized);
+}
+
+void CDialogMain::ResetPageViewPlacement()
+{
+    wxTopLevelWindow* pageView = PageViewWindow();
+    if (!pageView)
+        return;
+    // A minimised window stays minimised through Hide and Show: this is the
+    // way back to it.
+    if (pageView->IsIconized())
+        pageView->Iconize(false);
+    pageView->Hide();
+    pageView->Show();
+    FrameOf(pageView).SetRect(kPageViewFallback);
+    pageView->Raise();
+}

@@ -1,0 +1,224 @@
+// A top-level window's frame rectangle as the program keeps it.
+#include "shell/window_frame.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr char kFrameExtents[] = "_NET_FRAME_EXTENTS";
+
+} // namespace
+
+CWindowFrame::CWindowFrame(wxTopLevelWindow* window)
+    : m_window(window)
+    , m_pWidget(static_cast<GtkWidget*>(window->GetHandle()))
+    , m_topLeft(window->GetPosition())
+{
+    g_signal_connect(m_pWidget, "show", G_CALLBACK(OnShow), this);
+    g_signal_connect(m_pWidget, "map-event", G_CALLBACK(OnMap), this);
+    g_signal_connect(m_pWidget, "configure-event", G_CALLBACK(OnConfigure), this);
+    // Without a window manager that tells the frames it puts around windows
+    // there is no frame.
+    GdkScreen* screen = gtk_widget_get_screen(m_pWidget);
+    if (!GDK_IS_X11_SCREEN(screen)
+        || !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kFrameExtents))) {
+        m_bBordersKnown = true;
+        return;
+    }
+    // wx puts off the first showing of a window that exists only in GTK
+    // until the window manager has told its frame, and meanwhile lays it
+    // out at 2 x 1 pixels, too small for a scroll bar (a GTK critical
+    // message): made on the X server now, it shows at once.
+    if (!gtk_widget_get_realized(m_pWidget))
+        gtk_widget_realize(m_pWidget);
+}
+
+CWindowFrame::~CWindowFrame()
+{
+    // A window that went first took its signal handlers along.
+    if (m_window)
+        g_signal_handlers_disconnect_by_data(m_pWidget, this);
+}
+
+bool CWindowFrame::IsOnScreen() const
+{
+    GdkWindow* gdk = m_window ? gtk_widget_get_window(m_pWidget) : nullptr;
+    return gdk && gdk_window_is_viewable(gdk);
+}
+
+wxSize CWindowFrame::ClientSize() const
+{
+    // What GTK holds or asks for, also while the window does not show.
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(GTK_WINDOW(m_pWidget), &width, &height);
+    return wxSize(width, height);
+}
+
+wxPoint CWindowFrame::TopLeftOnScreen() const
+{
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(m_pWidget), &x, &y);
+    return wxPoint(x - m_borders.left, y - m_borders.top);
+}
+
+wxRect CWindowFrame::GetRect() const
+{
+    const wxPoint topLeft
+        = IsOnScreen() && m_bBordersKnown && !m_bPlacePending ? TopLeftOnScreen() : m_topLeft;
+    if (m_pendingSize)
+        return wxRect(topLeft, *m_pendingSize);
+    return wxRect(topLeft, ClientSize() + m_borders.Size());
+}
+
+void CWindowFrame::SetRect(const wxRect& frame, bool sized)
+{
+    if (!m_window)
+        return;
+    if (sized)
+        Resize(frame.GetSize() - m_borders.Size());
+    if (!m_bBordersKnown) {
+        m_pendingSize = frame.GetSize();
+        m_bPendingSized = sized;
+    }
+    Move(frame.GetTopLeft());
+}
+
+void CWindowFrame::Resize(const wxSize& client)
+{
+    const wxSize size(std::max(1, client.x), std::max(1, client.y));
+    if (m_window)
+        m_window->SetClientSize(size);
+    // Straight to GTK too: wx works the size out with the frame it believes
+    // in, which may be far off while a window shows again.
+    gtk_window_resize(GTK_WINDOW(m_pWidget), size.x, size.y);
+}
+
+void CWindowFrame::Move(const wxPoint& topLeft)
+{
+    m_topLeft = topLeft;
+    if (!m_window)
+        return;
+    m_window->Move(topLeft);
+    // Also straight to GTK: wx passes a place on only when it differs from
+    // the one it believes the window has.
+    gtk_window_move(GTK_WINDOW(m_pWidget), topLeft.x, topLeft.y);
+}
+
+void CWindowFrame::MoveBy(const wxPoint& distance)
+{
+    Move(m_topLeft + distance);
+}
+
+void CWindowFrame::AssumeBorders(const SFrameBorders& borders)
+{
+    if (m_bBordersKnown || m_pendingSize)
+        return;
+    m_borders = borders;
+}
+
+void CWindowFrame::CallWhenBordersKnown(std::function<void()> action)
+{
+    if (m_bBordersKnown)
+        action();
+    else
+        m_whenBordersKnown = std::move(action);
+}
+
+void CWindowFrame::ReadBorders()
+{
+    GdkWindow* gdk = gtk_widget_get_window(m_pWidget);
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk))
+        return;
+    GdkDisplay* gdkDisplay = gtk_widget_get_display(m_pWidget);
+    Display* display = GDK_DISPLAY_XDISPLAY(gdkDisplay);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    gdk_x11_display_error_trap_push(gdkDisplay);
+    const int status = XGetWindowProperty(display, GDK_WINDOW_XID(gdk), XInternAtom(display, kFrameExtents, False),
+        0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data);
+    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+    if (status == Success && type == XA_CARDINAL && format == 32 && count == 4) {
+        // Left, right, top, bottom. A window manager clears them when it
+        // lets go of a hidden window: what it told before still holds.
+        const auto* values = reinterpret_cast<const long*>(data);
+        const SFrameBorders borders { int(values[0]), int(values[2]), int(values[1]), int(values[3]) };
+        if (!borders.IsEmpty()) {
+            m_borders = borders;
+            m_bBordersKnown = true;
+        }
+    }
+    if (data)
+        XFree(data);
+}
+
+void CWindowFrame::FollowScreen()
+{
+    if (!IsOnScreen())
+        return;
+    // Nothing on the screen is taken before the frame around it is known.
+    ReadBorders();
+    if (!m_bBordersKnown)
+        return;
+    if (m_pendingSize) {
+        if (m_bPendingSized)
+            Resize(*m_pendingSize - m_borders.Size());
+        m_pendingSize.reset();
+    }
+    if (m_whenBordersKnown && m_window)
+        m_window->CallAfter(std::exchange(m_whenBordersKnown, nullptr));
+    // Until the window shown again is on the screen, what is told is the
+    // window manager's own place for it; then ours replaces it.
+    if (m_bPlacePending) {
+        if (!m_bMapSeen)
+            return;
+        m_bPlacePending = false;
+        if (TopLeftOnScreen() != m_topLeft)
+            gtk_window_move(GTK_WINDOW(m_pWidget), m_topLeft.x, m_topLeft.y);
+        return;
+    }
+    // Moved by the user or the window manager; a maximised window keeps
+    // the place it goes back to.
+    if (gdk_window_get_state(gtk_widget_get_window(m_pWidget))
+        & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN))
+        return;
+    const wxPoint onScreen = TopLeftOnScreen();
+    if (onScreen == m_topLeft)
+        return;
+    m_topLeft = onScreen;
+    if (m_onMoved)
+        m_onMoved(onScreen);
+}
+
+void CWindowFrame::OnShow(GtkWidget*, CWindowFrame* self)
+{
+    // GTK forgets where a window was when it hides it, and the window
+    // manager places a window shown again by its own rules.
+    self->m_bPlacePending = true;
+    self->m_bMapSeen = false;
+    gtk_window_move(GTK_WINDOW(self->m_pWidget), self->m_topLeft.x, self->m_topLeft.y);
+}
+
+int CWindowFrame::OnMap(GtkWidget*, void*, CWindowFrame* self)
+{
+    self->m_bMapSeen = true;
+    self->FollowScreen();
+    return FALSE;
+}
+
+int CWindowFrame::OnConfigure(GtkWidget*, void*, CWindowFrame* self)
+{
+    self->FollowScreen();
+    return FALSE;
+}

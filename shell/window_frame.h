@@ -1,0 +1,101 @@
+// A top-level window's frame rectangle as the program keeps it: where the
+// frame the window manager puts around the window lies, whether the window
+// shows or not. wx's rectangles cannot serve: wx learns a window's frame
+// only once it shows, openbox clears the frame of a hidden window, and wx
+// shares what it learns between windows with the same decorations, so wx's
+// rectangle of a hidden window, or of a shown one after another was hidden,
+// is off by the frame. This reads the frame where the window shows, keeps
+// the place of a hidden window, and puts a window shown again back where it
+// was.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <optional>
+
+class wxTopLevelWindow;
+typedef struct _GtkWidget GtkWidget;
+
+// The widths of the frame around the client area.
+struct SFrameBorders
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    wxSize Size() const { return wxSize(left + right, top + bottom); }
+    bool IsEmpty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    bool operator==(const SFrameBorders&) const = default;
+};
+
+class CWindowFrame
+{
+public:
+    // Follows the window from now on; the window may go first.
+    explicit CWindowFrame(wxTopLevelWindow* window);
+    ~CWindowFrame();
+    CWindowFrame(const CWindowFrame&) = delete;
+    CWindowFrame& operator=(const CWindowFrame&) = delete;
+
+    wxTopLevelWindow* GetWindow() const { return m_window.get(); }
+
+    // The frame: where the window shows, or where it shows next. Its size is
+    // the client area's with the frame's borders around it; for a window
+    // the window manager has not framed yet, the size it was given.
+    wxRect GetRect() const;
+    // Puts the frame there. While the borders are unknown the client area
+    // takes the whole size, and gives the borders their room once the window
+    // is framed. A window whose size is its own (sized false) is only moved,
+    // and keeps the size given as its frame's until it is framed.
+    void SetRect(const wxRect& frame, bool sized = true);
+    void Move(const wxPoint& topLeft);
+    // Moves from where the program last put the window or the user left it
+    // (the screen may not show an earlier move yet).
+    void MoveBy(const wxPoint& distance);
+
+    // The borders the window manager put around the window; empty while it
+    // has not framed it (and always without a window manager).
+    const SFrameBorders& GetBorders() const { return m_borders; }
+    // The borders to count with until the window is framed: those of a
+    // window with the same decorations.
+    void AssumeBorders(const SFrameBorders& borders);
+    // Runs the action once the borders are known, after the event that told
+    // them (at once when they are known already).
+    void CallWhenBordersKnown(std::function<void()> action);
+    // Hears where the user or the window manager moved the window (not the
+    // program's own moves).
+    void SetMovedHandler(std::function<void(const wxPoint& topLeft)> handler) { m_onMoved = std::move(handler); }
+
+private:
+    static void OnShow(GtkWidget*, CWindowFrame* self);
+    static int OnMap(GtkWidget*, void*, CWindowFrame* self);
+    static int OnConfigure(GtkWidget*, void*, CWindowFrame* self);
+
+    bool IsOnScreen() const;
+    wxSize ClientSize() const;
+    // The frame's top-left corner on the screen now, for a window on it.
+    wxPoint TopLeftOnScreen() const;
+    void Resize(const wxSize& client);
+    // Reads the borders of a window on the screen.
+    void ReadBorders();
+    // Takes what the window manager told.
+    void FollowScreen();
+
+    wxWeakRef<wxTopLevelWindow> m_window;
+    GtkWidget* m_pWidget = nullptr;
+    wxPoint m_topLeft;
+    SFrameBorders m_borders;
+    bool m_bBordersKnown = false;
+    // The frame size given before the borders were known; a window whose
+    // size is its own only reports it.
+    std::optional<wxSize> m_pendingSize;
+    bool m_bPendingSized = false;
+    // Shown again: the window manager's first place is replaced by ours.
+    bool m_bPlacePending = false;
+    bool m_bMapSeen = false;
+    std::function<void()> m_whenBordersKnown;
+    std::function<void(const wxPoint&)> m_onMoved;
+};

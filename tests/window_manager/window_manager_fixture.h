@@ -1,0 +1,119 @@
+// The main window on a desktop with a window manager: started as the
+// program starts it, with what the X server and the window manager say
+// about where the windows are (not what wx believes), a close request as the
+// title bar's close box sends it, and clicks of the real pointer.
+#pragma once
+
+#include "tests/shell/shell_fixture.h"
+
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/uiaction.h>
+
+#include <map>
+#include <string>
+
+inline const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
+
+class MainWindowUnderWindowManager : public CShellTest
+{
+public:
+    // Opens the main window as the program does (no position of its own)
+    // and lets the window manager map and place it and its tool windows.
+    CDialogMain* Start()
+    {
+        m_pMain = new CDialogMain(Services(), "");
+        m_pMain->Show();
+        Settle();
+        return m_pMain;
+    }
+
+    // Lets the window manager answer what was asked of it: runs the loop
+    // until no window has moved or changed size for a while.
+    static void Settle()
+    {
+        std::vector<wxRect> last;
+        int quiet = 0;
+        RunEventLoopUntil(
+            [&] {
+                std::vector<wxRect> now;
+                for (wxWindow* window : wxTopLevelWindows)
+                    now.push_back(FrameOnScreen(dynamic_cast<wxTopLevelWindow*>(window)));
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+                return quiet >= 20;
+            },
+            std::chrono::milliseconds(8000));
+    }
+
+    // The window's frame on the screen as the X server has it; empty while
+    // the window does not show.
+    static wxRect FrameOnScreen(wxTopLevelWindow* window)
+    {
+        GdkWindow* gdk = window ? gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())) : nullptr;
+        if (!gdk || !gdk_window_is_viewable(gdk))
+            return wxRect();
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(gdk, &frame);
+        return wxRect(frame.x, frame.y, frame.width, frame.height);
+    }
+    static wxRect FrameOnScreen(IToolWindow* tool) { return FrameOnScreen(tool->GetWindow()); }
+
+    // A control's rectangle on the screen as the X server has it.
+    static wxRect ControlOnScreen(wxWindow* control)
+    {
+        auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+        GtkWidget* top = gtk_widget_get_toplevel(widget);
+        int x = 0;
+        int y = 0;
+        gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+        int originX = 0;
+        int originY = 0;
+        gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+        return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
+            gtk_widget_get_allocated_height(widget));
+    }
+
+    // Asks the window manager to close the window, as its close box, Alt+F4
+    // and the window menu do.
+    static void CloseThroughWindowManager(wxTopLevelWindow* window)
+    {
+        Display* display = gdk_x11_get_default_xdisplay();
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window
+            = GDK_WINDOW_XID(gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())));
+        event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2; // as a pager or a task bar asks
+        XSendEvent(
+            display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(display);
+    }
+
+protected:
+    std::map<std::string, std::string> StoredPlacements()
+    {
+        std::map<std::string, std::string> stored;
+        for (const char* name : kPlacementNames) {
+            std::string text;
+            m_settings.ReadString("WindowStates", name, text);
+            stored[name] = text;
+        }
+        return stored;
+    }
+
+    // Clicks the middle of the control with the system's pointer.
+    void Click(wxWindow* control)
+    {
+        const wxRect rect = ControlOnScreen(control);
+        m_input.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+        FlushEvents();
+        m_input.MouseClick();
+        Settle();
+    }
+
+    wxUIActionSimulator m_input;
+};
