@@ -9,6 +9,12 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# wx compiles its users with 64-bit file offsets; every target is compiled
+# the same way, so that a precompiled header made for one target serves
+# all of them, and a test that replaces a C library call (lstat) replaces
+# the one the libraries call.
+add_compile_definitions(_FILE_OFFSET_BITS=64)
+
 # The linker: the sanitized programs with their debug information take ld.bfd
 # most of a minute each to link; mold (or else lld) links them in seconds.
 include(CheckLinkerFlag)
