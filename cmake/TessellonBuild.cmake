@@ -79,11 +79,12 @@ function(tessellon_ban_includes target folder prefix)
   add_dependencies(${target} ${check})
 endfunction()
 
-# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...] [RUN_SERIAL])
-# One GoogleTest program from every test source in FOLDER, registered
-# test by test with CTest, each test run with the ENVIRONMENT settings;
-# with RUN_SERIAL no other test runs beside them.
-include(GoogleTest)
+# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...] [RUN_SERIAL]
+#                          [LAUNCHER command...])
+# One GoogleTest program from every test source in FOLDER, registered with
+# CTest one GoogleTest test suite at a time (tessellon_add_test_shards),
+# each run with the ENVIRONMENT settings, by the LAUNCHER when one is
+# given; with RUN_SERIAL no other test runs beside them.
 find_package(GTest REQUIRED)
 
 # The precompiled GoogleTest and GoogleMock headers, built once and reused by
@@ -111,13 +112,37 @@ function(tessellon_add_test_suite name folder)
   if(ARG_RUN_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
-  # A launcher runs the program, to list its tests and to run each one.
-  if(ARG_LAUNCHER)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_LAUNCHER}")
-  endif()
-  # Listing the tests of a large GUI suite loads wx, GTK and WebKit under the
-  # sanitizers: on a busy machine that takes longer than the 5 s default.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  tessellon_add_test_shards(${name} LAUNCHER ${ARG_LAUNCHER} PROPERTIES ${props})
+endfunction()
+
+# tessellon_add_test_shards(TARGET [LAUNCHER command...] [PROPERTIES name value...])
+# Registers the tests of the GoogleTest program TARGET with CTest, one CTest
+# test per GoogleTest test suite ("TARGET.Suite", run as
+# --gtest_filter=Suite.*): a suite's tests share one start of the program
+# and its launcher, and gtest reports each of them by name. The program is
+# asked for its tests before a CTest run whenever it is newer than the
+# list, so new tests and new test files need no step of their own.
+function(tessellon_add_test_shards target)
+  cmake_parse_arguments(ARG "" "" "LAUNCHER;PROPERTIES" ${ARGN})
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}_shards)
+  # Listing the tests of a large GUI program loads wx, GTK and WebKit under
+  # the sanitizers: on a busy machine that takes a while.
+  string(CONCAT content
+    "if(EXISTS \"$<TARGET_FILE:${target}>\")\n"
+    "  if(NOT EXISTS \"${base}.cmake\" OR\n"
+    "     NOT \"${base}.cmake\" IS_NEWER_THAN \"$<TARGET_FILE:${target}>\" OR\n"
+    "     NOT \"${base}.cmake\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+    "    include(\"${PROJECT_SOURCE_DIR}/cmake/TessellonTestShards.cmake\")\n"
+    "    tessellon_write_test_shards(EXECUTABLE [==[$<TARGET_FILE:${target}>]==] PREFIX ${target}\n"
+    "      CTEST_FILE [==[${base}.cmake]==] TIMEOUT 60\n"
+    "      LAUNCHER [==[${ARG_LAUNCHER}]==] PROPERTIES [==[${ARG_PROPERTIES}]==])\n"
+    "  endif()\n"
+    "  include(\"${base}.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # tessellon_add_fuzz_target(NAME SOURCE LIBS libs... CORPUS folder)
