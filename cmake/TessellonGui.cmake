@@ -49,6 +49,7 @@ function(tessellon_add_gui_library name folder)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} tessellon_wx_gui)
   tessellon_use_wx_pch(${name})
+  tessellon_use_unity_build(${name})
 endfunction()
 
 # tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [RUN_SERIAL] [WINDOW_MANAGER])
