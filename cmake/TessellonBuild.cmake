@@ -9,11 +9,13 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
-# wx compiles its users with 64-bit file offsets; every target is compiled
-# the same way, so that a precompiled header made for one target serves
-# all of them, and a test that replaces a C library call (lstat) replaces
-# the one the libraries call.
+# wx compiles its users with 64-bit file offsets and with threads
+# (-pthread, which defines _REENTRANT); every target is compiled the same
+# way, so that a precompiled header made for one target serves all of them,
+# and a test that replaces a C library call (lstat) replaces the one the
+# libraries call.
 add_compile_definitions(_FILE_OFFSET_BITS=64)
+add_compile_options(-pthread)
 
 # Unity builds: the sources of a target are compiled a batch at a time, so
 # the headers they share (the standard library, wx, GoogleTest) are read
