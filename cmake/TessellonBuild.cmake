@@ -9,6 +9,86 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# wx compiles its users with 64-bit file offsets and with threads
+# (-pthread, which defines _REENTRANT); every target is compiled the same
+# way, so that a precompiled header made for one target serves all of them,
+# and a test that replaces a C library call (lstat) replaces the one the
+# libraries call.
+add_compile_definitions(_FILE_OFFSET_BITS=64)
+add_compile_options(-pthread)
+
+# Unity builds: the sources of a target are compiled a batch at a time, so
+# the headers they share (the standard library, wx, GoogleTest) are read
+# and their inline code is compiled and instrumented once per batch
+# instead of once per source. Names with internal linkage must differ
+# between the sources of a target.
+option(TESSELLON_UNITY_BUILD "Compile the sources of each library and test program in batches" ON)
+set(TESSELLON_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in the unity builds")
+
+# Sources that give a helper, table or case type with internal linkage the
+# same name as another source of their target does are compiled on their
+# own, outside the batches: the files below, and every source of the
+# folders below (each element page declares its own kKinds and kRows).
+set(TESSELLON_UNITY_SKIP_FOLDERS
+  element_pages/core)
+set(TESSELLON_UNITY_SKIP
+  element_tool/core/background_page.cpp
+  element_tool/core/border2_page.cpp
+  element_tool/core/border_page.cpp
+  element_tool/core/common_page.cpp
+  element_tool/core/page_pages.cpp
+  generator/dialogs/dialog_generate_files.cpp
+  generator/elements/big_text_box_writers.cpp
+  generator/elements/combo_image_link_writers.cpp
+  generator/elements/content_element_writers.cpp
+  generator/elements/list_panel_writers.cpp
+  generator/elements/menu_writer.cpp
+  generator/elements/mixed_box_writer.cpp
+  generator/elements/simple_element_writers.cpp
+  generator/elements/small_box_writers.cpp
+  generator/layout_writer.cpp
+  imaging/background_fill.cpp
+  imaging/bmp_writer.cpp
+  imaging/frame_corners.cpp
+  imaging/gif_image.cpp
+  imaging/text/text_pictures.cpp
+  model/box/old_text_to_html.cpp
+  model/formats/custom_layout_library.cpp
+  model/formats/layout_file.cpp
+  model/formats/project_file.cpp
+  model/formats/theme_file.cpp
+  model/project/compact_html.cpp
+  model/text/colour_text.cpp
+  model/text/html_escape.cpp
+  shell/recent_file_list.cpp
+  tests/generator/strip_pictures_test.cpp
+  tests/html_editor/html_popups_test.cpp
+  tests/imaging/background_pixels_test.cpp
+  tests/imaging/frame_corners_test.cpp
+  tests/imaging/image_output_test.cpp
+  tests/imaging/jpeg_encoder_test.cpp
+  tests/imaging/list_symbols_test.cpp
+  tests/model/colour_list_file_test.cpp
+  tests/model/layout_file_test.cpp
+  tests/model/layout_template_library_test.cpp
+  tests/model/path_text_test.cpp
+  tests/model/theme_file_test.cpp
+  tests/shell/update_check_window_test.cpp
+  tests/shell_core/menu_panel_state_test.cpp)
+list(TRANSFORM TESSELLON_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/)
+foreach(folder IN LISTS TESSELLON_UNITY_SKIP_FOLDERS)
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND TESSELLON_UNITY_SKIP ${folder_sources})
+endforeach()
+
+# tessellon_use_unity_build(TARGET): compile TARGET's sources in batches.
+function(tessellon_use_unity_build target)
+  if(TESSELLON_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TESSELLON_UNITY_BATCH_SIZE})
+    set_source_files_properties(${TESSELLON_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
 # The linker: the sanitized programs with their debug information take ld.bfd
 # most of a minute each to link; mold (or else lld) links them in seconds.
 include(CheckLinkerFlag)
@@ -61,6 +141,7 @@ function(tessellon_add_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  tessellon_use_unity_build(${name})
 endfunction()
 
 # tessellon_ban_includes(TARGET FOLDER PREFIX)
@@ -77,11 +158,12 @@ function(tessellon_ban_includes target folder prefix)
   add_dependencies(${target} ${check})
 endfunction()
 
-# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...] [RUN_SERIAL])
-# One GoogleTest program from every test source in FOLDER, registered
-# test by test with CTest, each test run with the ENVIRONMENT settings;
-# with RUN_SERIAL no other test runs beside them.
-include(GoogleTest)
+# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...] [RUN_SERIAL]
+#                          [LAUNCHER command...])
+# One GoogleTest program from every test source in FOLDER, registered with
+# CTest one GoogleTest test suite at a time (tessellon_add_test_shards),
+# each run with the ENVIRONMENT settings, by the LAUNCHER when one is
+# given; with RUN_SERIAL no other test runs beside them.
 find_package(GTest REQUIRED)
 
 # The precompiled GoogleTest and GoogleMock headers, built once and reused by
@@ -99,6 +181,7 @@ function(tessellon_add_test_suite name folder)
     TESSELLON_TEST_SCRATCH_DIR="${TESSELLON_TEST_SCRATCH_DIR}")
   set_target_properties(${name} PROPERTIES TESSELLON_TEST_PROGRAM TRUE)
   target_precompile_headers(${name} REUSE_FROM tessellon_test_pch)
+  tessellon_use_unity_build(${name})
   set(props "")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
@@ -109,13 +192,37 @@ function(tessellon_add_test_suite name folder)
   if(ARG_RUN_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
-  # A launcher runs the program, to list its tests and to run each one.
-  if(ARG_LAUNCHER)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_LAUNCHER}")
-  endif()
-  # Listing the tests of a large GUI suite loads wx, GTK and WebKit under the
-  # sanitizers: on a busy machine that takes longer than the 5 s default.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  tessellon_add_test_shards(${name} LAUNCHER ${ARG_LAUNCHER} PROPERTIES ${props})
+endfunction()
+
+# tessellon_add_test_shards(TARGET [LAUNCHER command...] [PROPERTIES name value...])
+# Registers the tests of the GoogleTest program TARGET with CTest, one CTest
+# test per GoogleTest test suite ("TARGET.Suite", run as
+# --gtest_filter=Suite.*): a suite's tests share one start of the program
+# and its launcher, and gtest reports each of them by name. The program is
+# asked for its tests before a CTest run whenever it is newer than the
+# list, so new tests and new test files need no step of their own.
+function(tessellon_add_test_shards target)
+  cmake_parse_arguments(ARG "" "" "LAUNCHER;PROPERTIES" ${ARGN})
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}_shards)
+  # Listing the tests of a large GUI program loads wx, GTK and WebKit under
+  # the sanitizers: on a busy machine that takes a while.
+  string(CONCAT content
+    "if(EXISTS \"$<TARGET_FILE:${target}>\")\n"
+    "  if(NOT EXISTS \"${base}.cmake\" OR\n"
+    "     NOT \"${base}.cmake\" IS_NEWER_THAN \"$<TARGET_FILE:${target}>\" OR\n"
+    "     NOT \"${base}.cmake\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+    "    include(\"${PROJECT_SOURCE_DIR}/cmake/TessellonTestShards.cmake\")\n"
+    "    tessellon_write_test_shards(EXECUTABLE [==[$<TARGET_FILE:${target}>]==] PREFIX ${target}\n"
+    "      CTEST_FILE [==[${base}.cmake]==] TIMEOUT 60\n"
+    "      LAUNCHER [==[${ARG_LAUNCHER}]==] PROPERTIES [==[${ARG_PROPERTIES}]==])\n"
+    "  endif()\n"
+    "  include(\"${base}.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # tessellon_add_fuzz_target(NAME SOURCE LIBS libs... CORPUS folder)

@@ -49,6 +49,7 @@ function(tessellon_add_gui_library name folder)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} tessellon_wx_gui)
   tessellon_use_wx_pch(${name})
+  tessellon_use_unity_build(${name})
 endfunction()
 
 # tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [RUN_SERIAL] [WINDOW_MANAGER])
@@ -58,9 +59,10 @@ endfunction()
 # build/screenshots/. The leak checker leaves out what GTK, GLib and
 # fontconfig keep for the whole run. Suites that move the system's pointer
 # or type keys (wxUIActionSimulator) pass RUN_SERIAL: the display is shared,
-# so another test's windows and input would get in their way. Suites that
-# pass WINDOW_MANAGER run each test on a display of its own under openbox
-# (tests/support/gui/run_with_window_manager.sh), as a user's desktop would.
+# so another test's windows and input would get in their way. Programs that
+# pass WINDOW_MANAGER run each GoogleTest test suite on a display of its own
+# under openbox (tests/support/gui/run_with_window_manager.sh), as a user's
+# desktop would.
 function(tessellon_add_gui_test_suite name folder)
   cmake_parse_arguments(ARG "RUN_SERIAL;WINDOW_MANAGER" "" "LIBS" ${ARGN})
   set(serial "")
