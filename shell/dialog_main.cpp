@@ -335,6 +335,8 @@ void CDialogMain::ShowPanel(EPanel panel)
         m_pColorWindow->LoadFromCurrentPage();
     ShowToolWindow(m_pLayoutTool, rule.layout);
     ShowToolWindow(m_pElementTool, rule.element);
+    if (rule.element)
+        CallAfter([this] { KeepElementToolOnItsDisplay(); });
 
     // The windows hand the current box over through its owner, which
     // takes only a box of the current page's tree.

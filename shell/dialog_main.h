@@ -156,6 +156,7 @@ public:
     // Its reset button: the Page View shown again, restored when minimised,
     // at its home place and size.
     void ResetPageViewPlacement();
+    void KeepElementToolOnItsDisplay();
     // The start-up update check runs from the start-up sequence until its
     // outcome has been handled on this thread.
     bool IsUpdateCheckPending() const { return m_bUpdateCheckPending; }

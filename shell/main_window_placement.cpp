@@ -152,6 +152,22 @@ void CDialogMain::PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow
             place(FrameOf(tool->GetWindow()), rect, sized);
 }
 
+void CDialogMain::KeepElementToolOnItsDisplay()
+{
+    // The Element Tool grows to its largest page once it has made them all,
+    // which may take it past the edges of the place it was given.
+    wxTopLevelWindow* window = m_pElementTool ? m_pElementTool->GetWindow() : nullptr;
+    if (!window || !window->IsShown())
+        return;
+    CWindowFrame& frame = FrameOf(window);
+    const wxRect rect = frame.GetRect();
+    const int display = wxDisplay::GetFromWindow(window);
+    const wxPoint inside
+        = KeepInsideWorkArea(rect, wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea());
+    if (inside != rect.GetTopLeft())
+        frame.Move(inside);
+}
+
 void CDialogMain::ResetPageViewPlacement()
 {
     wxTopLevelWindow* pageView = PageViewWindow();
@@ -162,7 +178,9 @@ void CDialogMain::ResetPageViewPlacement()
     if (pageView->IsIconized())
         pageView->Iconize(false);
     pageView->Hide();
-    pageView->Show();
+    // Placed while hidden, it shows there (a place given while the window
+    // manager maps it may lose to the manager's own).
     FrameOf(pageView).SetRect(kPageViewFallback);
+    pageView->Show();
     pageView->Raise();
 }

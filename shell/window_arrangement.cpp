@@ -85,3 +85,9 @@ SFirstStartPlaces ArrangeFirstStart(const SFirstStartWindows& w)
     places.elementTool = besidePageView(w.elementTool, elementWidth, false);
     return places;
 }
+
+wxPoint KeepInsideWorkArea(const wxRect& frame, const wxRect& work)
+{
+    return wxPoint(Within(frame.x, frame.width, work.x, work.x + work.width),
+        Within(frame.y, frame.height, work.y, work.y + work.height));
+}

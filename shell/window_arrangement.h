@@ -58,3 +58,8 @@ struct SFirstStartPlaces
 // than the work area keeps its smallest size and its top-left corner stays
 // at the work area's.
 SFirstStartPlaces ArrangeFirstStart(const SFirstStartWindows& windows);
+
+// Where a frame goes to lie inside the work area: moved back from the far
+// edges it runs past, and at the area's top-left in a direction it is
+// larger than the area.
+wxPoint KeepInsideWorkArea(const wxRect& frame, const wxRect& work);

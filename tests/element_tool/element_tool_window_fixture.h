@@ -1,9 +1,11 @@
 // The Element Tool over the small page tree, shown, with the pages a page
 // set adds (none: the tool's own pages only); its questions are scripted and
-// its layout view shows the boxes' sizes.
+// its layout view shows the boxes' sizes. Given an owner, the tool answers
+// a close request as the program's tool windows do: it hides.
 #pragma once
 
 #include "controls/tab_strip.h"
+#include "controls/tool_window_close.h"
 #include "element_tool/element_tool_window.h"
 #include "model/options/layout_draw_style.h"
 #include "model/tables/charset_table.h"
@@ -15,8 +17,9 @@
 class CElementToolWindowFixture : public testing::Test
 {
 protected:
-    explicit CElementToolWindowFixture(ElementPageSet pages = {})
-        : m_project(CProject::WorkFolder::kNone)
+    explicit CElementToolWindowFixture(ElementPageSet pages = {}, wxWindow* owner = nullptr)
+        : m_pOwner(owner)
+        , m_project(CProject::WorkFolder::kNone)
     {
         m_project.m_pCurrentPage->m_root = elementtest::SmallPageTree();
         FillCharsetTable();
@@ -28,7 +31,9 @@ protected:
         services.m_pPrompter = &m_prompter;
         services.m_fnMarkModified = [this] { ++m_nModified; };
         services.m_fnAddPages = std::move(pages);
-        m_window = new CDialogElementTool(nullptr, std::move(services));
+        m_window = new CDialogElementTool(owner, std::move(services));
+        if (owner)
+            KeepToolWindowWhileOwnerLives(m_window);
         m_window->Move(20, 20);
         m_window->Show();
         m_window->Raise();
@@ -38,6 +43,8 @@ protected:
     ~CElementToolWindowFixture() override
     {
         m_window->Destroy();
+        if (m_pOwner)
+            m_pOwner->Destroy();
         FlushEvents();
     }
 
@@ -56,6 +63,7 @@ protected:
         ASSERT_EQ(m_window->Core().GetCurrentPageKind(), page);
     }
 
+    wxWindow* m_pOwner = nullptr;
     CProject m_project;
     CCurrentBox m_owner { m_project };
     CLayoutDrawStyle m_style;

@@ -21,6 +21,7 @@
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -67,8 +68,9 @@ std::string CaseName(const testing::TestParamInfo<CCase>& info)
 class PendingEditsWindow : public CElementToolWindowFixture, public testing::WithParamInterface<CCase>
 {
 protected:
+    // The tool has an owner, as in the program, so a close hides it.
     PendingEditsWindow()
-        : CElementToolWindowFixture(AddElementPages)
+        : CElementToolWindowFixture(AddElementPages, new wxFrame(nullptr, wxID_ANY, "Tessellon"))
     {
         // The page strip's way needs a second page.
         m_project.AddPage();

@@ -238,7 +238,7 @@ TEST(TextMask, EdgeTurnedToShadowCastsNone)
 
 TEST(TextMask, GlowLevelsByDistance)
 {
-    for (const auto [effect, base] : { std::pair { 5, kMaskLightGlow }, std::pair { 6, kMaskDarkGlow } }) {
+    for (const auto& [effect, base] : { std::pair { 5, kMaskLightGlow }, std::pair { 6, kMaskDarkGlow } }) {
         CTextMask mask(11, 11);
         mask.Cell(5, 5) = 1;
         MarkTextEffects(mask, effect);

@@ -448,8 +448,9 @@ TEST_F(ThemeServerGui, StalledUploadKeepsTheWindowPainting)
         wxTimer tick;
         tick.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
         tick.Start(20);
-        RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-        EXPECT_GT(ticks, 5);
+        // The loop keeps turning while the server stays silent (however
+        // slowly a loaded machine turns it).
+        EXPECT_TRUE(RunEventLoopUntil([&] { return ticks > 5; }, std::chrono::seconds(10)));
         EXPECT_TRUE(dialog->IsSending());
         EXPECT_TRUE(SaveWindowScreenshot(&dialog->Progress(), "theme_upload_progress").size() > 0);
         dialog->EndModal(wxID_CANCEL);

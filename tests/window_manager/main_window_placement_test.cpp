@@ -62,8 +62,14 @@ void ExpectEveryWindowOnTheScreen(CDialogMain* main, const std::string& screenNa
             const wxString title = tool->GetWindow()->GetTitle();
             const wxRect frame = MainWindowUnderWindowManager::FrameOnScreen(tool);
             ASSERT_FALSE(frame.IsEmpty()) << title << " does not show";
-            EXPECT_TRUE(work.Contains(frame)) << title << " at " << frame.x << "," << frame.y << " " << frame.width
-                                              << "x" << frame.height;
+            const std::string where = " at " + std::to_string(frame.x) + "," + std::to_string(frame.y) + " "
+                + std::to_string(frame.width) + "x" + std::to_string(frame.height);
+            if (frame.width > work.width || frame.height > work.height) {
+                // A window larger than the screen stays at its top-left.
+                EXPECT_EQ(frame.GetTopLeft(), work.GetTopLeft()) << title << where;
+                continue;
+            }
+            EXPECT_TRUE(work.Contains(frame)) << title << where;
             for (const wxRect& button : buttons)
                 EXPECT_FALSE(frame.Intersects(button)) << title << " covers a button of the main window";
         }
@@ -245,8 +251,9 @@ TEST_F(MainWindowUnderWindowManager, AStoredTitleBarAboveTheScreenComesBackOntoI
         EXPECT_FALSE(frame.IsEmpty());
         EXPECT_TRUE(work.Contains(frame)) << PanelWindow(main, panel)->GetWindow()->GetTitle() << " at " << frame.x
                                           << "," << frame.y;
-        if (panel == EPanel::Theme)
+        if (panel == EPanel::Theme) {
             EXPECT_EQ(frame, wxRect(300, work.GetTop(), 700, 720));
+        }
     }
 }
 
