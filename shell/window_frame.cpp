@@ -24,6 +24,10 @@ CWindowFrame::CWindowFrame(wxTopLevelWindow* window)
     g_signal_connect(m_pWidget, "show", G_CALLBACK(OnShow), this);
     g_signal_connect(m_pWidget, "map-event", G_CALLBACK(OnMap), this);
     g_signal_connect(m_pWidget, "configure-event", G_CALLBACK(OnConfigure), this);
+    // The window manager may tell the frame only after the window is on
+    // the screen, with no configure event after it.
+    gtk_widget_add_events(m_pWidget, GDK_PROPERTY_CHANGE_MASK);
+    g_signal_connect(m_pWidget, "property-notify-event", G_CALLBACK(OnProperty), this);
     // Without a window manager that tells the frames it puts around windows
     // there is no frame.
     GdkScreen* screen = gtk_widget_get_screen(m_pWidget);
@@ -220,5 +224,12 @@ int CWindowFrame::OnMap(GtkWidget*, void*, CWindowFrame* self)
 int CWindowFrame::OnConfigure(GtkWidget*, void*, CWindowFrame* self)
 {
     self->FollowScreen();
+    return FALSE;
+}
+
+int CWindowFrame::OnProperty(GtkWidget*, void* event, CWindowFrame* self)
+{
+    if (static_cast<GdkEventProperty*>(event)->atom == gdk_atom_intern_static_string(kFrameExtents))
+        self->FollowScreen();
     return FALSE;
 }

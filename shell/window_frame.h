@@ -73,6 +73,7 @@ private:
     static void OnShow(GtkWidget*, CWindowFrame* self);
     static int OnMap(GtkWidget*, void*, CWindowFrame* self);
     static int OnConfigure(GtkWidget*, void*, CWindowFrame* self);
+    static int OnProperty(GtkWidget*, void* event, CWindowFrame* self);
 
     bool IsOnScreen() const;
     wxSize ClientSize() const;

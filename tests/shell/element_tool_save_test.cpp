@@ -54,12 +54,14 @@ TEST_P(ElementToolSave, SavesANameStillBeingTyped)
     tool->ShowCommonTab();
     auto* name = dynamic_cast<wxTextCtrl*>(tool->Surface(PageKind::Common)->Find(kCommonName));
     ASSERT_NE(name, nullptr);
+    // The keys go where the focus is: a loaded display may show the tool late.
     name->SetFocus();
+    RunEventLoopUntil([name] { return wxWindow::FindFocus() == name; }, std::chrono::seconds(10));
     name->SelectAll();
     FlushEvents();
     wxUIActionSimulator input;
     input.Text("hero");
-    RunEventLoopUntil([name] { return name->GetValue() == "hero"; }, std::chrono::milliseconds(2000));
+    RunEventLoopUntil([name] { return name->GetValue() == "hero"; }, std::chrono::seconds(10));
     ASSERT_EQ(name->GetValue(), "hero");
     ASSERT_NE(project.m_pCurrentPage->m_root.FindByName("content"), nullptr);
 
