@@ -163,28 +163,36 @@ function(tessellon_ban_includes target folder prefix)
   add_dependencies(${target} ${check})
 endfunction()
 
-# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...] [RUN_SERIAL]
+# tessellon_add_test_suite(NAME FOLDER LIBS libs... [LABELS labels...] [ENVIRONMENT vars...]
 #                          [LAUNCHER command...])
 # One GoogleTest program from every test source in FOLDER, registered with
 # CTest one GoogleTest test suite at a time (tessellon_add_test_shards),
 # each run with the ENVIRONMENT settings, by the LAUNCHER when one is
-# given; with RUN_SERIAL no other test runs beside them.
+# given.
 find_package(GTest REQUIRED)
+
+# The tests' own code is compiled without optimisation in the Debug build:
+# under the sanitizers their sources are most of the build's work, and
+# compile in half the time at -O0; the code under test keeps its -O1.
+# (Every target under tests/ gets these options, and so do the precompiled
+# test headers, which must be made with the same optimisation as their
+# users.)
+set(TESSELLON_TEST_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
 
 # The precompiled GoogleTest and GoogleMock headers, built once and reused by
 # every test program (the GUI ones use a header with wx as well).
 add_library(tessellon_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
 target_link_libraries(tessellon_test_pch PUBLIC GTest::gtest GTest::gmock)
+target_compile_options(tessellon_test_pch PRIVATE ${TESSELLON_TEST_COMPILE_OPTIONS})
 target_precompile_headers(tessellon_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
 
 function(tessellon_add_test_suite name folder)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "" "LIBS;LABELS;ENVIRONMENT;LAUNCHER" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;ENVIRONMENT;LAUNCHER" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}"
     TESSELLON_TEST_SCRATCH_DIR="${TESSELLON_TEST_SCRATCH_DIR}")
-  set_target_properties(${name} PROPERTIES TESSELLON_TEST_PROGRAM TRUE)
   target_precompile_headers(${name} REUSE_FROM tessellon_test_pch)
   tessellon_use_unity_build(${name})
   set(props "")
@@ -193,9 +201,6 @@ function(tessellon_add_test_suite name folder)
   endif()
   if(ARG_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
-  endif()
-  if(ARG_RUN_SERIAL)
-    list(APPEND props RUN_SERIAL TRUE)
   endif()
   tessellon_add_test_shards(${name} LAUNCHER ${ARG_LAUNCHER} PROPERTIES ${props})
 endfunction()

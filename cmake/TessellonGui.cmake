@@ -22,14 +22,17 @@ target_precompile_headers(tessellon_wx_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/w
 # The same with the test headers, for the test programs with windows.
 add_library(tessellon_wx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
 target_link_libraries(tessellon_wx_test_pch PUBLIC tessellon_wx_gui GTest::gtest GTest::gmock)
+target_compile_options(tessellon_wx_test_pch PRIVATE ${TESSELLON_TEST_COMPILE_OPTIONS})
 target_precompile_headers(tessellon_wx_test_pch PRIVATE
   ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
 
 # tessellon_use_wx_pch(TARGET): compile TARGET with the shared precompiled
-# header (a test program: the one with the test headers too).
+# header (a target of the tests: the one with the test headers too, made
+# with the tests' options).
 function(tessellon_use_wx_pch target)
-  get_target_property(test_program ${target} TESSELLON_TEST_PROGRAM)
-  if(test_program)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source_dir})
+  if(relative MATCHES "^tests(/|$)")
     target_precompile_headers(${target} REUSE_FROM tessellon_wx_test_pch)
   else()
     target_precompile_headers(${target} REUSE_FROM tessellon_wx_pch)
@@ -52,29 +55,29 @@ function(tessellon_add_gui_library name folder)
   tessellon_use_unity_build(${name})
 endfunction()
 
-# tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [RUN_SERIAL] [WINDOW_MANAGER])
+# tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [OWN_DISPLAY] [WINDOW_MANAGER])
 # A GoogleTest program of windows, labelled "gui" (it needs a display; the
 # test scripts run it under Xvfb). It runs inside a wx application without
 # a main loop (tests/support/gui) and saves its windows' pictures under
 # build/screenshots/. The leak checker leaves out what GTK, GLib and
 # fontconfig keep for the whole run. Suites that move the system's pointer
-# or type keys (wxUIActionSimulator) pass RUN_SERIAL: the display is shared,
-# so another test's windows and input would get in their way. Programs that
-# pass WINDOW_MANAGER run each GoogleTest test suite on a display of its own
-# under openbox (tests/support/gui/run_with_window_manager.sh), as a user's
-# desktop would.
+# or type keys (wxUIActionSimulator) pass OWN_DISPLAY: each of their
+# GoogleTest test suites runs on an X display of its own, where no other
+# test's windows and input get in their way, and so beside other tests.
+# Programs that pass WINDOW_MANAGER run each suite on a display of its own
+# under openbox, as a user's desktop would (both by
+# tests/support/gui/run_on_own_display.sh).
 function(tessellon_add_gui_test_suite name folder)
-  cmake_parse_arguments(ARG "RUN_SERIAL;WINDOW_MANAGER" "" "LIBS" ${ARGN})
-  set(serial "")
-  if(ARG_RUN_SERIAL)
-    set(serial RUN_SERIAL)
-  endif()
+  cmake_parse_arguments(ARG "OWN_DISPLAY;WINDOW_MANAGER" "" "LIBS" ${ARGN})
+  set(script ${PROJECT_SOURCE_DIR}/tests/support/gui/run_on_own_display.sh)
   set(launcher "")
   if(ARG_WINDOW_MANAGER)
-    set(launcher LAUNCHER ${PROJECT_SOURCE_DIR}/tests/support/gui/run_with_window_manager.sh)
+    set(launcher LAUNCHER ${script} --window-manager)
+  elseif(ARG_OWN_DISPLAY)
+    set(launcher LAUNCHER ${script})
   endif()
   tessellon_add_test_suite(${name} ${folder} LIBS ${ARG_LIBS} tessellon_gui_test_support LABELS gui
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/gui/lsan_suppressions.txt"
-    ${serial} ${launcher})
+    ${launcher})
   tessellon_use_wx_pch(${name})
 endfunction()

@@ -61,9 +61,9 @@ struct CMainWindowServices
     // The file dialogs and the New and project option dialogs.
     IProjectDialogs* pProjectDialogs = nullptr;
     // The local time that names the auto-saved copies.
-    std::function<std::tm()> fnLocalTime;
+    std::function<std::tm()> fnLocalTime = nullptr;
     // Opens a web page (the update download page); null: the desktop's browser.
-    std::function<bool(const std::string& url)> fnOpenUrl;
+    std::function<bool(const std::string& url)> fnOpenUrl = nullptr;
 };
 
 enum class EPanel

@@ -25,7 +25,7 @@ struct SMenuPanelServices
     CRecentFileList* pRecentFileList = nullptr;
     const std::vector<std::string>* pAutoSaveNames = nullptr;
     // Sends a file to the trash; null: the desktop's trash.
-    std::function<bool(const std::string& path)> fnMoveToTrash;
+    std::function<bool(const std::string& path)> fnMoveToTrash = nullptr;
 };
 
 class CTovaUIMenu : public wxFrame

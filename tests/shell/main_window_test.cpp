@@ -31,7 +31,15 @@ bool IsPlacedAt(wxTopLevelWindow* window, const wxRect& rect)
         return true; // a hidden window has no frame; wx's record is what gets stored
     GdkRectangle frame;
     gdk_window_get_frame_extents(gdk, &frame);
-    return frame.x == rect.x && frame.y == rect.y && frame.width == rect.width && frame.height == rect.height;
+    if (frame.x != rect.x || frame.y != rect.y || frame.width != rect.width || frame.height != rect.height)
+        return false;
+    // GTK takes the size from the X server's answer, which a busy machine
+    // hands over later than the server takes it; what is stored is GTK's.
+    // (No window manager here: no frame around the client area.)
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(GTK_WINDOW(window->GetHandle()), &width, &height);
+    return width == rect.width && height == rect.height;
 }
 
 // Runs the event loop until the window is where it was put (the window

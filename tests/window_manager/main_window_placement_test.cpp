@@ -119,7 +119,7 @@ TEST_F(MainWindowUnderWindowManager, TheFirstStartOn1024By768ShowsEveryWindowWho
 {
     tessellon_test::CEnvironmentOverride environment;
     environment.Set("TESSELLON_TEST_SCREEN", "1024x768x24");
-    const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ TESSELLON_WINDOW_MANAGER_SCRIPT,
+    const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ TESSELLON_OWN_DISPLAY_SCRIPT, "--window-manager",
         std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
         "--gtest_filter=*.DISABLED_FirstStartOnThisScreen" });
     EXPECT_EQ(child.exitCode, 0) << child.output;

@@ -11,6 +11,7 @@
 #include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -30,19 +31,26 @@ public:
     }
 
     // Lets the window manager answer what was asked of it: runs the loop
-    // until no window has moved or changed size for a while.
+    // until no window has moved or changed size for a while (counted in
+    // time as well as in looks, as a busy machine answers late).
     static void Settle()
     {
         std::vector<wxRect> last;
         int quiet = 0;
+        auto since = std::chrono::steady_clock::now();
         RunEventLoopUntil(
             [&] {
                 std::vector<wxRect> now;
                 for (wxWindow* window : wxTopLevelWindows)
                     now.push_back(FrameOnScreen(dynamic_cast<wxTopLevelWindow*>(window)));
-                quiet = now == last ? quiet + 1 : 0;
+                if (now != last) {
+                    quiet = 0;
+                    since = std::chrono::steady_clock::now();
+                } else {
+                    ++quiet;
+                }
                 last = now;
-                return quiet >= 20;
+                return quiet >= 20 && std::chrono::steady_clock::now() - since >= std::chrono::milliseconds(300);
             },
             std::chrono::milliseconds(8000));
     }

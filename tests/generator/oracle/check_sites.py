@@ -609,6 +609,13 @@ def check_site(name, site, out_folder, use_browser):
                 # A page that never finishes loading (a dialog a script opened).
                 fail(where, "Chromium did not finish loading the page")
                 continue
+            # Every box of the tree is a div the browser lays out; one it
+            # did not measure is a fault of its own, and the checks below
+            # would have nothing to compare.
+            unmeasured = [box for box in box_names(page["root"], []) if box not in measured]
+            if unmeasured:
+                fail(where, f"Chromium measured no box {unmeasured}")
+                continue
             check_pictures(where, measured)
             for line in console_errors:
                 fail(where, f"console: {line}")

@@ -1,7 +1,7 @@
 // Runs every GUI test inside one wx application that is started without a
 // main loop: windows are created and driven directly, events are pumped by
 // the tests (event_loop.h). A wx assertion fails the running test instead
-// of showing a dialog.
+// of showing a dialog, and so does a critical message of GTK or GLib.
 #include "tests/support/scratch_folder.h"
 
 #include <glib.h>
@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -30,6 +31,27 @@ void FailTestOnAssert(
         << msg.utf8_string();
 }
 
+// A critical message is a broken precondition inside the toolkit (a control
+// given less room than it needs, a call on a widget that is gone): it fails
+// the running test and is written as usual.
+GLogWriterOutput FailTestOnCritical(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer)
+{
+    if (level & G_LOG_LEVEL_CRITICAL) {
+        std::string domain;
+        std::string message;
+        for (gsize i = 0; i < count; ++i) {
+            const auto* value = static_cast<const char*>(fields[i].value);
+            const size_t length = fields[i].length < 0 ? std::strlen(value) : size_t(fields[i].length);
+            if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0)
+                domain.assign(value, length);
+            else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
+                message.assign(value, length);
+        }
+        ADD_FAILURE() << domain << "-CRITICAL: " << message;
+    }
+    return g_log_writer_default(level, fields, count, nullptr);
+}
+
 class CGuiTestEnvironment : public testing::Environment
 {
 public:
@@ -37,6 +59,7 @@ public:
     {
         // As the program does: window positions only hold under X11.
         setenv("GDK_BACKEND", "x11", 0);
+        g_log_set_writer_func(FailTestOnCritical, nullptr, nullptr);
         // GLib reads the data home (the trash, the toolkit's recent files)
         // once per process, and the toolkit reads it as it starts: every
         // test of this process shares one in the scratch folder, never the

@@ -20,24 +20,50 @@
 
 namespace {
 
-gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
+// The picture is drawn from the window's own paint, after its children
+// have drawn: the toolkit lays a window out just before it paints it, so
+// the drawing never meets a size still to be given (a label or bar changed
+// by a background job between a wait and the drawing would).
+struct SPaintCapture
 {
-    *static_cast<bool*>(drawn) = true;
+    cairo_surface_t* surface = nullptr;
+    bool drawing = false;
+};
+
+gboolean CaptureOnDraw(GtkWidget* widget, cairo_t*, gpointer data)
+{
+    auto* capture = static_cast<SPaintCapture*>(data);
+    if (capture->surface || capture->drawing)
+        return FALSE;
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    if (width <= 1 || height <= 1)
+        return FALSE;
+    capture->drawing = true;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    capture->surface = surface;
+    capture->drawing = false;
     return FALSE;
 }
 
-// Waits until the toolkit has drawn the widget once more: a window that was
+// Waits until the toolkit draws the widget once more (a window that was
 // shown, resized or changed a moment ago has its paint still to come, and
-// paint handlers may settle what the picture shows. False when no paint
-// came within the limit.
-bool WaitForPaint(GtkWidget* widget)
+// paint handlers may settle what the picture shows) and returns that
+// drawing; null when no paint came within the limit.
+cairo_surface_t* CaptureNextPaint(GtkWidget* widget)
 {
-    bool drawn = false;
-    const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawn);
+    SPaintCapture capture;
+    const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(CaptureOnDraw), &capture);
     gtk_widget_queue_draw(widget);
-    const bool painted = RunEventLoopUntil([&] { return drawn; });
+    RunEventLoopUntil([&] { return capture.surface != nullptr; });
     g_signal_handler_disconnect(widget, handler);
-    return painted;
+    return capture.surface;
 }
 
 } // namespace
@@ -64,20 +90,11 @@ wxImage CaptureWindow(wxWindow* window)
         return true;
     });
     FlushEvents();
-    if (!WaitForPaint(widget))
+    cairo_surface_t* surface = CaptureNextPaint(widget);
+    if (!surface)
         return wxImage();
-    const int width = gtk_widget_get_allocated_width(widget);
-    const int height = gtk_widget_get_allocated_height(widget);
-    if (width <= 1 || height <= 1)
-        return wxImage();
-
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    gtk_widget_draw(widget, cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
 
     wxImage image(width, height);
     const unsigned char* data = cairo_image_surface_get_data(surface);

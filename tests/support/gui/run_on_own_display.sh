@@ -1,9 +1,17 @@
 #!/bin/sh
-# Runs a GUI test program on an X display of its own under a window manager
-# (openbox), as on a user's desktop: the manager decorates, places and
-# stacks the windows. Usage: run_with_window_manager.sh PROGRAM [ARGS...]
+# Runs a GUI test program on an X display of its own, so that no other
+# test's windows, pointer or keys get in its way; with --window-manager,
+# under a window manager (openbox), as on a user's desktop: the manager
+# decorates, places and stacks the windows.
+# Usage: run_on_own_display.sh [--window-manager] PROGRAM [ARGS...]
 # The screen is 1600x1200x24 unless TESSELLON_TEST_SCREEN gives another.
 set -eu
+
+window_manager=false
+if [ "${1:-}" = "--window-manager" ]; then
+  window_manager=true
+  shift
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessellon-wm-XXXXXX")
 xvfb_pid=
@@ -25,7 +33,7 @@ wait_for() {
   while ! [ "$1" "$2" ]; do
     tries=$((tries + 1))
     if [ "$tries" -gt 200 ] || ! kill -0 "$3" 2>/dev/null; then
-      echo "run_with_window_manager: $4 did not start" >&2
+      echo "run_on_own_display: $4 did not start" >&2
       cat "$work"/*.log >&2 || true
       exit 1
     fi
@@ -37,10 +45,12 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
 # Openbox runs the start-up command once it manages the screen.
-HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable --startup "touch $work/wm-ready" \
-  >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for -e "$work/wm-ready" "$wm_pid" openbox
+if $window_manager; then
+  HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable --startup "touch $work/wm-ready" \
+    >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for -e "$work/wm-ready" "$wm_pid" openbox
+fi
 
 status=0
 "$@" || status=$?
