@@ -17,6 +17,7 @@ void RegisterPictureDecoders();
 // folder, where the build and the installation put them.
 std::string GetResourceBitmapFolder();
 
-// The bitmap of the id at every scale there is a file for; empty when
-// there is none. Magenta pixels are made transparent.
+// The bitmap of the id at every scale there is a file for (the doubled one
+// read when first asked for); empty when there is none. Magenta pixels are
+// made transparent.
 wxBitmapBundle LoadResourceBitmap(int resourceId);

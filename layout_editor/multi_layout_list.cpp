@@ -96,6 +96,16 @@ CTemplateNameList::CTemplateNameList(wxWindow* parent, CLayoutListDragSource& dr
     Bind(wxEVT_LEFT_UP, &CTemplateNameList::OnMouse, this);
     Bind(wxEVT_MOTION, &CTemplateNameList::OnMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_drag.Release(this); });
+    Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
+        m_rowHeight = 0;
+        event.Skip();
+    });
+}
+
+bool CTemplateNameList::SetFont(const wxFont& font)
+{
+    m_rowHeight = 0;
+    return wxVListBox::SetFont(font);
 }
 
 void CTemplateNameList::Fill(const CLayoutTemplateLibrary& templates)
@@ -123,7 +133,9 @@ void CTemplateNameList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 
 wxCoord CTemplateNameList::OnMeasureItem(size_t) const
 {
-    return GetCharHeight() + 4;
+    if (m_rowHeight == 0)
+        m_rowHeight = GetCharHeight() + 4;
+    return m_rowHeight;
 }
 
 void CTemplateNameList::OnMouse(wxMouseEvent& event)

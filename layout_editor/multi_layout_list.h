@@ -55,6 +55,7 @@ public:
     CTemplateNameList(wxWindow* parent, CLayoutListDragSource& drag);
     void Fill(const CLayoutTemplateLibrary& templates);
     bool IsSeparator(int item) const { return m_fixedItems.count(item) != 0; }
+    bool SetFont(const wxFont& font) override;
 
 private:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
@@ -64,6 +65,9 @@ private:
     CLayoutListDragSource& m_drag;
     std::vector<wxString> m_names;
     std::set<int> m_fixedItems;
+    // Every row is one line of the font, measured once per font and
+    // resolution: the scroll bar asks for each row's height on every resize.
+    mutable wxCoord m_rowHeight = 0;
 };
 
 // The thumbnail grid: pictures with names (30) or coloured boxes with type

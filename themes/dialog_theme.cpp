@@ -31,8 +31,6 @@ CDialogTheme::CDialogTheme(wxWindow* parent, CThemeWindowServices services)
     m_pView = new CViewTheme(
         this, *m_pController, [this](int command) { m_pController->OnCommand(command); },
         [this] { RunThemeDownload(); });
-    m_pProgress = new CDialogProgress(this);
-    m_pProgress->SetProgress("Loading the theme...\r\nReading from theme file.", 10);
     m_minClientSize.Attach(this);
     m_minClientSize.Set(m_pView->GetSmallestSize());
     Bind(wxEVT_MOVE, &CDialogTheme::OnMove, this);
@@ -91,6 +89,11 @@ void CDialogTheme::MarkProjectModified()
 
 CProgressBase* CDialogTheme::BeginThemeLoad()
 {
+    // Made with the first theme loaded: most runs never load one.
+    if (!m_pProgress) {
+        m_pProgress = new CDialogProgress(this);
+        m_pProgress->SetProgress("Loading the theme...\r\nReading from theme file.", 10);
+    }
     m_pProgress->Show();
     m_pProgress->Update();
     return m_pProgress;

@@ -23,7 +23,8 @@ class CThumbnailLoader
 {
 public:
     virtual ~CThumbnailLoader() = default;
-    // Null when the file cannot be read or decoded.
+    // Null when the file cannot be read or holds no picture; a loader may
+    // leave the decoding until the picture is first drawn.
     virtual std::unique_ptr<CThumbnailPicture> LoadPicture(const std::string& path) = 0;
 };
 

@@ -216,6 +216,52 @@ TEST(FileBitmapTest, ButtonBitmapsComeFromTheDataFolder)
     EXPECT_EQ(okButton.GetDefaultSize(), wxBitmap(wxString::FromUTF8(built + "/224.png"), wxBITMAP_TYPE_PNG).GetSize());
 }
 
+// A button's picture at double scale serves a display that scales; on any
+// other it is never wanted, so it is read when first asked for. A size with
+// no file of its own is scaled up from a picture whose scale divides it.
+TEST(FileBitmapTest, ResourceBitmapsGiveEachScaleItsOwnPicture)
+{
+    tessellon_test::CScratchFolder scratch;
+    const std::string folder = scratch.Path("bitmaps");
+    std::filesystem::create_directories(folder);
+    scratch.Env().Set("TESSELLON_BITMAP_DIR", folder);
+    const auto write = [&](const std::string& name, int width, int height, unsigned char red, unsigned char blue) {
+        wxImage image(width, height);
+        image.SetRGB(wxRect(0, 0, width, height), red, 0, blue);
+        ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(folder + "/" + name), wxBITMAP_TYPE_PNG));
+    };
+    const auto colourAt = [](const wxBitmap& bitmap, int x, int y) {
+        const wxImage image = bitmap.ConvertToImage();
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    write("901.png", 6, 4, 200, 0);
+    write("901@2x.png", 12, 8, 0, 100);
+    write("902.png", 6, 4, 200, 0);
+
+    const wxBitmapBundle both = LoadResourceBitmap(901);
+    // Changed after loading: what the bundle gives at double scale comes
+    // from the file as it is when asked.
+    write("901@2x.png", 12, 8, 0, 250);
+    ASSERT_TRUE(both.IsOk());
+    EXPECT_EQ(both.GetDefaultSize(), wxSize(6, 4));
+    EXPECT_EQ(both.GetPreferredBitmapSizeAtScale(1.0), wxSize(6, 4));
+    EXPECT_EQ(both.GetPreferredBitmapSizeAtScale(2.0), wxSize(12, 8));
+    EXPECT_EQ(colourAt(both.GetBitmap(wxSize(6, 4)), 5, 3), wxColour(200, 0, 0));
+    const wxBitmap doubled = both.GetBitmap(wxSize(12, 8));
+    ASSERT_EQ(doubled.GetSize(), wxSize(12, 8));
+    EXPECT_EQ(colourAt(doubled, 11, 7), wxColour(0, 0, 250));
+    const wxBitmap quadrupled = both.GetBitmap(wxSize(24, 16));
+    ASSERT_EQ(quadrupled.GetSize(), wxSize(24, 16));
+    EXPECT_EQ(colourAt(quadrupled, 23, 15), wxColour(0, 0, 250)) << "scaled from the doubled picture";
+
+    const wxBitmapBundle single = LoadResourceBitmap(902);
+    ASSERT_TRUE(single.IsOk());
+    const wxBitmap scaled = single.GetBitmap(single.GetPreferredBitmapSizeAtScale(2.0));
+    EXPECT_EQ(scaled.GetSize(), wxSize(12, 8));
+    EXPECT_EQ(colourAt(scaled, 11, 7), wxColour(200, 0, 0));
+    EXPECT_FALSE(LoadResourceBitmap(903).IsOk());
+}
+
 TEST(DrawBasicTest, StyleZeroFillsPlainlyWhateverTheDepth)
 {
     CCanvas canvas(50, 50, kBlue);

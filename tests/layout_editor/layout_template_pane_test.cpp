@@ -1,9 +1,15 @@
 // The template list pane in the Layout Tool under a real display: its three
 // views, the view buttons, and a template dragged from the grid into the
 // layout view.
+#include "layout_editor/wx_thumbnail_loader.h"
 #include "model/box/element_type.h"
 #include "tests/layout_editor/layout_tool_on_screen.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/scratch_folder.h"
+
+#include <wx/image.h>
+
+#include <fstream>
 
 using namespace layouttest;
 
@@ -79,6 +85,36 @@ TEST_F(LayoutTemplatePane, AThumbnailDraggedIntoTheViewLandsThere)
     EXPECT_TRUE(RunEventLoopUntil([&] { return Box("links") != nullptr; })) << boxtest::Describe(Root());
     EXPECT_EQ(boxtest::CheckTree(Root(), true), "");
     SaveWindowScreenshot(m_window, "layout_tool_after_list_drop");
+}
+
+// The thumbnails are decoded when first drawn; what cannot be a picture at
+// all is none from the start, and a picture damaged past its signature
+// draws as the template's coloured box.
+TEST(WxThumbnailLoader, GivesEveryReadablePictureAndDecodesItWhenDrawn)
+{
+    tessellon_test::CScratchFolder scratch;
+    const std::string good = scratch.Path("good.png");
+    wxImage image(94, 61);
+    image.SetRGB(wxRect(0, 0, 94, 61), 10, 120, 200);
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(good), wxBITMAP_TYPE_PNG));
+    const std::string damaged = scratch.Path("damaged.png");
+    std::ofstream(damaged, std::ios::binary) << "\x89PNG\r\n\x1a\n" << std::string(40, 'x');
+    const std::string text = scratch.Path("text.png");
+    std::ofstream(text) << "not a picture";
+
+    CWxThumbnailLoader loader;
+    const auto picture = loader.LoadPicture(good);
+    ASSERT_NE(picture, nullptr);
+    const wxBitmap& bitmap = dynamic_cast<const CWxThumbnailPicture&>(*picture).Bitmap();
+    ASSERT_TRUE(bitmap.IsOk());
+    EXPECT_EQ(bitmap.GetSize(), wxSize(94, 61));
+    EXPECT_EQ(bitmap.ConvertToImage().GetBlue(93, 60), 200);
+
+    const auto broken = loader.LoadPicture(damaged);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FALSE(dynamic_cast<const CWxThumbnailPicture&>(*broken).Bitmap().IsOk());
+    EXPECT_EQ(loader.LoadPicture(text), nullptr);
+    EXPECT_EQ(loader.LoadPicture(scratch.Path("missing.png")), nullptr);
 }
 
 } // namespace
