@@ -5,9 +5,11 @@
 // a web view (startup_floor). The three are started in turn, so that load
 // from elsewhere on the machine falls on all of them alike; medians are
 // reported with their ratios. Goals: the program's CPU at most 1.15 times
-// the floor's, and with the option on at most 1.1 times with it off.
+// the floor's, and with the option on at most 1.1 times with it off. Given
+// an earlier build of the program, it is started in the same turns (option
+// on) and compared with the program.
 //
-// startup_benchmark PROGRAM FLOOR DATA_FOLDER [ROUNDS]
+// startup_benchmark PROGRAM FLOOR DATA_FOLDER [ROUNDS [EARLIER_PROGRAM]]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -216,13 +218,14 @@ std::string LoadAverage()
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PROGRAM FLOOR DATA_FOLDER [ROUNDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR DATA_FOLDER [ROUNDS [EARLIER_PROGRAM]]\n", argv[0]);
         return 2;
     }
     const std::string program = fs::absolute(argv[1]).string();
     const std::string floor = fs::absolute(argv[2]).string();
     const std::string data = fs::absolute(argv[3]).string();
     const int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 7;
+    const std::string earlier = argc > 5 ? fs::absolute(argv[5]).string() : std::string();
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no display: run it under xvfb-run\n");
@@ -236,20 +239,23 @@ int main(int argc, char** argv)
     struct CVariant
     {
         const char* m_pszName;
+        std::string m_strProgram;
         bool m_bFloor;
         int m_nLoadElementStartup;
         std::vector<double> m_vecSeconds;
         std::vector<double> m_vecCpu;
     };
-    std::vector<CVariant> variants { { "floor (frame with web view)", true, 0, {}, {} },
-        { "program, Load Element Startup on", false, 1, {}, {} },
-        { "program, Load Element Startup off", false, 0, {}, {} } };
+    std::vector<CVariant> variants { { "floor (frame with web view)", floor, true, 0, {}, {} },
+        { "program, Load Element Startup on", program, false, 1, {}, {} },
+        { "program, Load Element Startup off", program, false, 0, {}, {} } };
+    if (!earlier.empty()) {
+        variants.push_back({ "earlier program, option on", earlier, false, 1, {}, {} });
+    }
     const std::string loadBefore = LoadAverage();
     // One round first that is not counted: the disk cache fills.
     for (int round = -1; round < rounds; ++round) {
         for (CVariant& variant : variants) {
-            const fs::path home = folder / ("home" + std::to_string(round + 1) + (variant.m_bFloor ? "f" : "p")
-                + std::to_string(variant.m_nLoadElementStartup));
+            const fs::path home = folder / ("home" + std::to_string(round + 1) + "-" + std::to_string(&variant - variants.data()));
             fs::create_directories(home / "config" / "Tessellon");
             fs::create_directories(home / "tmp");
             std::ofstream(home / "config" / "Tessellon" / "Tessellon.conf")
@@ -258,9 +264,8 @@ int main(int argc, char** argv)
                 { "XDG_CONFIG_HOME", (home / "config").string() }, { "XDG_CACHE_HOME", (home / "cache").string() },
                 { "XDG_DATA_HOME", (home / "data").string() }, { "TMPDIR", (home / "tmp").string() },
                 { "TESSELLON_DATA_DIR", data } };
-            const CRun run = variant.m_bFloor
-                ? TimeToTitledWindow(display, { floor }, environment, "Start-up floor - shown")
-                : TimeToTitledWindow(display, { program }, environment, "Tessellon - ");
+            const CRun run = TimeToTitledWindow(
+                display, { variant.m_strProgram }, environment, variant.m_bFloor ? "Start-up floor - shown" : "Tessellon - ");
             if (!run.m_bShown) {
                 std::fprintf(stderr, "%s: no titled window within 120 s\n", variant.m_pszName);
                 return 1;
@@ -288,6 +293,12 @@ int main(int argc, char** argv)
         Median(variants[1].m_vecSeconds) / Median(variants[2].m_vecSeconds));
     std::printf("program wall / floor wall (option on): %.2f\n",
         Median(variants[1].m_vecSeconds) / Median(variants[0].m_vecSeconds));
+    if (!earlier.empty()) {
+        std::printf("earlier program CPU / floor CPU:       %.2f\n", Median(variants[3].m_vecCpu) / floorCpu);
+        std::printf("program / earlier program, CPU:        %.2f\n", onCpu / Median(variants[3].m_vecCpu));
+        std::printf("program / earlier program, wall:       %.2f\n",
+            Median(variants[1].m_vecSeconds) / Median(variants[3].m_vecSeconds));
+    }
     XCloseDisplay(display);
     return 0;
 }
