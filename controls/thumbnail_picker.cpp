@@ -1,5 +1,6 @@
 #include "controls/thumbnail_picker.h"
 
+#include "controls/resource_bitmaps.h"
 #include "model/files/folder_tree.h"
 
 #include <wx/dcbuffer.h>
@@ -47,7 +48,7 @@ bool BlendHalfTransparent(wxImage& image)
 
 void CMyImageSelect::LoadFolderImages(const std::vector<std::string>& folders)
 {
-    wxInitAllImageHandlers();
+    RegisterPictureDecoders();
     wxLogNull quiet;
     std::vector<CPickerPicture> pictures;
     m_vecImages.clear();
