@@ -245,8 +245,29 @@ void CWxControlSurface::SetColor(int id, const CColorChoice& choice)
 
 void CWxControlSurface::Enable(int id, bool enable)
 {
-    if (wxWindow* control = Find(id)) {
+    if (m_nLoads > 0) {
+        m_pendingEnable[id] = enable;
+    } else if (wxWindow* control = Find(id)) {
         control->Enable(enable);
+    }
+}
+
+void CWxControlSurface::BeginLoad()
+{
+    ++m_nLoads;
+}
+
+void CWxControlSurface::EndLoad()
+{
+    if (m_nLoads == 0 || --m_nLoads > 0) {
+        return;
+    }
+    const std::map<int, bool> pending = std::move(m_pendingEnable);
+    m_pendingEnable.clear();
+    for (const auto& [id, enable] : pending) {
+        if (wxWindow* control = Find(id)) {
+            control->Enable(enable);
+        }
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void SetColor(int id, const CColorChoice& choice) override;
     void Enable(int id, bool enable) override;
     void Show(int id, bool show) override;
+    void BeginLoad() override;
+    void EndLoad() override;
 
 private:
     // A control's event, heard at its parent after the control's own
@@ -48,4 +50,9 @@ private:
     // The side order lists' codes, which the lists write on a drop.
     std::map<int, int32_t> m_codes;
     std::map<int, int32_t> m_shownCodes;
+    // Loads under way, and the last enabled state each asked of a control:
+    // a change of sensitivity is GTK style work, so only the final state is
+    // given, once the load ends.
+    int m_nLoads = 0;
+    std::map<int, bool> m_pendingEnable;
 };

@@ -49,4 +49,10 @@ public:
 
     virtual void Enable(int id, bool enable) = 0;
     virtual void Show(int id, bool show) = 0;
+
+    // A page's load is bracketed by these: a surface may hold back the
+    // enabled states asked for until the load ends, so that a control one
+    // rule enables and the next disables again is not changed at all.
+    virtual void BeginLoad() {}
+    virtual void EndLoad() {}
 };

@@ -287,6 +287,16 @@ void CPropertyPage::Load(CLayoutBox* box)
     m_pBox = box;
     m_pRoot = m_context.GetRootBox();
     m_setPending.clear();
+    struct SLoadBracket
+    {
+        IControlSurface& m_surface;
+        explicit SLoadBracket(IControlSurface& surface)
+            : m_surface(surface)
+        {
+            m_surface.BeginLoad();
+        }
+        ~SLoadBracket() { m_surface.EndLoad(); }
+    } bracket(m_surface);
     BeforeLoad();
     for (const CBindingRow& row : m_rows) {
         LoadRow(row);

@@ -15,9 +15,14 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +113,76 @@ TEST_F(ElementToolWindow, ShowsEveryPage)
     tabs->SetSelection(0, true);
     Shoot("all_layout_common");
     EXPECT_FALSE(m_window->Surface(PageKind::Common)->Find(kCommonWidth)->IsEnabled());
+}
+
+namespace {
+
+// Counts the times each control's sensitivity changes in GTK.
+class CSensitivityChanges
+{
+public:
+    explicit CSensitivityChanges(wxWindow* top) { Watch(top); }
+    ~CSensitivityChanges()
+    {
+        for (const auto& [widget, handler] : m_handlers)
+            g_signal_handler_disconnect(widget, handler);
+    }
+
+    // The controls whose sensitivity changed, with how often, among those
+    // that end as they began.
+    std::map<wxWindow*, int> FlickeredBack() const
+    {
+        std::map<wxWindow*, int> flickered;
+        for (const auto& [window, count] : m_counts) {
+            if (count > 0 && window->IsThisEnabled() == m_initial.at(window))
+                flickered[window] = count;
+        }
+        return flickered;
+    }
+
+private:
+    void Watch(wxWindow* window)
+    {
+        for (wxWindow* child : window->GetChildren()) {
+            if (auto* widget = child->GetHandle()) {
+                m_initial[child] = child->IsThisEnabled();
+                m_counts[child] = 0;
+                m_handlers.emplace_back(widget,
+                    g_signal_connect(widget, "state-flags-changed", G_CALLBACK(&CSensitivityChanges::Changed),
+                        &m_counts[child]));
+            }
+            Watch(child);
+        }
+    }
+    static void Changed(GtkWidget* widget, GtkStateFlags previous, gpointer count)
+    {
+        if ((previous ^ gtk_widget_get_state_flags(widget)) & GTK_STATE_FLAG_INSENSITIVE)
+            ++*static_cast<int*>(count);
+    }
+
+    std::map<wxWindow*, bool> m_initial;
+    std::map<wxWindow*, int> m_counts;
+    std::vector<std::pair<GtkWidget*, gulong>> m_handlers;
+};
+
+} // namespace
+
+// A load sets each control's enabled state once: a control one rule enables
+// and the next disables again does not flicker (every change is GTK work,
+// and a kind switch reloads whole pages).
+TEST_F(ElementToolWindow, ABoxSwitchLeavesControlsInTheirStateUntouched)
+{
+    const char* boxes[] = { "menu", "news", "footer", "header" };
+    for (const char* name : boxes)
+        m_window->SetCurrentBox(&Box(name));
+    FlushEvents();
+    CSensitivityChanges changes(m_window);
+    for (const char* name : boxes)
+        m_window->SetCurrentBox(&Box(name));
+    FlushEvents();
+    for (const auto& [control, count] : changes.FlickeredBack())
+        ADD_FAILURE() << control->GetClassInfo()->GetClassName() << " " << control->GetId() << " changed " << count
+                      << " times";
 }
 
 TEST_F(ElementToolWindow, TypedWidthReachesTheBoxAndEscKeepsTheWindow)
