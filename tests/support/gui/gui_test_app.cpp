@@ -9,11 +9,16 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/toplevel.h>
+// Last: its macros (Bool, Status, None) would clash with the others.
+#include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -52,6 +57,21 @@ GLogWriterOutput FailTestOnCritical(GLogLevelFlags level, const GLogField* field
     return g_log_writer_default(level, fields, count, nullptr);
 }
 
+// The display every GUI test shares is a busy server while other test
+// programs start beside this one: a connection it cannot take at once is
+// tried again for a while before the toolkit is started on it.
+bool WaitForDisplay()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            XCloseDisplay(display);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 class CGuiTestEnvironment : public testing::Environment
 {
 public:
@@ -73,10 +93,16 @@ public:
         // bitmaps stay those the build copied into its data folder.
         m_env.Set("TESSELLON_BITMAP_DIR", TESSELLON_TEST_BITMAP_DIR);
         g_get_user_data_dir();
+        ASSERT_TRUE(WaitForDisplay()) << "no X display answers at DISPLAY=" << (getenv("DISPLAY") ? getenv("DISPLAY") : "")
+                                      << " (run under xvfb-run)";
         wxApp::SetInstance(new CGuiTestApp);
         static int argc = 1;
         static char name[] = "tessellon_gui_tests";
         static char* argv[] = { name, nullptr };
+        // Whatever stops wx from starting is written out: with the
+        // application object made, wx would keep it for a message box.
+        // (wx deletes this target once it has started.)
+        delete wxLog::SetActiveTarget(new wxLogStderr);
         ASSERT_TRUE(wxEntryStart(argc, argv))
             << "wx could not start: is there a display (run under xvfb-run)?";
         ASSERT_TRUE(wxTheApp->CallOnInit());
