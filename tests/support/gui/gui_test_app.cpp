@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -59,17 +60,23 @@ GLogWriterOutput FailTestOnCritical(GLogLevelFlags level, const GLogField* field
 
 // The display every GUI test shares is a busy server while other test
 // programs start beside this one: a connection it cannot take at once is
-// tried again for a while before the toolkit is started on it.
-bool WaitForDisplay()
+// tried again for a while before the toolkit is started on it. The
+// connection is held until the toolkit has its own: an X server that loses
+// its last client resets, and refuses the connections that arrive meanwhile.
+struct SCloseDisplay
+{
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayHold = std::unique_ptr<Display, SCloseDisplay>;
+
+DisplayHold WaitForDisplay()
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (Display* display = XOpenDisplay(nullptr)) {
-            XCloseDisplay(display);
-            return true;
-        }
+        if (Display* display = XOpenDisplay(nullptr))
+            return DisplayHold(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return false;
+    return nullptr;
 }
 
 class CGuiTestEnvironment : public testing::Environment
@@ -93,7 +100,8 @@ public:
         // bitmaps stay those the build copied into its data folder.
         m_env.Set("TESSELLON_BITMAP_DIR", TESSELLON_TEST_BITMAP_DIR);
         g_get_user_data_dir();
-        ASSERT_TRUE(WaitForDisplay()) << "no X display answers at DISPLAY=" << (getenv("DISPLAY") ? getenv("DISPLAY") : "")
+        const DisplayHold display = WaitForDisplay();
+        ASSERT_TRUE(display) << "no X display answers at DISPLAY=" << (getenv("DISPLAY") ? getenv("DISPLAY") : "")
                                       << " (run under xvfb-run)";
         wxApp::SetInstance(new CGuiTestApp);
         static int argc = 1;

@@ -25,7 +25,9 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # The server picks a free display number and writes it when it is ready.
-Xvfb -displayfd 3 -screen 0 "${TESSELLON_TEST_SCREEN:-1600x1200x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# It never resets: a server that resets when its last client leaves refuses
+# the clients that connect meanwhile.
+Xvfb -displayfd 3 -screen 0 "${TESSELLON_TEST_SCREEN:-1600x1200x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 # wait_for TEST-FLAG FILE PID NAME: until the file passes the test.
 wait_for() {
