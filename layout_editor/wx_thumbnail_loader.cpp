@@ -1,5 +1,7 @@
 #include "layout_editor/wx_thumbnail_loader.h"
 
+#include "controls/resource_bitmaps.h"
+
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
@@ -8,9 +10,7 @@ namespace {
 
 wxImageHandler* PngHandler()
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-        wxImage::AddHandler(new wxPNGHandler);
-    }
+    RegisterPictureDecoders();
     return wxImage::FindHandler(wxBITMAP_TYPE_PNG);
 }
 
