@@ -92,6 +92,9 @@ void CWindowFrame::SetRect(const wxRect& frame, bool sized)
     if (!m_bBordersKnown) {
         m_pendingSize = frame.GetSize();
         m_bPendingSized = sized;
+    } else if (sized) {
+        m_pendingSize.reset();
+        m_sizeBeforeAnswer.reset();
     }
     Move(frame.GetTopLeft());
 }
@@ -167,6 +170,37 @@ void CWindowFrame::ReadBorders()
         XFree(data);
 }
 
+void CWindowFrame::SettlePendingSize()
+{
+    if (!m_pendingSize)
+        return;
+    if (m_sizeBeforeAnswer) {
+        // The window manager gave the size asked for, or one of its own.
+        if (ClientSize() != *m_sizeBeforeAnswer) {
+            m_sizeBeforeAnswer.reset();
+            m_pendingSize.reset();
+        }
+        return;
+    }
+    if (m_bPendingSized) {
+        const wxSize client = *m_pendingSize - m_borders.Size();
+        const wxSize before = ClientSize();
+        Resize(client);
+        // GTK keeps a window to its smallest size without asking the
+        // window manager, and asks nothing for the size the window has:
+        // then there is no answer to wait for.
+        wxSize asked = client;
+        asked.IncTo(wxSize(1, 1));
+        if (m_window)
+            asked.IncTo(m_window->GetMinSize() - m_borders.Size());
+        if (asked != before) {
+            m_sizeBeforeAnswer = before;
+            return;
+        }
+    }
+    m_pendingSize.reset();
+}
+
 void CWindowFrame::FollowScreen()
 {
     if (!IsOnScreen())
@@ -175,11 +209,7 @@ void CWindowFrame::FollowScreen()
     ReadBorders();
     if (!m_bBordersKnown)
         return;
-    if (m_pendingSize) {
-        if (m_bPendingSized)
-            Resize(*m_pendingSize - m_borders.Size());
-        m_pendingSize.reset();
-    }
+    SettlePendingSize();
     if (m_whenBordersKnown && m_window)
         m_window->CallAfter(std::exchange(m_whenBordersKnown, nullptr));
     // Until the window shown again is on the screen, what is told is the

@@ -44,7 +44,8 @@ public:
 
     // The frame: where the window shows, or where it shows next. Its size is
     // the client area's with the frame's borders around it; for a window
-    // the window manager has not framed yet, the size it was given.
+    // the window manager has not framed yet, or has not yet given the size
+    // that fits its borders, the size it was given.
     wxRect GetRect() const;
     // Puts the frame there. While the borders are unknown the client area
     // takes the whole size, and gives the borders their room once the window
@@ -80,6 +81,9 @@ private:
     // The frame's top-left corner on the screen now, for a window on it.
     wxPoint TopLeftOnScreen() const;
     void Resize(const wxSize& client);
+    // Gives the pending frame's size its client area, once the borders are
+    // known, and lets it go once the window manager has answered.
+    void SettlePendingSize();
     // Reads the borders of a window on the screen.
     void ReadBorders();
     // Takes what the window manager told.
@@ -94,6 +98,10 @@ private:
     // size is its own only reports it.
     std::optional<wxSize> m_pendingSize;
     bool m_bPendingSized = false;
+    // Once the borders are known the client area is asked for the pending
+    // frame less the borders. Until the window manager answers, the screen
+    // still shows this size and the frame is the pending one.
+    std::optional<wxSize> m_sizeBeforeAnswer;
     // Shown again: the window manager's first place is replaced by ours.
     bool m_bPlacePending = false;
     bool m_bMapSeen = false;
