@@ -28,6 +28,12 @@ constexpr int kPageViewLeastHeight = 300;
 
 const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
 
+// The work area of a display wx found, or of the first display.
+wxRect WorkAreaOf(int display)
+{
+    return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+}
+
 wxSize NonNegative(const wxSize& size)
 {
     return wxSize(std::max(0, size.x), std::max(0, size.y));
@@ -111,7 +117,7 @@ void CDialogMain::PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow
     int display = wxDisplay::GetFromPoint(main.GetTopLeft() + main.GetSize() / 2);
     if (display == wxNOT_FOUND)
         display = wxDisplay::GetFromWindow(this);
-    windows.workArea = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    windows.workArea = WorkAreaOf(display);
     windows.main = { main.GetSize(), m_minClientSize.Get() + borders(mainFrame) };
     windows.mainButtons = ButtonRowRect();
     windows.mainButtons.Offset(mainFrame.GetBorders().left, mainFrame.GetBorders().top);
@@ -161,9 +167,7 @@ void CDialogMain::KeepElementToolOnItsDisplay()
         return;
     CWindowFrame& frame = FrameOf(window);
     const wxRect rect = frame.GetRect();
-    const int display = wxDisplay::GetFromWindow(window);
-    const wxPoint inside
-        = KeepInsideWorkArea(rect, wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea());
+    const wxPoint inside = KeepInsideWorkArea(rect, WorkAreaOf(wxDisplay::GetFromWindow(window)));
     if (inside != rect.GetTopLeft())
         frame.Move(inside);
 }
