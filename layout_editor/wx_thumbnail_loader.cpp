@@ -21,7 +21,7 @@ const wxBitmap& CWxThumbnailPicture::Bitmap() const
     if (!m_bitmap) {
         // A damaged picture is no thumbnail, not a message box.
         wxLogNull quiet;
-        PngHandler();
+        RegisterPictureDecoders();
         wxImage image;
         m_bitmap = image.LoadFile(wxString::FromUTF8(m_strPath), wxBITMAP_TYPE_PNG) && image.IsOk()
             ? wxBitmap(image)
