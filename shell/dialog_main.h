@@ -179,6 +179,8 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
     void SnapToMainAndPageView(wxTopLevelWindow* window);
+    void OnPageViewRestored(wxIconizeEvent& event);
+    void PlacePageViewAtHome(wxTopLevelWindow* pageView);
     // The places of a first start, for all but the windows already placed.
     void PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed);
     // The row of buttons at the top, in client coordinates.

@@ -177,14 +177,36 @@ void CDialogMain::ResetPageViewPlacement()
     wxTopLevelWindow* pageView = PageViewWindow();
     if (!pageView)
         return;
-    // A minimised window stays minimised through Hide and Show: this is the
-    // way back to it.
-    if (pageView->IsIconized())
+    // A minimised window is brought back first, and placed once the window
+    // manager has put it back where it was (a place given meanwhile may
+    // lose to that one).
+    if (pageView->IsIconized()) {
+        pageView->Bind(wxEVT_ICONIZE, &CDialogMain::OnPageViewRestored, this);
         pageView->Iconize(false);
-    pageView->Hide();
-    // Placed while hidden, it shows there (a place given while the window
-    // manager maps it may lose to the manager's own).
+        return;
+    }
+    PlacePageViewAtHome(pageView);
+}
+
+void CDialogMain::OnPageViewRestored(wxIconizeEvent& event)
+{
+    event.Skip();
+    if (event.IsIconized())
+        return;
+    if (wxTopLevelWindow* pageView = PageViewWindow()) {
+        pageView->Unbind(wxEVT_ICONIZE, &CDialogMain::OnPageViewRestored, this);
+        PlacePageViewAtHome(pageView);
+    }
+}
+
+void CDialogMain::PlacePageViewAtHome(wxTopLevelWindow* pageView)
+{
+    // A window on the screen is not hidden and shown again to be placed: a
+    // busy window manager that has not yet taken in the hiding maps it
+    // again as it was and then lets go of it, leaving it on the screen
+    // without a frame. A hidden one is placed first and shows there.
     FrameOf(pageView).SetRect(kPageViewFallback);
-    pageView->Show();
+    if (!pageView->IsShown())
+        pageView->Show();
     pageView->Raise();
 }

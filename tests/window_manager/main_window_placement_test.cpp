@@ -19,10 +19,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -278,23 +280,48 @@ void ExpectToolbarWhole(wxTopLevelWindow* pageView)
     EXPECT_LE(option->GetRect().GetRight(), clientWidth - 1) << "Option is cut off";
 }
 
-TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsAMinimisedPageViewBack)
+// The reset button brings the Page View back to its home place and size
+// from wherever the user left it: minimised, moved and resized, or closed.
+TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsThePageViewHome)
 {
     CProgramToolWindowFactory programWindows;
     m_pToolWindows = &programWindows;
     CDialogMain* main = Start();
     wxTopLevelWindow* pageView = main->GetPageView()->GetWindow();
     ExpectToolbarWhole(pageView);
+    const wxRect home(100, 200, 750, 700);
 
-    pageView->Iconize(true);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return pageView->IsIconized(); }));
-    Settle();
-    main->ResetPageViewPlacement();
-    Settle();
-    EXPECT_FALSE(pageView->IsIconized());
-    EXPECT_TRUE(pageView->IsShownOnScreen());
-    EXPECT_EQ(FrameOnScreen(pageView), wxRect(100, 200, 750, 700));
-    ExpectToolbarWhole(pageView);
+    auto* gtkWindow = GTK_WINDOW(pageView->GetHandle());
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        { "minimised",
+            [&] {
+                pageView->Iconize(true);
+                EXPECT_TRUE(RunEventLoopUntil([&] { return pageView->IsIconized(); }));
+            } },
+        { "moved and resized",
+            [&] {
+                gtk_window_move(gtkWindow, 700, 320);
+                gtk_window_resize(gtkWindow, 420, 330);
+                Settle();
+                EXPECT_NE(FrameOnScreen(pageView), home);
+            } },
+        { "closed",
+            [&] {
+                CloseThroughWindowManager(pageView);
+                EXPECT_TRUE(RunEventLoopUntil([&] { return !pageView->IsShown(); }));
+            } },
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        leave();
+        Settle();
+        main->ResetPageViewPlacement();
+        Settle();
+        EXPECT_FALSE(pageView->IsIconized());
+        EXPECT_TRUE(pageView->IsShownOnScreen());
+        EXPECT_EQ(FrameOnScreen(pageView), home);
+        ExpectToolbarWhole(pageView);
+    }
     SaveWindowScreenshot(pageView, "page_view_after_reset");
     CloseMainWindow();
 }
