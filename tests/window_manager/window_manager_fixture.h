@@ -14,6 +14,8 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <thread>
+#include <utility>
 
 inline const char* const kPlacementNames[] = { "Main", "Page View", "Theme", "Color", "Layout Tool", "Element Tool" };
 
@@ -32,27 +34,98 @@ public:
 
     // Lets the window manager answer what was asked of it: runs the loop
     // until no window has moved or changed size for a while (counted in
-    // time as well as in looks, as a busy machine answers late).
+    // time as well as in looks), and until a question put to the window
+    // manager after that finds nothing changed: a busy machine may starve
+    // the manager for longer than any quiet time.
     static void Settle()
+    {
+        std::vector<wxRect> before = WaitUntilQuiet();
+        for (int round = 0; round < 10; ++round) {
+            // Twice: once for what the program asked, once for what the
+            // answers made the toolkit ask.
+            bool same = true;
+            for (int question = 0; question < 2 && same; ++question) {
+                if (!WindowManagerRoundTrip())
+                    return;
+                FlushEvents();
+                same = Frames() == before;
+            }
+            if (same)
+                return;
+            before = WaitUntilQuiet();
+        }
+    }
+
+    // Every top-level window's frame on the screen.
+    static std::vector<wxRect> Frames()
+    {
+        std::vector<wxRect> frames;
+        for (wxWindow* window : wxTopLevelWindows)
+            frames.push_back(FrameOnScreen(dynamic_cast<wxTopLevelWindow*>(window)));
+        return frames;
+    }
+
+    // The frames once none has moved or changed size for a while.
+    static std::vector<wxRect> WaitUntilQuiet()
     {
         std::vector<wxRect> last;
         int quiet = 0;
         auto since = std::chrono::steady_clock::now();
         RunEventLoopUntil(
             [&] {
-                std::vector<wxRect> now;
-                for (wxWindow* window : wxTopLevelWindows)
-                    now.push_back(FrameOnScreen(dynamic_cast<wxTopLevelWindow*>(window)));
+                std::vector<wxRect> now = Frames();
                 if (now != last) {
                     quiet = 0;
                     since = std::chrono::steady_clock::now();
                 } else {
                     ++quiet;
                 }
-                last = now;
+                last = std::move(now);
                 return quiet >= 20 && std::chrono::steady_clock::now() - since >= std::chrono::milliseconds(300);
             },
             std::chrono::milliseconds(8000));
+        return last;
+    }
+
+    // Asks the window manager for the frame a window of our own would get,
+    // and waits for the answer: the manager handles what it is sent in
+    // order, so by then it has handled every request the program made
+    // before. False when no answer comes.
+    static bool WindowManagerRoundTrip()
+    {
+        // A connection of its own, so that the toolkit never sees the answer.
+        static Display* display = XOpenDisplay(DisplayString(gdk_x11_get_default_xdisplay()));
+        if (!display)
+            return false;
+        const Window root = DefaultRootWindow(display);
+        static const Window probe = XCreateWindow(
+            display, root, -10, -10, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent, 0, nullptr);
+        const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+        XDeleteProperty(display, probe, extents);
+        XEvent request {};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = probe;
+        request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        request.xclient.format = 32;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+        XFlush(display);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count,
+                &after, &data);
+            if (data)
+                XFree(data);
+            if (type != None)
+                return true;
+            FlushEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
     }
 
     // The window's frame on the screen as the X server has it; empty while
