@@ -273,6 +273,14 @@ void CDialogMain::RunStartUpSequence()
         m_frames.push_back(std::make_unique<CWindowFrame>(tool->GetWindow()));
     }
 
+    // The Element Tool grows to a page it makes, and a busy window manager
+    // may give it that size only after it shows: it is kept on its display
+    // whenever its size changes.
+    m_pElementTool->GetWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { KeepElementToolOnItsDisplay(); });
+    });
+
     PlaceWindowsAtFirstStart({});
     for (IToolWindow* tool : ToolWindows())
         ShowToolWindow(tool, true);
