@@ -26,6 +26,45 @@ std::string KeepingName(const std::string& path)
     return name;
 }
 
+// Gives the file at the path a second name, kept, for as long as the new
+// file is renamed in; kept stays empty when there is no old file. Returns 0
+// or the error number. Another program may replace or move the file just
+// then: a link to a file renamed over in that moment fails as though it had
+// never been there, so the file is looked at again rather than moved aside,
+// which would leave the other program's fresh file without its name.
+int KeepOldFile(const std::string& path, std::string& kept)
+{
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        kept.clear();
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0) {
+            return 0;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            return EISDIR;
+        }
+        kept = KeepingName(path);
+        if (link(path.c_str(), kept.c_str()) == 0) {
+            return 0;
+        }
+        if (errno == ENOENT) {
+            continue;
+        }
+        // Without hard links the old file moves aside for a moment.
+        if (std::rename(path.c_str(), kept.c_str()) == 0) {
+            return 0;
+        }
+        if (errno != ENOENT) {
+            const int error = errno;
+            kept.clear();
+            return error;
+        }
+    }
+    kept.clear();
+    return ENOENT;
+}
+
 } // namespace
 
 std::string SystemReason(int error)
@@ -66,20 +105,13 @@ void CSiteFileSet::Commit()
     std::string failure;
     for (CEntry& entry : m_vecEntries) {
         std::string kept;
-        struct stat info;
-        if (lstat(entry.m_strPath.c_str(), &info) == 0) {
-            if (S_ISDIR(info.st_mode)) {
-                failure = "Cannot replace the file " + entry.m_strPath + ": " + SystemReason(EISDIR);
-                break;
-            }
-            kept = KeepingName(entry.m_strPath);
-            // Without hard links the old file moves aside for a moment.
-            if (link(entry.m_strPath.c_str(), kept.c_str()) != 0
-                && std::rename(entry.m_strPath.c_str(), kept.c_str()) != 0) {
-                failure = "Cannot keep the old file " + entry.m_strPath
-                    + " while the site is replaced: " + SystemReason(errno);
-                break;
-            }
+        const int error = KeepOldFile(entry.m_strPath, kept);
+        if (error != 0) {
+            failure = error == EISDIR
+                ? "Cannot replace the file " + entry.m_strPath + ": "
+                : "Cannot keep the old file " + entry.m_strPath + " while the site is replaced: ";
+            failure += SystemReason(error);
+            break;
         }
         if (!entry.m_pWriter->Commit()) {
             failure = "Cannot replace the file " + entry.m_strPath + ": "

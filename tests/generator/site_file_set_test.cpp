@@ -7,13 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace tessellon_test;
 
-// The fault: a written page let go of its temporary's lock until the set
+// The faults: a written page let go of its temporary's lock until the set
 // was committed, so the other program's next run deleted it as a killed
-// save's leftover and this run failed.
+// save's leftover and this run failed. And a style sheet renamed over just
+// as a run linked it to keep it was moved aside instead, so the other
+// program's run found no file to keep and failed; a third program saving
+// the style sheet the usual way makes that moment common.
 TEST(SiteFileSet, TwoProcessesReplacingOneSiteAtOnceNeverFail)
 {
     CScratchFolder scratch;
@@ -22,6 +29,17 @@ TEST(SiteFileSet, TwoProcessesReplacingOneSiteAtOnceNeverFail)
     WriteFile(page, "old page");
     const std::string pages[2] = { "<p>first</p>", "<p>second program</p>" };
     const std::string sheets[2] = { "p{color:red}", "p{color:blue}" };
+    const auto duration = std::chrono::seconds(3);
+    const pid_t saver = fork();
+    if (saver == 0) {
+        const std::string fresh = scratch.Path("out/fresh.css");
+        for (const auto end = std::chrono::steady_clock::now() + duration;
+             std::chrono::steady_clock::now() < end;) {
+            WriteFile(fresh, sheets[0]);
+            std::rename(fresh.c_str(), sheet.c_str());
+        }
+        _exit(0);
+    }
     const CConcurrentSaves saves = SaveFromTwoProcesses(
         [&](int process, std::string& error) {
             try {
@@ -35,7 +53,9 @@ TEST(SiteFileSet, TwoProcessesReplacingOneSiteAtOnceNeverFail)
                 return false;
             }
         },
-        std::chrono::seconds(3));
+        duration);
+    ASSERT_GT(saver, 0);
+    waitpid(saver, nullptr, 0);
     EXPECT_GT(saves.saves, 2);
     EXPECT_EQ(saves.failures, 0) << saves.firstError;
     const std::map<std::string, std::string> left = SnapshotTree(scratch.Path("out"));
