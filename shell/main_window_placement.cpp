@@ -8,6 +8,7 @@
 #include "shell/window_frame.h"
 #include "shell/window_placement.h"
 
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/panel.h>
 
@@ -209,4 +210,10 @@ void CDialogMain::PlacePageViewAtHome(wxTopLevelWindow* pageView)
     if (!pageView->IsShown())
         pageView->Show();
     pageView->Raise();
+    // A modal window still open, as the Option window whose button asked
+    // for this, stays above it: its buttons are the only ones that answer.
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            dialog->Raise();
+    }
 }

@@ -2,9 +2,11 @@
 // decorates and sizes them: the first start's arrangement on a large and a
 // small screen, placements that hold over restarts whichever windows show,
 // stored places off the screen, the main window's smallest client size,
-// and the way back to a minimised Page View.
+// and the Option window's way back to a Page View the user moved away.
 #include "model/options/settings_store.h"
 #include "shell/main_window_ids.h"
+#include "shell/options/dialog_option_new.h"
+#include "shell/options/option_pages.h"
 #include "shell/page_view/dialog_page.h"
 #include "shell/program_tool_windows.h"
 #include "tests/support/gui/screenshot.h"
@@ -13,6 +15,7 @@
 #include "tests/window_manager/window_manager_fixture.h"
 
 #include <wx/display.h>
+#include <wx/timer.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -280,8 +283,10 @@ void ExpectToolbarWhole(wxTopLevelWindow* pageView)
     EXPECT_LE(option->GetRect().GetRight(), clientWidth - 1) << "Option is cut off";
 }
 
-// The reset button brings the Page View back to its home place and size
-// from wherever the user left it: minimised, moved and resized, or closed.
+// The Option window's reset button brings the Page View back to its home
+// place and size from wherever the user left it: minimised, moved and
+// resized, or closed. The Option window stays above it, so its Cancel
+// button still takes the pointer's click.
 TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsThePageViewHome)
 {
     CProgramToolWindowFactory programWindows;
@@ -290,6 +295,43 @@ TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsThePageViewHome)
     wxTopLevelWindow* pageView = main->GetPageView()->GetWindow();
     ExpectToolbarWhole(pageView);
     const wxRect home(100, 200, 750, 700);
+
+    // Option (Global), its Preview page, the reset button, then Cancel: each
+    // clicked with the system's pointer.
+    const auto modalOptions = [] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<CDialogOptionNew*>(window); dialog && dialog->IsModal())
+                return dialog;
+        }
+        return static_cast<CDialogOptionNew*>(nullptr);
+    };
+    const auto pressReset = [&] {
+        bool missed = false;
+        wxTimer guard;
+        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (CDialogOptionNew* options = modalOptions()) {
+                missed = true;
+                options->EndModal(wxID_CANCEL);
+            }
+        });
+        guard.StartOnce(30000);
+        wxTheApp->CallAfter([&] {
+            CDialogOptionNew* options = modalOptions();
+            ASSERT_NE(options, nullptr);
+            Settle();
+            Click(options->GetPageButton(1));
+            Click(options->GetOptionPage(1)->FindWindow(kIdResetPageView));
+            SaveWindowScreenshot(options, "option_window_after_reset");
+            // Cancel ends the window's own loop, so its click is left to
+            // that loop rather than to a nested one.
+            const wxRect cancel = ControlOnScreen(options->FindWindow(wxID_CANCEL));
+            m_input.MouseMove(cancel.GetLeft() + cancel.GetWidth() / 2, cancel.GetTop() + cancel.GetHeight() / 2);
+            FlushEvents();
+            m_input.MouseClick();
+        });
+        main->ShowGlobalOptions();
+        EXPECT_FALSE(missed) << "the Option window's Cancel did not take the click";
+    };
 
     auto* gtkWindow = GTK_WINDOW(pageView->GetHandle());
     const std::pair<const char*, std::function<void()>> leavings[] = {
@@ -315,7 +357,7 @@ TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsThePageViewHome)
         SCOPED_TRACE(how);
         leave();
         Settle();
-        main->ResetPageViewPlacement();
+        pressReset();
         Settle();
         EXPECT_FALSE(pageView->IsIconized());
         EXPECT_TRUE(pageView->IsShownOnScreen());
