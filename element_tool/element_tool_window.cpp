@@ -538,11 +538,16 @@ void CDialogElementTool::ShowPage(PageKind page)
     // The tab control shows the page of its selected tab; every other page
     // is hidden here, so a page that stores on hiding does so before the
     // tool loads another box.
-    const wxWindow* shown = page == PageKind::Count ? nullptr : m_pTabs->Book()->GetCurrentPage();
+    wxWindow* shown = page == PageKind::Count ? nullptr : m_pTabs->Book()->GetCurrentPage();
     for (wxWindow* panel : m_apPanels) {
         if (panel && panel != shown && panel->IsShown()) {
             panel->Hide();
         }
+    }
+    // The page hidden before a box change stays behind its tab when the new
+    // box has the same tabs: the tab control does not show it again.
+    if (shown && !shown->IsShown()) {
+        shown->Show();
     }
 }
 
