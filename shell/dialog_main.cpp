@@ -320,6 +320,11 @@ void CDialogMain::ShowPanel(EPanel panel)
         GetPanelButton(other.panel)->SetPressed(other.panel == panel);
     m_currentPanel = panel;
 
+    // What waits in the Element Tool for Enter or the focus goes into the
+    // page before another window copies or loads it, however the switch
+    // came: a click takes the focus from the edit first, a switch the
+    // program makes itself does not.
+    m_pCurrentBox->CommitPendingEdits();
     // A colour preview not applied goes before anything takes the page.
     if (!rule.color)
         m_pColorWindow->RevertUnapplied();
