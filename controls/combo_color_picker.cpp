@@ -2,6 +2,7 @@
 #include "controls/combo_color_picker.h"
 
 #include "controls/colour_conversion.h"
+#include "controls/open_list_keys.h"
 
 #include <wx/colordlg.h>
 #include <wx/dc.h>
@@ -53,6 +54,7 @@ CComboColorPicker::CComboColorPicker(
         ChooseWithDialog();
         event.Skip();
     });
+    LetOpenListTakeEnterAndEsc(*this);
 }
 
 namespace {
@@ -132,9 +134,16 @@ wxCoord CComboColorPicker::OnMeasureItem(size_t) const
     return GetCharHeight() + 4;
 }
 
-wxCoord CComboColorPicker::OnMeasureItemWidth(size_t) const
+wxCoord CComboColorPicker::OnMeasureItemWidth(size_t item) const
 {
-    return -1;
+    // The open list is as wide as its longest name needs beside the swatch,
+    // which takes the first quarter of an entry; two pixels stay after it.
+    const bool notSet = item == 0 && m_model.HasNotSetEntry();
+    const int text = GetTextExtent(GetString(unsigned(item))).x + 2;
+    int width = notSet ? text : text * 4 / 3;
+    while (LayoutColorItem(RECT { 0, 0, width, 0 }, notSet).textX + text > width)
+        ++width;
+    return width;
 }
 
 void CComboColorPicker::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const

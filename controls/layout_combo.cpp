@@ -2,6 +2,7 @@
 #include "controls/layout_combo.h"
 
 #include "controls/colour_conversion.h"
+#include "controls/open_list_keys.h"
 
 #include <wx/dc.h>
 #include <wx/settings.h>
@@ -9,6 +10,7 @@
 CComboLayout::CComboLayout(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
     : wxOwnerDrawnComboBox(parent, id, wxString(), pos, size, wxArrayString(), wxCB_READONLY)
 {
+    LetOpenListTakeEnterAndEsc(*this);
 }
 
 void CComboLayout::AddLayoutItem(const std::string& name, int depth, const std::vector<bool>& lineFlags)

@@ -1,8 +1,8 @@
 // The running program's Element Tool shows the current box's page after
 // every move of the box, also between two boxes whose kinds have the same
 // tabs and when the site scope is chosen again: by the Next button, a click
-// in the layout view, Ctrl+Down, the scope list and "Site & Page", each a
-// real click or key.
+// in the layout view, Ctrl+Down, the scope list (with the pointer, and with
+// Down and Enter) and "Site & Page", each a real click or key.
 #include "controls/hover_button.h"
 #include "controls/layout_combo.h"
 #include "element_pages/core/box_page.h"
@@ -30,6 +30,8 @@ enum class EMove
     ViewClick,
     CtrlDown,
     ScopeList,
+    // The scope list opened with the pointer, the box chosen with the keys.
+    ScopeListKeys,
     SitePageButton,
 };
 
@@ -51,6 +53,7 @@ const SPageShownCase kPageShownCases[] = {
     { "BoldToShadeByViewClick", "bold", "shade", EMove::ViewClick, PageKind::Box, kBoxTheme },
     { "MenuToSideMenuByCtrlDown", "menu", "sidemenu", EMove::CtrlDown, PageKind::Menu, kMenuDirection },
     { "BoldToShadeByScopeList", "bold", "shade", EMove::ScopeList, PageKind::Box, kBoxTheme },
+    { "MenuToSideMenuByScopeListKeys", "menu", "sidemenu", EMove::ScopeListKeys, PageKind::Menu, kMenuDirection },
     { "SiteToSiteBySitePage", nullptr, nullptr, EMove::SitePageButton, PageKind::Website, kSiteKeywords },
 };
 
@@ -149,12 +152,19 @@ TEST_P(ElementToolPageShown, TheNewBoxShowsItsPage)
         m_input.Char(WXK_DOWN, wxMOD_CONTROL);
         break;
     }
-    case EMove::ScopeList: {
+    case EMove::ScopeList:
+    case EMove::ScopeListKeys: {
         CComboLayout* scope = tool->Scope();
         ClickCentre(scope);
         ASSERT_TRUE(RunEventLoopUntil([scope] { return scope->IsPopupShown(); }, std::chrono::seconds(10)));
         auto* list = dynamic_cast<wxVListBox*>(scope->GetPopupControl()->GetControl());
         ASSERT_NE(list, nullptr);
+        if (c.m_move == EMove::ScopeListKeys) {
+            m_input.Char(WXK_DOWN);
+            ASSERT_TRUE(RunEventLoopUntil([list, scopeBefore] { return list->GetSelection() == scopeBefore + 1; }));
+            m_input.Char(WXK_RETURN);
+            break;
+        }
         const wxRect item = list->GetItemRect(size_t(scopeBefore + 1));
         Click(list->ClientToScreen(item.GetPosition() + item.GetSize() / 2));
         break;
