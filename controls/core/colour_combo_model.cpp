@@ -71,10 +71,9 @@ bool CColorComboModel::PickMore(IColorDialog& dialog)
     m_nSelection = GetCustomIndex();
     if (RunDialog(dialog, start))
         return true;
-    if (last >= 0 && last < GetCustomIndex()) {
+    // Cancelled: the entry shown before comes back, and nothing was picked.
+    if (last >= 0 && last < GetCustomIndex())
         m_nSelection = last;
-        return true;
-    }
     return false;
 }
 

@@ -52,10 +52,10 @@ public:
     void NotePickStart() { m_nLastSelection = m_nSelection; }
 
     // "more" was picked: the dialog starts from the colour of the entry
-    // shown when the pick started. True when the owner is to be told of a new
-    // colour: one was chosen, or the dialog was cancelled and the entry
-    // before "custom" was selected again; false when the combo stays on
-    // "custom" silently.
+    // shown when the pick started. True when a colour was chosen (the owner
+    // is to be told); when the dialog is cancelled, that entry is selected
+    // again (unless it was "custom" or "more": the combo stays on "custom")
+    // and nothing was picked.
     bool PickMore(IColorDialog& dialog);
     // The right button: the dialog starts from the selected colour (from
     // "custom" while "not-set" is selected). True when a colour was chosen.

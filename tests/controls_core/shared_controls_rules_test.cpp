@@ -97,6 +97,7 @@ TEST(ColorComboModelTest, MoreStartsFromTheOpenedEntryAndChoosesIntoCustom)
     EXPECT_EQ(model.GetSelectedColor(), RGB(10, 20, 30));
 }
 
+// A cancelled "more" is no pick: the owner hears nothing.
 TEST(ColorComboModelTest, CancelledMoreGoesBackToTheOpenedEntry)
 {
     CColorComboModel model;
@@ -104,7 +105,7 @@ TEST(ColorComboModelTest, CancelledMoreGoesBackToTheOpenedEntry)
     CScriptedColorDialog dialog;
     model.SetSelection(0); // not-set
     model.NotePickStart();
-    EXPECT_TRUE(model.PickMore(dialog));
+    EXPECT_FALSE(model.PickMore(dialog));
     EXPECT_EQ(model.GetSelection(), 0);
     EXPECT_EQ(dialog.m_starts, (std::vector<COLORREF> { kNotSetColor }));
 
