@@ -11,6 +11,7 @@
 #include <wx/scrolbar.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace lid = layout_tool_id;
 
@@ -76,15 +77,25 @@ void CLayoutListDragSource::Drag(wxWindow* from, const wxMouseEvent& event)
 
 void CLayoutListDragSource::Release(wxWindow* from)
 {
+    if (Finish(from)) {
+        m_tool.Core().LeftButtonUp();
+    }
+}
+
+void CLayoutListDragSource::Cancel(wxWindow* from)
+{
+    if (Finish(from)) {
+        m_tool.Core().HandleKey(kKeyEscape, {});
+    }
+}
+
+bool CLayoutListDragSource::Finish(wxWindow* from)
+{
     if (from->HasCapture()) {
         from->ReleaseMouse();
     }
     from->SetCursor(wxNullCursor);
-    if (!m_bPressed) {
-        return;
-    }
-    m_bPressed = false;
-    m_tool.Core().LeftButtonUp();
+    return std::exchange(m_bPressed, false);
 }
 
 CTemplateNameList::CTemplateNameList(wxWindow* parent, CLayoutListDragSource& drag)
@@ -95,7 +106,7 @@ CTemplateNameList::CTemplateNameList(wxWindow* parent, CLayoutListDragSource& dr
     Bind(wxEVT_LEFT_DOWN, &CTemplateNameList::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &CTemplateNameList::OnMouse, this);
     Bind(wxEVT_MOTION, &CTemplateNameList::OnMouse, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_drag.Release(this); });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_drag.Cancel(this); });
     Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
         m_rowHeight = 0;
         event.Skip();
@@ -187,7 +198,7 @@ CImageLayoutList::CImageLayoutList(wxWindow* parent, CLayoutListDragSource& drag
     Bind(wxEVT_RIGHT_DOWN, &CImageLayoutList::OnMouse, this);
     Bind(wxEVT_MOUSEWHEEL, &CImageLayoutList::OnMouse, this);
     Bind(wxEVT_LEAVE_WINDOW, &CImageLayoutList::OnMouse, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_drag.Release(this); });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_drag.Cancel(this); });
     m_pScrollBar->Bind(wxEVT_SCROLL_LINEUP, &CImageLayoutList::OnScroll, this);
     m_pScrollBar->Bind(wxEVT_SCROLL_LINEDOWN, &CImageLayoutList::OnScroll, this);
     m_pScrollBar->Bind(wxEVT_SCROLL_PAGEUP, &CImageLayoutList::OnScroll, this);

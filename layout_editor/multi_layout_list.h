@@ -38,8 +38,14 @@ public:
     void Press(wxWindow* from);
     void Drag(wxWindow* from, const wxMouseEvent& event);
     void Release(wxWindow* from);
+    // The pointer was taken away before the release (the tool closed
+    // mid-drag): the drag ends without a drop, as with Esc.
+    void Cancel(wxWindow* from);
 
 private:
+    // Lets the pointer go; true when a press was under way.
+    bool Finish(wxWindow* from);
+
     CDialogLayoutTool& m_tool;
     bool m_bPressed = false;
 };
