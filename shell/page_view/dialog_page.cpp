@@ -13,6 +13,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -208,11 +209,25 @@ void CDialogPage::SelectViewSize(int index)
 
 void CDialogPage::ApplyCustomSize()
 {
+    // The message below takes the focus from the edit.
+    if (m_bRefusingSize)
+        return;
+    const SViewSize largest = LargestViewSize(ToViewSize(GetSize()), ToViewSize(GetClientSize()),
+        ViewTop() - kViewGap, ToViewSize(wxDisplay(this).GetClientArea().GetSize()));
+    const std::optional<SViewSize> size = ReadCustomViewSize(
+        m_pWidthEdit->GetValue().utf8_string(), m_pHeightEdit->GetValue().utf8_string(), largest);
+    if (!size) {
+        // The window stays as it is, and so do the sizes the list holds.
+        m_bRefusingSize = true;
+        if (m_pPrompter)
+            m_pPrompter->Tell(CustomViewSizeRefusal(largest), PromptIcon::Warning);
+        m_bRefusingSize = false;
+        ShowSizeInEdits(GetViewSize());
+        return;
+    }
     m_pSizeCombo->SetSelection(CPageViewSizeList::kCustomIndex);
-    const SViewSize size { std::atoi(m_pWidthEdit->GetValue().utf8_string().c_str()),
-        std::atoi(m_pHeightEdit->GetValue().utf8_string().c_str()) };
-    m_sizes.Set(CPageViewSizeList::kCustomIndex, size);
-    ResizeForView(size);
+    m_sizes.Set(CPageViewSizeList::kCustomIndex, *size);
+    ResizeForView(*size);
 }
 
 void CDialogPage::EnableAutoBox(bool enable)

@@ -51,7 +51,8 @@ public:
 
     // The size combo's choice, as when picked from the list.
     void SelectViewSize(int index);
-    // Takes the edits' width and height as the custom size.
+    // Takes the edits' width and height as the custom size when the window
+    // for it fits its display; else says so and shows the view's size again.
     void ApplyCustomSize();
     void ViewSource();
     void EditPreviewOptions();
@@ -77,6 +78,7 @@ private:
     IQuestionPrompter* m_pPrompter;
     std::unique_ptr<CHTMLWebView> m_pView;
     bool m_bInitialized = false;
+    bool m_bRefusingSize = false;
     CPageViewSizeList m_sizes;
 
     wxPanel* m_pClient = nullptr;

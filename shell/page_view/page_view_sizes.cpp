@@ -2,6 +2,7 @@
 #include "shell/page_view/page_view_sizes.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -34,6 +35,20 @@ constexpr SSizeEntry kSizes[CPageViewSizeList::kCount] = {
     { "Custom", { 100, 100 } },
 };
 
+// A whole number of pixels from least to most, blanks around it allowed.
+std::optional<int32_t> ReadLength(std::string_view text, int32_t least, int32_t most)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 CPageViewSizeList::CPageViewSizeList()
@@ -56,6 +71,28 @@ SViewSize WindowSizeForView(SViewSize window, SViewSize client, int32_t toolbarB
 SViewSize ViewSizeInClient(SViewSize client, int32_t viewTop)
 {
     return { std::max(client.width, 0), std::max(client.height - viewTop, 0) };
+}
+
+SViewSize LargestViewSize(SViewSize window, SViewSize client, int32_t toolbarBottom, SViewSize room)
+{
+    const SViewSize empty = WindowSizeForView(window, client, toolbarBottom, {});
+    return { room.width - empty.width, room.height - empty.height };
+}
+
+std::optional<SViewSize> ReadCustomViewSize(
+    std::string_view width, std::string_view height, SViewSize largest)
+{
+    const std::optional<int32_t> w = ReadLength(width, 1, largest.width);
+    const std::optional<int32_t> h = ReadLength(height, 0, largest.height);
+    if (!w || !h)
+        return std::nullopt;
+    return SViewSize { *w, *h };
+}
+
+std::string CustomViewSizeRefusal(SViewSize largest)
+{
+    return "The preview must fit on the screen: type a width from 1 to " + std::to_string(largest.width)
+        + " and a height from 0 to " + std::to_string(largest.height) + " pixels.";
 }
 
 std::string FormatViewWidth(int32_t width)

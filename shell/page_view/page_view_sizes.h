@@ -1,11 +1,14 @@
 // The Page View's preview sizes without its window: the size combo's
 // nineteen entries (the last two, "Start-Up" and "Custom", change while the
 // program runs), the window size that gives the view a chosen size, and
-// the text of the size edits.
+// the text of the size edits, read back only as a size that fits the
+// display.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SViewSize
@@ -40,6 +43,18 @@ SViewSize WindowSizeForView(SViewSize window, SViewSize client, int32_t toolbarB
 // The view's size in a client area of that size under the toolbar: never
 // negative.
 SViewSize ViewSizeInClient(SViewSize client, int32_t viewTop);
+
+// The largest view whose window (WindowSizeForView) fits into the room.
+SViewSize LargestViewSize(SViewSize window, SViewSize client, int32_t toolbarBottom, SViewSize room);
+
+// The custom size typed into the width and height edits: whole numbers of
+// pixels up to the largest size, a width of at least 1 (no window is 0
+// pixels wide) and a height of at least 0; nothing for any other text.
+std::optional<SViewSize> ReadCustomViewSize(
+    std::string_view width, std::string_view height, SViewSize largest);
+
+// What the user is told when the edits hold no such size.
+std::string CustomViewSizeRefusal(SViewSize largest);
 
 // The texts of the width and height edits: "%d", and "0" for a height
 // below 1.

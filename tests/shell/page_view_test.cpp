@@ -1,5 +1,6 @@
 // The Page View: the preview file shown by the web view, rewritten and
-// reloaded after an edit; the preview sizes; the close box and Esc.
+// reloaded after an edit; the preview sizes, typed ones only when they fit
+// the display; Esc.
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/project/project.h"
@@ -11,8 +12,10 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include <filesystem>
@@ -172,6 +175,112 @@ TEST_F(CPageViewTest, SizeListResizesTheViewAndCustomKeepsTheWindow)
     EXPECT_EQ(height->GetValue(), "0");
     EXPECT_EQ(dynamic_cast<wxChoice*>(m_page->FindWindow(kIdPageViewSizeCombo))->GetSelection(),
         CPageViewSizeList::kCustomIndex);
+}
+
+// A size typed into the width or height box with real keys, whose window
+// would not fit on the display, is refused with a message when Enter is
+// pressed or the box loses the focus: the window keeps its size, the list
+// its choice, and the boxes show the view's size again.
+struct SRefusedSizeCase
+{
+    const char* name;
+    int edit;
+    const char* text;
+    int key;
+};
+
+const SRefusedSizeCase kRefusedSizes[] = {
+    { "LetterAsWidth", kIdPageViewWidth, "a", WXK_RETURN },
+    { "LetterAsWidthThenTab", kIdPageViewWidth, "a", WXK_TAB },
+    { "WidthBeyondTheScreen", kIdPageViewWidth, "99999", WXK_RETURN },
+    { "HeightBeyondTheScreen", kIdPageViewHeight, "99999", WXK_RETURN },
+    { "NoWidth", kIdPageViewWidth, "0", WXK_RETURN },
+    { "NegativeHeight", kIdPageViewHeight, "-5", WXK_RETURN },
+};
+
+// The Page View with keys typed into its size boxes.
+class CPageViewTypingTest : public CPageViewTest
+{
+protected:
+    wxTextCtrl* Edit(int id) { return dynamic_cast<wxTextCtrl*>(m_page->FindWindow(id)); }
+    int Choice() { return dynamic_cast<wxChoice*>(m_page->FindWindow(kIdPageViewSizeCombo))->GetSelection(); }
+
+    // The text typed over the box's own with the system's keys, then the key.
+    void Type(int id, const std::string& text, int key)
+    {
+        wxTextCtrl* edit = Edit(id);
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        ASSERT_TRUE(
+            RunEventLoopUntil([edit] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(10)));
+        edit->SelectAll();
+        FlushEvents();
+        m_input.Text(text.c_str());
+        ASSERT_TRUE(RunEventLoopUntil([&] { return edit->GetValue() == text; }, std::chrono::seconds(10)))
+            << edit->GetValue();
+        m_input.Char(key);
+    }
+
+    bool WaitForMessages(size_t count)
+    {
+        return RunEventLoopUntil(
+            [&] { return m_prompter.Asked().size() >= count; }, std::chrono::seconds(10));
+    }
+
+    wxUIActionSimulator m_input;
+};
+
+class CPageViewRefusedSizeTest : public CPageViewTypingTest,
+                                 public testing::WithParamInterface<SRefusedSizeCase>
+{
+};
+
+TEST_P(CPageViewRefusedSizeTest, IsRefusedWithAMessage)
+{
+    const SRefusedSizeCase& row = GetParam();
+    ASSERT_TRUE(m_loads->WaitFor(1));
+    const wxSize window = m_page->GetSize();
+    const SViewSize view = m_page->GetViewSize();
+    const int choice = Choice();
+
+    Type(row.edit, row.text, row.key);
+    const bool told = WaitForMessages(1);
+    FlushEvents();
+    EXPECT_EQ(m_page->GetSize(), window);
+    EXPECT_EQ(m_page->GetViewSize(), view);
+    EXPECT_EQ(Edit(kIdPageViewWidth)->GetValue(), std::to_string(view.width));
+    EXPECT_EQ(Edit(kIdPageViewHeight)->GetValue(), std::to_string(view.height));
+    EXPECT_EQ(Choice(), choice);
+    EXPECT_EQ(m_page->GetSizeList().Get(CPageViewSizeList::kCustomIndex),
+        CPageViewSizeList().Get(CPageViewSizeList::kCustomIndex));
+    SaveWindowScreenshot(m_page, std::string("page_view_refused_") + row.name);
+    ASSERT_TRUE(told) << "no message";
+    EXPECT_EQ(m_prompter.Asked().size(), 1u);
+    EXPECT_NE(m_prompter.Asked().front().text.find("must fit on the screen"), std::string::npos)
+        << m_prompter.Asked().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CPageViewRefusedSizeTest, testing::ValuesIn(kRefusedSizes),
+    [](const testing::TestParamInfo<SRefusedSizeCase>& info) { return std::string(info.param.name); });
+
+// The widest view whose window fits the display is taken; one pixel more
+// is refused.
+TEST_F(CPageViewTypingTest, TakesTheWidestSizeThatFitsTheScreen)
+{
+    ASSERT_TRUE(m_loads->WaitFor(1));
+    const wxRect area = wxDisplay(m_page).GetClientArea();
+    const int widest = area.width - (m_page->GetSize().x - m_page->GetClientSize().x);
+
+    Type(kIdPageViewWidth, std::to_string(widest + 1), WXK_RETURN);
+    ASSERT_TRUE(WaitForMessages(1)) << "no message";
+    Type(kIdPageViewWidth, std::to_string(widest), WXK_RETURN);
+    ASSERT_TRUE(
+        RunEventLoopUntil([&] { return m_page->GetViewSize().width == widest; }, std::chrono::seconds(10)))
+        << m_page->GetViewSize().width << " for " << widest;
+    EXPECT_EQ(m_page->GetSize().x, area.width);
+    EXPECT_EQ(Choice(), CPageViewSizeList::kCustomIndex);
+    EXPECT_EQ(m_prompter.Asked().size(), 1u) << "only the wider one is refused";
+    SaveWindowScreenshot(m_page, "page_view_widest");
 }
 
 // At the width the main window gives the Page View at a first start, the

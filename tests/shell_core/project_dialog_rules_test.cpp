@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -132,6 +133,44 @@ TEST(PageViewSizesTest, WindowGrowsByItsFrameAndToolbar)
     EXPECT_EQ(FormatViewHeight(7), "7");
     EXPECT_EQ(FormatViewWidth(0), "0");
 }
+
+// The typed custom size: whole numbers whose window fits the room; the
+// room here leaves a view of at most 1592 x 1140.
+struct SCustomSizeCase
+{
+    const char* name;
+    const char* width;
+    const char* height;
+    std::optional<SViewSize> expected;
+};
+
+class CCustomViewSizeTest : public testing::TestWithParam<SCustomSizeCase>
+{
+};
+
+TEST_P(CCustomViewSizeTest, TakesOnlyWholeNumbersThatFit)
+{
+    const SViewSize largest = LargestViewSize({ 508, 830 }, { 500, 800 }, 26, { 1600, 1200 });
+    ASSERT_EQ(largest, (SViewSize { 1592, 1140 }));
+    ASSERT_EQ(WindowSizeForView({ 508, 830 }, { 500, 800 }, 26, largest), (SViewSize { 1600, 1200 }));
+    EXPECT_EQ(ReadCustomViewSize(GetParam().width, GetParam().height, largest), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CCustomViewSizeTest,
+    testing::Values(SCustomSizeCase { "Plain", "800", "600", SViewSize { 800, 600 } },
+        SCustomSizeCase { "BlanksAround", " 800 ", "\t600", SViewSize { 800, 600 } },
+        SCustomSizeCase { "Largest", "1592", "1140", SViewSize { 1592, 1140 } },
+        SCustomSizeCase { "NoHeight", "1", "0", SViewSize { 1, 0 } },
+        SCustomSizeCase { "TooWide", "1593", "600", std::nullopt },
+        SCustomSizeCase { "TooHigh", "800", "1141", std::nullopt },
+        SCustomSizeCase { "NoWidth", "0", "600", std::nullopt },
+        SCustomSizeCase { "Empty", "", "600", std::nullopt },
+        SCustomSizeCase { "Letter", "a", "600", std::nullopt },
+        SCustomSizeCase { "TrailingLetters", "800px", "600", std::nullopt },
+        SCustomSizeCase { "Negative", "800", "-5", std::nullopt },
+        SCustomSizeCase { "Sign", "+800", "600", std::nullopt },
+        SCustomSizeCase { "BeyondInt", "99999999999", "600", std::nullopt }),
+    [](const testing::TestParamInfo<SCustomSizeCase>& info) { return std::string(info.param.name); });
 
 class CFakeBrowser : public IPreviewBrowser
 {
