@@ -89,11 +89,18 @@ void CDialogMain::RestoreWindowPlacements()
 void CDialogMain::StoreWindowPlacements()
 {
     ISettingsStore& store = *m_services.pSettings;
-    StoreWindowState(store, FrameOf(this), kPlacementNames[0]);
+    StoreWindowState(store, FrameOf(this), kPlacementNames[0], IsShown());
     if (m_pPageView) {
         const std::array<IToolWindow*, 5> tools = ToolWindows();
-        for (size_t i = 0; i < tools.size(); ++i)
-            StoreWindowState(store, FrameOf(tools[i]->GetWindow()), kPlacementNames[i + 1]);
+        for (size_t i = 0; i < tools.size(); ++i) {
+            wxTopLevelWindow* window = tools[i]->GetWindow();
+            // A Page View closed with its close box is only put away until
+            // the next panel shows it again: it is stored as shown, so that
+            // the next start shows it where it was, not at its fallback
+            // place.
+            StoreWindowState(
+                store, FrameOf(window), kPlacementNames[i + 1], window->IsShown() || tools[i] == m_pPageView);
+        }
     }
     store.Flush();
 }

@@ -142,7 +142,7 @@ std::vector<wxRect> GetDisplayAreas()
     return areas;
 }
 
-void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name)
+void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name, bool shown)
 {
     const wxTopLevelWindow* window = frame.GetWindow();
     if (!window)
@@ -157,7 +157,7 @@ void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const st
     state.top = r.y;
     state.right = r.x + r.width;
     state.bottom = r.y + r.height;
-    state.visible = window->IsShown() ? 1 : 0;
+    state.visible = shown ? 1 : 0;
     store.WriteString(kSection, name, FormatWindowState(state));
 }
 

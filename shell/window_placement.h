@@ -54,8 +54,8 @@ wxRect StoredRectOnDisplays(
 std::vector<wxRect> GetDisplayAreas();
 
 // The stored rectangle is the window's frame (CWindowFrame), whether it
-// shows or not.
-void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name);
+// shows or not; shown is stored as whether the window is visible.
+void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name, bool shown);
 // False, with the window untouched, when nothing is stored under the name;
 // true otherwise, also when the stored text is not usable. A window whose
 // size is its own (sized false) only takes the place.

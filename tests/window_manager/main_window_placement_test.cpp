@@ -137,7 +137,8 @@ TEST_F(MainWindowUnderWindowManager, TheFirstStartOn1024By768ShowsEveryWindowWho
 // names the panels shown in this run ("TCE" for Theme, Color, Element);
 // the frames of every window shown go to standard output. With
 // TESSELLON_TEST_USER_MOVES set, a user moves the main window and the
-// Layout Tool first.
+// Layout Tool first; with TESSELLON_TEST_CLOSE_PAGE_VIEW set, a user moves
+// and resizes the Page View first and closes it with its close box last.
 TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
 {
     const char* file = std::getenv("TESSELLON_TEST_PLACEMENTS");
@@ -159,6 +160,14 @@ TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
         main->GetLayoutTool()->GetWindow()->SetSize(760, 300, 820, 640);
         Settle();
     }
+    wxTopLevelWindow* pageView = main->GetPageView()->GetWindow();
+    const bool closesPageView = std::getenv("TESSELLON_TEST_CLOSE_PAGE_VIEW") != nullptr;
+    if (closesPageView) {
+        auto* gtkWindow = GTK_WINDOW(pageView->GetHandle());
+        gtk_window_move(gtkWindow, 640, 330);
+        gtk_window_resize(gtkWindow, 560, 470);
+        Settle();
+    }
     auto print = [](const char* name, const wxRect& rect) {
         std::cout << name << " " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << "\n";
     };
@@ -174,38 +183,61 @@ TEST_F(MainWindowUnderWindowManager, DISABLED_OneRunOfTheRestarts)
         Settle();
         print(name, FrameOnScreen(PanelWindow(main, panel)));
     }
+    if (closesPageView) {
+        CloseThroughWindowManager(pageView);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return FrameOnScreen(pageView).IsEmpty(); }));
+        Settle();
+    }
     CloseMainWindow();
     std::ofstream out(file, std::ios::trunc);
     for (const auto& [name, text] : StoredPlacements())
         out << name << '\t' << text << '\n';
 }
 
+// What a user does in one run of the program besides starting and closing it.
+struct SRunSteps
+{
+    bool userMoves = false;
+    // The panels shown, as TESSELLON_TEST_PANELS names them.
+    std::string panels;
+    bool closesPageView = false;
+};
+
+// Runs the program once over the placements in the file: the frames shown
+// by name, and the stored texts.
+std::pair<std::map<std::string, std::string>, std::string> RunTheProgramOnce(
+    const std::string& file, const SRunSteps& steps)
+{
+    tessellon_test::CEnvironmentOverride environment;
+    environment.Set("TESSELLON_TEST_PLACEMENTS", file);
+    environment.Set("TESSELLON_TEST_PANELS", steps.panels);
+    if (steps.userMoves)
+        environment.Set("TESSELLON_TEST_USER_MOVES", "1");
+    if (steps.closesPageView)
+        environment.Set("TESSELLON_TEST_CLOSE_PAGE_VIEW", "1");
+    const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ "/proc/self/exe",
+        "--gtest_also_run_disabled_tests", "--gtest_filter=*.DISABLED_OneRunOfTheRestarts" });
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    // The stored rectangles, without whether each window was shown at the
+    // end.
+    std::ifstream in(file);
+    std::string stored;
+    for (std::string line; std::getline(in, line);)
+        stored += line.substr(0, line.rfind(',')) + "\n";
+    std::map<std::string, std::string> shown;
+    std::istringstream lines(child.output);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* name : kPlacementNames)
+            if (line.rfind(std::string(name) + " ", 0) == 0 && line.find_first_of("0123456789") == strlen(name) + 1)
+                shown[name] = line.substr(strlen(name) + 1);
+    return std::pair { shown, stored };
+}
+
 TEST_F(MainWindowUnderWindowManager, PlacementsHoldOverTenRestarts)
 {
     const std::string file = m_scratch.Path("placements.txt");
-    // The frames shown by name, and the stored texts.
     auto run = [&file](bool userMoves, const std::string& panels) {
-        tessellon_test::CEnvironmentOverride environment;
-        environment.Set("TESSELLON_TEST_PLACEMENTS", file);
-        environment.Set("TESSELLON_TEST_PANELS", panels);
-        if (userMoves)
-            environment.Set("TESSELLON_TEST_USER_MOVES", "1");
-        const tessellon_test::CProgramRun child = tessellon_test::RunProgram({ "/proc/self/exe",
-            "--gtest_also_run_disabled_tests", "--gtest_filter=*.DISABLED_OneRunOfTheRestarts" });
-        EXPECT_EQ(child.exitCode, 0) << child.output;
-        // The stored rectangles, without whether each window was shown at
-        // the end.
-        std::ifstream in(file);
-        std::string stored;
-        for (std::string line; std::getline(in, line);)
-            stored += line.substr(0, line.rfind(',')) + "\n";
-        std::map<std::string, std::string> shown;
-        std::istringstream lines(child.output);
-        for (std::string line; std::getline(lines, line);)
-            for (const char* name : kPlacementNames)
-                if (line.rfind(std::string(name) + " ", 0) == 0 && line.find_first_of("0123456789") == strlen(name) + 1)
-                    shown[name] = line.substr(strlen(name) + 1);
-        return std::pair { shown, stored };
+        return RunTheProgramOnce(file, { .userMoves = userMoves, .panels = panels });
     };
     // The first run shows every window once, so that each has been framed
     // (a window never shown is taken to have the main window's frame).
@@ -238,6 +270,19 @@ TEST_F(MainWindowUnderWindowManager, PlacementsHoldOverTenRestarts)
         EXPECT_NE(firstStored.find(name + "\t0,1,-1,-1,-1,-1," + text), std::string::npos) << name << " " << frame
                                                                                               << "\n" << firstStored;
     }
+}
+
+// A Page View closed with its close box comes back at the next start where
+// the user left it, not at the place it takes when it comes back hidden.
+TEST_F(MainWindowUnderWindowManager, APageViewClosedWithItsCloseBoxComesBackWhereItWas)
+{
+    const std::string file = m_scratch.Path("placements.txt");
+    const auto [closing, closingStored] = RunTheProgramOnce(file, { .closesPageView = true });
+    ASSERT_TRUE(closing.count("Page View")) << closingStored;
+    EXPECT_EQ(closing.at("Page View").rfind("640,330 ", 0), 0u) << closing.at("Page View");
+    const auto [next, nextStored] = RunTheProgramOnce(file, {});
+    ASSERT_TRUE(next.count("Page View")) << nextStored;
+    EXPECT_EQ(next.at("Page View"), closing.at("Page View")) << nextStored;
 }
 
 // A title bar stored above the screen comes back onto it.
