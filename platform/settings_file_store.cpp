@@ -1,14 +1,54 @@
 #include "platform/settings_file_store.h"
 
+#include "model/files/file_routines.h"
 #include "model/files/known_folders.h"
+#include "model/files/safe_file_writer.h"
 
 #include <charconv>
 #include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/fileconf.h>
+#include <wx/mstream.h>
 #include <wx/strconv.h>
 
 namespace {
+
+// Far more than every option and window placement take; a larger file is
+// no options file and is not read.
+constexpr uint64_t kMaxSettingsBytes = 4 * 1024 * 1024;
+
+// Earlier builds saved through wxFileConfig's own temporary file, the
+// file's name without its extension followed by six letters or digits,
+// which a killed save left behind. Removes those beside the file.
+void RemoveOldSaveTemporaries(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    const std::string folder = file.parent_path().string();
+    const std::string name = file.stem().string();
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) {
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() != name.size() + 6 || !entryName.starts_with(name)) {
+            continue;
+        }
+        bool letters = true;
+        for (const char c : entryName.substr(name.size())) {
+            letters = letters && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        }
+        struct stat info;
+        if (letters && fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(info.st_mode)) {
+            unlinkat(dirfd(listing), entry->d_name, 0);
+        }
+    }
+    closedir(listing);
+}
 
 // A config path for the value; empty when the names would step outside it.
 wxString MakeKey(std::string_view section, std::string_view name)
@@ -49,13 +89,21 @@ std::string GetSettingsFolder()
 CFileSettingsStore::CFileSettingsStore(const std::string& strFilePath)
     : m_strFilePath(strFilePath)
 {
-    // Without a file the values live in memory only (and Flush fails):
-    // wxFileConfig would otherwise pick a file of its own.
-    m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxString::FromUTF8(strFilePath),
-        wxEmptyString, strFilePath.empty() ? 0 : wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
+    // wxFileConfig only parses and prints the text: it is given the file's
+    // bytes and never writes a file itself, since its save deletes the old
+    // file before renaming the new one in, and a save killed in between
+    // loses every option.
+    std::vector<uint8_t> bytes;
+    if (!strFilePath.empty()) {
+        // Saves of earlier runs that were killed left their temporaries.
+        RemoveStaleTemporaryFiles(strFilePath);
+        RemoveOldSaveTemporaries(strFilePath);
+        ReadWholeFileWithin(strFilePath, bytes, kMaxSettingsBytes);
+    }
+    wxMemoryInputStream text(bytes.data(), bytes.size());
+    m_config = std::make_unique<wxFileConfig>(text, wxConvUTF8);
     // Values are kept as the user wrote them: a "$HOME" in a path stays as it is.
     m_config->SetExpandEnvVars(false);
-    m_config->SetUmask(0077);
 }
 
 CFileSettingsStore::~CFileSettingsStore() = default;
@@ -113,7 +161,16 @@ bool CFileSettingsStore::Flush()
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
-    return !error && m_config->Flush();
+    wxMemoryOutputStream text;
+    if (error || !m_config->Save(text, wxConvUTF8)) {
+        return false;
+    }
+    const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
+    // The options are the user's own: a new file is theirs alone to read.
+    CSafeFileWriter writer;
+    writer.SetNewFileMode(0600);
+    return writer.Open(m_strFilePath) && writer.Write(buffer->GetBufferStart(), buffer->GetIntPosition())
+        && writer.Commit();
 }
 
 std::unique_ptr<ISettingsStore> OpenSettingsStore()

@@ -18,8 +18,10 @@ std::string GetSettingsFolder();
 class CFileSettingsStore : public ISettingsStore
 {
 public:
-    // The store kept in the file; the file is read now and written by Flush.
-    // An empty path gives a store in memory whose Flush fails.
+    // The store kept in the file (a full path); the file is read now and
+    // written by Flush. The temporaries that killed saves of earlier runs
+    // left beside it are removed now. An empty path gives a store in memory
+    // whose Flush fails.
     explicit CFileSettingsStore(const std::string& strFilePath);
     ~CFileSettingsStore() override;
 
@@ -27,7 +29,9 @@ public:
     bool ReadInt(std::string_view section, std::string_view name, int32_t& value) const override;
     bool WriteString(std::string_view section, std::string_view name, std::string_view value) override;
     bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;
-    // Creates the folder when needed, then replaces the file through a temporary file.
+    // Creates the folder when needed, then replaces the file safely
+    // (CSafeFileWriter): a save that fails or is killed leaves the old file,
+    // and saves from several programs at once each replace it whole.
     bool Flush() override;
 
 private:

@@ -87,7 +87,8 @@ bool CSafeFileWriter::Open(const std::string& path)
         // The file has no name while it is written, so a save that is
         // killed leaves nothing behind. The mode of a new file applies (the
         // umask too).
-        const int fd = open(folder.empty() ? "/" : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        const int fd
+            = open(folder.empty() ? "/" : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, m_nNewFileMode);
         if (fd >= 0) {
             // Locked like a named temporary, for the moment it has a name.
             flock(fd, LOCK_EX | LOCK_NB);
@@ -118,7 +119,7 @@ bool CSafeFileWriter::OpenNamed(const std::string& folder, const std::string& na
         for (size_t i = 0; i < kTempLetters; ++i) {
             temp += kLetters[random() % (sizeof kLetters - 1)];
         }
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, m_nNewFileMode);
         if (fd < 0 && errno != EEXIST) {
             m_nError = errno;
             Fail(std::strerror(errno));

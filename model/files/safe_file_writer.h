@@ -69,6 +69,9 @@ public:
     bool Prepare();
     // Drops the write and deletes the temporary file.
     void Discard();
+    // The permissions a file the save creates gets, before the umask (0666
+    // unless set); a file replaced keeps its own. Set before Open.
+    void SetNewFileMode(unsigned mode) { m_nNewFileMode = mode; }
 
     // Why the last Open, Write or Commit failed, for the user: the path and
     // the reason; empty after a success.
@@ -97,6 +100,7 @@ private:
     bool m_bFailed = false;
     bool m_bPrepared = false;
     int m_nError = 0;
+    unsigned m_nNewFileMode = 0666;
 };
 
 // Writes the whole content through a CSafeFileWriter. error, when given,

@@ -1,10 +1,25 @@
 #include "platform/settings_file_store.h"
 #include "tests/model/option_test_support.h"
+#include "tests/support/concurrent_saves.h"
+#include "tests/support/killed_at_rename.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
+
+using tessellon_test::ERenameKill;
+
+// The names in the folder.
+std::vector<std::string> Listed(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, content] : tessellon_test::SnapshotTree(folder)) {
+        names.push_back(name);
+    }
+    return names;
+}
 
 TEST(SettingsFileStore, KeepsAwkwardTextsAndNumbersAcrossReopening)
 {
@@ -84,6 +99,96 @@ TEST(SettingsFileStore, FlushFailsWhenTheFolderCannotBeMade)
     CFileSettingsStore store((folder.Root() / "file" / "Tessellon.conf").string());
     ASSERT_TRUE(store.WriteInt("", "Value", 1));
     EXPECT_FALSE(store.Flush());
+}
+
+// The fault: the save deleted the options file before it renamed the new
+// one in, and synced nothing; a save killed in between left no options
+// file, and its temporary stayed for ever. Killed just before and just
+// after its rename, the next start finds the old or the new options.
+TEST(SettingsFileStore, ASaveKilledAtItsRenameLeavesTheOldOrTheNewFileAndNothingElse)
+{
+    for (const ERenameKill when : { ERenameKill::kBeforeTheRename, ERenameKill::kAfterTheRename }) {
+        const bool before = when == ERenameKill::kBeforeTheRename;
+        SCOPED_TRACE(before ? "before the rename" : "after the rename");
+        tessellon_test::CScratchFolder folder;
+        const std::string path = (folder.Root() / "config" / "Tessellon.conf").string();
+        {
+            CFileSettingsStore store(path);
+            ASSERT_TRUE(store.WriteString("", "Value", "old"));
+            ASSERT_TRUE(store.Flush());
+        }
+        const auto killed = tessellon_test::RunKilledAtRename(
+            [&] {
+                CFileSettingsStore store(path);
+                store.WriteString("", "Value", "new");
+                store.Flush();
+            },
+            1, when);
+        ASSERT_EQ(killed, tessellon_test::EKillAtRename::kKilled);
+        // The next start.
+        CFileSettingsStore store(path);
+        std::string value;
+        EXPECT_TRUE(store.ReadString("", "Value", value));
+        EXPECT_EQ(value, before ? "old" : "new");
+        EXPECT_EQ(Listed(folder.Root() / "config"), std::vector<std::string> { "Tessellon.conf" });
+    }
+}
+
+// What killed saves of earlier builds left (wxFileConfig's temporaries)
+// goes at the start, and so does what a killed save of this one leaves
+// where the file system has no unnamed files; other files stay.
+TEST(SettingsFileStore, TheStartRemovesTheTemporariesOfKilledSaves)
+{
+    tessellon_test::CScratchFolder folder;
+    const auto file = [&](const char* name) { return folder.Root() / "config" / name; };
+    tessellon_test::WriteFile(file("Tessellon.conf"), "Value=kept\n");
+    for (const char* name : { "TessellonAb3dEf", "Tessellon0x9ZZq", ".Tessellon.conf.tmp-Ab3dEf9h",
+             "Tessellon.conf.bak", "TessellonAb3dE", "TessellonAb3dEf7", "Tessellon.cAb3dE", "OtherAb3dEf" }) {
+        tessellon_test::WriteFile(file(name), "x");
+    }
+    CFileSettingsStore store(file("Tessellon.conf").string());
+    EXPECT_EQ(Listed(folder.Root() / "config"),
+        (std::vector<std::string> { "OtherAb3dEf", "Tessellon.cAb3dE", "Tessellon.conf", "Tessellon.conf.bak",
+            "TessellonAb3dE", "TessellonAb3dEf7" }));
+    std::string value;
+    EXPECT_TRUE(store.ReadString("", "Value", value));
+    EXPECT_EQ(value, "kept");
+}
+
+// The fault: with four programs saving their options at once, a save now
+// and then failed ("Cannot write registry."), as one deleted the file
+// another was about to replace.
+TEST(SettingsFileStore, FourProgramsSavingAtOnceNeverFail)
+{
+    tessellon_test::CScratchFolder folder;
+    const std::string path = (folder.Root() / "config" / "Tessellon.conf").string();
+    std::unique_ptr<CFileSettingsStore> store; // each process's own, as each program has one
+    const tessellon_test::CConcurrentSaves saves = tessellon_test::SaveFromProcesses(
+        4,
+        [&](int process, std::string& error) {
+            if (!store) {
+                store = std::make_unique<CFileSettingsStore>(path);
+            }
+            static int32_t count = 0;
+            if (!store->WriteInt("", "Saved By", process) || !store->WriteInt("", "Count", ++count)
+                || !store->Flush()) {
+                error = "a save of process " + std::to_string(process) + " failed";
+                return false;
+            }
+            return true;
+        },
+        std::chrono::seconds(3));
+    EXPECT_GT(saves.saves, 40);
+    EXPECT_EQ(saves.failures, 0) << saves.firstError;
+    CFileSettingsStore next(path);
+    int32_t savedBy = -1;
+    EXPECT_TRUE(next.ReadInt("", "Saved By", savedBy));
+    EXPECT_TRUE(savedBy >= 0 && savedBy < 4) << savedBy;
+    EXPECT_EQ(Listed(folder.Root() / "config"), std::vector<std::string> { "Tessellon.conf" });
+    // A new options file is the user's alone to read.
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(SettingsFileStore, FolderComesFromTheEnvironment)

@@ -1,7 +1,7 @@
-// Test support: two processes that save one file over and over at the same
-// time for a while, as two running programs with the same project open do.
+// Test support: processes that save one file over and over at the same
+// time for a while, as running programs with the same project open do.
 // Each save is a call of the test's routine; the counts and the first
-// failure's text come back from both processes.
+// failure's text come back from every process.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessellon_test {
 
@@ -20,15 +21,16 @@ struct CConcurrentSaves
     std::string firstError;
 };
 
-// save(process, error) makes one save for process 0 or 1; false with the
-// reason in error when it failed. Both processes save until the time is up.
-inline CConcurrentSaves SaveFromTwoProcesses(
+// save(process, error) makes one save for process 0, 1 ... count - 1;
+// false with the reason in error when it failed. Every process saves until
+// the time is up.
+inline CConcurrentSaves SaveFromProcesses(int count,
     const std::function<bool(int process, std::string& error)>& save, std::chrono::milliseconds duration)
 {
     CConcurrentSaves result;
-    pid_t children[2] = { -1, -1 };
-    int pipes[2] = { -1, -1 };
-    for (int process = 0; process < 2; ++process) {
+    std::vector<pid_t> children(size_t(count), -1);
+    std::vector<int> pipes(size_t(count), -1);
+    for (int process = 0; process < count; ++process) {
         int ends[2];
         if (pipe(ends) != 0) {
             result.firstError = "no pipe";
@@ -60,7 +62,7 @@ inline CConcurrentSaves SaveFromTwoProcesses(
         close(ends[1]);
         pipes[process] = ends[0];
     }
-    for (int process = 0; process < 2; ++process) {
+    for (int process = 0; process < count; ++process) {
         if (children[process] <= 0) {
             result.firstError = "no process";
             continue;
@@ -88,6 +90,12 @@ inline CConcurrentSaves SaveFromTwoProcesses(
         }
     }
     return result;
+}
+
+inline CConcurrentSaves SaveFromTwoProcesses(
+    const std::function<bool(int process, std::string& error)>& save, std::chrono::milliseconds duration)
+{
+    return SaveFromProcesses(2, save, duration);
 }
 
 } // namespace tessellon_test
