@@ -13,13 +13,15 @@
 namespace {
 
 // A name beside the target that no other file has, for the old file while
-// the new one is renamed in.
+// the new one is renamed in; within the file system's limit on names however
+// long the target's own name is.
 std::string KeepingName(const std::string& path)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     const size_t slash = path.rfind('/');
-    std::string name = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".old-";
+    std::string name = path.substr(0, slash + 1) + "."
+        + FitNameForSideFile(path.substr(0, slash), path.substr(slash + 1), 5 + 8) + ".old-";
     for (int i = 0; i < 8; ++i) {
         name += kLetters[random() % (sizeof kLetters - 1)];
     }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -202,6 +203,42 @@ void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders)
     }
 }
 
+void CheckSiteNamesFit(const CProject& project, const CSiteFolders& folders)
+{
+    // The hidden temporary or kept name of a file is this much longer than
+    // its path (".", ".tmp-" and eight letters), with its name cut to fit.
+    constexpr size_t kSideNameExtra = 14;
+    const size_t nameLimit = FileNameLimit(folders.m_strOutputFolder);
+    const auto check = [&](const std::string& path, const std::string& what) {
+        size_t longest = 0;
+        for (size_t start = 0; start < path.size();) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            longest = std::max(longest, end - start);
+            start = end + 1;
+        }
+        if (longest > nameLimit) {
+            throw CGenerateError(what + " has a file or folder name of " + std::to_string(longest)
+                + " bytes; a name may have at most " + std::to_string(nameLimit) + " bytes. Shorten it.");
+        }
+        if (path.size() + kSideNameExtra >= PATH_MAX) {
+            throw CGenerateError(what + " has a path of " + std::to_string(path.size())
+                + " bytes; a path may have at most " + std::to_string(PATH_MAX - 1 - kSideNameExtra)
+                + " bytes. Shorten it.");
+        }
+    };
+    check(folders.m_strOutputFolder, "The output folder");
+    if (folders.HasImageFolder()) {
+        check(folders.m_strImageFolder, "The image folder");
+    }
+    if (folders.HasStyleSheet()) {
+        check(folders.m_strStyleSheetPath, "The style sheet");
+    }
+    int number = 0;
+    for (const CProjectPage& page : project.m_listPages) {
+        check(folders.PagePath(page), "Page " + std::to_string(++number));
+    }
+}
+
 void CheckSiteFoldersAllowed(const CProject& project, const CSiteFolders& folders)
 {
     // The clean step's own words, whichever of the two it would clear.
@@ -270,6 +307,7 @@ bool CSiteGenerator::Generate(bool multiLineStyles)
     m_pFolders = std::make_unique<CSiteFolders>(*m_pProject);
     CheckSiteFoldersAllowed(*m_pProject, *m_pFolders);
     CheckPagePathsDiffer(*m_pProject, *m_pFolders);
+    CheckSiteNamesFit(*m_pProject, *m_pFolders);
 
     ShowProgress("Clearing output folder.", 10);
     ClearOutputFolder();

@@ -139,6 +139,11 @@ std::string CheckFolderMayBeCleared(const std::string& folder);
 // sheet.
 void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders);
 
+// Refuses, with a CGenerateError, a site with a file or folder name longer
+// than the file system allows, or a path longer than the system takes, so
+// that such a run stops before it makes a folder.
+void CheckSiteNamesFit(const CProject& project, const CSiteFolders& folders);
+
 // Refuses, with a CGenerateError, a site whose output folder, image folder
 // or a page's folder is a system or personal folder (IsReservedSystemFolder).
 // Asked before anything is written, so that a first run into a new folder

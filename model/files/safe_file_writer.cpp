@@ -2,7 +2,9 @@
 
 #include "model/files/file_descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -17,10 +19,12 @@ namespace {
 constexpr const char kTempInfix[] = ".tmp-";
 constexpr size_t kTempLetters = 8;
 
-// ".name.tmp-" for the target's file name.
-std::string TempPrefix(const std::string& name)
+// ".name.tmp-" for the target's file name in the folder (the path up to the
+// name). A name near the file system's limit is cut, so that the
+// temporary's name stays within it too.
+std::string TempPrefix(const std::string& folder, const std::string& name)
 {
-    return "." + name + kTempInfix;
+    return "." + FitNameForSideFile(folder, name, sizeof kTempInfix - 1 + kTempLetters) + kTempInfix;
 }
 
 bool IsTempLetter(char c)
@@ -49,6 +53,38 @@ bool SyncFolder(const std::string& folder)
 }
 
 } // namespace
+
+size_t FileNameLimit(std::string folder)
+{
+    for (;;) {
+        errno = 0;
+        const long limit = pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
+        if (limit > 0) {
+            return size_t(limit);
+        }
+        const size_t slash = folder.rfind('/');
+        if ((errno != ENOENT && errno != ENOTDIR) || slash == std::string::npos || folder.empty()) {
+            return NAME_MAX;
+        }
+        folder.resize(slash);
+    }
+}
+
+std::string FitNameForSideFile(const std::string& folder, const std::string& name, size_t extra)
+{
+    // The dot before the name counts too; a byte of the name stays.
+    const size_t limit = FileNameLimit(folder);
+    const size_t room = limit > extra + 2 ? limit - extra - 1 : 1;
+    if (name.size() <= room) {
+        return name;
+    }
+    // Cut at the start of a character, never inside its UTF-8 sequence.
+    size_t end = room;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return name.substr(0, end);
+}
 
 CSafeFileWriter::~CSafeFileWriter()
 {
@@ -115,7 +151,7 @@ bool CSafeFileWriter::OpenNamed(const std::string& folder, const std::string& na
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/" + TempPrefix(name);
+        temp = folder + "/" + TempPrefix(folder, name);
         for (size_t i = 0; i < kTempLetters; ++i) {
             temp += kLetters[random() % (sizeof kLetters - 1)];
         }
@@ -183,8 +219,8 @@ bool CSafeFileWriter::WriteAll(const char* bytes, size_t size)
 bool CSafeFileWriter::GiveName()
 {
     const size_t nameStart = m_strPath.rfind('/');
-    const std::string prefix
-        = m_strPath.substr(0, nameStart + 1) + TempPrefix(m_strPath.substr(nameStart + 1));
+    const std::string folder = m_strPath.substr(0, nameStart);
+    const std::string prefix = folder + "/" + TempPrefix(folder, m_strPath.substr(nameStart + 1));
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
@@ -306,7 +342,7 @@ int RemoveStaleTemporaryFiles(const std::string& path)
         return 0;
     }
     const std::string folder = path.substr(0, nameStart);
-    const std::string prefix = TempPrefix(path.substr(nameStart + 1));
+    const std::string prefix = TempPrefix(folder, path.substr(nameStart + 1));
     DIR* listing = opendir(folder.empty() ? "/" : folder.c_str());
     if (!listing) {
         return 0;

@@ -108,7 +108,18 @@ private:
 bool ReplaceFileContent(const std::string& path, const void* data, size_t size, std::string* error = nullptr,
     CSafeFileWriter::Sync sync = CSafeFileWriter::Sync::kEachFile);
 
+// The longest file name, in bytes, that the file system holding the folder
+// allows (the folder's nearest existing parent's while it does not exist).
+size_t FileNameLimit(std::string folder);
+
+// The name of a file in the folder, cut where needed so that a hidden name
+// made of a dot, it and `extra` more bytes stays within the file system's
+// limit on names there: the temporary beside a file whose name is as long
+// as allowed must still be made.
+std::string FitNameForSideFile(const std::string& folder, const std::string& name, size_t extra);
+
 // The temporaries that saves of the file at path leave while they run
-// (".name.tmp-" and 8 letters, in the same folder), which no running save
-// holds: what a killed save left behind. Removes them; the count removed.
+// (".name.tmp-" and 8 letters in the same folder, the name cut by
+// FitNameForSideFile), which no running save holds: what a killed save
+// left behind. Removes them; the count removed.
 int RemoveStaleTemporaryFiles(const std::string& path);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <map>
 #include <regex>
@@ -21,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -284,6 +286,78 @@ TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
     // The pages renamed before the failure were put back.
     EXPECT_EQ(Read("style.css"), oldSheet);
     EXPECT_EQ(Read("index.html"), oldPage);
+}
+
+// The fault: a page name 242 to 255 bytes long was refused ("File name too
+// long") although the file system takes it: the temporary's name was 14
+// bytes longer. Written twice, so that the second run keeps the old page
+// under a hidden name too; the last name's cut falls inside a character.
+TEST_F(SiteGeneration, Regression_PageNamesUpToTheFileSystemsLimitAreWritten)
+{
+    const long limit = pathconf(m_scratch.Root().c_str(), _PC_NAME_MAX);
+    ASSERT_GE(limit, 255);
+    std::string accented;
+    while (accented.size() + 5 < 255) {
+        accented += "\xC3\xA9";
+    }
+    const std::string names[] = { std::string(237, 'a') + ".html", std::string(size_t(limit) - 5, 'b') + ".html",
+        accented + ".html" };
+    Fill();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        m_pProject->GetPage(0)->m_strFileName = name;
+        for (const char* title : { "First", "Second" }) {
+            m_pProject->GetPage(0)->m_strTitle = title;
+            Generate();
+            EXPECT_NE(Read(name).find(std::string("<title>") + title + "</title>"), std::string::npos);
+        }
+        for (const auto& [file, content] : SnapshotTree(Output())) {
+            EXPECT_NE(fs::path(file).filename().string().front(), '.') << "left behind: " << file;
+        }
+    }
+}
+
+// The fault: a run refused for a name the file system does not take said
+// "No file of the site was changed" after it had made the output folder,
+// the image folder and the page's sub-folders.
+TEST_F(SiteGeneration, Regression_ANameOrPathTooLongIsRefusedBeforeAnyFolderIsMade)
+{
+    const size_t limit = size_t(pathconf(m_scratch.Root().c_str(), _PC_NAME_MAX));
+    std::string deep = "a";
+    while (deep.size() < 4200) {
+        deep += "/a";
+    }
+    const struct
+    {
+        std::string subFolder;
+        std::string name;
+        std::string message;
+    } cases[] = {
+        { "new/sub", std::string(limit - 4, 'c') + ".html",
+            "Page 2 has a file or folder name of " + std::to_string(limit + 1) + " bytes; a name may have at most "
+                + std::to_string(limit) + " bytes. Shorten it." },
+        { "new/" + std::string(limit + 1, 's'), "about.html",
+            "Page 2 has a file or folder name of " + std::to_string(limit + 1) + " bytes; a name may have at most "
+                + std::to_string(limit) + " bytes. Shorten it." },
+        { deep, "about.html",
+            "Page 2 has a path of " + std::to_string(Output().size() + deep.size() + 12)
+                + " bytes; a path may have at most " + std::to_string(PATH_MAX - 15) + " bytes. Shorten it." },
+    };
+    Fill();
+    for (const auto& [subFolder, name, message] : cases) {
+        SCOPED_TRACE(message);
+        CProjectPage& page = *m_pProject->GetPage(1);
+        page.m_strSubPath = subFolder;
+        page.m_strFileName = name;
+        CSiteGenerator generator(m_pProject.get(), {}, nullptr);
+        try {
+            generator.Generate(false);
+            ADD_FAILURE() << "a name the file system refuses was taken";
+        } catch (const CGenerateError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+        EXPECT_FALSE(fs::exists(Output()));
+    }
 }
 
 TEST_F(SiteGeneration, NamesFromTheProjectFileNeverLeadOutOfTheOutputFolder)
