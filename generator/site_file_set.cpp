@@ -2,31 +2,16 @@
 #include "generator/site_file_set.h"
 
 #include "generator/generate_error.h"
+#include "model/files/kept_old_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
-
-// A name beside the target that no other file has, for the old file while
-// the new one is renamed in; within the file system's limit on names however
-// long the target's own name is.
-std::string KeepingName(const std::string& path)
-{
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    const size_t slash = path.rfind('/');
-    std::string name = path.substr(0, slash + 1) + "."
-        + FitNameForSideFile(path.substr(0, slash), path.substr(slash + 1), 5 + 8) + ".old-";
-    for (int i = 0; i < 8; ++i) {
-        name += kLetters[random() % (sizeof kLetters - 1)];
-    }
-    return name;
-}
 
 // Gives the file at the path a second name, kept, for as long as the new
 // file is renamed in; kept stays empty when there is no old file. Returns 0
@@ -46,7 +31,7 @@ int KeepOldFile(const std::string& path, std::string& kept)
         if (S_ISDIR(info.st_mode)) {
             return EISDIR;
         }
-        kept = KeepingName(path);
+        kept = MakeKeptFileName(path);
         if (link(path.c_str(), kept.c_str()) == 0) {
             return 0;
         }
@@ -105,6 +90,13 @@ void CSiteFileSet::Commit()
     };
     std::vector<CRenamed> renamed;
     std::string failure;
+    std::vector<std::string> folders;
+    for (const CEntry& entry : m_vecEntries) {
+        folders.push_back(entry.m_strPath.substr(0, entry.m_strPath.rfind('/')));
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    const CKeptFilesLock hold(folders);
     for (CEntry& entry : m_vecEntries) {
         std::string kept;
         const int error = KeepOldFile(entry.m_strPath, kept);

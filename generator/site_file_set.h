@@ -3,7 +3,9 @@
 // only when all of them are written are they renamed into place. They are
 // not synced one by one: the generator syncs the site once at its end. Should
 // a rename fail, the files already renamed are put back, so the site's
-// pages always fit its style sheet: all old or all new.
+// pages always fit its style sheet: all old or all new. The old files keep
+// a hidden second name until then (kept_old_files.h), which the next run
+// clears should this one be killed.
 #pragma once
 
 #include "model/files/safe_file_writer.h"

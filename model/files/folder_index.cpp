@@ -1,6 +1,7 @@
 #include "model/files/folder_index.h"
 
 #include "model/files/file_routines.h"
+#include "model/files/kept_old_files.h"
 #include "model/files/safe_file_writer.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ CFolderIndex::CFolderIndex(std::string folder)
         }
         if (const std::optional<std::string> target = TemporaryTarget(name)) {
             temporaryTargets.insert(*target);
+        } else if (IsKeptFileName(name)) {
+            m_vecKeptNames.push_back(name);
         }
         m_taken.insert(name);
         if (type == DT_REG) {
@@ -94,17 +97,17 @@ CFolderIndex::CFolderIndex(std::string folder)
 
 void CFolderIndex::RemoveStaleTemporaries()
 {
-    if (m_vecTemporaryTargets.empty()) {
+    if (m_vecTemporaryTargets.empty() && m_vecKeptNames.empty()) {
         return;
     }
-    for (const std::string& target : m_vecTemporaryTargets) {
+    for (const std::string& target : std::exchange(m_vecTemporaryTargets, {})) {
         RemoveStaleTemporaryFiles(m_strFolder + "/" + target);
     }
-    m_vecTemporaryTargets.clear();
-    // What is left of the temporaries belongs to saves still running.
+    RemoveStaleKeptFiles(m_strFolder, std::exchange(m_vecKeptNames, {}));
+    // What is left of them belongs to saves and runs still running.
     for (CFile& file : m_vecFiles) {
         struct stat info;
-        if (!file.m_bRemoved && TemporaryTarget(file.m_strName)
+        if (!file.m_bRemoved && (TemporaryTarget(file.m_strName) || IsKeptFileName(file.m_strName))
             && lstat((m_strFolder + "/" + file.m_strName).c_str(), &info) != 0) {
             Remove(file.m_strName);
         }

@@ -33,8 +33,10 @@ public:
     explicit CFolderIndex(std::string folder);
 
     // Removes the temporaries that killed saves left in the folder
-    // (RemoveStaleTemporaryFiles), as a run that saves without looking for
-    // them (CSafeFileWriter::Sync::kByCaller) does once per folder.
+    // (RemoveStaleTemporaryFiles) and the old files' second names that
+    // killed site runs left (RemoveStaleKeptFiles), as a run that saves
+    // without looking for them (CSafeFileWriter::Sync::kByCaller) does once
+    // per folder.
     void RemoveStaleTemporaries();
 
     const std::string& Folder() const { return m_strFolder; }
@@ -102,6 +104,7 @@ private:
     std::unordered_map<std::string, std::pair<std::string, int>> m_numbered;
     std::optional<std::pair<timespec, timespec>> m_folderTimes;
     std::vector<std::string> m_vecTemporaryTargets;
+    std::vector<std::string> m_vecKeptNames;
 };
 
 // The digest by which files of the same size are told apart before their

@@ -1,5 +1,6 @@
 #include "generator/generate_error.h"
 #include "generator/preview_page_writer.h"
+#include "generator/site_file_set.h"
 #include "generator/site_generator.h"
 #include "imaging/output/image_output_context.h"
 #include "model/files/known_folders.h"
@@ -9,6 +10,7 @@
 
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/file_signatures.h"
+#include "tests/support/killed_at_rename.h"
 #include "tests/support/limited_program.h"
 #include "tests/support/scratch_folder.h"
 
@@ -286,6 +288,40 @@ TEST_F(SiteGeneration, AFailedWriteLeavesTheOtherFilesWholeAndNoTemporaryFile)
     // The pages renamed before the failure were put back.
     EXPECT_EQ(Read("style.css"), oldSheet);
     EXPECT_EQ(Read("index.html"), oldPage);
+}
+
+// The fault: a run killed between the renames of its pages left the old
+// style sheet under a hidden second name for ever, to be uploaded with the
+// site. The next run clears it, as it clears the killed run's temporaries.
+TEST_F(SiteGeneration, Regression_ARunKilledBetweenItsRenamesLeavesNoHiddenFileAfterTheNextRun)
+{
+    Fill();
+    Generate();
+    const auto hidden = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, content] : SnapshotTree(Output())) {
+            if (fs::path(name).filename().string().front() == '.') {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    const auto killed = RunKilledAtRename(
+        [&] {
+            CSiteFileSet files;
+            files.Add(Output() + "/style.css", "p{color:red}");
+            files.Add(Output() + "/index.html", "<p>new</p>");
+            files.Commit();
+        },
+        1, ERenameKill::kAfterTheRename);
+    ASSERT_EQ(killed, EKillAtRename::kKilled);
+    // The old style sheet's second name, and the page not yet renamed in.
+    const std::vector<std::string> left = hidden();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_TRUE(left[0].starts_with(".index.html.tmp-")) << left[0];
+    EXPECT_TRUE(left[1].starts_with(".style.css.old-")) << left[1];
+    Generate();
+    EXPECT_EQ(hidden(), std::vector<std::string> {});
 }
 
 // The fault: a page name 242 to 255 bytes long was refused ("File name too
