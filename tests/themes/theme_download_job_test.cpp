@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <regex>
+#include <thread>
 
 using namespace theme_server_fixture;
 using namespace tessellon_test;
@@ -427,6 +429,72 @@ TEST_F(ThemeDownloadJobTest, SizeQueriesThatAllHangEndAtTheListDeadline)
     EXPECT_TRUE(m_prompter.Asked().empty());
     EXPECT_EQ(
         m_server.RequestedTargets(), (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3" }));
+}
+
+// The fault: the size queries of a long list, asked one after another,
+// ran out of the list worker's time, and the job ended as though the
+// server could not be reached. Each theme to ask about adds to the time:
+// a list of a few hundred whose sizes come slowly is offered whole.
+TEST_F(ThemeDownloadJobTest, Regression_ALongListGetsTheTimeItsSizeQueriesNeed)
+{
+    constexpr int kThemes = 400;
+    std::string list;
+    for (int i = 1; i <= kThemes; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%08d.t3", i);
+        list += std::string(name) + "\n";
+        // A slow server: the queries together take twice the list's own time.
+        m_server.Serve(std::string("/theme/") + name, [](const CRecordedRequest&) {
+            std::this_thread::sleep_for(10ms);
+            return CLoopbackReply::Ok("a theme's bytes");
+        });
+    }
+    ServeList(list);
+    CThemeServerLimits limits = TestLimits();
+    limits.listJobTime = 2s;
+    limits.listTimePerTheme = 1s;
+    m_prompter.Push(PromptAnswer::No);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    EXPECT_TRUE(view.checkLog.ends_with("\r\nTotal uninstalled themes: 400")) << view.checkLog;
+    EXPECT_EQ(Questions(), std::vector<std::string> { DownloadQuestion(kThemes) });
+}
+
+// A list too long for the time the job has is cut short, but what is
+// known by then is offered, and the log says the rest was not checked.
+TEST_F(ThemeDownloadJobTest, Regression_AListCutShortByTimeOffersWhatIsKnown)
+{
+    constexpr int kThemes = 10000;
+    constexpr int kAnswered = 20;
+    std::string list;
+    for (int i = 1; i <= kThemes; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%08d.t3", i);
+        list += std::string(name) + "\n";
+        if (i <= kAnswered) {
+            ServeTheme(name, ThemeBytes("Theme"));
+        } else if (i == kAnswered + 1) {
+            m_server.Serve(std::string("/theme/") + name, CLoopbackReply::Silent());
+        }
+    }
+    ServeList(list);
+    CThemeServerLimits limits = TestLimits();
+    limits.listJobTime = 5s;
+    limits.listTimePerTheme = 0ms;
+    m_prompter.Push(PromptAnswer::No);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    // However slowly a busy machine asked, the count checked is the count offered.
+    const std::regex cut("\r\nTime ran out after ([0-9]+) of 10000 themes were checked; the others are not "
+                         "offered this time\\.\r\nTotal uninstalled themes: ([0-9]+)$");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(view.checkLog, found, cut)) << view.checkLog;
+    const int checked = std::stoi(found[1]);
+    EXPECT_EQ(found[2], found[1]);
+    EXPECT_GE(checked, 1);
+    EXPECT_LE(checked, kAnswered);
+    EXPECT_EQ(view.checkProgress, 100);
+    EXPECT_EQ(Questions(), std::vector<std::string> { DownloadQuestion(checked) });
 }
 
 // The fault: a download trickling a few bytes a second never ended.

@@ -8,6 +8,7 @@
 #include "model/project/theme_data.h"
 #include "themes/core/theme_list.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -126,6 +127,7 @@ CThemeServerLimits DefaultThemeServerLimits()
     limits.size = limits.list;
     limits.size.maxBodyBytes = kMaxThemeDownloadBytes;
     limits.listJobTime = 2min;
+    limits.listTimePerTheme = 250ms;
     limits.download.connectTimeout = 15s;
     limits.download.stallTime = 30s;
     limits.download.minBytesPerSecond = 256;
@@ -342,7 +344,7 @@ void CThemeDownloadJob::ListThread()
     }
     SetCheckText(20, kConnecting);
 
-    const std::optional<std::chrono::steady_clock::time_point> deadline = JobDeadline(m_limits.listJobTime);
+    std::optional<std::chrono::steady_clock::time_point> deadline = JobDeadline(m_limits.listJobTime);
     CHttpLimits listLimits = m_limits.list;
     listLimits.cancel = &m_bCancel;
     listLimits.deadline = deadline;
@@ -365,33 +367,47 @@ void CThemeDownloadJob::ListThread()
     SetCheckText(
         60, "Total themes on the server: " + std::to_string(total) + "\r\nGet the themes information...");
 
+    if (deadline) {
+        const auto toAsk = std::count_if(
+            names.begin(), names.end(), [&](const std::string& name) { return !installed.contains(name); });
+        *deadline += toAsk * m_limits.listTimePerTheme;
+    }
     CHttpLimits sizeLimits = m_limits.size;
     sizeLimits.cancel = &m_bCancel;
     sizeLimits.deadline = deadline;
     std::vector<uint64_t> sizes(names.size(), 0);
     int count = 0;
-    for (int i = 0; i < total; ++i) {
-        SetCheckText(60 + i * 40 / total, ".");
+    int checked = 0;
+    for (; checked < total; ++checked) {
+        SetCheckText(60 + checked * 40 / total, ".");
         if (m_bCancel) {
             return;
         }
-        if (!installed.contains(names[i])) {
+        if (!installed.contains(names[checked])) {
             uint64_t size = 0;
             const CHttpResult queried
-                = HttpQuerySize(m_strServerBase + "/theme/" + names[i], sizeLimits, size);
+                = HttpQuerySize(m_strServerBase + "/theme/" + names[checked], sizeLimits, size);
             if (queried.Succeeded()) {
-                sizes[i] = size;
+                sizes[checked] = size;
             } else if (queried.failure == EHttpFailure::TimedOut && deadline
                 && std::chrono::steady_clock::now() >= *deadline) {
-                // A server too slow to list its themes in time is one that
-                // could not be reached.
-                SetCheckText(100, std::string("\r\n") + kConnectError);
-                return;
+                break;
             }
         }
-        if (sizes[i] != 0) {
+        if (sizes[checked] != 0) {
             ++count;
         }
+    }
+    if (checked < total) {
+        // A server too slow to tell a single size in time is one that
+        // could not be reached; otherwise what is known is offered.
+        if (count == 0) {
+            SetCheckText(100, std::string("\r\n") + kConnectError);
+            return;
+        }
+        SetCheckText(100,
+            "\r\nTime ran out after " + std::to_string(checked) + " of " + std::to_string(total)
+                + " themes were checked; the others are not offered this time.");
     }
     {
         std::lock_guard lock(m_mutex);

@@ -58,12 +58,16 @@ struct CThemeServerLimits
     // query, and all the downloads; 0 for no limit.
     std::chrono::milliseconds listJobTime { 0 };
     std::chrono::milliseconds downloadJobTime { 0 };
+    // Each theme whose size is to be asked adds this much to the list
+    // worker's time, so that a long list gets the time it needs.
+    std::chrono::milliseconds listTimePerTheme { 0 };
 };
 
 // Connect 15 s everywhere; the list and size queries 60 s each and 2
-// minutes in all; a download fails when it receives less than 256 bytes a
-// second over 30 s, receives 10 240 bytes a second at most, and all
-// downloads end within an hour; up to 3 redirects.
+// minutes in all, a quarter of a second more for each size to ask; a
+// download fails when it receives less than 256 bytes a second over 30 s,
+// receives 10 240 bytes a second at most, and all downloads end within an
+// hour; up to 3 redirects.
 CThemeServerLimits DefaultThemeServerLimits();
 
 // What the window shows, copied out by Poll.
