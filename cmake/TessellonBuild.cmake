@@ -26,8 +26,9 @@ option(TESSELLON_UNITY_BUILD "Compile the sources of each library and test progr
 set(TESSELLON_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in the unity builds")
 
 # Sources that give a helper, table or case type with internal linkage the
-# same name as another source of their target does, and test sources whose
+# same name as another source of their target does, test sources whose
 # fixtures have internal linkage (GCC warns when one is not the main file),
+# and test sources whose headers use names that X11's macros take (Status),
 # are compiled on their own, outside the batches: the files below, and every source of the
 # folders below (each element page declares its own kKinds and kRows).
 set(TESSELLON_UNITY_SKIP_FOLDERS
@@ -79,7 +80,8 @@ set(TESSELLON_UNITY_SKIP
   tests/themes/global_colour_test.cpp
   tests/themes_window/colour_picker_gui_test.cpp
   tests/themes_window/global_color_gui_test.cpp
-  tests/themes_window/theme_window_gui_test.cpp)
+  tests/themes_window/theme_window_gui_test.cpp
+  tests/window_manager/theme_download_test.cpp)
 list(TRANSFORM TESSELLON_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/)
 foreach(folder IN LISTS TESSELLON_UNITY_SKIP_FOLDERS)
   file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

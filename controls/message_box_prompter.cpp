@@ -1,7 +1,24 @@
 // The message boxes over wxMessageDialog.
 #include "controls/message_box_prompter.h"
 
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
+
+namespace {
+
+// The modal window running now, the last opened where one opened another:
+// a question asked while it runs is its question, whichever object asks.
+wxWindow* RunningModalWindow()
+{
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsModal() && dialog->IsShown()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 long MessageDialogStyle(PromptIcon icon, PromptButtons buttons)
 {
@@ -53,7 +70,9 @@ PromptAnswer AnswerFromDialogResult(int result, PromptButtons buttons)
 
 PromptAnswer CMessageBoxPrompter::Ask(const std::string& text, PromptIcon icon, PromptButtons buttons)
 {
+    // Over the window that asks, not over the main window away from it.
+    wxWindow* modal = RunningModalWindow();
     wxMessageDialog dialog(
-        m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
+        modal ? modal : m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
     return AnswerFromDialogResult(dialog.ShowModal(), buttons);
 }

@@ -9,7 +9,8 @@ class wxWindow;
 class CMessageBoxPrompter : public IQuestionPrompter
 {
 public:
-    // The boxes are centred on the parent; null centres them on the screen.
+    // The boxes are centred on the parent, or on the modal window running
+    // when they are asked; null centres them on the screen.
     explicit CMessageBoxPrompter(wxWindow* parent = nullptr)
         : m_parent(parent)
     {

@@ -43,11 +43,27 @@ int CDialogMsg::ShowModal()
     return wxDialog::ShowModal();
 }
 
+void CDialogMsg::ShowPassing(const std::string& text)
+{
+    m_text = wxString::FromUTF8(text);
+    m_fade = CToastFade();
+    if (!IsShown()) {
+        CentreOnParent();
+        ShowWithoutActivating();
+    }
+    Refresh(false);
+    m_timer.Start(100);
+}
+
 void CDialogMsg::OnTimer(wxTimerEvent&)
 {
     if (m_fade.Tick()) {
         m_timer.Stop();
-        EndModal(wxID_OK);
+        if (IsModal()) {
+            EndModal(wxID_OK);
+        } else {
+            Hide();
+        }
         return;
     }
     Refresh(false);
@@ -68,8 +84,23 @@ void CDialogMsg::OnPaint(wxPaintEvent&)
     dc.DrawText(m_text, (client.x - text.x) / 2, (client.y - text.y) / 2);
 }
 
+CToastMessageDisplay::~CToastMessageDisplay()
+{
+    if (m_passing) {
+        m_passing->Destroy();
+    }
+}
+
 void CToastMessageDisplay::ShowStatusMessage(const std::string& message)
 {
     CDialogMsg toast(m_parent, message);
     toast.ShowModal();
+}
+
+void CToastMessageDisplay::ShowPassingStatusMessage(const std::string& message)
+{
+    if (!m_passing) {
+        m_passing = new CDialogMsg(m_parent, message);
+    }
+    m_passing->ShowPassing(message);
 }

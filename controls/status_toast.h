@@ -1,6 +1,7 @@
 // The status toast: a borderless picture with one line of bold text ("Project
 // saved.") that fades from black towards grey and closes itself after eight
-// tenths of a second. Model code reaches it through IMessageDisplay.
+// tenths of a second. Model code reaches it through IMessageDisplay: shown
+// modally, or passing, without taking the focus or disabling a window.
 #pragma once
 
 #include "model/files/message_display.h"
@@ -8,6 +9,7 @@
 #include <wx/bmpbndl.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <string>
 
@@ -31,6 +33,10 @@ public:
     CDialogMsg(wxWindow* parent, const std::string& text);
 
     int ShowModal() override;
+    // Shows the text without taking the focus and returns at once; the
+    // toast hides itself at the end of its fade. Shown again while it
+    // shows, it takes the new text and fades from the start.
+    void ShowPassing(const std::string& text);
     const CToastFade& GetFade() const { return m_fade; }
 
 private:
@@ -44,7 +50,8 @@ private:
     wxTimer m_timer;
 };
 
-// Shows each message in a toast over the parent and returns once it has gone.
+// Shows each message in a toast over the parent: modally, returning once it
+// has gone, or passing, in one toast kept for them.
 class CToastMessageDisplay : public IMessageDisplay
 {
 public:
@@ -52,8 +59,12 @@ public:
         : m_parent(parent)
     {
     }
+    ~CToastMessageDisplay() override;
     void ShowStatusMessage(const std::string& message) override;
+    void ShowPassingStatusMessage(const std::string& message) override;
 
 private:
     wxWindow* m_parent;
+    // Goes with its parent, or with the display.
+    wxWeakRef<CDialogMsg> m_passing;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/dialog_buttons.h"
 #include "themes/core/theme_download_job.h"
+#include "themes/core/theme_log_feed.h"
 
 #include <wx/gauge.h>
 #include <wx/sizer.h>
@@ -16,6 +17,23 @@ wxString Shown(const std::string& text)
     wxString shown = wxString::FromUTF8(text);
     shown.Replace("\r\n", "\n");
     return shown;
+}
+
+// Shows the job's log in the edit again, changing only what changed.
+void ShowLog(wxTextCtrl* edit, CThemeLogFeed& feed, const CThemeDownloadUpdate& update)
+{
+    const CThemeLogFeed::CChange change = feed.Take(update.strLog, update.nLogEnd);
+    if (change.bReplace) {
+        edit->ChangeValue(Shown(change.text));
+        return;
+    }
+    // The log drops whole lines, so no line end is cut in two.
+    if (!change.dropped.empty()) {
+        edit->Remove(0, long(Shown(change.dropped).length()));
+    }
+    if (!change.appended.empty()) {
+        edit->AppendText(Shown(change.appended));
+    }
 }
 
 } // namespace
@@ -92,7 +110,7 @@ void CDialogThemeDownload::PollJob()
         return;
     }
     if (update.bCheckChanged) {
-        m_pCheckLog->ChangeValue(Shown(update.strLog));
+        ShowLog(m_pCheckLog, m_checkLogFeed, update);
         m_pCheckBar->SetValue(update.nCheckProgress);
     }
     if (update.bDownloadChanged) {
@@ -100,11 +118,22 @@ void CDialogThemeDownload::PollJob()
         m_pTotalBar->SetValue(update.nTotalProgress);
         m_pCurrentTheme->ChangeValue(Shown(update.strCurrentTheme));
         m_pCurrentBar->SetValue(update.nCurrentProgress);
-        m_pDownloadLog->ChangeValue(Shown(update.strLog));
+        ShowLog(m_pDownloadLog, m_downloadLogFeed, update);
         m_pDownloadLog->SetInsertionPointEnd();
         m_pDownloadLog->ShowPosition(m_pDownloadLog->GetLastPosition());
     }
-    if (update.bRefreshThemeList && m_fnThemeInstalled) {
+    m_bRefreshPending = m_bRefreshPending || update.bRefreshThemeList;
+    if (m_bRefreshPending
+        && (std::chrono::steady_clock::now() - m_lastRefresh >= kRefreshInterval || !m_pJob->IsBusy())) {
+        RefreshThemeList();
+    }
+}
+
+void CDialogThemeDownload::RefreshThemeList()
+{
+    m_bRefreshPending = false;
+    m_lastRefresh = std::chrono::steady_clock::now();
+    if (m_fnThemeInstalled) {
         m_fnThemeInstalled();
     }
 }
@@ -120,5 +149,9 @@ void CDialogThemeDownload::FinishAndClose(int id)
         EndModal(id);
     } else {
         Hide();
+    }
+    // The window goes first: the list takes a moment to read.
+    if (m_bRefreshPending) {
+        RefreshThemeList();
     }
 }

@@ -1,14 +1,21 @@
 // "Themes on Internet" (314): the theme download job's window. A 100 ms
 // timer polls the job and shows its texts and bars; the job asks its
-// questions and shows the installation toast from that poll, on the main
-// thread. OK, Cancel and closing cancel the job and close the window at
-// once: the workers end at their next checkpoint in the background, and
-// whoever takes the job from the window (ReleaseJob) waits for them later.
+// questions (over this window) and shows the installation toast in passing
+// from that poll, on the main thread. The logs get only what changed
+// (CThemeLogFeed), and the theme list is read again at most every
+// kRefreshInterval while themes are installed and once more when the job or
+// the window ends, so that the window's thread stays free for the user.
+// OK, Cancel and closing cancel the job and close the window at once: the
+// workers end at their next checkpoint in the background, and whoever takes
+// the job from the window (ReleaseJob) waits for them later.
 #pragma once
+
+#include "themes/core/theme_log_feed.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -49,11 +56,20 @@ public:
     wxGauge* Bar(int id) const;
 
 private:
+    // Reading every theme file's header again after each of thousands of
+    // installs would keep the window's thread from the user's clicks.
+    static constexpr std::chrono::milliseconds kRefreshInterval { 400 };
+
+    void RefreshThemeList();
+
     std::unique_ptr<CThemeDownloadJob> m_pJob;
     std::function<void()> m_fnThemeInstalled;
     wxTimer m_timer;
     bool m_bPolling = false;
     bool m_bFinished = false;
+    // Installed themes not yet in the theme list, and when it was last read.
+    bool m_bRefreshPending = false;
+    std::chrono::steady_clock::time_point m_lastRefresh;
     wxGauge* m_pCheckBar = nullptr;
     wxTextCtrl* m_pCheckLog = nullptr;
     wxTextCtrl* m_pCounter = nullptr;
@@ -61,4 +77,6 @@ private:
     wxTextCtrl* m_pCurrentTheme = nullptr;
     wxGauge* m_pCurrentBar = nullptr;
     wxTextCtrl* m_pDownloadLog = nullptr;
+    CThemeLogFeed m_checkLogFeed;
+    CThemeLogFeed m_downloadLogFeed;
 };

@@ -19,6 +19,12 @@ CStderrMessageDisplay g_stderrDisplay;
 // The theme download thread shows its toast too, so the pointer is atomic.
 std::atomic<IMessageDisplay*> g_pMessageDisplay { nullptr };
 
+IMessageDisplay& CurrentDisplay()
+{
+    IMessageDisplay* display = g_pMessageDisplay.load();
+    return display != nullptr ? *display : g_stderrDisplay;
+}
+
 } // namespace
 
 void SetMessageDisplay(IMessageDisplay* display)
@@ -28,7 +34,10 @@ void SetMessageDisplay(IMessageDisplay* display)
 
 void ShowMessageDialog(std::string message)
 {
-    IMessageDisplay* display = g_pMessageDisplay.load();
-    (display != nullptr ? *display : static_cast<IMessageDisplay&>(g_stderrDisplay))
-        .ShowStatusMessage(message);
+    CurrentDisplay().ShowStatusMessage(message);
+}
+
+void ShowPassingMessage(std::string message)
+{
+    CurrentDisplay().ShowPassingStatusMessage(message);
 }

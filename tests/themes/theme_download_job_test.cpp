@@ -5,6 +5,7 @@
 
 #include "model/project/theme_data.h"
 #include "themes/core/theme_list.h"
+#include "themes/core/theme_log_feed.h"
 
 #include <cstdio>
 #include <ctime>
@@ -677,6 +678,46 @@ TEST(ThemeLog, KeepsItsLastBytesFromALineStart)
     EXPECT_EQ(longLine, "");
     AppendThemeLog(longLine, "next\r\n");
     EXPECT_EQ(longLine, "next\r\n");
+}
+
+// An edit fed only the changes shows the log as it is, while the log grows
+// past its limit and drops lines from its front, and after it was emptied.
+TEST(ThemeLogFeed, TheChangesAddUpToTheLog)
+{
+    std::string log;
+    uint64_t end = 0;
+    std::string edit;
+    CThemeLogFeed feed;
+    int replaced = 0;
+    const auto show = [&] {
+        const CThemeLogFeed::CChange change = feed.Take(log, end);
+        if (change.bReplace) {
+            edit = change.text;
+            ++replaced;
+            return;
+        }
+        ASSERT_TRUE(edit.starts_with(change.dropped));
+        edit = edit.substr(change.dropped.size()) + change.appended;
+    };
+    const auto append = [&](const std::string& text) {
+        AppendThemeLog(log, text);
+        end += text.size();
+    };
+    for (int i = 0; i < 3000; ++i) {
+        append("Downloading the theme " + std::to_string(i) + "...\r\n");
+        append(i % 7 == 0 ? "." : "A theme successfully installed.\r\n");
+        if (i % 13 == 0) {
+            show();
+            ASSERT_EQ(edit, log) << i;
+        }
+    }
+    EXPECT_EQ(replaced, 1);
+    log.clear();
+    append("Start downloading...\r\n");
+    show();
+    EXPECT_EQ(edit, log);
+    show();
+    EXPECT_EQ(edit, log);
 }
 
 } // namespace

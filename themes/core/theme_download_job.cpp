@@ -245,6 +245,7 @@ CThemeDownloadUpdate CThemeDownloadJob::Poll()
         }
         if (update.bCheckChanged || update.bDownloadChanged) {
             update.strLog = m_strLog;
+            update.nLogEnd = m_nLogEnd;
         }
         if (m_bRefreshThemeList) {
             update.bRefreshThemeList = true;
@@ -260,8 +261,9 @@ CThemeDownloadUpdate CThemeDownloadJob::Poll()
             count = m_nUninstalledThemes;
         }
     }
+    // The window stays the user's meanwhile: its Cancel must take a click.
     if (update.bRefreshThemeList) {
-        ShowMessageDialog(kInstalled);
+        ShowPassingMessage(kInstalled);
     }
     if (!ask) {
         return update;
@@ -293,6 +295,7 @@ void CThemeDownloadJob::SetCheckText(int progress, const std::string& text)
         std::lock_guard lock(m_mutex);
         m_nCheckProgress = progress;
         AppendThemeLog(m_strLog, text);
+        m_nLogEnd += text.size();
         m_bCheckTextChanged = true;
     }
     Notify();
@@ -303,6 +306,7 @@ void CThemeDownloadJob::AppendDownloadLog(const std::string& text)
     {
         std::lock_guard lock(m_mutex);
         AppendThemeLog(m_strLog, text);
+        m_nLogEnd += text.size();
         m_bDownloadTextChanged = true;
     }
     Notify();

@@ -83,8 +83,10 @@ struct CThemeDownloadUpdate
     int nTotalProgress = 0;
     std::string strCurrentTheme;
     int nCurrentProgress = 0;
-    // The shared log, when either group changed.
+    // The shared log, when either group changed, and how many bytes were
+    // ever appended to it: where its end lies in all the job logged.
     std::string strLog;
+    uint64_t nLogEnd = 0;
     // A theme was installed since the last poll: the theme list needs
     // refreshing.
     bool bRefreshThemeList = false;
@@ -109,7 +111,8 @@ public:
     // worker has ended and its last texts were copied out, asks the
     // question (no new theme, or whether to download them) and on Yes
     // starts the download worker. A theme installed since the last poll
-    // shows the status message "A theme successfully installed.".
+    // shows the status message "A theme successfully installed." in
+    // passing (ShowPassingMessage), so the window keeps its clicks.
     CThemeDownloadUpdate Poll();
 
     // Tells both workers to stop at their next checkpoint, without waiting
@@ -150,6 +153,7 @@ private:
     bool m_bDownloadRunning = false;
     bool m_bQuestionPending = false;
     std::string m_strLog;
+    uint64_t m_nLogEnd = 0;
     int m_nCheckProgress = 0;
     bool m_bCheckTextChanged = false;
     std::string m_strCounter;
