@@ -432,59 +432,54 @@ TEST_F(ThemeDownloadJobTest, SizeQueriesThatAllHangEndAtTheListDeadline)
         m_server.RequestedTargets(), (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3" }));
 }
 
+// A run with the list worker's time and the time each size to ask adds,
+// answering No to the question.
+class ThemeListTimeTest : public ThemeServerTest
+{
+protected:
+    CJobView RunListWithin(std::chrono::milliseconds listTime, std::chrono::milliseconds perTheme)
+    {
+        CThemeServerLimits limits = TestLimits();
+        limits.listJobTime = listTime;
+        limits.listTimePerTheme = perTheme;
+        m_prompter.Push(PromptAnswer::No);
+        CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+        return Run(job);
+    }
+};
+
 // The fault: the size queries of a long list, asked one after another,
 // ran out of the list worker's time, and the job ended as though the
 // server could not be reached. Each theme to ask about adds to the time:
 // a list of a few hundred whose sizes come slowly is offered whole.
-TEST_F(ThemeDownloadJobTest, Regression_ALongListGetsTheTimeItsSizeQueriesNeed)
+TEST_F(ThemeListTimeTest, Regression_ALongListGetsTheTimeItsSizeQueriesNeed)
 {
     constexpr int kThemes = 400;
-    std::string list;
     for (int i = 1; i <= kThemes; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%08d.t3", i);
-        list += std::string(name) + "\n";
         // A slow server: the queries together take twice the list's own time.
-        m_server.Serve(std::string("/theme/") + name, [](const CRecordedRequest&) {
+        m_server.Serve("/theme/" + NumberedThemeName(i), [](const CRecordedRequest&) {
             std::this_thread::sleep_for(10ms);
             return CLoopbackReply::Ok("a theme's bytes");
         });
     }
-    ServeList(list);
-    CThemeServerLimits limits = TestLimits();
-    limits.listJobTime = 2s;
-    limits.listTimePerTheme = 1s;
-    m_prompter.Push(PromptAnswer::No);
-    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
-    const CJobView view = Run(job);
+    ServeList(NumberedThemeList(kThemes));
+    const CJobView view = RunListWithin(2s, 1s);
     EXPECT_TRUE(view.checkLog.ends_with("\r\nTotal uninstalled themes: 400")) << view.checkLog;
     EXPECT_EQ(Questions(), std::vector<std::string> { DownloadQuestion(kThemes) });
 }
 
 // A list too long for the time the job has is cut short, but what is
 // known by then is offered, and the log says the rest was not checked.
-TEST_F(ThemeDownloadJobTest, Regression_AListCutShortByTimeOffersWhatIsKnown)
+TEST_F(ThemeListTimeTest, Regression_AListCutShortByTimeOffersWhatIsKnown)
 {
     constexpr int kThemes = 10000;
     constexpr int kAnswered = 20;
-    std::string list;
-    for (int i = 1; i <= kThemes; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%08d.t3", i);
-        list += std::string(name) + "\n";
-        if (i <= kAnswered) {
-            ServeTheme(name, ThemeBytes("Theme"));
-        } else if (i == kAnswered + 1) {
-            m_server.Serve(std::string("/theme/") + name, CLoopbackReply::Silent());
-        }
+    for (int i = 1; i <= kAnswered; ++i) {
+        ServeTheme(NumberedThemeName(i), ThemeBytes("Theme"));
     }
-    ServeList(list);
-    CThemeServerLimits limits = TestLimits();
-    limits.listJobTime = 5s;
-    limits.listTimePerTheme = 0ms;
-    m_prompter.Push(PromptAnswer::No);
-    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
-    const CJobView view = Run(job);
+    m_server.Serve("/theme/" + NumberedThemeName(kAnswered + 1), CLoopbackReply::Silent());
+    ServeList(NumberedThemeList(kThemes));
+    const CJobView view = RunListWithin(5s, 0ms);
     // However slowly a busy machine asked, the count checked is the count offered.
     const std::regex cut("\r\nTime ran out after ([0-9]+) of 10000 themes were checked; the others are not "
                          "offered this time\\.\r\nTotal uninstalled themes: ([0-9]+)$");

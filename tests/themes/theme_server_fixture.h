@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -62,6 +64,58 @@ private:
     bool m_open = false;
 };
 
+// The loopback server is reached directly, whatever proxy the environment
+// names.
+inline void UseNoProxy(tessellon_test::CEnvironmentOverride& env)
+{
+    for (const char* name : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
+        env.Unset(name);
+    }
+}
+
+// The bytes of a theme exchange file whose theme has a hundred boxes, so
+// that installing a thousand takes a while; written through the file at
+// path.
+inline std::string HundredBoxThemeBytes(const std::string& path)
+{
+    CThemeData theme;
+    theme.m_strName = "Listed";
+    theme.m_pRoot->m_vecChildren.resize(100);
+    EXPECT_TRUE(theme.WriteExchangeFile(path, ""));
+    return tessellon_test::ReadFile(path);
+}
+
+// The server's file name of theme number i, as the program expects them.
+inline std::string NumberedThemeName(int i)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%08d.t3", i);
+    return name;
+}
+
+// The list file of the themes numbered 1 to count.
+inline std::string NumberedThemeList(int count, const std::string& lineEnd = "\n")
+{
+    std::string list;
+    for (int i = 1; i <= count; ++i) {
+        list += NumberedThemeName(i) + lineEnd;
+    }
+    return list;
+}
+
+// Serves the themes numbered 1 to count with the bytes, and their list, and
+// lays each complete in the Download folder: a job asks their sizes and goes
+// straight to installing.
+inline void ServeCompleteDownloads(CLoopbackHttpServer& server, int count, const std::string& bytes)
+{
+    std::filesystem::create_directories(GetDownloadFolder());
+    for (int i = 1; i <= count; ++i) {
+        server.Serve("/theme/" + NumberedThemeName(i), CLoopbackReply::Ok(bytes));
+        tessellon_test::WriteFile(GetDownloadFolder() + "/" + NumberedThemeName(i), bytes);
+    }
+    server.Serve("/theme/theme.txt", CLoopbackReply::Ok(NumberedThemeList(count, "\r\n")));
+}
+
 // Every change a run of the job showed, as the window would have kept it.
 struct CJobView
 {
@@ -94,13 +148,7 @@ struct CJobView
 class ThemeServerTest : public testing::Test
 {
 protected:
-    ThemeServerTest()
-    {
-        for (const char* name :
-            { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
-            m_scratch.Env().Unset(name);
-        }
-    }
+    ThemeServerTest() { UseNoProxy(m_scratch.Env()); }
 
     // The program's limits with short times and no speed cap.
     static CThemeServerLimits TestLimits()

@@ -7,6 +7,7 @@
 #include "model/formats/file_exists.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/themes/theme_server_fixture.h"
 #include "tests/themes/theme_window_fixture.h"
 #include "themes/dialog_theme.h"
 #include "themes/core/md5_checksum.h"
@@ -23,7 +24,6 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
 #include <set>
 
 using namespace theme_window_fixture;
@@ -287,9 +287,7 @@ class ThemeServerGui : public ThemeWindowGui
 protected:
     ThemeServerGui()
     {
-        for (const char* name : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
-            m_scratch.Env().Unset(name);
-        }
+        theme_server_fixture::UseNoProxy(m_scratch.Env());
         m_settings.WriteString("", kThemeServerSetting, m_server.BaseUrl());
         m_settings.WriteString("", kThemeUploadServerSetting, m_server.BaseUrl());
     }
@@ -349,25 +347,10 @@ TEST_F(ThemeServerGui, RefreshDownloadsAndListsTheNewTheme)
 TEST_F(ThemeServerGui, Regression_CancelWhileInstallingClosesAtOnceAndLeavesNoPartialInstall)
 {
     constexpr int kThemes = 1000;
-    // A theme of a hundred boxes: installing a thousand takes a while.
-    CThemeData theme;
-    theme.m_strName = "Listed";
-    theme.m_pRoot->m_vecChildren.resize(100);
-    const std::string source = m_scratch.Path("source.t3");
-    ASSERT_TRUE(theme.WriteExchangeFile(source, ""));
-    const std::string bytes = tessellon_test::ReadFile(source);
     // Every theme lies complete in the Download folder: the job asks the
     // sizes and goes straight to installing.
-    std::string list;
-    fs::create_directories(GetDownloadFolder());
-    for (int i = 1; i <= kThemes; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%08d.t3", i);
-        list += std::string(name) + "\r\n";
-        m_server.Serve(std::string("/theme/") + name, CLoopbackReply::Ok(bytes));
-        tessellon_test::WriteFile(GetDownloadFolder() + "/" + name, bytes);
-    }
-    m_server.Serve("/theme/theme.txt", CLoopbackReply::Ok(list));
+    theme_server_fixture::ServeCompleteDownloads(
+        m_server, kThemes, theme_server_fixture::HundredBoxThemeBytes(m_scratch.Path("source.t3")));
     m_prompter.Push(PromptAnswer::Yes);
 
     const int width = Window().View().GetClientSize().GetWidth();

@@ -5,10 +5,10 @@
 #include "controls/status_toast.h"
 #include "model/files/message_display.h"
 #include "model/files/program_folders.h"
-#include "model/project/theme_data.h"
 #include "shell/program_tool_windows.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/themes/theme_server_fixture.h"
 #include "themes/core/theme_download_job.h"
 #include "themes/core/theme_server_settings.h"
 #include "themes/dialog_theme.h"
@@ -19,7 +19,6 @@
 
 #include <wx/timer.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -27,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using tessellon_test::CLoopbackHttpServer;
-using tessellon_test::CLoopbackReply;
 
 // The message box GTK shows for a question, while one shows.
 GtkWindow* ShownMessageBox()
@@ -76,30 +74,13 @@ class ThemeDownloadUnderWindowManager : public MainWindowUnderWindowManager
 TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstallsAndTheQuestionAsksOverItsWindow)
 {
     constexpr int kThemes = 2000;
-    for (const char* name : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" }) {
-        m_scratch.Env().Unset(name);
-    }
+    theme_server_fixture::UseNoProxy(m_scratch.Env());
     CLoopbackHttpServer server;
     m_settings.WriteString("", kThemeServerSetting, server.BaseUrl());
     // Every theme lies complete in the Download folder: after the question
-    // the job goes straight to installing. A theme of a hundred boxes takes
-    // a while to install.
-    CThemeData theme;
-    theme.m_strName = "Listed";
-    theme.m_pRoot->m_vecChildren.resize(100);
-    const std::string source = m_scratch.Path("source.t3");
-    ASSERT_TRUE(theme.WriteExchangeFile(source, ""));
-    const std::string bytes = tessellon_test::ReadFile(source);
-    fs::create_directories(GetDownloadFolder());
-    std::string list;
-    for (int i = 1; i <= kThemes; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%08d.t3", i);
-        list += std::string(name) + "\r\n";
-        server.Serve(std::string("/theme/") + name, CLoopbackReply::Ok(bytes));
-        tessellon_test::WriteFile(GetDownloadFolder() + "/" + name, bytes);
-    }
-    server.Serve("/theme/theme.txt", CLoopbackReply::Ok(list));
+    // the job goes straight to installing.
+    theme_server_fixture::ServeCompleteDownloads(
+        server, kThemes, theme_server_fixture::HundredBoxThemeBytes(m_scratch.Path("source.t3")));
 
     // The program's own message boxes and toasts, over its shipped data
     // folder, so that it starts without a message.
