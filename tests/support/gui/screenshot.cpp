@@ -23,18 +23,37 @@ namespace {
 // The picture is drawn from the window's own paint, after its children
 // have drawn: the toolkit lays a window out just before it paints it, so
 // the drawing never meets a size still to be given (a label or bar changed
-// by a background job between a wait and the drawing would).
+// by a background job between a wait and the drawing would). A paint the
+// program forces outside the frame (wxWindow::Update after a text changed)
+// may come while a size is still to be given, so only the frame's own paint
+// is taken.
 struct SPaintCapture
 {
     cairo_surface_t* surface = nullptr;
     bool drawing = false;
+    bool inFrame = false;
 };
+
+void FrameStarts(GdkFrameClock*, gpointer data)
+{
+    static_cast<SPaintCapture*>(data)->inFrame = true;
+}
+
+void FrameEnds(GdkFrameClock*, gpointer data)
+{
+    static_cast<SPaintCapture*>(data)->inFrame = false;
+}
 
 gboolean CaptureOnDraw(GtkWidget* widget, cairo_t*, gpointer data)
 {
     auto* capture = static_cast<SPaintCapture*>(data);
     if (capture->surface || capture->drawing)
         return FALSE;
+    if (!capture->inFrame) {
+        // Forced: the next frame lays the window out and paints it again.
+        gtk_widget_queue_draw(widget);
+        return FALSE;
+    }
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (width <= 1 || height <= 1)
@@ -59,10 +78,18 @@ gboolean CaptureOnDraw(GtkWidget* widget, cairo_t*, gpointer data)
 cairo_surface_t* CaptureNextPaint(GtkWidget* widget)
 {
     SPaintCapture capture;
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(widget);
+    if (!clock)
+        return nullptr;
+    // The frame lays the window out after "before-paint" and paints it before "after-paint".
+    const gulong starts = g_signal_connect(clock, "before-paint", G_CALLBACK(FrameStarts), &capture);
+    const gulong ends = g_signal_connect(clock, "after-paint", G_CALLBACK(FrameEnds), &capture);
     const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(CaptureOnDraw), &capture);
     gtk_widget_queue_draw(widget);
     RunEventLoopUntil([&] { return capture.surface != nullptr; });
     g_signal_handler_disconnect(widget, handler);
+    g_signal_handler_disconnect(clock, starts);
+    g_signal_handler_disconnect(clock, ends);
     return capture.surface;
 }
 
