@@ -1,19 +1,23 @@
 // The Theme button in the running program: the page as the user left it
 // becomes the Theme window's "Current" design, so pressing the button (once
 // or twice) keeps every edit, at a first start, after Open and after New,
-// and the generated site holds the edits.
+// and the generated site holds the edits; another page shown under the
+// window becomes "Current" in its turn.
 #include "generator/site_generator.h"
 #include "model/formats/project_file.h"
 #include "model/project/current_box.h"
 #include "model/text/css_text.h"
 #include "shell/main_window_ids.h"
+#include "shell/page_manager.h"
 #include "shell/program_tool_windows.h"
 #include "tests/model/box_test_trees.h"
+#include "tests/shell/page_strip_clicks.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 #include "themes/dialog_global_color.h"
-
+#include "themes/dialog_theme.h"
+#include "themes/theme_view.h"
 
 namespace {
 
@@ -162,5 +166,90 @@ TEST_F(MainWindowThemeButton, AColourPreviewIsNotKeptByTheThemeButton)
     const std::string site = GenerateSite(main, "site");
     EXPECT_NE(site.find(FormatCssColor(RGB(200, 30, 40), false)), std::string::npos);
 }
+
+// How the page the Theme panel was opened on is left for the second page.
+struct SPageLeftCase
+{
+    const char* name;
+    void (*leave)(CPageManager* strip, CScriptedPrompter& prompter);
+};
+
+class MainWindowThemeCurrent : public MainWindowThemeButton, public testing::WithParamInterface<SPageLeftCase>
+{
+protected:
+    // Clicks an entry of the Theme window's list: 0 is Current, 1 Empty.
+    static void ClickTheme(CDialogMain* main, int entry)
+    {
+        auto* theme = dynamic_cast<CDialogTheme*>(main->GetThemeWindow()->GetWindow());
+        ASSERT_NE(theme, nullptr);
+        const CThemeEntry& cell = theme->Controller().Browser().GetList(kThemeAll).at(size_t(entry));
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(wxPoint(cell.m_nX + 40, cell.m_nY + 50));
+        click.SetEventObject(&theme->View());
+        theme->View().ProcessWindowEvent(click);
+        FlushEvents();
+    }
+};
+
+// The fault: "Current" kept the page the Theme panel was opened on, and
+// clicked on another page it wrote the first page's boxes into it.
+TEST_P(MainWindowThemeCurrent, Regression_CurrentIsThePageShownNotTheOneBefore)
+{
+    const std::string path = m_scratch.Path("two pages.kvp");
+    {
+        using namespace boxtest;
+        CProject project(CProject::WorkFolder::kNone);
+        project.AddPage();
+        CLayoutBox first = Group("sitemain", true, 760, 600, { Leaf("content", 760, 600, {}, 0) });
+        CLayoutBox second = Group(
+            "sitemain", false, 900, 400, { Leaf("left", 300, 400, {}, 0), Leaf("right", 600, 400, {}, 0) });
+        first.LinkParents(nullptr);
+        second.LinkParents(nullptr);
+        project.GetPage(0)->m_root = std::move(first);
+        project.GetPage(1)->m_root = std::move(second);
+        ASSERT_TRUE(WriteProjectFile(project, path));
+    }
+    CDialogMain* main = OpenMainWindow();
+    ASSERT_TRUE(main->OpenProjectFile(path));
+    PressPanelButton(main, EPanel::Theme);
+    auto* strip = dynamic_cast<CPageManager*>(main->FindWindow(kIdPageStrip));
+    ASSERT_NE(strip, nullptr);
+    GetParam().leave(strip, m_prompter);
+    CProject& project = main->GetProject();
+    ASSERT_EQ(project.m_pCurrentPage->m_root.m_nWidth, 900);
+
+    ClickTheme(main, 1); // Empty
+    EXPECT_TRUE(project.m_pCurrentPage->m_root.m_vecChildren.empty());
+    ClickTheme(main, 0); // Current
+    SaveWindowScreenshot(main->GetThemeWindow()->GetWindow(), "theme_window_current_of_second_page");
+    EXPECT_TRUE(Has(main, "left"));
+    EXPECT_TRUE(Has(main, "right"));
+    EXPECT_FALSE(Has(main, "content"));
+    EXPECT_EQ(project.m_pCurrentPage->m_root.m_nWidth, 900);
+
+    wxCommandEvent save(wxEVT_BUTTON, kIdSaveButton);
+    main->ProcessWindowEvent(save);
+    CProject saved(CProject::WorkFolder::kNone);
+    ASSERT_TRUE(ReadProjectFile(saved, path));
+    const CProjectPage& second = *saved.GetPage(saved.GetPageCount() - 1);
+    EXPECT_EQ(second.m_root.m_vecChildren.size(), 2u);
+    EXPECT_EQ(second.m_root.m_nWidth, 900);
+    if (saved.GetPageCount() == 2) {
+        EXPECT_EQ(saved.GetPage(0)->m_root.m_vecChildren.at(0).m_strName, "content");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MainWindowThemeCurrent,
+    testing::Values(SPageLeftCase { "TabClicked",
+                        [](CPageManager* strip, CScriptedPrompter&) {
+                            page_strip::Click(strip, page_strip::TabCentre(strip, 1));
+                        } },
+        SPageLeftCase { "PageDeleted",
+            [](CPageManager* strip, CScriptedPrompter& prompter) {
+                prompter.Push(PromptAnswer::Yes);
+                page_strip::Paint(strip);
+                page_strip::Click(strip, page_strip::Centre(strip->GetModel().GetDeleteButton()));
+            } }),
+    [](const testing::TestParamInfo<SPageLeftCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,11 +8,11 @@
 #include "shell/page_manager.h"
 #include "shell/project_dialogs.h"
 #include "tests/model/option_test_support.h"
+#include "tests/shell/page_strip_clicks.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -21,6 +21,8 @@
 #include <filesystem>
 
 namespace {
+
+using namespace page_strip;
 
 // Placeholders, with the Add button's page list answered from a script.
 class CScriptedPageListFactory : public CRecordingToolWindowFactory
@@ -74,40 +76,6 @@ protected:
         return strip;
     }
 
-    // Paints the strip, as the screen would, so that its tabs are placed.
-    static void Paint(CPageManager* strip)
-    {
-        wxBitmap bitmap(strip->GetClientSize());
-        wxMemoryDC dc(bitmap);
-        strip->PaintStrip(dc);
-    }
-
-    static void Mouse(CPageManager* strip, wxEventType type, const wxPoint& at, bool leftDown = false)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.m_leftDown = leftDown;
-        event.SetEventObject(strip);
-        event.SetId(strip->GetId());
-        strip->ProcessWindowEvent(event);
-        FlushEvents();
-    }
-
-    static wxPoint Centre(const RECT& rect)
-    {
-        return wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    }
-    static wxPoint TabCentre(CPageManager* strip, int page)
-    {
-        Paint(strip);
-        return Centre(strip->GetModel().GetTabs().at(size_t(page)).hit);
-    }
-
-    void Click(CPageManager* strip, const wxPoint& at)
-    {
-        Mouse(strip, wxEVT_LEFT_DOWN, at, true);
-        Mouse(strip, wxEVT_LEFT_UP, at);
-    }
     void ChooseFromTabMenu(CPageManager* strip, int page, const wxString& command)
     {
         m_strMenuChoice = command;

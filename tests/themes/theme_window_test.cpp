@@ -83,6 +83,55 @@ TEST_F(ThemeWindowTest, Regression_ThemePanelKeepsThePageAndARestoreThatChangesI
     EXPECT_EQ(m_host.m_calls, (std::vector<std::string> { "modified" }));
 }
 
+// How the page under the Theme window is left for another one.
+struct SPageLeftCase
+{
+    const char* name;
+    void (*leave)(CProject& project);
+};
+
+class ThemeCurrentPageTest : public ThemeWindowTest, public testing::WithParamInterface<SPageLeftCase>
+{
+};
+
+// The fault: Current kept the design of the page the Theme panel was opened
+// on, and wrote it into whatever page was current when it was clicked.
+TEST_P(ThemeCurrentPageTest, Regression_CurrentBelongsToThePageItWasCopiedFrom)
+{
+    CProjectPage& second = *m_project.GetPage(m_project.AddPage());
+    second.m_root.m_strName = "second root";
+    second.m_root.m_nWidth = 700;
+    second.m_root.m_vecChildren.resize(1);
+    second.m_root.LinkParents(nullptr);
+    second.m_background.m_clrGradient1 = RGB(200, 30, 40);
+
+    // The Theme panel on the first page, whose design is then emptied.
+    Controller().SaveCurrentDesign();
+    Controller().RestoreCurrentDesign();
+    Controller().ApplyEntry(1);
+    {
+        CCurrentBox::CChange change(&m_currentBox);
+        GetParam().leave(m_project);
+    }
+    ASSERT_EQ(&Page(), &second);
+    // The page switched to shows its own design: Empty applies to it, and
+    // Current brings it back.
+    EXPECT_EQ(Browser().GetSelected(), 0);
+    Controller().ApplyEntry(1);
+    EXPECT_TRUE(Page().m_root.m_vecChildren.empty());
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(Page().m_root.m_strName, "second root");
+    EXPECT_EQ(Page().m_root.m_nWidth, 700);
+    EXPECT_EQ(Page().m_root.m_vecChildren.size(), 1u);
+    EXPECT_EQ(Page().m_background.m_clrGradient1, RGB(200, 30, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ThemeCurrentPageTest,
+    testing::Values(SPageLeftCase { "Switched", [](CProject& project) { project.SetCurrentPage(1); } },
+        SPageLeftCase {
+            "Deleted", [](CProject& project) { project.DeletePage(project.SelectNeighbourPage()); } }),
+    [](const testing::TestParamInfo<SPageLeftCase>& info) { return std::string(info.param.name); });
+
 struct SFitCase
 {
     const char* name;

@@ -74,6 +74,16 @@ void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
 CThemeWindowController::CThemeWindowController(const SServices& services) : m_services(services)
 {
     MakeEmptyDesign(m_emptyRoot, m_emptyBackground);
+    if (m_services.pCurrentBox) {
+        m_services.pCurrentBox->AddHolder(*this);
+    }
+}
+
+CThemeWindowController::~CThemeWindowController()
+{
+    if (m_services.pCurrentBox) {
+        m_services.pCurrentBox->RemoveHolder(*this);
+    }
 }
 
 void CThemeWindowController::SaveCurrentDesign()
@@ -82,6 +92,21 @@ void CThemeWindowController::SaveCurrentDesign()
     m_currentRoot = page.m_root;
     m_currentRoot.LinkParents(nullptr);
     m_currentBackground = page.m_background;
+    m_pCurrentPage = &page;
+}
+
+void CThemeWindowController::AfterTreeChange()
+{
+    // Every switch of the current page comes with this notice, and the page
+    // switched to was made while the page left still existed: another page
+    // is never at the address copied from.
+    if (!m_pCurrentPage || m_pCurrentPage == m_services.pProject->m_pCurrentPage) {
+        return;
+    }
+    // The new page as it is now is its Current, and it shows that design.
+    SaveCurrentDesign();
+    m_browser.SetSelected(0);
+    m_services.pHost->RepaintView();
 }
 
 void CThemeWindowController::RestoreCurrentDesign()

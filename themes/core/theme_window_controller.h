@@ -7,14 +7,16 @@
 
 #include "model/box/background_style.h"
 #include "model/box/layout_box.h"
+#include "model/project/current_box.h"
 #include "themes/core/theme_browser.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
-class CCurrentBox;
 class CProgressBase;
 class CProject;
+class CProjectPage;
 class IQuestionPrompter;
 class ISettingsStore;
 
@@ -83,13 +85,18 @@ void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background);
 // are kept, one value per installed file's SHA-256 digest.
 inline constexpr char kDownloadedThemeConsentSection[] = "Downloaded Theme Consent";
 
-class CThemeWindowController
+// "Current" belongs to the page it was copied from: when another page
+// becomes current (a page switched, deleted or read anew), that page is
+// copied in its place, so that Current never carries one page's design
+// into another.
+class CThemeWindowController : private ICurrentBoxHolder
 {
 public:
     struct SServices
     {
         CProject* pProject = nullptr;
-        // Told before and after the page's tree is replaced; may be null.
+        // Told before and after the page's tree is replaced, and tells the
+        // controller when another page becomes current; may be null.
         CCurrentBox* pCurrentBox = nullptr;
         IQuestionPrompter* pPrompter = nullptr;
         // Keeps the answers to the downloaded-theme question; may be null
@@ -99,6 +106,9 @@ public:
     };
 
     explicit CThemeWindowController(const SServices& services);
+    ~CThemeWindowController() override;
+    CThemeWindowController(const CThemeWindowController&) = delete;
+    CThemeWindowController& operator=(const CThemeWindowController&) = delete;
 
     CThemeBrowser& Browser() { return m_browser; }
     const CThemeBrowser& Browser() const { return m_browser; }
@@ -128,6 +138,9 @@ public:
     const CLayoutBox& GetEmptyRoot() const { return m_emptyRoot; }
 
 private:
+    // ICurrentBoxHolder: the current page may be another one now.
+    void AfterTreeChange() override;
+
     bool LoadThemeIntoPage(const std::string& path, CProgressBase* progress);
     bool MayApplyDownloadedTheme(const std::string& path);
     void Import();
@@ -146,4 +159,6 @@ private:
     CBackgroundStyle m_emptyBackground;
     CLayoutBox m_currentRoot;
     CBackgroundStyle m_currentBackground;
+    // The page Current was copied from; null before the first copy.
+    const CProjectPage* m_pCurrentPage = nullptr;
 };
