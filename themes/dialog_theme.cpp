@@ -116,12 +116,12 @@ std::optional<std::string> CDialogTheme::ChooseThemeToImport()
     return path;
 }
 
-std::optional<std::string> CDialogTheme::ChooseExportFile()
+std::optional<std::string> CDialogTheme::ChooseExportFile(const std::string& suggested)
 {
     if (m_pDialogHost) {
-        return m_pDialogHost->ChooseExportFile();
+        return m_pDialogHost->ChooseExportFile(suggested);
     }
-    return ChooseThemeExportFile(this);
+    return ShowThemeSaveDialog(this, suggested);
 }
 
 std::optional<CThemeExportValues> CDialogTheme::EditExport(const CThemeExportValues& values)
@@ -129,7 +129,9 @@ std::optional<CThemeExportValues> CDialogTheme::EditExport(const CThemeExportVal
     if (m_pDialogHost) {
         return m_pDialogHost->EditExport(values);
     }
-    CDialogThemeExport dialog(this, values);
+    CDialogThemeExport dialog(
+        this, values, [this](const std::string& suggested) { return ChooseExportFile(suggested); },
+        *m_services.pPrompter);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }

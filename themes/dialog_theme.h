@@ -67,7 +67,7 @@ private:
     CProgressBase* BeginThemeLoad() override;
     void RepaintView() override;
     std::optional<std::string> ChooseThemeToImport() override;
-    std::optional<std::string> ChooseExportFile() override;
+    std::optional<std::string> ChooseExportFile(const std::string& suggested) override;
     std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) override;
     bool ShowThemeInfo(const CThemeDescription& theme) override;
     void UploadTheme(const CThemeDescription& theme) override;

@@ -55,14 +55,16 @@ wxTextCtrl* AddEdit(wxWindow* parent, wxSizer* sizer, int id, const wxString& la
 
 } // namespace
 
-std::optional<std::string> ChooseThemeExportFile(wxWindow* parent)
+std::optional<std::string> ShowThemeSaveDialog(wxWindow* parent, const std::string& suggested)
 {
-    wxFileDialog dialog(parent, "Save as", wxString(), wxString(), "Tessellon Theme Files(*.t3)|*.t3",
-        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    // No overwrite question of the toolkit's: it would see the name before
+    // ".t3" is added. ChooseThemeExchangeFile asks instead.
+    wxFileDialog dialog(parent, "Save as", wxString::FromUTF8(ExtractFolderWithSlash(suggested)),
+        wxString::FromUTF8(ExtractFileName(suggested)), "Tessellon Theme Files(*.t3)|*.t3", wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return WithThemeExchangeExtension(dialog.GetPath().utf8_string());
+    return dialog.GetPath().utf8_string();
 }
 
 CThumbnailChoice::CThumbnailChoice(wxWindow* parent, const std::string& sourceThumbnail) : wxPanel(parent)
@@ -240,8 +242,12 @@ void CDialogThemeInputName::OnOk()
     EndModal(wxID_OK);
 }
 
-CDialogThemeExport::CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values)
-    : wxDialog(parent, wxID_ANY, "Export the Theme"), m_values(values)
+CDialogThemeExport::CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values,
+    FnThemeSaveDialog saveDialog, IQuestionPrompter& prompter)
+    : wxDialog(parent, wxID_ANY, "Export the Theme")
+    , m_values(values)
+    , m_fnSaveDialog(std::move(saveDialog))
+    , m_prompter(prompter)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* output = new wxStaticBoxSizer(wxVERTICAL, this, "Output filename");
@@ -278,7 +284,7 @@ CDialogThemeExport::CDialogThemeExport(wxWindow* parent, const CThemeExportValue
     SetSizerAndFit(top);
 
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (const std::optional<std::string> path = ChooseThemeExportFile(this)) {
+        if (const std::optional<std::string> path = ChooseThemeExchangeFile(m_fnSaveDialog, m_prompter)) {
             m_pOutput->ChangeValue(wxString::FromUTF8(*path));
         }
     });

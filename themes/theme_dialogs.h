@@ -33,8 +33,9 @@ public:
     virtual std::string MakeThumbnail(wxWindow* parent) = 0;
 };
 
-// The Save dialog "Save as" for a ".t3" file; empty when cancelled.
-std::optional<std::string> ChooseThemeExportFile(wxWindow* parent);
+// The Save dialog "Save as" for a ".t3" file (FnThemeSaveDialog): the path
+// as the user gave it, empty when cancelled.
+std::optional<std::string> ShowThemeSaveDialog(wxWindow* parent, const std::string& suggested);
 
 // The thumbnail choice of the export dialog: the theme folder's default
 // picture or a 64 x 64 BMP of the user's, each drawn in its frame.
@@ -121,7 +122,9 @@ public:
         kIdBrowseThumbnail = 1041,
     };
 
-    CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values);
+    // saveDialog: the Save dialog of the "..." button.
+    CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values, FnThemeSaveDialog saveDialog,
+        IQuestionPrompter& prompter);
     // The edited values, read when Export closed the dialog.
     const CThemeExportValues& GetValues() const { return m_values; }
     CThumbnailChoice& Thumbnail() { return *m_pThumbnail; }
@@ -130,6 +133,8 @@ private:
     void OnExport(wxCommandEvent& event);
 
     CThemeExportValues m_values;
+    FnThemeSaveDialog m_fnSaveDialog;
+    IQuestionPrompter& m_prompter;
     wxTextCtrl* m_pOutput = nullptr;
     wxTextCtrl* m_pName = nullptr;
     wxTextCtrl* m_pAuthor = nullptr;

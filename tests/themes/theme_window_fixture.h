@@ -66,7 +66,11 @@ public:
     }
     void RepaintView() override {}
     std::optional<std::string> ChooseThemeToImport() override { return Next(m_importPaths); }
-    std::optional<std::string> ChooseExportFile() override { return Next(m_exportPaths); }
+    std::optional<std::string> ChooseExportFile(const std::string& suggested) override
+    {
+        m_exportSuggestions.push_back(suggested);
+        return Next(m_exportPaths);
+    }
     std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) override
     {
         m_exportShown.push_back(values);
@@ -98,6 +102,8 @@ public:
     std::vector<std::string> m_calls;
     std::deque<std::optional<std::string>> m_importPaths;
     std::deque<std::optional<std::string>> m_exportPaths;
+    // Where each Save dialog opened.
+    std::vector<std::string> m_exportSuggestions;
     std::deque<std::optional<CThemeExportValues>> m_exportEdits;
     std::deque<std::optional<bool>> m_infoExport;
     std::deque<std::optional<CThemeDescription>> m_themeInputs;

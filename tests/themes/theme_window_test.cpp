@@ -305,6 +305,57 @@ TEST_F(ThemeWindowTest, Regression_ExportAddsTheExtensionToANameWithoutOne)
     EXPECT_EQ(WithThemeExchangeExtension(folder + "/"), folder + "/");
 }
 
+struct SReplaceCase
+{
+    const char* name;
+    const char* typed;
+};
+
+class ThemeExportReplaceTest : public ThemeWindowTest, public testing::WithParamInterface<SReplaceCase>
+{
+};
+
+// The fault: ".t3" was added after the Save dialog's overwrite question, so
+// a name typed without it replaced the file unasked.
+TEST_P(ThemeExportReplaceTest, Regression_AnExistingFileIsReplacedOnlyOnYes)
+{
+    WriteTheme(GetThemeFolder(), "blue.tm2", "Blue");
+    const std::string existing = m_scratch.Path("summer.t3");
+    tessellon_test::WriteFile(existing, "the user's summer theme");
+    const std::string typed = m_scratch.Path(GetParam().typed);
+    const std::string question = "summer.t3 already exists.\r\nDo you want to replace it?";
+
+    // No: the dialog opens again at the whole name; cancelled there, the
+    // command ends with nothing written.
+    m_host.m_exportPaths = { typed, std::nullopt };
+    m_prompter.Push(PromptAnswer::No);
+    Browser().ContextMenuAt(2);
+    Controller().OnCommand(kCmdThemeExport);
+    EXPECT_EQ(Told(), (std::vector<std::string> { question }));
+    EXPECT_EQ(m_host.m_exportSuggestions, (std::vector<std::string> { "", existing }));
+    EXPECT_TRUE(m_host.m_exportShown.empty());
+    EXPECT_EQ(tessellon_test::ReadFile(existing), "the user's summer theme");
+
+    // Yes: the theme takes its place.
+    m_host.m_exportPaths = { typed };
+    m_host.m_exportEdits = { CThemeExportValues {} };
+    m_prompter.Push(PromptAnswer::Yes);
+    Browser().ContextMenuAt(2);
+    Controller().OnCommand(kCmdThemeExport);
+    EXPECT_EQ(Told(), (std::vector<std::string> { question, question }));
+    ASSERT_EQ(m_host.m_exportShown.size(), 1u);
+    EXPECT_EQ(m_host.m_exportShown[0].strOutputFile, existing);
+    CThemeData back;
+    std::vector<uint8_t> thumbnail;
+    ASSERT_TRUE(back.ReadExchangeFile(existing, thumbnail));
+    EXPECT_EQ(back.m_pRoot->m_strName, "Blue root");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ThemeExportReplaceTest,
+    testing::Values(
+        SReplaceCase { "TypedWithoutItsExtension", "summer" }, SReplaceCase { "TypedWhole", "summer.t3" }),
+    [](const testing::TestParamInfo<SReplaceCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ThemeWindowTest, ExportFailuresHaveTheirMessages)
 {
     tessellon_test::WriteFile(GetThemeFolder() + "/broken.tm2", "not a theme");

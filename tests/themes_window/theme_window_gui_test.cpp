@@ -24,6 +24,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <deque>
 #include <set>
 
 using namespace theme_window_fixture;
@@ -170,7 +171,8 @@ TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
     values.description = { "Blue Lagoon", "An author", "Some notes", GetThemeFolder() + "/blue.tm2", {} };
     tessellon_test::WriteFile(GetThemeFolder() + "/blue.bmp", "");
     {
-        auto* dialog = new CDialogThemeExport(nullptr, values);
+        auto* dialog = new CDialogThemeExport(
+            nullptr, values, [](const std::string&) { return std::optional<std::string>(); }, m_prompter);
         dialog->Show();
         RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
         SaveWindowScreenshot(dialog, "theme_export_dialog");
@@ -191,6 +193,54 @@ TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
         EXPECT_TRUE(dialog->m_bExport);
         dialog->Destroy();
     }
+    FlushEvents();
+}
+
+// The fault: the "..." button's Save dialog added ".t3" after its overwrite
+// question, so a name typed without it chose an existing file unasked.
+TEST_F(ThemeWindowGui, Regression_TheExportDialogsBrowseAsksBeforeChoosingAFileToReplace)
+{
+    const std::string existing = m_scratch.Path("summer.t3");
+    tessellon_test::WriteFile(existing, "the user's summer theme");
+    CThemeExportValues values;
+    values.strOutputFile = m_scratch.Path("out.t3");
+    values.description = { "Blue Lagoon", "", "", GetThemeFolder() + "/blue.tm2", {} };
+    std::vector<std::string> opened;
+    std::deque<std::optional<std::string>> typed { m_scratch.Path("summer"), std::nullopt,
+        m_scratch.Path("summer") };
+    auto* dialog = new CDialogThemeExport(
+        nullptr, values,
+        [&](const std::string& suggested) {
+            opened.push_back(suggested);
+            std::optional<std::string> answer = typed.front();
+            typed.pop_front();
+            return answer;
+        },
+        m_prompter);
+    dialog->Show();
+    auto* output = static_cast<wxTextCtrl*>(dialog->FindWindow(CDialogThemeExport::kIdOutputFile));
+    wxWindow* browse = dialog->FindWindow(CDialogThemeExport::kIdBrowseOutput);
+    auto press = [browse] {
+        wxCommandEvent click(wxEVT_BUTTON, browse->GetId());
+        click.SetEventObject(browse);
+        browse->ProcessWindowEvent(click);
+        FlushEvents();
+    };
+
+    // No opens the Save dialog again at the whole name; cancelled there,
+    // the output file stays.
+    m_prompter.Push(PromptAnswer::No);
+    press();
+    EXPECT_EQ(
+        Told(), (std::vector<std::string> { "summer.t3 already exists.\r\nDo you want to replace it?" }));
+    EXPECT_EQ(opened, (std::vector<std::string> { "", existing }));
+    EXPECT_EQ(output->GetValue().utf8_string(), values.strOutputFile);
+
+    m_prompter.Push(PromptAnswer::Yes);
+    press();
+    EXPECT_EQ(output->GetValue().utf8_string(), existing);
+    EXPECT_EQ(tessellon_test::ReadFile(existing), "the user's summer theme");
+    dialog->Destroy();
     FlushEvents();
 }
 

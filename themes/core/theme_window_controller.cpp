@@ -5,6 +5,7 @@
 #include "model/files/question_prompter.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_file.h"
+#include "model/formats/file_exists.h"
 #include "model/formats/layout_tree_record.h"
 #include "model/formats/theme_file.h"
 #include "model/options/settings_store.h"
@@ -58,6 +59,26 @@ std::string WithThemeExchangeExtension(const std::string& path)
         return path;
     }
     return path + ".t3";
+}
+
+std::optional<std::string> ChooseThemeExchangeFile(
+    const FnThemeSaveDialog& dialog, IQuestionPrompter& prompter)
+{
+    std::string suggested;
+    for (;;) {
+        const std::optional<std::string> given = dialog(suggested);
+        if (!given) {
+            return std::nullopt;
+        }
+        std::string path = WithThemeExchangeExtension(*given);
+        if (!FileExists(path)
+            || prompter.Ask(ExtractFileName(path) + " already exists.\r\nDo you want to replace it?",
+                   PromptIcon::Warning, PromptButtons::YesNo)
+                == PromptAnswer::Yes) {
+            return path;
+        }
+        suggested = std::move(path);
+    }
 }
 
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
@@ -332,7 +353,9 @@ void CThemeWindowController::Export()
         return;
     }
     IThemeWindowHost& host = *m_services.pHost;
-    const std::optional<std::string> output = host.ChooseExportFile();
+    const std::optional<std::string> output = ChooseThemeExchangeFile(
+        [&host](const std::string& suggested) { return host.ChooseExportFile(suggested); },
+        *m_services.pPrompter);
     if (!output) {
         return;
     }

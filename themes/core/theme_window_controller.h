@@ -53,8 +53,11 @@ public:
 
     // An Open dialog for a ".t3" file; empty when cancelled.
     virtual std::optional<std::string> ChooseThemeToImport() = 0;
-    // The Save dialog "Save as" for a ".t3" file; empty when cancelled.
-    virtual std::optional<std::string> ChooseExportFile() = 0;
+    // The Save dialog "Save as" for a ".t3" file, opened at the suggested
+    // path (empty: where the dialog starts): the path as the user gave it,
+    // empty when cancelled. The dialog asks nothing before overwriting:
+    // ChooseThemeExchangeFile asks once the name is complete.
+    virtual std::optional<std::string> ChooseExportFile(const std::string& suggested) = 0;
     // The Export dialog over these values; the edited values on Export.
     virtual std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) = 0;
     // The information dialog; true when its Export button closed it.
@@ -76,6 +79,17 @@ std::string CheckThemeInputName(const std::string& name);
 // that the Import dialog's filter shows the file. A path that names no file
 // is kept, for the writer to refuse.
 std::string WithThemeExchangeExtension(const std::string& path);
+
+// The Save dialog of a ".t3" file: the path as the user gave it, opened at
+// the suggested path (empty: where the dialog starts); empty when cancelled.
+using FnThemeSaveDialog = std::function<std::optional<std::string>(const std::string& suggested)>;
+
+// The ".t3" file chosen in the Save dialog, with its extension. The name is
+// completed before the overwrite question, so a name typed without ".t3"
+// that meets a file is asked about as a full one is; No opens the dialog
+// again at that name. Empty when the dialog was cancelled.
+std::optional<std::string> ChooseThemeExchangeFile(
+    const FnThemeSaveDialog& dialog, IQuestionPrompter& prompter);
 
 // The "Empty" design: a bare root box "sitemain", 500 x 300, on a white
 // page (the program's "empty.tm2" holds the same).
