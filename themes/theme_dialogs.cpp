@@ -194,9 +194,10 @@ void CDialogThemeInputName::SetExpanded(bool expanded)
     m_pLess->Show(expanded);
     GetSizer()->Show(m_pOptional, expanded, true);
     // The name row stays; the window grows or shrinks by the optional
-    // part and keeps the expanded window's width.
-    SetMinSize(wxDefaultSize);
-    Fit();
+    // part and keeps the expanded window's width. It is never smaller
+    // than what shows, so a window manager's frame takes no room from the
+    // buttons.
+    GetSizer()->SetSizeHints(this);
     if (m_nWidth == 0) {
         m_nWidth = GetSize().GetWidth();
     }
@@ -333,9 +334,11 @@ CDialogThemeInfo::CDialogThemeInfo(wxWindow* parent, const CThemeDescription& th
                  "responsibility to you for the link(s) and the link(s) contents."),
         0, wxALL, 8);
     top->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizer(top);
-    SetMinSize(wxSize(460, -1));
-    Fit();
+    top->SetMinSize(wxSize(460, -1));
+    // Never smaller than the controls: a window manager whose frame differs
+    // from the one the toolkit assumed would otherwise take its difference
+    // from the client area, down to the OK button.
+    SetSizerAndFit(top);
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
