@@ -59,8 +59,9 @@ class IColorWindow : public IToolWindow
 {
 public:
     virtual void LoadFromCurrentPage() = 0;
-    // Puts the saved design back when an adjustment is pending.
-    virtual void RevertUnapplied() = 0;
+    // Puts the saved design back when an adjustment is pending; true when
+    // the page got it back.
+    virtual bool RevertUnapplied() = 0;
     virtual void FitWindowToControls() = 0;
 };
 

@@ -311,6 +311,17 @@ void CDialogMain::ArmColorPanelTimer()
         m_colorPanelTimer.StartOnce(500);
 }
 
+void CDialogMain::TakeBackColourPreview()
+{
+    // Leaving the Color panel took back any preview shown there.
+    if (m_currentPanel != EPanel::Color || !m_pColorWindow)
+        return;
+    // The panel then loads the page again, as after a page switch, so that
+    // its picture shows what the page holds now.
+    if (m_pColorWindow->RevertUnapplied())
+        ArmColorPanelTimer();
+}
+
 void CDialogMain::ShowPanel(EPanel panel)
 {
     if (!m_pPageView)
@@ -448,6 +459,8 @@ void CDialogMain::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    // The copy auto-saved at the end holds only what was applied.
+    TakeBackColourPreview();
     if (IsMaximized())
         Maximize(false);
     StoreWindowPlacements();
@@ -467,6 +480,7 @@ wxTopLevelWindow* CDialogMain::PageViewWindow() const
 
 void CDialogMain::OpenGenerateDialog()
 {
+    TakeBackColourPreview();
     CGenerateDialogServices services;
     services.pPrompter = m_services.pPrompter;
     services.pSettings = m_services.pSettings;

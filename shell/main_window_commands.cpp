@@ -67,6 +67,8 @@ public:
             m_main.ArmColorPanelTimer();
     }
 
+    void TakeBackColourPreview() override { m_main.TakeBackColourPreview(); }
+
     void UpdateTitle() override { m_main.UpdateTitle(); }
 
     void RepaintPageStrip() override
@@ -111,8 +113,10 @@ bool CDialogMain::RunCommand(int id)
         commands.EditProjectOptions();
         return true;
     case kCmdSaveAsTheme:
-        if (m_pThemeWindow)
+        if (m_pThemeWindow) {
+            TakeBackColourPreview();
             m_pThemeWindow->SaveAsTheme();
+        }
         return true;
     case kCmdGlobalOptions:
         ShowGlobalOptions();

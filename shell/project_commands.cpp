@@ -163,6 +163,7 @@ bool CProjectCommands::SaveProjectAs()
 
 bool CProjectCommands::SaveProjectToFile(const std::string& path)
 {
+    m_services.pHost->TakeBackColourPreview();
     if (FileExists(path))
         MakeBackupCopy(path);
     std::string error;

@@ -145,14 +145,16 @@ void CDialogGlobalColor::LoadFromCurrentPage()
     });
 }
 
-void CDialogGlobalColor::RevertUnapplied()
+bool CDialogGlobalColor::RevertUnapplied()
 {
-    if (m_core.RevertUnapplied()) {
-        ShowValues();
-        if (m_services.fnRefreshPreview) {
-            m_services.fnRefreshPreview();
-        }
+    if (!m_core.RevertUnapplied()) {
+        return false;
     }
+    ShowValues();
+    if (m_services.fnRefreshPreview) {
+        m_services.fnRefreshPreview();
+    }
+    return true;
 }
 
 void CDialogGlobalColor::FitWindowToControls()
@@ -185,10 +187,12 @@ void CDialogGlobalColor::ShowLatch()
     }
 }
 
-void CDialogGlobalColor::Changed(bool refreshPageView)
+void CDialogGlobalColor::Changed(bool refreshPageView, bool modified)
 {
     ShowValues();
-    ::MarkProjectModified();
+    if (modified) {
+        ::MarkProjectModified();
+    }
     if (refreshPageView && m_services.fnRefreshPreview) {
         m_services.fnRefreshPreview();
     }
@@ -199,25 +203,23 @@ void CDialogGlobalColor::RunCommand(int id)
 {
     if (id >= kIdFirstPreset && id < kIdFirstPreset + 6) {
         m_core.ApplyPreset(id - kIdFirstPreset);
-        Changed(false);
+        Changed(false, false);
         return;
     }
     switch (id) {
     case kIdPreview:
         m_core.Preview();
-        Changed(true);
+        Changed(true, false);
         break;
     case kIdReset:
-        m_core.Reset();
-        Changed(true);
+        Changed(true, m_core.Reset());
         break;
     case kIdApplyPage:
-        m_core.ApplyPage();
-        Changed(true);
+        Changed(true, m_core.ApplyPage());
         break;
     case kIdApplySite:
         if (m_core.ApplySite(*m_services.pPrompter)) {
-            Changed(true);
+            Changed(true, true);
         }
         break;
     default:

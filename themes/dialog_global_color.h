@@ -57,7 +57,7 @@ public:
     // IColorWindow
     wxTopLevelWindow* GetWindow() override { return this; }
     void LoadFromCurrentPage() override;
-    void RevertUnapplied() override;
+    bool RevertUnapplied() override;
     void FitWindowToControls() override;
 
     CGlobalColourCore& Core() { return m_core; }
@@ -72,7 +72,8 @@ public:
 private:
     void ShowValues();
     void ShowLatch();
-    void Changed(bool refreshPageView);
+    // After a command: modified when it changed what leaving the panel keeps.
+    void Changed(bool refreshPageView, bool modified);
     void OnPaint(wxPaintEvent& event);
 
     CColorWindowServices m_services;

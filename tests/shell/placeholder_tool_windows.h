@@ -64,7 +64,11 @@ public:
     void ApplyEmptyDesign() override { Note("ApplyEmptyDesign"); }
     void SaveAsTheme() override { Note("SaveAsTheme"); }
     void LoadFromCurrentPage() override { Note("LoadFromCurrentPage"); }
-    void RevertUnapplied() override { Note("RevertUnapplied"); }
+    bool RevertUnapplied() override
+    {
+        Note("RevertUnapplied");
+        return false;
+    }
     void FitWindowToControls() override { Note("FitWindowToControls"); }
     void SetSelectedBox(CLayoutBox* box) override
     {

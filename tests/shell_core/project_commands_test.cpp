@@ -31,6 +31,8 @@ public:
     void AfterNewProject() override { m_calls.push_back("AfterNewProject"); }
     void AfterProjectOptions() override { m_calls.push_back("AfterProjectOptions"); }
     void RefreshAfterDesignChange() override { m_calls.push_back("RefreshAfterDesignChange"); }
+    // No Color window here, so no preview to take back.
+    void TakeBackColourPreview() override { }
     void UpdateTitle() override { m_calls.push_back("UpdateTitle"); }
     void RepaintPageStrip() override { m_calls.push_back("RepaintPageStrip"); }
     std::recursive_mutex* GetTreeLock() override

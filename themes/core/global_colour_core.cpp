@@ -95,6 +95,7 @@ void CGlobalColourCore::LoadFromCurrentPage(const std::vector<COLORREF>& grab)
     m_workRoot.LinkParents(nullptr);
     m_savedRoot = m_workRoot;
     m_savedRoot.LinkParents(nullptr);
+    m_bApplied = false;
     SetGrab(grab);
 }
 
@@ -207,11 +208,10 @@ void CGlobalColourCore::ApplyShiftToPage()
     ShiftTreeColours(page.m_root, m_anSlider[kHue], m_anSlider[kSaturation], m_anSlider[kIntensity]);
 }
 
-bool CGlobalColourCore::Preview()
+void CGlobalColourCore::Preview()
 {
     ReloadIfPageChanged();
     ApplyShiftToPage();
-    return true;
 }
 
 bool CGlobalColourCore::Reset()
@@ -221,20 +221,19 @@ bool CGlobalColourCore::Reset()
         SetSlider(value, 0);
     }
     ApplyShiftToPage();
-    return true;
+    return m_bApplied;
 }
 
-bool CGlobalColourCore::ApplyPreset(int32_t preset)
+void CGlobalColourCore::ApplyPreset(int32_t preset)
 {
     if (preset < 0 || preset >= 6) {
-        return false;
+        return;
     }
     ReloadIfPageChanged();
     SetSlider(kHue, kColourPresetHues[size_t(preset)]);
     SetSlider(kSaturation, 0);
     SetSlider(kIntensity, 0);
     ApplyShiftToPage();
-    return true;
 }
 
 bool CGlobalColourCore::ApplyPage()
@@ -245,6 +244,7 @@ bool CGlobalColourCore::ApplyPage()
     m_savedStyle = page.m_background;
     m_savedRoot = page.m_root;
     m_savedRoot.LinkParents(nullptr);
+    m_bApplied = true;
     return true;
 }
 
@@ -270,6 +270,7 @@ bool CGlobalColourCore::ApplySite(IQuestionPrompter& prompter)
     m_savedStyle = page.m_background;
     m_savedRoot = page.m_root;
     m_savedRoot.LinkParents(nullptr);
+    m_bApplied = true;
     return true;
 }
 

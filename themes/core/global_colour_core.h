@@ -81,11 +81,14 @@ public:
     int32_t GetLatchedPreset() const;
 
     // The commands. Each first reloads the copies when the page changed
-    // under the window (a picture is then not taken again). Those that
-    // change the page return true.
-    bool Preview(); // the page shows the base shifted by the values
-    bool Reset(); // values 0, the page shows the base
-    bool ApplyPreset(int32_t preset); // hue of the preset, then as Preview
+    // under the window (a picture is then not taken again). A preview only
+    // shows: leaving the panel takes it back. Those that change what
+    // leaving keeps return true: the project is then modified.
+    void Preview(); // the page shows the base shifted by the values
+    void ApplyPreset(int32_t preset); // hue of the preset, then as Preview
+    // Values 0, the page shows the base, and leaving keeps it: a change
+    // when something was applied since the load.
+    bool Reset();
     bool ApplyPage(); // as Preview, and leaving keeps it
     // Asks first; the current page from the base, every page shifted.
     bool ApplySite(IQuestionPrompter& prompter);
@@ -122,6 +125,8 @@ private:
     CLayoutBox m_workRoot;
     CBackgroundStyle m_savedStyle;
     CLayoutBox m_savedRoot;
+    // The saved state is an applied one, no longer the base.
+    bool m_bApplied = false;
     std::array<std::string, 3> m_astrEdit { "0", "0", "0" };
     std::array<int32_t, 3> m_anSlider { 0, 0, 0 };
     std::vector<COLORREF> m_grab;
