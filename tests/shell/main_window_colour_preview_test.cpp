@@ -93,14 +93,8 @@ protected:
         EXPECT_TRUE(main->GetCommands().SaveProjectAs());
         EXPECT_FALSE(main->IsProjectModified());
 
-        PressPanelButton(main, EPanel::Color);
-        CDialogGlobalColor* color = ColorWindow(main);
-        color->Edit(0)->SetValue("120");
-        wxWindow* preview = color->FindWindow(CDialogGlobalColor::kIdPreview);
-        wxCommandEvent click(wxEVT_BUTTON, CDialogGlobalColor::kIdPreview);
-        click.SetEventObject(preview);
-        preview->ProcessWindowEvent(click);
-        FlushEvents();
+        CDialogGlobalColor* color = PreviewHue(main, "120");
+        EXPECT_NE(color, nullptr);
         EXPECT_NE(PageColour(main), kApplied);
         SaveWindowScreenshot(color, "color_window_previewing");
         return main;

@@ -15,7 +15,6 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
-#include "themes/dialog_global_color.h"
 #include "themes/dialog_theme.h"
 #include "themes/theme_view.h"
 
@@ -149,15 +148,7 @@ TEST_F(MainWindowThemeButton, AColourPreviewIsNotKeptByTheThemeButton)
         background.m_nKind = 1;
         background.m_clrColor = RGB(200, 30, 40);
     }
-    PressPanelButton(main, EPanel::Color);
-    auto* color = dynamic_cast<CDialogGlobalColor*>(main->GetColorWindow()->GetWindow());
-    ASSERT_NE(color, nullptr);
-    color->Edit(0)->SetValue("120");
-    wxWindow* preview = color->FindWindow(CDialogGlobalColor::kIdPreview);
-    wxCommandEvent click(wxEVT_BUTTON, CDialogGlobalColor::kIdPreview);
-    click.SetEventObject(preview);
-    preview->ProcessWindowEvent(click);
-    FlushEvents();
+    ASSERT_NE(PreviewHue(main, "120"), nullptr);
     ASSERT_NE(page.m_root.FindByName("content")->m_background.m_clrColor, RGB(200, 30, 40));
 
     PressPanelButton(main, EPanel::Theme);

@@ -11,6 +11,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_project_dialogs.h"
 #include "tests/support/scripted_prompter.h"
+#include "themes/dialog_global_color.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,23 @@ protected:
         click.SetEventObject(button);
         button->ProcessWindowEvent(click);
         FlushEvents();
+    }
+
+    // The Color panel with the hue typed and Preview pressed, as the user
+    // previews a colour shift; the real Color window, null with a stand-in.
+    static CDialogGlobalColor* PreviewHue(CDialogMain* main, const wxString& hue)
+    {
+        PressPanelButton(main, EPanel::Color);
+        auto* color = dynamic_cast<CDialogGlobalColor*>(main->GetColorWindow()->GetWindow());
+        if (!color)
+            return nullptr;
+        color->Edit(0)->SetValue(hue);
+        wxWindow* preview = color->FindWindow(CDialogGlobalColor::kIdPreview);
+        wxCommandEvent click(wxEVT_BUTTON, CDialogGlobalColor::kIdPreview);
+        click.SetEventObject(preview);
+        preview->ProcessWindowEvent(click);
+        FlushEvents();
+        return color;
     }
 
     // The tool window as the placeholder it is in these tests.
