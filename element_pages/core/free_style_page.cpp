@@ -1,6 +1,7 @@
 #include "element_pages/core/free_style_page.h"
 
 #include "element_pages/core/list_page.h"
+#include "model/box/element_defaults.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/tree_properties.h"
@@ -107,12 +108,7 @@ void CFreeStylePage::OnInit()
 
 void CFreeStylePage::LoadSteps()
 {
-    // First use: links are underlined.
-    CElementData& data = Data();
-    if (!data.m_abFlag[3]) {
-        LoadStep(data.m_abFlag[1], true);
-        LoadStep(data.m_abFlag[3], true);
-    }
+    NoteWrite(InitFreeStyleUnderline(Data()), kNoEffect);
 }
 
 void CFreeStylePage::AfterLoad()
