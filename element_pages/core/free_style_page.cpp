@@ -126,6 +126,7 @@ void CFreeStylePage::AfterLoad()
         m_pEditor->SetContentWidth(ContentWidth(box.m_nWidth, { &box.m_element.m_arcRect[0] }));
         m_pEditor->SetAlign(FreeStyleEditorAlign(box.m_font.m_nAlign));
         m_pEditor->SetHtml(box.m_element.m_astrText[0]);
+        m_strUnedited = m_pEditor->GetHtml();
     }
     // The editor's fragment waits for the focus to leave it.
     MarkPending(kFreeStyleEditor);
@@ -188,6 +189,10 @@ void CFreeStylePage::StoreHtml()
         return;
     }
     std::string html = m_pEditor->GetHtml();
+    if (html == m_strUnedited) {
+        return;
+    }
+    m_strUnedited = html;
     std::string& stored = m_pBox->m_element.m_astrText[0];
     NoteWrite(stored != html, kNoEffect);
     stored = std::move(html);
