@@ -2,6 +2,7 @@
 #include "element_pages/core/big_box_pages.h"
 
 #include "element_pages/core/comment_line_page.h"
+#include "model/box/element_defaults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,11 +172,7 @@ CBigMixedBoxContentsPage::CBigMixedBoxContentsPage(
 
 void CBigMixedBoxContentsPage::LoadSteps()
 {
-    CElementData& data = Data();
-    if (data.m_anValue[11] <= 0 || data.m_anValue[12] <= 0) {
-        LoadStep(data.m_anValue[11], int32_t(100));
-        LoadStep(data.m_anValue[12], int32_t(100));
-    }
+    NoteWrite(InitMixedBoxPictureSize(Data()), kNoEffect);
 }
 
 void CBigMixedBoxContentsPage::UpdateRules()

@@ -2,6 +2,7 @@
 #include "element_pages/core/custom_list_page.h"
 
 #include "element_pages/core/image_link_page.h"
+#include "model/box/element_defaults.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
@@ -61,11 +62,7 @@ CCustomListPage::CCustomListPage(IControlSurface& surface, CPageContext& context
 
 void CCustomListPage::LoadSteps()
 {
-    CElementData& data = Data();
-    if (data.m_anValue[10] <= 0) {
-        LoadStep(data.m_anValue[10], int32_t(2));
-        LoadStep(data.m_anValue[11], int32_t(2));
-    }
+    NoteWrite(InitCustomListFrameSpaces(Data()), kNoEffect);
 }
 
 void CCustomListPage::UpdateRules()

@@ -1,6 +1,7 @@
 #include "element_pages/core/free_style_page.h"
 
 #include "element_pages/core/list_page.h"
+#include "model/box/element_defaults.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/tree_properties.h"
@@ -107,12 +108,7 @@ void CFreeStylePage::OnInit()
 
 void CFreeStylePage::LoadSteps()
 {
-    // First use: links are underlined.
-    CElementData& data = Data();
-    if (!data.m_abFlag[3]) {
-        LoadStep(data.m_abFlag[1], true);
-        LoadStep(data.m_abFlag[3], true);
-    }
+    NoteWrite(InitFreeStyleUnderline(Data()), kNoEffect);
 }
 
 void CFreeStylePage::AfterLoad()
@@ -130,6 +126,7 @@ void CFreeStylePage::AfterLoad()
         m_pEditor->SetContentWidth(ContentWidth(box.m_nWidth, { &box.m_element.m_arcRect[0] }));
         m_pEditor->SetAlign(FreeStyleEditorAlign(box.m_font.m_nAlign));
         m_pEditor->SetHtml(box.m_element.m_astrText[0]);
+        m_strUnedited = m_pEditor->GetHtml();
     }
     // The editor's fragment waits for the focus to leave it.
     MarkPending(kFreeStyleEditor);
@@ -192,6 +189,10 @@ void CFreeStylePage::StoreHtml()
         return;
     }
     std::string html = m_pEditor->GetHtml();
+    if (html == m_strUnedited) {
+        return;
+    }
+    m_strUnedited = html;
     std::string& stored = m_pBox->m_element.m_astrText[0];
     NoteWrite(stored != html, kNoEffect);
     stored = std::move(html);

@@ -83,9 +83,14 @@ protected:
     void HandleCommit(int id) override;
 
 private:
-    // The editor's fragment into the box, when the box is a Free Style box.
+    // The editor's fragment into the box, when the box is a Free Style box
+    // and the user edited it.
     void StoreHtml();
     void ShowSize();
 
     IFragmentEditor* m_pEditor = nullptr;
+    // The fragment as the editor gave it back when it was shown or last
+    // stored: the editor writes a fragment in its own form (<strong> for
+    // <b>), which goes into the box only with an edit of the user's.
+    std::string m_strUnedited;
 };

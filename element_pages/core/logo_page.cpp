@@ -1,6 +1,8 @@
 // The Logo page's table and hooks.
 #include "element_pages/core/logo_page.h"
 
+#include "model/box/element_defaults.h"
+
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::Logo) };
@@ -44,12 +46,7 @@ void CLogoPage::OnInit()
 
 void CLogoPage::LoadSteps()
 {
-    CElementData& data = Data();
-    if (!data.m_abFlag[2]) {
-        LoadStep(data.m_abFlag[2], true);
-        LoadStep(data.m_abFlag[3], true);
-        LoadStep(data.m_astrText[3], std::string("index.html"));
-    }
+    NoteWrite(InitLogoLink(Data()), kNoEffect);
 }
 
 void CLogoPage::AfterLoad()

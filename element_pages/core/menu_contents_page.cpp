@@ -27,15 +27,7 @@ void CMenuContentsPage::OnInit()
 
 void CMenuContentsPage::LoadSteps()
 {
-    CMenuRows rows = MenuRows();
-    // Before anything is appended: a short last group would take what
-    // follows it as its own entries.
-    NoteWrite(rows.RepairCounts(), kNoEffect);
-    if (!Data().m_abFlag[1]) {
-        NoteWrite(rows.AppendSampleGroups(), kNoEffect);
-        LoadStep(Data().m_abFlag[1], true);
-    }
-    NoteWrite(rows.EnsureGroups(), kNoEffect);
+    NoteWrite(PutMenuFirstContents(Data()), kNoEffect);
 }
 
 void CMenuContentsPage::AfterLoad()

@@ -1,6 +1,7 @@
 // The Menu page's table and hooks.
 #include "element_pages/core/menu_page.h"
 
+#include "model/box/element_defaults.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
@@ -143,27 +144,7 @@ void CMenuPage::OnInit()
 void CMenuPage::LoadSteps()
 {
     CElementData& data = Data();
-    if (!data.m_abFlag[2]) {
-        LoadStep(data.m_abFlag[3], false);
-        LoadStep(data.m_aclrColor[3], COLORREF(0x800000));
-        LoadStep(data.m_anValue[8], int32_t(12));
-        LoadStep(data.m_anValue[9], int32_t(0));
-        LoadStep(data.m_aclrColor[4], COLORREF(0xFFFFFF));
-        LoadStep(data.m_anValue[10], int32_t(3));
-        LoadStep(data.m_aclrColor[6], COLORREF(0xFF8000));
-        LoadStep(data.m_abFlag[2], true);
-    }
-    if (!data.m_abFlag[4]) {
-        LoadStep(data.m_anValue[15], int32_t(140));
-        LoadStep(data.m_arcRect[1].left, int32_t(10));
-        LoadStep(data.m_arcRect[1].top, int32_t(5));
-        LoadStep(data.m_arcRect[1].right, int32_t(0));
-        LoadStep(data.m_arcRect[1].bottom, int32_t(0));
-        LoadStep(data.m_abFlag[4], true);
-    }
-    if (data.m_anValue[14] == 0) {
-        LoadStep(data.m_anValue[14], int32_t(90));
-    }
+    NoteWrite(InitMenuFirstUse(data), kNoEffect);
     // A vertical menu's hover beyond its list's last entry stands at that
     // entry, an advanced one; beside an advanced block background it takes
     // the plain hover instead.

@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+bool PutMenuFirstContents(CElementData& data)
+{
+    CMenuRows rows(data);
+    // Before anything is appended: a short last group would take what
+    // follows it as its own entries.
+    bool wrote = rows.RepairCounts();
+    if (!data.m_abFlag[1]) {
+        rows.AppendSampleGroups();
+        data.m_abFlag[1] = true;
+        wrote = true;
+    }
+    return rows.EnsureGroups() || wrote;
+}
+
 CMenuItem CMenuRows::Item(size_t item) const
 {
     const std::vector<std::string>& rows = m_data.m_vecRows;
@@ -25,7 +39,7 @@ std::optional<CMenuGroup> CMenuRows::FindGroup(size_t item) const
     return groups[item];
 }
 
-bool CMenuRows::AppendSampleGroups()
+void CMenuRows::AppendSampleGroups()
 {
     for (size_t item = 0; item < ItemCount(); ++item) {
         std::vector<std::string>& groups = m_data.m_vecRows2;
@@ -35,7 +49,6 @@ bool CMenuRows::AppendSampleGroups()
             groups.push_back("#");
         }
     }
-    return ItemCount() > 0;
 }
 
 bool CMenuRows::EnsureGroups()

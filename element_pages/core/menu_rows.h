@@ -24,6 +24,12 @@ struct CMenuItem
 
 using CMenuEntry = std::pair<std::string, std::string>;
 
+// What the contents page gives a menu at its load, and the templates give a
+// menu of theirs: the groups' counts repaired, the sample groups once (flag
+// 1 marks them given), then a group and a width for every item. True when
+// it wrote.
+bool PutMenuFirstContents(CElementData& data);
+
 class CMenuRows
 {
 public:
@@ -42,8 +48,8 @@ public:
     // A count beyond its group's entries becomes the entries held; true
     // when one did.
     bool RepairCounts() { return RepairMenuGroupCounts(m_data.m_vecRows2); }
-    // The four sample entries of every item; true when there were items.
-    bool AppendSampleGroups();
+    // The four sample entries of every item.
+    void AppendSampleGroups();
     // A group "0" and a width 0 for every item without them; true when it
     // wrote.
     bool EnsureGroups();

@@ -1,6 +1,8 @@
 // The Search Bar page's table and hooks.
 #include "element_pages/core/search_bar_page.h"
 
+#include "model/box/element_defaults.h"
+
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::SearchBar) };
@@ -39,13 +41,6 @@ const CRadioGroup kRadios[] = {
 
 const char* const kSearchPickerError = "Error to Create Custom Image Window.";
 
-const char* StockSearchButton(int32_t number)
-{
-    static constexpr const char* kNames[] = { "zarrb.gif", "zarrg.gif", "zarrw.gif", "searchr.gif", "searchg.gif",
-        "searchb.gif", "searchv.gif", "searchl.gif", "searcho.gif", "searchtg.gif" };
-    return number >= 0 && number < 10 ? kNames[number] : "searchb.gif";
-}
-
 CSearchBarPage::CSearchBarPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
     : CElementPage(surface, context, std::move(services), kKinds, kRows, {}, kRadios)
 {
@@ -53,11 +48,7 @@ CSearchBarPage::CSearchBarPage(IControlSurface& surface, CPageContext& context, 
 
 void CSearchBarPage::LoadSteps()
 {
-    CElementData& data = Data();
-    if (data.m_anValue[8] != kStockButtonConverted) {
-        LoadStep(data.m_astrText[3], std::string(StockSearchButton(data.m_anValue[8])));
-        LoadStep(data.m_anValue[8], kStockButtonConverted);
-    }
+    NoteWrite(ConvertSearchBarStockButton(Data()), kNoEffect);
 }
 
 void CSearchBarPage::UpdateRules()

@@ -40,11 +40,6 @@ enum SearchBarPageId : int
 inline constexpr std::array<const char*, 4> kSearchAlignItems = { "Left align, Box-Button order",
     "Left align, Button-Box order", "Right align, Box-Button order", "Right align, Button-Box order" };
 
-// The stock picture of an older box's number (any other number: the
-// default one).
-const char* StockSearchButton(int32_t number);
-// The number that marks a box whose stock picture is a file name.
-inline constexpr int32_t kStockButtonConverted = 9999;
 // "Error to Create Custom Image Window."
 extern const char* const kSearchPickerError;
 

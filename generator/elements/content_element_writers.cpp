@@ -6,6 +6,7 @@
 #include "generator/generation_settings.h"
 #include "imaging/image_file_queries.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/element_defaults.h"
 #include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
@@ -214,11 +215,7 @@ void CElementCodeGenerator::WriteColorfulTextMarkup()
 void CElementCodeGenerator::WriteFreeStyleStyle()
 {
     CElementData& data = Data();
-    // Links are underlined until the user says otherwise.
-    if (!data.m_abFlag[3]) {
-        data.m_abFlag[1] = true;
-        data.m_abFlag[3] = true;
-    }
+    InitFreeStyleUnderline(data);
     const std::string name = Selector();
     m_strStyle += name + (data.m_abFlag[1] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
         + (data.m_abFlag[2] ? " font-weight:bold;" : "")

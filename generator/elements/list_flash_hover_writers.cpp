@@ -6,6 +6,7 @@
 
 #include "generator/generation_settings.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/files/program_folders.h"
@@ -129,11 +130,7 @@ void CElementCodeGenerator::WriteCustomListMarkup()
     if (data.m_anValue[0] != 0) {
         reference = CopyUserPicture(data.m_astrText[0]);
     } else {
-        // The spaces around a framed symbol are kept positive.
-        if (data.m_anValue[10] <= 0 || data.m_anValue[11] <= 0) {
-            data.m_anValue[10] = 2;
-            data.m_anValue[11] = 2;
-        }
+        KeepCustomListFrameSpacesPositive(data);
         CSymbolPicture symbol;
         // A number outside the table has no picture (and no empty src).
         if (FindListSymbol(data.m_anValue[1], symbol.m_nFamily, symbol.m_nVariant)) {

@@ -4,6 +4,7 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/menu_groups.h"
 #include "model/box/size_arithmetic.h"
@@ -133,9 +134,7 @@ std::string CElementCodeGenerator::WriteMenuHoverPicture(
 void CElementCodeGenerator::WriteMenuStyle()
 {
     CElementData& data = Data();
-    if (data.m_anValue[14] == 0) {
-        data.m_anValue[14] = 90;
-    }
+    InitMenuZIndex(data);
     const std::string name = Selector();
     const int64_t width = m_pBox->m_nWidth;
     const int64_t height = m_pBox->m_nHeight;

@@ -3,29 +3,15 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
-#include <array>
 #include <limits>
 
 namespace {
-
-// The stock button pictures by number, in the Icons folder's "search".
-constexpr std::array<const char*, 10> kStockButtons = {
-    "zarrb.gif",
-    "zarrg.gif",
-    "zarrw.gif",
-    "searchr.gif",
-    "searchg.gif",
-    "searchb.gif",
-    "searchv.gif",
-    "searchl.gif",
-    "searcho.gif",
-    "searchtg.gif",
-};
 
 // The search bar stores its size units one lower than the other kinds.
 std::string FontSize(int32_t storedUnit, float size)
@@ -77,9 +63,10 @@ void CElementCodeGenerator::WriteSearchBarMarkup()
     } else {
         std::string reference;
         if (kind == 1) {
+            // The stock pictures in the Icons folder's "search": an older
+            // box's number, else the file name.
             const int32_t stock = data.m_anValue[8];
-            const std::string file
-                = stock >= 0 && stock <= 9 ? std::string(kStockButtons[size_t(stock)]) : data.m_astrText[3];
+            const std::string file = stock >= 0 && stock <= 9 ? StockSearchButton(stock) : data.m_astrText[3];
             reference = CopyStockPicture(GetIconsFolder() + "/search", file);
         } else {
             reference = CopyUserPicture(data.m_astrText[2]);

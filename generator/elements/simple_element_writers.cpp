@@ -3,6 +3,7 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/text/css_text.h"
@@ -111,12 +112,7 @@ void CElementCodeGenerator::WriteLogoMarkup()
     if (textPicture ? data.m_astrText[0].empty() : data.m_astrText[2].empty()) {
         return;
     }
-    // A logo links to the home page until the user changes it.
-    if (!data.m_abFlag[2]) {
-        data.m_abFlag[2] = true;
-        data.m_abFlag[3] = true;
-        data.m_astrText[3] = "index.html";
-    }
+    InitLogoLink(data);
     std::string reference;
     if (textPicture) {
         CLogoTextPicture picture;

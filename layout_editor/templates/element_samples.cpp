@@ -3,6 +3,8 @@
 #include "element_pages/core/big_shade_table.h"
 #include "element_pages/core/box_styles.h"
 #include "element_pages/core/html_contents_pages.h"
+#include "element_pages/core/menu_rows.h"
+#include "model/box/element_defaults.h"
 #include "model/text/colour_text.h"
 
 #include <algorithm>
@@ -65,6 +67,7 @@ void FillLogo(CLayoutBox& box, const CTemplateStyle& style)
     data.m_anValue[0] = 1; // "Left"
     data.m_arcRect[0].left = 16;
     data.m_arcRect[0].top = Centred(box, 34);
+    InitLogoLink(data);
 }
 
 void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
@@ -91,6 +94,8 @@ void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
     // The first item's text stands where the others' do.
     data.m_anValue[2] = data.m_arcRect[0].left;
     data.m_anValue[3] = data.m_arcRect[0].top;
+    InitMenuFirstUse(data);
+    PutMenuFirstContents(data);
 }
 
 void FillMenuAcross(CLayoutBox& box, const CTemplateStyle& style)
@@ -134,6 +139,9 @@ void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
     data.m_anValue[4] = 12;
     data.m_aclrColor[1] = style.m_clrLink;
     data.m_anValue[5] = 1; // "Text Underline"
+    // The box's own font has the text's size, as the Quick Link page keeps it.
+    box.m_font.m_fSize = float(data.m_anValue[4]);
+    box.m_font.m_nSizeUnit = kPixels;
 }
 
 void FillSearchBar(CLayoutBox& box, const CTemplateStyle& style)
@@ -152,6 +160,7 @@ void FillSearchBar(CLayoutBox& box, const CTemplateStyle& style)
     data.m_arcRect[2].left = 4;
     data.m_anValue[4] = 1; // a stock picture
     data.m_anValue[8] = style.m_nSearchButton;
+    ConvertSearchBarStockButton(data);
 }
 
 void FillTags(CLayoutBox& box, const CTemplateStyle& style)
@@ -246,6 +255,7 @@ void FillMixedBox(CLayoutBox& box, const CTemplateStyle& style)
     data.m_arcRect[2] = RECT { 12, 12, 12, 12 };
     data.m_arcRect[1] = RECT { 0, 12, 12, 4 };
     data.m_arcRect[3] = RECT { 0, 0, 12, 0 };
+    InitMixedBoxPictureSize(data);
 }
 
 void FillListAndTableBox(CLayoutBox& box, const CTemplateStyle& style)
@@ -388,6 +398,7 @@ void FillCustomList(CLayoutBox& box, const CTemplateStyle& style)
     data.m_abFlag[0] = true;
     data.m_aclrColor[3] = style.m_clrLink;
     data.m_anValue[4] = 1; // "text-decoration:underline"
+    InitCustomListFrameSpaces(data);
 }
 
 void FillFlashFrame(CLayoutBox& box, const CTemplateStyle& style)
@@ -470,6 +481,7 @@ void FillFreeStyle(CLayoutBox& box, const CTemplateStyle& style)
     data.m_astrText[0] = "<b>Free style</b> holds what you write in its own editor: text in <i>any</i> "
                          "size and colour, pictures and <a href=\"#\">links</a>.";
     data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
+    InitFreeStyleUnderline(data);
 }
 
 void FillIconList(CLayoutBox& box, const CTemplateStyle& style)

@@ -1,9 +1,9 @@
 // What a box of each element kind holds when a user drops it from the
 // template list: the contents its element pages give it on its first
-// showing (by their own first-use routines) and, where those give nothing
-// to see, a few words, links or a picture of the data folder, in the
-// colours and fonts of a template style. The page templates are made of
-// the same boxes.
+// showing (by their own first-use routines, done here so that showing the
+// box changes nothing) and, where those give nothing to see, a few words,
+// links or a picture of the data folder, in the colours and fonts of a
+// template style. The page templates are made of the same boxes.
 #pragma once
 
 #include "layout_editor/templates/template_style.h"

@@ -1,6 +1,12 @@
-// First-use defaults and the table cell upgrade of the element data.
+// First-use defaults and upgrades of the element data: the element kinds'
+// rules and the small boxes' ones.
+#include "model/box/element_defaults.h"
+
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -10,7 +16,113 @@ constexpr int32_t kBigTextBox2 = int32_t(ElementType::BigTextBox2);
 constexpr const char* kOrdinaryCellPrefix = "30000000000000000000";
 constexpr const char* kHeaderCellPrefix = "40000000000000000000";
 
+// Custom List: the spaces around a framed symbol.
+void PutCustomListFrameSpaces(CElementData& data)
+{
+    data.m_anValue[10] = 2;
+    data.m_anValue[11] = 2;
+}
+
 } // namespace
+
+bool InitLogoLink(CElementData& data)
+{
+    if (data.m_abFlag[2]) {
+        return false;
+    }
+    data.m_abFlag[2] = true;
+    data.m_abFlag[3] = true;
+    data.m_astrText[3] = "index.html";
+    return true;
+}
+
+bool InitMenuFirstUse(CElementData& data)
+{
+    bool changed = false;
+    if (!data.m_abFlag[2]) {
+        data.m_abFlag[3] = false;
+        data.m_aclrColor[3] = 0x800000;
+        data.m_anValue[8] = 12;
+        data.m_anValue[9] = 0;
+        data.m_aclrColor[4] = 0xFFFFFF;
+        data.m_anValue[10] = 3; // "Background Color"
+        data.m_aclrColor[6] = 0xFF8000;
+        data.m_abFlag[2] = true;
+        changed = true;
+    }
+    if (!data.m_abFlag[4]) {
+        data.m_anValue[15] = 140;
+        data.m_arcRect[1] = RECT { 10, 5, 0, 0 };
+        data.m_abFlag[4] = true;
+        changed = true;
+    }
+    return InitMenuZIndex(data) || changed;
+}
+
+bool InitMenuZIndex(CElementData& data)
+{
+    if (data.m_anValue[14] != 0) {
+        return false;
+    }
+    data.m_anValue[14] = 90;
+    return true;
+}
+
+const char* StockSearchButton(int32_t number)
+{
+    static constexpr std::array<const char*, 10> kNames
+        = { "zarrb.gif", "zarrg.gif", "zarrw.gif", "searchr.gif", "searchg.gif", "searchb.gif", "searchv.gif",
+              "searchl.gif", "searcho.gif", "searchtg.gif" };
+    return number >= 0 && size_t(number) < kNames.size() ? kNames[size_t(number)] : "searchb.gif";
+}
+
+bool ConvertSearchBarStockButton(CElementData& data)
+{
+    if (data.m_anValue[8] == kStockButtonConverted) {
+        return false;
+    }
+    data.m_astrText[3] = StockSearchButton(data.m_anValue[8]);
+    data.m_anValue[8] = kStockButtonConverted;
+    return true;
+}
+
+bool InitMixedBoxPictureSize(CElementData& data)
+{
+    if (data.m_anValue[11] > 0 && data.m_anValue[12] > 0) {
+        return false;
+    }
+    data.m_anValue[11] = 100;
+    data.m_anValue[12] = 100;
+    return true;
+}
+
+bool InitCustomListFrameSpaces(CElementData& data)
+{
+    if (data.m_anValue[10] > 0) {
+        return false;
+    }
+    PutCustomListFrameSpaces(data);
+    return true;
+}
+
+bool KeepCustomListFrameSpacesPositive(CElementData& data)
+{
+    if (data.m_anValue[10] > 0 && data.m_anValue[11] > 0) {
+        return false;
+    }
+    PutCustomListFrameSpaces(data);
+    return true;
+}
+
+bool InitFreeStyleUnderline(CElementData& data)
+{
+    if (data.m_abFlag[3]) {
+        return false;
+    }
+    data.m_abFlag[1] = true;
+    data.m_abFlag[3] = true;
+    return true;
+}
 
 void CLayoutBox::UpgradeTableCells()
 {

@@ -105,8 +105,9 @@ public:
 
     // First-use defaults and upgrades of the element data that the element
     // pages apply when they load a box and the site generator applies before
-    // it writes one, so both see the same values (element_defaults.cpp).
-    // Each default runs once: its marker flag is set and stored with the box.
+    // it writes one, so both see the same values (element_defaults.cpp; the
+    // other kinds' rules are in element_defaults.h). Each default runs once:
+    // its marker flag is set and stored with the box.
     //
     // Big Text Box II table cells of the old form (a 3-character prefix)
     // get the 20-character prefix; only for kind 17 with its contents set.

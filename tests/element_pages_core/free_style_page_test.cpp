@@ -64,6 +64,23 @@ public:
     COLORREF m_clrText = 1;
 };
 
+// Gives the fragment back in its own form, as the real editor does.
+class CRewritingEditor : public CFakeEditor
+{
+public:
+    std::string GetHtml() const override
+    {
+        std::string html = m_strHtml;
+        for (const auto& [from, to] :
+            { std::pair { "<b>", "<strong>" }, std::pair { "</b>", "</strong>" } }) {
+            for (size_t at = html.find(from); at != std::string::npos; at = html.find(from, at)) {
+                html.replace(at, std::string(from).size(), to);
+            }
+        }
+        return html;
+    }
+};
+
 class FreeStylePage : public elementtest::CElementPageFixture
 {
 protected:
@@ -262,6 +279,45 @@ TEST_F(FreeStylePage, TypingReachesTheBoxOnTheChangeReportAndOnHidingOnly)
     m_page.OnShown(false);
     EXPECT_TRUE(other.m_element.m_astrText[0].empty());
     EXPECT_EQ(box.m_element.m_astrText[0], "<i>more</i>");
+}
+
+// Showing Free Style boxes, moving between two of them and leaving the page
+// write nothing into them and mark nothing modified, though the editor gives
+// their fragments back in its own form; an edit goes in, in that form.
+TEST_F(FreeStylePage, OnlyAnEditRewritesTheFragment)
+{
+    CRewritingEditor editor;
+    m_page.AttachEditor(&editor);
+    CCurrentBox owner(m_project);
+    elementtest::CQuietView view;
+    CElementToolController tool(m_project, view, &owner);
+    tool.SetPage(PageKind::FreeStyle, &m_page);
+    CLayoutBox& first = Free();
+    CLayoutBox& second = Box("footer");
+    second.m_nType = int32_t(ElementType::FreeStyle);
+    for (CLayoutBox* box : { &first, &second }) {
+        box->m_element.m_astrText[0] = "<b>" + box->m_strName + "</b> <i>text</i>";
+        // Shown before: past its first use.
+        box->m_element.m_abFlag[3] = true;
+    }
+    ResetCounts();
+    for (CLayoutBox* box : { &first, &second, &first }) {
+        tool.SetCurrentBox(box);
+        m_page.OnShown(true);
+        EXPECT_EQ(editor.m_strHtml, box->m_element.m_astrText[0]);
+    }
+    m_page.OnShown(false);
+    tool.CommitPendingEdits();
+    EXPECT_EQ(first.m_element.m_astrText[0], "<b>" + first.m_strName + "</b> <i>text</i>");
+    EXPECT_EQ(second.m_element.m_astrText[0], "<b>footer</b> <i>text</i>");
+    EXPECT_EQ(m_nModified, 0);
+
+    editor.m_strHtml += " typed";
+    m_page.OnContentChanged();
+    EXPECT_EQ(first.m_element.m_astrText[0], "<strong>" + first.m_strName + "</strong> <i>text</i> typed");
+    EXPECT_EQ(m_nModified, 1);
+    m_page.OnShown(false);
+    EXPECT_EQ(m_nModified, 1);
 }
 
 // The tool's notice before a change stores the fragment while the box

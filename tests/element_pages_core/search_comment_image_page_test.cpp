@@ -4,6 +4,7 @@
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/search_bar_page.h"
+#include "model/box/element_defaults.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 #include "tests/element_pages_core/element_pages_test_support.h"

@@ -1,0 +1,49 @@
+// What a box of an element kind gets first: the defaults its element page
+// writes into it when it first shows it, the site generator's writer before
+// it first writes it, and the layout templates when they make it, so that
+// all three give the same box. Each rule runs once (a marker slot says it
+// ran, or the slot it fills is still unset) and returns true when it
+// changed the record. The small boxes' rules are members of CLayoutBox.
+#pragma once
+
+#include "model/box/element_data.h"
+
+#include <cstdint>
+
+// Logo (kind 1): the logo links to the home page until the user says
+// otherwise. Flag 2: the rule ran; flag 3: the logo is a link; text 3: the
+// link's target.
+bool InitLogoLink(CElementData& data);
+
+// Menu (kind 2), as its page first shows it: the sub-menus' plain look
+// (flag 2: ran; flag 3: the custom look is off; colour 3: background; value
+// 8: font size; value 9: font weight; colour 4: text; value 10: hover
+// style; colour 6: first hover colour), their width and entry spaces (flag
+// 4: ran; value 15: width; rect 1: spaces), then InitMenuZIndex.
+bool InitMenuFirstUse(CElementData& data);
+// Menu: value 14, the sub-menus' z-index base, stands at 90 while unset (0).
+bool InitMenuZIndex(CElementData& data);
+
+// Search Bar (kind 5): the stock button picture of an older box, a number
+// 0..9 in value 8, becomes its file name in text 3, and value 8 marks the
+// box as converted.
+inline constexpr int32_t kStockButtonConverted = 9999;
+// The file name of stock button picture number 0..9 (any other number: the
+// default picture).
+const char* StockSearchButton(int32_t number);
+bool ConvertSearchBarStockButton(CElementData& data);
+
+// Big Mixed Box (kind 16): the placeholder picture's width and height
+// (values 11 and 12) start at 100 while either is not positive.
+bool InitMixedBoxPictureSize(CElementData& data);
+
+// Custom List (kind 22): the spaces around a framed built-in symbol, value
+// 10 across and value 11 down, start at 2. The page gives them while the
+// space across is not positive; the writer keeps both positive before it
+// draws the symbol.
+bool InitCustomListFrameSpaces(CElementData& data);
+bool KeepCustomListFrameSpacesPositive(CElementData& data);
+
+// Free Style (kind 27): links are underlined until the user says otherwise.
+// Flag 3: the rule ran; flag 1: links are underlined.
+bool InitFreeStyleUnderline(CElementData& data);
