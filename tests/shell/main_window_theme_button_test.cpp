@@ -14,6 +14,7 @@
 #include "tests/support/gui/screenshot.h"
 #include "themes/dialog_global_color.h"
 
+#include <wx/textctrl.h>
 
 namespace {
 
