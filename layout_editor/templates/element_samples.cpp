@@ -83,16 +83,19 @@ void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
     data.m_abFlag[0] = across;
     data.m_anValue[4] = 13;
     data.m_anValue[5] = 3; // "Background Color Change"
-    data.m_aclrColor[2] = style.m_clrMenuHover;
     if (across) {
         Fill(box, style.m_clrMenu);
         Font(box, style, 13, style.m_clrMenuText);
         data.m_aclrColor[1] = style.m_clrMenuText;
+        data.m_aclrColor[2] = style.m_clrMenuHover;
         data.m_arcRect[0] = RECT { 16, Centred(box, 16), 16, 0 };
     } else {
+        // The items keep the links' colour under the pointer: they light up
+        // in the body's colour, on which links are read anyway.
         Fill(box, style.m_clrSide);
         Font(box, style, 13, style.m_clrLink);
         data.m_aclrColor[1] = style.m_clrLink;
+        data.m_aclrColor[2] = style.m_clrBody;
         data.m_arcRect[0] = RECT { 16, 6, 8, 6 };
         data.m_anValue[7] = 10;
     }

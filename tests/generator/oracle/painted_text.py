@@ -5,12 +5,14 @@ For each page given, every run of text the page shows (a text node with
 letters, a drop-down list's chosen entry, a button's or text field's
 value) is written as four lines:
 
-    text PAGE TAG SIZE WEIGHT R,G,B
+    text PAGE STATE TAG SIZE WEIGHT R,G,B
     family FONT-FAMILY
     words WORDS
     under R,G,B R,G,B ...
 
-PAGE is the page's index among the arguments, TAG the element that holds
+PAGE is the page's index among the arguments, STATE "rest" for the page as
+it loads, "hover" for a link's text with the pointer over the link (every
+link of the page is then in its hover state), TAG the element that holds
 the text, SIZE its font size in CSS pixels, WEIGHT its weight (400 normal,
 700 bold), R,G,B its colour (a fourth number is an alpha below 1),
 FONT-FAMILY the family as Chromium computes it, WORDS the run's first
@@ -35,14 +37,14 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_sites import CHROMIUM  # noqa: E402
 
-# The text runs, their colours and line boxes, in page coordinates, kept
-# in the page for UNDER.
+# The text runs (only the links' with LINKS true), their colours and line
+# boxes, in page coordinates, kept in the page for UNDER.
 COLLECT = r"""
-(() => {
+((links) => {
   const runs = window.paintedTextRuns = [];
   const add = (element, text, rects) => {
     const style = getComputedStyle(element);
-    if (style.visibility !== "visible") return;
+    if (style.visibility !== "visible" || (links && !element.closest("a"))) return;
     rects = rects.filter((r) => r.width >= 1 && r.height >= 1)
                  .map((r) => [r.left + scrollX, r.top + scrollY, r.width, r.height]);
     if (rects.length) {
@@ -70,20 +72,23 @@ COLLECT = r"""
   });
   document.querySelectorAll("input[type=submit], input[type=button], input[type=reset], input[type=text]")
     .forEach((e) => { if (/\S/.test(e.value)) add(e, e.value, [inner(e)]); });
-  return runs;
-})()
+})(LINKS)
 """
 
 # Every text, a control's included, painted in no colour; the page's size.
 HIDE = r"""
 (() => {
   const style = document.createElement("style");
+  style.id = "paintedTextHidden";
   style.textContent = "*, *::before, *::after, ::placeholder { color: transparent !important;"
     + " -webkit-text-fill-color: transparent !important; text-shadow: none !important; }";
   document.head.appendChild(style);
   return [document.documentElement.scrollWidth, document.documentElement.scrollHeight];
 })()
 """
+
+# The texts painted again.
+SHOW = 'document.getElementById("paintedTextHidden").remove()'
 
 # The runs, each with the colours (0xRRGGBB) of the picture PICTURE (the
 # page painted without its texts, a PNG in base 64) inside its line boxes.
@@ -188,7 +193,16 @@ class Browser:
                           awaitPromise=True)
         if "exceptionDetails" in reply:
             raise RuntimeError(f"the page's script failed: {reply['exceptionDetails']}")
-        return reply["result"]["value"]
+        return reply["result"].get("value")
+
+    def hover_links(self):
+        """Puts every link of the page in its hover state, as the pointer over
+        it would."""
+        self.call("DOM.enable", self.session)
+        self.call("CSS.enable", self.session)
+        root = self.call("DOM.getDocument", self.session)["root"]["nodeId"]
+        for link in self.call("DOM.querySelectorAll", self.session, nodeId=root, selector="a")["nodeIds"]:
+            self.call("CSS.forcePseudoState", self.session, nodeId=link, forcedPseudoClasses=["hover"])
 
     def screenshot(self, width, height):
         """The page's picture, a PNG in base 64."""
@@ -205,22 +219,31 @@ def rgb(css_colour):
     return ",".join(numbers)
 
 
+def report(browser, index, state):
+    """Writes the runs of the page as it is painted now; in the state
+    "hover" the links' runs alone."""
+    browser.evaluate(COLLECT.replace("LINKS", "true" if state == "hover" else "false"))
+    width, height = browser.evaluate(HIDE)
+    picture = browser.screenshot(width, height)
+    for run in browser.evaluate(UNDER.replace("PICTURE", picture)):
+        if not run["under"]:
+            continue
+        print("text", index, state, run["tag"], run["size"], run["weight"], rgb(run["colour"]))
+        print("family", run["family"])
+        print("words", run["text"])
+        print("under", " ".join(f"{c >> 16},{c >> 8 & 255},{c & 255}" for c in run["under"]))
+    browser.evaluate(SHOW)
+
+
 def main():
     browser = Browser()
     try:
         for index, path in enumerate(sys.argv[1:]):
             browser.call("Page.navigate", browser.session, url="file://" + os.path.abspath(path))
             browser.wait_for("Page.loadEventFired")
-            browser.evaluate(COLLECT)
-            width, height = browser.evaluate(HIDE)
-            picture = browser.screenshot(width, height)
-            for run in browser.evaluate(UNDER.replace("PICTURE", picture)):
-                if not run["under"]:
-                    continue
-                print("text", index, run["tag"], run["size"], run["weight"], rgb(run["colour"]))
-                print("family", run["family"])
-                print("words", run["text"])
-                print("under", " ".join(f"{c >> 16},{c >> 8 & 255},{c & 255}" for c in run["under"]))
+            report(browser, index, "rest")
+            browser.hover_links()
+            report(browser, index, "hover")
     finally:
         browser.close()
     return 0

@@ -19,12 +19,14 @@
 
 namespace shippedtest {
 
-// One run of text: the page it stands on (its index in the list read), the
-// element that holds it, its size in CSS pixels, weight, font family and
-// colour, its first words, and every colour painted behind its letters.
+// One run of text: the page it stands on (its index in the list read),
+// whether it is a link's text under the pointer, the element that holds it,
+// its size in CSS pixels, weight, font family and colour, its first words,
+// and every colour painted behind its letters.
 struct CPaintedText
 {
     size_t m_nPage = 0;
+    bool m_bHovered = false;
     std::string m_strTag;
     double m_fSize = 0;
     int m_nWeight = 0;
@@ -96,8 +98,10 @@ inline std::vector<CPaintedText> ReadPaintedTexts(const std::vector<std::string>
         if (word == "text") {
             CPaintedText& text = texts.emplace_back();
             std::istringstream fields(rest);
+            std::string state;
             std::string numbers;
-            fields >> text.m_nPage >> text.m_strTag >> text.m_fSize >> text.m_nWeight >> numbers;
+            fields >> text.m_nPage >> state >> text.m_strTag >> text.m_fSize >> text.m_nWeight >> numbers;
+            text.m_bHovered = state == "hover";
             text.m_clrText = colour(numbers, &text.m_bTranslucent);
         } else if (texts.empty()) {
             break;
@@ -120,7 +124,7 @@ inline std::vector<CPaintedText> ReadPaintedTexts(const std::vector<std::string>
 inline std::string DescribeText(const CPaintedText& text, const std::vector<std::string>& labels)
 {
     return (text.m_nPage < labels.size() ? labels[text.m_nPage] : "?") + ", <" + text.m_strTag + "> \""
-        + text.m_strWords + "\"";
+        + text.m_strWords + "\"" + (text.m_bHovered ? " under the pointer" : "");
 }
 
 // Expects every text read (its page named by its label) to keep the

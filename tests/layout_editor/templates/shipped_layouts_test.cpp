@@ -167,8 +167,8 @@ TEST(ShippedTemplates, EachGoesOntoAPageWhoseSiteGeneratesWithItsPictures)
 }
 
 // Every text of every template, as Chromium paints it on the template's
-// page, stands out from what is painted behind it, and is set in the
-// templates' font (but for a drop-down list's entries, which keep the
+// page (a link's also under the pointer), stands out from what is painted
+// behind it, and is set in the templates' font (but for a drop-down list's entries, which keep the
 // system's font: the element sets no family for them).
 TEST(ShippedTemplates, EveryTextIsReadableAndInTheTemplateFont)
 {

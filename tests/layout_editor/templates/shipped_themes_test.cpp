@@ -122,9 +122,9 @@ TEST_F(ShippedThemes, EachAppliesToAPageWhoseSiteGeneratesWithItsPictures)
     }
 }
 
-// Every text of every theme's page, as Chromium paints it, stands out from
-// what is painted behind it: the page's background, the boxes' colours,
-// gradients and pictures.
+// Every text of every theme's page, as Chromium paints it (a link's also
+// under the pointer), stands out from what is painted behind it: the page's
+// background, the boxes' colours, gradients and pictures.
 TEST_F(ShippedThemes, EveryTextIsReadable)
 {
     CThemeBrowser& browser = Controller().Browser();
