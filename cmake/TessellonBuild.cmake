@@ -96,6 +96,57 @@ function(tessellon_use_unity_build target)
   endif()
 endfunction()
 
+# The precompiled headers (the standard library, wx and GoogleTest, read
+# once for every target) only speed the build: each source includes what it
+# uses. Configured with this OFF, and with TESSELLON_UNITY_BUILD OFF, the
+# build compiles every source on its own, as a tool that reads one source
+# at a time (clang-tidy) does.
+option(TESSELLON_PRECOMPILED_HEADERS "Compile with the shared precompiled headers" ON)
+
+# Each header compiles on its own: with this ON the build compiles, for
+# every header, a source that includes that header alone (never linked,
+# with no precompiled header and no batch). Off by default: the check adds
+# about a fifth to a clean build's compile time, which ./test.sh leaves to
+# the builds that ask for it (README).
+option(TESSELLON_HEADER_CHECK "Compile every header on its own as part of the build" OFF)
+
+# tessellon_check_headers(FOLDER LIKE TARGET [RECURSE] [EXCLUDE regex] [LIBS libs...])
+# Compiles each header of FOLDER (and of the folders below it with RECURSE)
+# but those matching EXCLUDE on its own, with the definitions and options
+# of TARGET, whose sources include them, and the usage requirements of LIBS.
+function(tessellon_check_headers folder)
+  cmake_parse_arguments(ARG "RECURSE" "LIKE;EXCLUDE" "LIBS" ${ARGN})
+  if(NOT TESSELLON_HEADER_CHECK)
+    return()
+  endif()
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+  else()
+    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  endif()
+  if(ARG_EXCLUDE)
+    list(FILTER headers EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT headers)
+    return()
+  endif()
+  file(RELATIVE_PATH folder_name ${PROJECT_SOURCE_DIR} ${folder})
+  string(MAKE_C_IDENTIFIER ${folder_name} check)
+  set(sources "")
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+    set(source ${PROJECT_BINARY_DIR}/header_check/${relative}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${relative}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(tessellon_headers_${check} OBJECT ${sources})
+  target_include_directories(tessellon_headers_${check} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(tessellon_headers_${check} PRIVATE ${ARG_LIBS})
+  target_compile_definitions(tessellon_headers_${check} PRIVATE
+    $<TARGET_PROPERTY:${ARG_LIKE},COMPILE_DEFINITIONS>)
+  target_compile_options(tessellon_headers_${check} PRIVATE $<TARGET_PROPERTY:${ARG_LIKE},COMPILE_OPTIONS>)
+endfunction()
+
 # The linker: the sanitized programs with their debug information take ld.bfd
 # most of a minute each to link; mold (or else lld) links them in seconds.
 include(CheckLinkerFlag)
@@ -149,6 +200,7 @@ function(tessellon_add_library name folder)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tessellon_use_unity_build(${name})
+  tessellon_check_headers(${folder} RECURSE EXCLUDE "${ARG_EXCLUDE}" LIKE ${name} LIBS ${name})
 endfunction()
 
 # tessellon_ban_includes(TARGET FOLDER PREFIX)
@@ -183,10 +235,12 @@ set(TESSELLON_TEST_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
 
 # The precompiled GoogleTest and GoogleMock headers, built once and reused by
 # every test program (the GUI ones use a header with wx as well).
-add_library(tessellon_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
-target_link_libraries(tessellon_test_pch PUBLIC GTest::gtest GTest::gmock)
-target_compile_options(tessellon_test_pch PRIVATE ${TESSELLON_TEST_COMPILE_OPTIONS})
-target_precompile_headers(tessellon_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+if(TESSELLON_PRECOMPILED_HEADERS)
+  add_library(tessellon_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+  target_link_libraries(tessellon_test_pch PUBLIC GTest::gtest GTest::gmock)
+  target_compile_options(tessellon_test_pch PRIVATE ${TESSELLON_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(tessellon_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+endif()
 
 function(tessellon_add_test_suite name folder)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS;ENVIRONMENT;LAUNCHER" ${ARGN})
@@ -195,8 +249,11 @@ function(tessellon_add_test_suite name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE TESSELLON_TEST_DATA_DIR="${TESSELLON_TEST_DATA_DIR}"
     TESSELLON_TEST_SCRATCH_DIR="${TESSELLON_TEST_SCRATCH_DIR}")
-  target_precompile_headers(${name} REUSE_FROM tessellon_test_pch)
+  if(TESSELLON_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} REUSE_FROM tessellon_test_pch)
+  endif()
   tessellon_use_unity_build(${name})
+  tessellon_check_headers(${folder} LIKE ${name} LIBS ${ARG_LIBS} GTest::gtest GTest::gmock)
   set(props "")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")

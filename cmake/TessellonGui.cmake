@@ -14,22 +14,28 @@ target_compile_definitions(tessellon_wx_gui INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(tessellon_wx_gui INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(tessellon_wx_gui INTERFACE ${wxWidgets_LIBRARIES})
 
-# The precompiled wx headers, built once and reused by every GUI target.
-add_library(tessellon_wx_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/wx_pch.cpp)
-target_link_libraries(tessellon_wx_pch PUBLIC tessellon_wx_gui)
-target_precompile_headers(tessellon_wx_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h)
+# The precompiled wx headers, built once and reused by every GUI target,
+# and the same with the test headers, for the test programs with windows
+# (TESSELLON_PRECOMPILED_HEADERS).
+if(TESSELLON_PRECOMPILED_HEADERS)
+  add_library(tessellon_wx_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/wx_pch.cpp)
+  target_link_libraries(tessellon_wx_pch PUBLIC tessellon_wx_gui)
+  target_precompile_headers(tessellon_wx_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h)
 
-# The same with the test headers, for the test programs with windows.
-add_library(tessellon_wx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
-target_link_libraries(tessellon_wx_test_pch PUBLIC tessellon_wx_gui GTest::gtest GTest::gmock)
-target_compile_options(tessellon_wx_test_pch PRIVATE ${TESSELLON_TEST_COMPILE_OPTIONS})
-target_precompile_headers(tessellon_wx_test_pch PRIVATE
-  ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+  add_library(tessellon_wx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+  target_link_libraries(tessellon_wx_test_pch PUBLIC tessellon_wx_gui GTest::gtest GTest::gmock)
+  target_compile_options(tessellon_wx_test_pch PRIVATE ${TESSELLON_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(tessellon_wx_test_pch PRIVATE
+    ${PROJECT_SOURCE_DIR}/cmake/wx_pch.h ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+endif()
 
 # tessellon_use_wx_pch(TARGET): compile TARGET with the shared precompiled
 # header (a target of the tests: the one with the test headers too, made
-# with the tests' options).
+# with the tests' options), when the build uses them.
 function(tessellon_use_wx_pch target)
+  if(NOT TESSELLON_PRECOMPILED_HEADERS)
+    return()
+  endif()
   get_target_property(source_dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source_dir})
   if(relative MATCHES "^tests(/|$)")
@@ -53,6 +59,7 @@ function(tessellon_add_gui_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} tessellon_wx_gui)
   tessellon_use_wx_pch(${name})
   tessellon_use_unity_build(${name})
+  tessellon_check_headers(${folder} RECURSE EXCLUDE "${ARG_EXCLUDE}" LIKE ${name} LIBS ${name})
 endfunction()
 
 # tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [OWN_DISPLAY] [WINDOW_MANAGER])

@@ -5,6 +5,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
+#include <wx/tooltip.h>
 
 EHoverFrame ChooseHoverFrame(bool mouseDown, bool toggleMode, bool pressed, bool hover, bool disabled)
 {

@@ -25,6 +25,7 @@
 #include "model/project/project.h"
 #include "model/text/help_popup.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/panel.h>

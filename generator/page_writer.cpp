@@ -2,7 +2,6 @@
 #include "generator/page_writer.h"
 
 #include "generator/div_writer.h"
-#include "generator/doc_type_table.h"
 #include "generator/generation_settings.h"
 #include "generator/layout_writer.h"
 #include "generator/menu_script_writer.h"
@@ -14,6 +13,7 @@
 #include "model/files/path_text.h"
 #include "model/files/program_folders.h"
 #include "model/project/project.h"
+#include "model/tables/doc_type_table.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 

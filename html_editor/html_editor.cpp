@@ -11,6 +11,7 @@
 #include <wx/clipbrd.h>
 #include <wx/colordlg.h>
 #include <wx/dataobj.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/scrolbar.h>

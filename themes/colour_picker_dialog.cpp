@@ -4,6 +4,7 @@
 #include "controls/resource_bitmaps.h"
 #include "themes/core/colour_picker_core.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/filefn.h>

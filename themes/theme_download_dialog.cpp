@@ -86,6 +86,11 @@ CDialogThemeDownload::~CDialogThemeDownload()
     m_timer.Stop();
 }
 
+std::unique_ptr<CThemeDownloadJob> CDialogThemeDownload::ReleaseJob()
+{
+    return std::move(m_pJob);
+}
+
 wxTextCtrl* CDialogThemeDownload::Text(int id) const
 {
     return dynamic_cast<wxTextCtrl*>(FindWindow(id));

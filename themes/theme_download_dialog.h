@@ -51,7 +51,7 @@ public:
     CThemeDownloadJob& Job() { return *m_pJob; }
     // The job, which may still be ending; a job left with the window is
     // waited for when the window goes.
-    std::unique_ptr<CThemeDownloadJob> ReleaseJob() { return std::move(m_pJob); }
+    std::unique_ptr<CThemeDownloadJob> ReleaseJob();
     wxTextCtrl* Text(int id) const;
     wxGauge* Bar(int id) const;
 

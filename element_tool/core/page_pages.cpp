@@ -3,10 +3,10 @@
 // name and folder, the background's enabling rules, the browse buttons).
 #include "element_tool/core/page_pages.h"
 
-#include "generator/doc_type_table.h"
 #include "model/files/safe_file_name.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
+#include "model/tables/doc_type_table.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,6 +5,7 @@
 #include "element_pages/core/html_contents_pages.h"
 #include "element_pages/core/menu_rows.h"
 #include "model/box/element_defaults.h"
+#include "model/text/colour_shades.h"
 #include "model/text/colour_text.h"
 
 #include <algorithm>
@@ -38,10 +39,17 @@ void HeaderBackground(CLayoutBox& box, const CTemplateStyle& style)
     back.m_clrGradient2 = style.m_clrHeader2;
 }
 
+// The box's own font family: the style's, for the texts whose element sets
+// none of its own.
+void FontFamily(CLayoutBox& box, const CTemplateStyle& style)
+{
+    box.m_font.m_strFamily = style.m_pszFont;
+}
+
 // The box's own font: the style's family at the size, in the colour.
 void Font(CLayoutBox& box, const CTemplateStyle& style, float size, COLORREF colour)
 {
-    box.m_font.m_strFamily = style.m_pszFont;
+    FontFamily(box, style);
     box.m_font.m_fSize = size;
     box.m_font.m_nSizeUnit = kPixels;
     box.m_font.m_bColorSet = true;
@@ -78,16 +86,19 @@ void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
     data.m_abFlag[0] = across;
     data.m_anValue[4] = 13;
     data.m_anValue[5] = 3; // "Background Color Change"
-    data.m_aclrColor[2] = style.m_clrMenuHover;
     if (across) {
         Fill(box, style.m_clrMenu);
         Font(box, style, 13, style.m_clrMenuText);
         data.m_aclrColor[1] = style.m_clrMenuText;
+        data.m_aclrColor[2] = style.m_clrMenuHover;
         data.m_arcRect[0] = RECT { 16, Centred(box, 16), 16, 0 };
     } else {
+        // The items keep the links' colour under the pointer: they light up
+        // in the body's colour, on which links are read anyway.
         Fill(box, style.m_clrSide);
         Font(box, style, 13, style.m_clrLink);
         data.m_aclrColor[1] = style.m_clrLink;
+        data.m_aclrColor[2] = style.m_clrBody;
         data.m_arcRect[0] = RECT { 16, 6, 8, 6 };
         data.m_anValue[7] = 10;
     }
@@ -130,6 +141,7 @@ void FillAdvert(CLayoutBox& box, const CTemplateStyle& style)
 void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
+    FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Home", "index.html", "Site map", "#", "Contact", "#" };
     data.m_anValue[1] = 1; // "| Seperator"
@@ -201,6 +213,13 @@ template <int32_t Preset, int32_t TextType> void FillSmallBox(CLayoutBox& box, c
     data.m_aclrColor[0] = style.m_clrAccent;
     data.m_aclrColor[1] = style.m_clrSide;
     ApplyBoxThemePreset(box, Preset);
+    // The shade presets write the title in the side colour shaded by 40 on
+    // the accent shaded by 40, which few could read: the templates write it
+    // in the menu's text colour on the accent shaded by half as much.
+    if (data.m_aclrColor[4] == ShadeColor(style.m_clrSide, 40)) {
+        data.m_aclrColor[4] = style.m_clrMenuText;
+        data.m_aclrColor[5] = ShadeColor(style.m_clrAccent, 20);
+    }
     if constexpr (TextType != 0) {
         ChangeBoxTextType(data, TextType);
         ResetBoxTextPart(box);
@@ -265,9 +284,11 @@ void FillListAndTableBox(CLayoutBox& box, const CTemplateStyle& style)
     PutBigShadeSamples(data);
     data.m_astrText[0] = style.m_pszFont;
     data.m_astrText[1] = style.m_pszFont;
+    // The list's title and the table's title row stand on the accent in the
+    // menu's text colour; the cells in the text colour.
     data.m_aclrColor[0] = style.m_clrAccent;
     data.m_aclrColor[1] = style.m_clrMenuText;
-    data.m_aclrColor[2] = style.m_clrText;
+    data.m_aclrColor[2] = style.m_clrMenuText;
     data.m_aclrColor[4] = style.m_clrAccent;
     data.m_aclrColor[5] = style.m_clrText;
     data.m_afValue[0] = 15;
@@ -287,6 +308,7 @@ void FillListAndTableBox(CLayoutBox& box, const CTemplateStyle& style)
 void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
+    FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Home", "index.html", "O", "About us", "#", "", "Contact", "#", "" };
     data.m_anValue[0] = 1; // the label before the list
@@ -308,6 +330,7 @@ void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)
 void FillImageLink(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
+    FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_anValue[1] = 7; // the stock picture of 160 x 100
     data.m_abFlag[0] = true;

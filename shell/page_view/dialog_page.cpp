@@ -11,11 +11,13 @@
 #include "shell/page_view/html_web_view.h"
 #include "shell/source_view/dialog_view_source.h"
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/webview.h>

@@ -3,8 +3,8 @@
 // its character set and background enabling; the custom code texts; the
 // Website page's document type and browse buttons.
 #include "element_tool/core/page_pages.h"
-#include "generator/doc_type_table.h"
 #include "model/tables/charset_table.h"
+#include "model/tables/doc_type_table.h"
 #include "tests/element_tool_core/element_test_support.h"
 
 namespace elementtest {

@@ -11,6 +11,7 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/display.h>
 
 #include <climits>

@@ -15,8 +15,11 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
+#include "themes/dialog_global_color.h"
 #include "themes/dialog_theme.h"
 #include "themes/theme_view.h"
+
+#include <wx/textctrl.h>
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "themes/theme_request_dialogs.h"
 #include "themes/theme_view.h"
 
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/gauge.h>
 #include <wx/radiobut.h>

@@ -14,6 +14,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/window_manager/window_manager_fixture.h"
 
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/timer.h>
 

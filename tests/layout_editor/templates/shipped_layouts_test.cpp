@@ -1,7 +1,7 @@
 // The layout files the build ships: the template library loads them as the
 // program does, every template goes onto a page whose site then generates
-// (html5lib reads every box back), and the thumbnails show what they stand
-// for.
+// (html5lib reads every box back; Chromium shows every text readable, in
+// the templates' font), and the thumbnails show what they stand for.
 #include "generator/site_generator.h"
 #include "imaging/pictures/picture_decoder.h"
 #include "layout_editor/templates/builtin_layout_templates.h"
@@ -10,6 +10,7 @@
 #include "model/formats/layout_template_library.h"
 #include "model/project/project.h"
 
+#include "tests/layout_editor/templates/painted_text_check.h"
 #include "tests/layout_editor/templates/shipped_site_check.h"
 #include "tests/support/scratch_folder.h"
 
@@ -101,6 +102,31 @@ TEST_F(ShippedLayouts, TheLibraryLoadsEveryTemplateInOrderWithItsThumbnail)
     EXPECT_TRUE(custom.empty());
 }
 
+// The index of the library's built-in template of the title; -1 when it
+// has none.
+int FindBuiltInTemplate(const CLayoutTemplateLibrary& library, const std::string& title)
+{
+    int index = -1;
+    for (size_t i = 0; i < size_t(library.m_nBuiltInCount); ++i) {
+        if (library.m_vecTemplates[i].m_strTitle == title) {
+            index = int(i);
+        }
+    }
+    return index;
+}
+
+// The library's template at the index on the page of a new one-page project
+// that writes into the folder, put there as the Layout Tool puts it.
+bool PutTemplateOnNewPage(
+    CLayoutTemplateLibrary& library, int index, CProject& project, const std::string& folder)
+{
+    shippedtest::MakeOnePageProject(project, folder);
+    CProjectPage& page = *project.GetPage(0);
+    CNameSet used;
+    page.m_root.CollectNames(used);
+    return library.ApplyTemplate(index, page.m_root, used, false);
+}
+
 TEST(ShippedTemplates, EachGoesOntoAPageWhoseSiteGeneratesWithItsPictures)
 {
     shippedtest::CShippedDataFolder folder;
@@ -110,12 +136,7 @@ TEST(ShippedTemplates, EachGoesOntoAPageWhoseSiteGeneratesWithItsPictures)
     std::vector<std::vector<std::string>> names;
     for (const CBuiltInLayoutTemplate& entry : GetBuiltInLayoutTemplates()) {
         SCOPED_TRACE(entry.m_pDisplayName);
-        int index = -1;
-        for (size_t i = 0; i < size_t(library.m_nBuiltInCount); ++i) {
-            if (library.m_vecTemplates[i].m_strTitle == entry.m_pDisplayName) {
-                index = int(i);
-            }
-        }
+        const int index = FindBuiltInTemplate(library, entry.m_pDisplayName);
         ASSERT_GE(index, 0);
 
         // Read back as it was made.
@@ -128,11 +149,8 @@ TEST(ShippedTemplates, EachGoesOntoAPageWhoseSiteGeneratesWithItsPictures)
 
         CProject project;
         const std::string site = folder.Path("sites/" + std::to_string(entry.m_nNumber));
-        shippedtest::MakeOnePageProject(project, site);
-        CProjectPage& page = *project.GetPage(0);
-        CNameSet used;
-        page.m_root.CollectNames(used);
-        ASSERT_TRUE(library.ApplyTemplate(index, page.m_root, used, false));
+        ASSERT_TRUE(PutTemplateOnNewPage(library, index, project, site));
+        const CProjectPage& page = *project.GetPage(0);
         EXPECT_EQ(page.m_root.m_strName, "sitemain");
         EXPECT_EQ(page.m_root.m_nWidth, made.m_nWidth);
         EXPECT_EQ(shippedtest::GenerateSite(project), "") << "pictures missing";
@@ -145,6 +163,38 @@ TEST(ShippedTemplates, EachGoesOntoAPageWhoseSiteGeneratesWithItsPictures)
         SCOPED_TRACE(GetBuiltInLayoutTemplates()[i].m_pDisplayName);
         EXPECT_EQ(readings[i].m_vecErrors, std::vector<std::string> {});
         EXPECT_EQ(readings[i].m_vecIds, names[i]);
+    }
+}
+
+// Every text of every template, as Chromium paints it on the template's
+// page (a link's also under the pointer), stands out from what is painted
+// behind it, and is set in the templates' font (but for a drop-down list's entries, which keep the
+// system's font: the element sets no family for them).
+TEST(ShippedTemplates, EveryTextIsReadableAndInTheTemplateFont)
+{
+    shippedtest::CShippedDataFolder folder;
+    CLayoutTemplateLibrary library(nullptr, { kShipped + "/Layouts", folder.Path("user"), kShipped });
+    ASSERT_TRUE(library.Load());
+    std::vector<std::string> pages;
+    std::vector<std::string> labels;
+    for (const CBuiltInLayoutTemplate& entry : GetBuiltInLayoutTemplates()) {
+        SCOPED_TRACE(entry.m_pDisplayName);
+        const int index = FindBuiltInTemplate(library, entry.m_pDisplayName);
+        ASSERT_GE(index, 0);
+        CProject project;
+        const std::string site = folder.Path("sites/" + std::to_string(entry.m_nNumber));
+        ASSERT_TRUE(PutTemplateOnNewPage(library, index, project, site));
+        EXPECT_EQ(shippedtest::GenerateSite(project), "") << "pictures missing";
+        pages.push_back(site + "/index.html");
+        labels.push_back(entry.m_pDisplayName);
+    }
+    const std::vector<shippedtest::CPaintedText> texts = shippedtest::ReadPaintedTexts(pages);
+    shippedtest::ExpectReadableTexts(texts, labels);
+    for (const shippedtest::CPaintedText& text : texts) {
+        if (text.m_strTag != "select") {
+            EXPECT_EQ(text.m_strFamily, GetDefaultTemplateStyle().m_pszFont)
+                << shippedtest::DescribeText(text, labels);
+        }
     }
 }
 

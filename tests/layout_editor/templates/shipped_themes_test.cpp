@@ -1,11 +1,13 @@
 // The themes the build ships: the Theme window lists them on its Default
 // tab (with "Empty" once, on the All tab), each is read back by the theme
 // file readers with its thumbnail beside it, and each applies to a page
-// whose site generates with every picture it names and reads cleanly.
+// whose site generates with every picture it names, reads cleanly and
+// shows every text readable.
 #include "model/formats/theme_file.h"
 #include "model/project/theme_data.h"
 #include "themes/core/theme_window_controller.h"
 
+#include "tests/layout_editor/templates/painted_text_check.h"
 #include "tests/layout_editor/templates/shipped_site_check.h"
 #include "tests/themes/theme_window_fixture.h"
 
@@ -34,6 +36,18 @@ std::pair<int32_t, int32_t> BmpSize(const std::string& path)
 class ShippedThemes : public testing::Test
 {
 protected:
+    // Applies the shipped theme at the index to the project's page as the
+    // Theme window does, and generates the page's site into a folder of its
+    // own; the page's file.
+    std::string ApplyAndGenerate(size_t index)
+    {
+        Controller().ApplyEntry(int32_t(index));
+        m_project.m_strOutputFolder = m_folder.Path("sites/" + std::to_string(index));
+        m_project.m_bCleanOutputFolder = false;
+        EXPECT_EQ(GenerateSite(m_project), "") << "pictures missing";
+        return m_project.m_strOutputFolder + "/index.html";
+    }
+
     CThemeWindowController& Controller()
     {
         if (!m_pController) {
@@ -87,15 +101,11 @@ TEST_F(ShippedThemes, EachAppliesToAPageWhoseSiteGeneratesWithItsPictures)
     std::vector<COLORREF> backgrounds;
     for (size_t i = 0; i < shipped.size(); ++i) {
         SCOPED_TRACE(shipped[i].m_strName);
-        Controller().ApplyEntry(int32_t(i));
-        CProjectPage& page = *m_project.m_pCurrentPage;
+        pages.push_back(ApplyAndGenerate(i));
+        const CProjectPage& page = *m_project.m_pCurrentPage;
         ASSERT_EQ(page.m_root.m_strName, "sitemain");
         ASSERT_FALSE(page.m_root.m_vecChildren.empty()) << "the theme was not applied";
         backgrounds.push_back(page.m_background.m_clrGradient1);
-        m_project.m_strOutputFolder = m_folder.Path("sites/" + std::to_string(i));
-        m_project.m_bCleanOutputFolder = false;
-        EXPECT_EQ(GenerateSite(m_project), "") << "pictures missing";
-        pages.push_back(m_project.m_strOutputFolder + "/index.html");
         names.emplace_back();
         CollectNamesInOrder(page.m_root, names.back());
     }
@@ -110,6 +120,24 @@ TEST_F(ShippedThemes, EachAppliesToAPageWhoseSiteGeneratesWithItsPictures)
         EXPECT_TRUE(readings[i].Holds("logo", "img"));
         EXPECT_TRUE(readings[i].Holds("footer", "div.comment"));
     }
+}
+
+// Every text of every theme's page, as Chromium paints it (a link's also
+// under the pointer), stands out from what is painted behind it: the page's
+// background, the boxes' colours, gradients and pictures.
+TEST_F(ShippedThemes, EveryTextIsReadable)
+{
+    CThemeBrowser& browser = Controller().Browser();
+    browser.SetCategory(kThemeDefault);
+    const std::vector<CThemeEntry> shipped = browser.GetList(kThemeDefault);
+    ASSERT_FALSE(shipped.empty());
+    std::vector<std::string> pages;
+    std::vector<std::string> labels;
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        pages.push_back(ApplyAndGenerate(i));
+        labels.push_back(shipped[i].m_strName);
+    }
+    ExpectReadableTexts(ReadPaintedTexts(pages), labels);
 }
 
 } // namespace

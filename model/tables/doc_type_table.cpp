@@ -1,5 +1,5 @@
 // The document-type table and its look-ups.
-#include "generator/doc_type_table.h"
+#include "model/tables/doc_type_table.h"
 
 #include "model/text/html_escape.h"
 

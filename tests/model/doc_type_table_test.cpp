@@ -1,4 +1,4 @@
-#include "generator/doc_type_table.h"
+#include "model/tables/doc_type_table.h"
 
 #include <gtest/gtest.h>
 
