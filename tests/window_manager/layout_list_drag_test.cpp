@@ -79,6 +79,19 @@ TEST_P(ALayoutListDrag, EndsWithoutADropWhenTheLayoutToolClosesMidDrag)
     m_input.MouseMove(TemplateOnScreen(*list));
     FlushEvents();
     m_input.MouseDown();
+    // The display outlives the test: a failure must not leave the button
+    // held for the next one.
+    bool held = true;
+    struct SRelease
+    {
+        wxUIActionSimulator& input;
+        bool& held;
+        ~SRelease()
+        {
+            if (held)
+                input.MouseUp();
+        }
+    } release { m_input, held };
     ASSERT_TRUE(
         RunEventLoopUntil([&] { return list->GetSelectedTemplate() == 0; }, std::chrono::seconds(20)));
     tool->Client()->Update();
@@ -98,10 +111,15 @@ TEST_P(ALayoutListDrag, EndsWithoutADropWhenTheLayoutToolClosesMidDrag)
         << "the template never showed over the view";
     SaveWindowScreenshot(window, std::string("layout_list_drag_held_") + GetParam().name);
 
+    // The window manager closes the window that has the focus: the press
+    // gave it to the Layout Tool, and a busy manager may take a while to say so.
+    ASSERT_TRUE(RunEventLoopUntil([&] { return window->IsActive(); }, std::chrono::seconds(20)))
+        << "the press on the list left the Layout Tool without the focus";
     m_input.Char(WXK_F4, wxMOD_ALT);
     ASSERT_TRUE(RunEventLoopUntil([&] { return FrameOnScreen(window).IsEmpty(); }, std::chrono::seconds(20)))
         << "Alt+F4 left it open";
     m_input.MouseUp();
+    held = false;
     Settle();
     EXPECT_FALSE(tool->Core().IsDragging());
     EXPECT_EQ(tool->Core().GetDragPreview(), nullptr);
