@@ -1,7 +1,7 @@
 // The tab table of the Element Tool.
 #include "element_tool/core/element_tool_tabs.h"
 
-#include "model/box/element_type.h"
+#include "model/box/element_kinds.h"
 #include "model/box/layout_box.h"
 
 const std::array<CElementStartUpStep, 18> kElementStartUpSteps = { {
@@ -39,49 +39,59 @@ int GetStartUpStep(PageKind page)
 
 namespace {
 
-// The special tabs of each kind, 0 to 29: captions and pages.
+// The special tabs of each kind, in the order of ElementType: captions and
+// pages.
 struct CSpecialTabs
 {
+    ElementType m_kind;
     const char* m_pszFirst;
     PageKind m_first;
     const char* m_pszSecond;
     PageKind m_second;
 };
 
+using Kind = ElementType;
 constexpr PageKind kNone = PageKind::Count;
 
-constexpr CSpecialTabs kSpecial[] = {
-    { nullptr, kNone, nullptr, kNone }, // 0 Group
-    { "Logo", PageKind::Logo, nullptr, kNone },
-    { "Menu", PageKind::Menu, "Contents", PageKind::MenuContents },
-    { "Advert", PageKind::Advert, nullptr, kNone },
-    { "Quick Link", PageKind::QuickLink, nullptr, kNone },
-    { "Search Bar", PageKind::SearchBar, nullptr, kNone },
-    { "Tag", PageKind::Tag, nullptr, kNone },
-    { "Comment Line", PageKind::CommentLine, nullptr, kNone },
-    { nullptr, kNone, nullptr, kNone }, // 8 Empty Bar
-    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
-    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
-    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
-    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
-    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
-    { "Box", PageKind::Box, "Contents", PageKind::BoxContents },
-    { "Big Box", PageKind::BigBox, "Contents", PageKind::BigBoxContents },
-    { "Mixed Box", PageKind::BigMixedBox, "Contents", PageKind::BigMixedBoxContents },
-    { "Big Shade Box", PageKind::BigShadeBox, "Contents", PageKind::BigShadeBoxContents },
-    { "Combo Options", PageKind::ComboOptions, nullptr, kNone },
-    { "Link Image", PageKind::ImageLink, nullptr, kNone },
-    { "List", PageKind::BigListBox, "Contents", PageKind::BigListBoxContents },
-    { "Panel", PageKind::BigTwoPanel, "Contents", PageKind::BigListBoxContents },
-    { "List", PageKind::CustomList, "Contents", PageKind::CustomListContents },
-    { "Flash", PageKind::FlashFrame, nullptr, kNone },
-    { "Hover", PageKind::RichHover, nullptr, kNone },
-    { "J-Script", PageKind::JavaScript, nullptr, kNone },
-    { "Colorful", PageKind::ColorfulText, nullptr, kNone },
-    { "Free Style", PageKind::FreeStyle, nullptr, kNone },
-    { "Icon List", PageKind::IconList, nullptr, kNone },
-    { "Image", PageKind::Image, nullptr, kNone },
-};
+constexpr std::array<CSpecialTabs, kElementTypeCount> kSpecial = { {
+    { Kind::Group, nullptr, kNone, nullptr, kNone },
+    { Kind::Logo, "Logo", PageKind::Logo, nullptr, kNone },
+    { Kind::Menu, "Menu", PageKind::Menu, "Contents", PageKind::MenuContents },
+    { Kind::Advert, "Advert", PageKind::Advert, nullptr, kNone },
+    { Kind::QuickLink, "Quick Link", PageKind::QuickLink, nullptr, kNone },
+    { Kind::SearchBar, "Search Bar", PageKind::SearchBar, nullptr, kNone },
+    { Kind::Tag, "Tag", PageKind::Tag, nullptr, kNone },
+    { Kind::CommentLine, "Comment Line", PageKind::CommentLine, nullptr, kNone },
+    { Kind::EmptyBar, nullptr, kNone, nullptr, kNone },
+    { Kind::SmallBold, "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { Kind::SmallShade, "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { Kind::SmallImage, "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { Kind::SmallComment, "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { Kind::SmallImageLink, "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { Kind::SmallImageComment, "Box", PageKind::Box, "Contents", PageKind::BoxContents },
+    { Kind::BigTextBox, "Big Box", PageKind::BigBox, "Contents", PageKind::BigBoxContents },
+    { Kind::BigMixedBox, "Mixed Box", PageKind::BigMixedBox, "Contents", PageKind::BigMixedBoxContents },
+    { Kind::BigTextBox2, "Big Shade Box", PageKind::BigShadeBox, "Contents", PageKind::BigShadeBoxContents },
+    { Kind::ComboOptions, "Combo Options", PageKind::ComboOptions, nullptr, kNone },
+    { Kind::SimpleImageLink, "Link Image", PageKind::ImageLink, nullptr, kNone },
+    { Kind::BigListBox, "List", PageKind::BigListBox, "Contents", PageKind::BigListBoxContents },
+    { Kind::BigTwoPanel, "Panel", PageKind::BigTwoPanel, "Contents", PageKind::BigListBoxContents },
+    { Kind::CustomList, "List", PageKind::CustomList, "Contents", PageKind::CustomListContents },
+    { Kind::FlashFrame, "Flash", PageKind::FlashFrame, nullptr, kNone },
+    { Kind::RichHover, "Hover", PageKind::RichHover, nullptr, kNone },
+    { Kind::JavaScript, "J-Script", PageKind::JavaScript, nullptr, kNone },
+    { Kind::ColorfulText, "Colorful", PageKind::ColorfulText, nullptr, kNone },
+    { Kind::FreeStyle, "Free Style", PageKind::FreeStyle, nullptr, kNone },
+    { Kind::IconList, "Icon List", PageKind::IconList, nullptr, kNone },
+    { Kind::Image, "Image", PageKind::Image, nullptr, kNone },
+} };
+static_assert(HasOneRowPerKindInOrder(kSpecial), "one row of tabs per kind, in the order of ElementType");
+
+// The special tabs of a box's kind; null for a number outside the kinds.
+const CSpecialTabs* FindSpecialTabs(int32_t type)
+{
+    return type >= 0 && type < kElementTypeCount ? &kSpecial[size_t(type)] : nullptr;
+}
 
 // The common five; the kinds with a contents page (but type 17) and the
 // Comment Line shorten the Background caption, type 17 shortens three.
@@ -105,7 +115,7 @@ std::vector<CElementTab> GetElementTabs(const CLayoutBox* box, int scopeItem)
     }
     std::vector<CElementTab> tabs;
     const int32_t type = box->m_nType;
-    const CSpecialTabs* special = type >= 0 && size_t(type) < std::size(kSpecial) ? &kSpecial[type] : nullptr;
+    const CSpecialTabs* special = FindSpecialTabs(type);
     if (special && special->m_pszFirst) {
         tabs.push_back({ special->m_pszFirst, special->m_first });
     }
@@ -129,14 +139,11 @@ int GetSpecialTabCount(const CLayoutBox* box)
     if (!box) {
         return 1;
     }
-    const int32_t type = box->m_nType;
-    if (type == 0 || type == 8) {
-        return 0;
+    const CSpecialTabs* special = FindSpecialTabs(box->m_nType);
+    if (!special) {
+        return 1;
     }
-    if (type == 2 || (type >= 9 && type <= 17) || (type >= 20 && type <= 22)) {
-        return 2;
-    }
-    return 1;
+    return (special->m_pszFirst ? 1 : 0) + (special->m_pszSecond ? 1 : 0);
 }
 
 int NormaliseTabIndex(int selected, int specialCount)
@@ -162,7 +169,7 @@ std::vector<std::vector<CElementTab>> GetEveryTabSet()
 {
     std::vector<std::vector<CElementTab>> sets;
     CLayoutBox box;
-    for (int32_t type = 0; type < int32_t(std::size(kSpecial)); ++type) {
+    for (int32_t type = 0; type < kElementTypeCount; ++type) {
         box.m_nType = type;
         sets.push_back(GetElementTabs(&box, kFirstBoxItem));
     }

@@ -91,6 +91,6 @@ int NormaliseTabIndex(int selected, int specialCount);
 // The kept index on a box with specialCount special tabs.
 int RestoreTabIndex(int stored, int specialCount);
 
-// Every set of tabs the tool shows: each kind's (0 to 29), the site scope's
-// and All Layout's.
+// Every set of tabs the tool shows: each kind's in the order of ElementType,
+// the site scope's and All Layout's.
 std::vector<std::vector<CElementTab>> GetEveryTabSet();

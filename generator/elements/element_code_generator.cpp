@@ -6,6 +6,7 @@
 #include "generator/render_node.h"
 #include "imaging/output/missing_pictures.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/element_kinds.h"
 #include "model/box/layout_box.h"
 #include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
@@ -14,40 +15,41 @@
 #include <utility>
 
 using G = CElementCodeGenerator;
+using Kind = ElementType;
 
 // A null writer writes nothing; the layout and div writers still place and
 // style the box itself.
-const std::array<G::CKindWriters, 30> G::s_kindWriters = { {
-    { nullptr, nullptr }, // 0 Group
-    { &G::WriteLogoStyle, &G::WriteLogoMarkup }, // 1 Logo
-    { &G::WriteMenuStyle, &G::WriteMenuMarkup }, // 2 Menu
-    { nullptr, &G::WriteAdvertMarkup }, // 3 Advert
-    { &G::WriteQuickLinkStyle, &G::WriteQuickLinkMarkup }, // 4 Quick Link
-    { &G::WriteSearchBarStyle, &G::WriteSearchBarMarkup }, // 5 Search Bar
-    { &G::WriteTagStyle, &G::WriteTagMarkup }, // 6 Tag
-    { &G::WriteCommentLineStyle, &G::WriteCommentLineMarkup }, // 7 Comment Line
-    { nullptr, nullptr }, // 8 Empty Bar: its div alone
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 9 Small Bold
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 10 Small Shade
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 11 Small Image
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 12 Small Comment
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 13 Small Image Link
-    { &G::WriteBoxStyle, &G::WriteBoxMarkup }, // 14 Small Image Comment
-    { &G::WriteBigTextBoxStyle, &G::WriteBigTextBoxMarkup }, // 15 Big Text Box
-    { &G::WriteMixedBoxStyle, &G::WriteMixedBoxMarkup }, // 16 Big Mixed Box
-    { &G::WriteBigTextBox2Style, &G::WriteBigTextBox2Markup }, // 17 Big Text Box II
-    { &G::WriteComboOptionsStyle, &G::WriteComboOptionsMarkup }, // 18 Combo Options
-    { &G::WriteImageLinkStyle, &G::WriteImageLinkMarkup }, // 19 Simple Image Link
-    { &G::WriteBigListBoxStyle, &G::WriteBigListBoxMarkup }, // 20 Big List Box
-    { &G::WriteBigTwoPanelStyle, &G::WriteBigTwoPanelMarkup }, // 21 Big Two Panel
-    { &G::WriteCustomListStyle, &G::WriteCustomListMarkup }, // 22 Custom List
-    { &G::WriteFlashFrameStyle, &G::WriteFlashFrameMarkup }, // 23 Flash Frame
-    { &G::WriteRichHoverStyle, &G::WriteRichHoverMarkup }, // 24 Rich Hover
-    { &G::WriteJavaScriptStyle, &G::WriteJavaScriptMarkup }, // 25 Java Script
-    { &G::WriteColorfulTextStyle, &G::WriteColorfulTextMarkup }, // 26 Colorful Text
-    { &G::WriteFreeStyleStyle, &G::WriteFreeStyleMarkup }, // 27 Free Style
-    { &G::WriteIconListStyle, &G::WriteIconListMarkup }, // 28 Icon List
-    { &G::WriteImageStyle, &G::WriteImageMarkup }, // 29 Image
+constexpr std::array<G::CKindWriters, kElementTypeCount> G::s_kindWriters = { {
+    { Kind::Group, nullptr, nullptr },
+    { Kind::Logo, &G::WriteLogoStyle, &G::WriteLogoMarkup },
+    { Kind::Menu, &G::WriteMenuStyle, &G::WriteMenuMarkup },
+    { Kind::Advert, nullptr, &G::WriteAdvertMarkup },
+    { Kind::QuickLink, &G::WriteQuickLinkStyle, &G::WriteQuickLinkMarkup },
+    { Kind::SearchBar, &G::WriteSearchBarStyle, &G::WriteSearchBarMarkup },
+    { Kind::Tag, &G::WriteTagStyle, &G::WriteTagMarkup },
+    { Kind::CommentLine, &G::WriteCommentLineStyle, &G::WriteCommentLineMarkup },
+    { Kind::EmptyBar, nullptr, nullptr }, // its div alone
+    { Kind::SmallBold, &G::WriteBoxStyle, &G::WriteBoxMarkup },
+    { Kind::SmallShade, &G::WriteBoxStyle, &G::WriteBoxMarkup },
+    { Kind::SmallImage, &G::WriteBoxStyle, &G::WriteBoxMarkup },
+    { Kind::SmallComment, &G::WriteBoxStyle, &G::WriteBoxMarkup },
+    { Kind::SmallImageLink, &G::WriteBoxStyle, &G::WriteBoxMarkup },
+    { Kind::SmallImageComment, &G::WriteBoxStyle, &G::WriteBoxMarkup },
+    { Kind::BigTextBox, &G::WriteBigTextBoxStyle, &G::WriteBigTextBoxMarkup },
+    { Kind::BigMixedBox, &G::WriteMixedBoxStyle, &G::WriteMixedBoxMarkup },
+    { Kind::BigTextBox2, &G::WriteBigTextBox2Style, &G::WriteBigTextBox2Markup },
+    { Kind::ComboOptions, &G::WriteComboOptionsStyle, &G::WriteComboOptionsMarkup },
+    { Kind::SimpleImageLink, &G::WriteImageLinkStyle, &G::WriteImageLinkMarkup },
+    { Kind::BigListBox, &G::WriteBigListBoxStyle, &G::WriteBigListBoxMarkup },
+    { Kind::BigTwoPanel, &G::WriteBigTwoPanelStyle, &G::WriteBigTwoPanelMarkup },
+    { Kind::CustomList, &G::WriteCustomListStyle, &G::WriteCustomListMarkup },
+    { Kind::FlashFrame, &G::WriteFlashFrameStyle, &G::WriteFlashFrameMarkup },
+    { Kind::RichHover, &G::WriteRichHoverStyle, &G::WriteRichHoverMarkup },
+    { Kind::JavaScript, &G::WriteJavaScriptStyle, &G::WriteJavaScriptMarkup },
+    { Kind::ColorfulText, &G::WriteColorfulTextStyle, &G::WriteColorfulTextMarkup },
+    { Kind::FreeStyle, &G::WriteFreeStyleStyle, &G::WriteFreeStyleMarkup },
+    { Kind::IconList, &G::WriteIconListStyle, &G::WriteIconListMarkup },
+    { Kind::Image, &G::WriteImageStyle, &G::WriteImageMarkup },
 } };
 
 CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string referringFolder,
@@ -68,8 +70,10 @@ CElementCodeGenerator::CElementCodeGenerator(CRenderNode* node, std::string refe
 
 const CElementCodeGenerator::CKindWriters* CElementCodeGenerator::FindWriters() const
 {
+    static_assert(
+        HasOneRowPerKindInOrder(s_kindWriters), "one row of writers per kind, in the order of ElementType");
     const int32_t kind = m_pBox->m_nType;
-    if (kind < 1 || kind >= int32_t(s_kindWriters.size())) {
+    if (kind < 1 || kind >= kElementTypeCount) {
         return nullptr;
     }
     return &s_kindWriters[size_t(kind)];

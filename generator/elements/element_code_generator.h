@@ -6,6 +6,7 @@
 
 #include "generator/elements/element_services.h"
 #include "imaging/output/image_output_context.h"
+#include "model/box/element_type.h"
 #include "model/types.h"
 
 #include <array>
@@ -57,11 +58,13 @@ private:
     using Writer = void (CElementCodeGenerator::*)();
     struct CKindWriters
     {
+        ElementType m_kind;
         Writer m_pStyle;
         Writer m_pMarkup;
     };
-    // One row per element kind, 0 (Group) to 29; a null writer writes nothing.
-    static const std::array<CKindWriters, 30> s_kindWriters;
+    // One row per kind, in the order of ElementType; a null writer writes
+    // nothing.
+    static const std::array<CKindWriters, kElementTypeCount> s_kindWriters;
 
     const CKindWriters* FindWriters() const;
 

@@ -5,6 +5,7 @@
 #include "element_pages/core/html_contents_pages.h"
 #include "element_pages/core/menu_rows.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_kinds.h"
 #include "model/text/colour_shades.h"
 #include "model/text/colour_text.h"
 
@@ -564,6 +565,8 @@ constexpr std::array<CElementSample, size_t(TemplateElement::Count)> kSamples = 
     { "Icon list", "icons", Kind::IconList, 200, 30, FillIconList },
     { "Image", "image", Kind::Image, 320, 240, FillImage },
 } };
+static_assert(
+    HasEveryElementKindInOrder(kSamples), "a sample of every element kind, in the order of ElementType");
 
 } // namespace
 

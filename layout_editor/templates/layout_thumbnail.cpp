@@ -1,12 +1,13 @@
 #include "layout_editor/templates/layout_thumbnail.h"
 
 #include "model/box/box_geometry.h"
-#include "model/box/element_type.h"
+#include "model/box/element_kinds.h"
 #include "model/text/colour_shades.h"
 
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -91,47 +92,57 @@ enum class Sketch
     Heading,
 };
 
+struct CKindSketch
+{
+    ElementType m_kind;
+    Sketch m_sketch;
+};
+
+using Kind = ElementType;
+
+constexpr std::array<CKindSketch, kElementTypeCount> kSketches = { {
+    { Kind::Group, Sketch::None },
+    { Kind::Logo, Sketch::Heading },
+    { Kind::Menu, Sketch::Row }, // a column when it runs down
+    { Kind::Advert, Sketch::Heading },
+    { Kind::QuickLink, Sketch::Row },
+    { Kind::SearchBar, Sketch::Field },
+    { Kind::Tag, Sketch::Row },
+    { Kind::CommentLine, Sketch::Line },
+    { Kind::EmptyBar, Sketch::None },
+    { Kind::SmallBold, Sketch::Paragraph },
+    { Kind::SmallShade, Sketch::Paragraph },
+    { Kind::SmallImage, Sketch::Paragraph },
+    { Kind::SmallComment, Sketch::Paragraph },
+    { Kind::SmallImageLink, Sketch::Paragraph },
+    { Kind::SmallImageComment, Sketch::Paragraph },
+    { Kind::BigTextBox, Sketch::Paragraph },
+    { Kind::BigMixedBox, Sketch::Paragraph },
+    { Kind::BigTextBox2, Sketch::Paragraph },
+    { Kind::ComboOptions, Sketch::Field },
+    { Kind::SimpleImageLink, Sketch::Picture },
+    { Kind::BigListBox, Sketch::Paragraph },
+    { Kind::BigTwoPanel, Sketch::Paragraph },
+    { Kind::CustomList, Sketch::Paragraph },
+    { Kind::FlashFrame, Sketch::Picture },
+    { Kind::RichHover, Sketch::Line },
+    { Kind::JavaScript, Sketch::Line },
+    { Kind::ColorfulText, Sketch::Paragraph },
+    { Kind::FreeStyle, Sketch::Paragraph },
+    { Kind::IconList, Sketch::Row },
+    { Kind::Image, Sketch::Picture },
+} };
+static_assert(HasOneRowPerKindInOrder(kSketches), "one sketch per kind, in the order of ElementType");
+
 Sketch SketchOf(const CLayoutBox& box)
 {
-    switch (ElementType(box.m_nType)) {
-    case ElementType::Logo:
-    case ElementType::Advert:
-        return Sketch::Heading;
-    case ElementType::Menu:
-        return box.m_element.m_abFlag[0] ? Sketch::Row : Sketch::Column;
-    case ElementType::QuickLink:
-    case ElementType::Tag:
-    case ElementType::IconList:
-        return Sketch::Row;
-    case ElementType::SearchBar:
-    case ElementType::ComboOptions:
-        return Sketch::Field;
-    case ElementType::CommentLine:
-    case ElementType::RichHover:
-    case ElementType::JavaScript:
-        return Sketch::Line;
-    case ElementType::SimpleImageLink:
-    case ElementType::Image:
-    case ElementType::FlashFrame:
-        return Sketch::Picture;
-    case ElementType::SmallBold:
-    case ElementType::SmallShade:
-    case ElementType::SmallImage:
-    case ElementType::SmallComment:
-    case ElementType::SmallImageLink:
-    case ElementType::SmallImageComment:
-    case ElementType::BigTextBox:
-    case ElementType::BigMixedBox:
-    case ElementType::BigTextBox2:
-    case ElementType::BigListBox:
-    case ElementType::BigTwoPanel:
-    case ElementType::CustomList:
-    case ElementType::ColorfulText:
-    case ElementType::FreeStyle:
-        return Sketch::Paragraph;
-    default:
+    if (box.m_nType < 0 || box.m_nType >= kElementTypeCount) {
         return Sketch::None;
     }
+    if (ElementType(box.m_nType) == ElementType::Menu && !box.m_element.m_abFlag[0]) {
+        return Sketch::Column;
+    }
+    return kSketches[size_t(box.m_nType)].m_sketch;
 }
 
 bool IsSmallBox(const CLayoutBox& box)

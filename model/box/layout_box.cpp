@@ -1,6 +1,7 @@
 #include "model/box/layout_box.h"
 
-#include <array>
+#include "model/box/element_kinds.h"
+
 #include <utility>
 
 // The source may lie inside this box's subtree (a child assigned to its
@@ -42,40 +43,6 @@ void CLayoutBox::LinkParents(CLayoutBox* parent)
 
 std::string CLayoutBox::GetTypeShortName() const
 {
-    static constexpr std::array<const char*, kElementTypeCount> kShortNames = {
-        "Multi",
-        "Logo",
-        "Menu",
-        "Advert",
-        "Quick",
-        "Search",
-        "Tag",
-        "Line",
-        "Empty",
-        "Box",
-        "Box",
-        "Box",
-        "Box",
-        "Box",
-        "Box",
-        "Big",
-        "Mixed",
-        "Shade",
-        "",
-        "Link",
-        "List",
-        "Panel",
-        "CList",
-        "Flash",
-        "Hover",
-        "Java",
-        "Text",
-        "Free",
-        "Icons",
-        "",
-    };
-    if (m_nType < 0 || m_nType >= kElementTypeCount) {
-        return std::string();
-    }
-    return kShortNames[size_t(m_nType)];
+    const CElementKindRow* kind = FindElementKind(m_nType);
+    return kind ? kind->m_pszShortName : std::string();
 }

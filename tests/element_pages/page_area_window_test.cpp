@@ -16,7 +16,7 @@
 
 namespace {
 
-// "sitemain" over a row per element kind (1 to 29), each box named after
+// "sitemain" over a row per element kind, each box named after
 // its kind, and a group.
 CLayoutBox EveryKindTree()
 {
@@ -24,7 +24,7 @@ CLayoutBox EveryKindTree()
     using boxtest::Leaf;
     CLayoutBox root = Group("sitemain", true, 760, 600,
         { Group("group", false, 760, 20, { Leaf("left", 380, 20, {}, 0), Leaf("right", 380, 20, {}, 0) }) });
-    for (int32_t kind = 1; kind <= 29; ++kind) {
+    for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
         root.m_vecChildren.push_back(Leaf("kind" + std::to_string(kind), 760, 20, {}, kind));
     }
     root.LinkParents(nullptr);
@@ -96,7 +96,7 @@ protected:
     static std::vector<std::string> Scopes()
     {
         std::vector<std::string> scopes { "", "*", "group" };
-        for (int kind = 1; kind <= 29; ++kind) {
+        for (int kind = 1; kind < kElementTypeCount; ++kind) {
             scopes.push_back("kind" + std::to_string(kind));
         }
         return scopes;

@@ -122,6 +122,37 @@ TEST(ElementTabs, CaptionsAndSpecialCounts)
     EXPECT_EQ(GetElementTabs(nullptr, kScopeAllLayout)[1].m_strCaption, "B.G.(All)");
 }
 
+// Each kind's row of tabs: every element kind but the empty bar opens on a
+// page of its own, the special tabs counted are those before the Common
+// page, and the tool's every tab set holds each kind's.
+TEST(ElementTabs, EveryKindHasItsTabs)
+{
+    const std::vector<std::vector<CElementTab>> every = GetEveryTabSet();
+    ASSERT_EQ(every.size(), size_t(kElementTypeCount) + 2);
+    CLayoutBox box;
+    for (int32_t kind = 0; kind < kElementTypeCount; ++kind) {
+        SCOPED_TRACE(kind);
+        box.m_nType = kind;
+        const std::vector<CElementTab> tabs = GetElementTabs(&box, kFirstBoxItem);
+        ASSERT_FALSE(tabs.empty());
+        const auto common = std::find_if(
+            tabs.begin(), tabs.end(), [](const CElementTab& tab) { return tab.m_page == PageKind::Common; });
+        ASSERT_NE(common, tabs.end());
+        EXPECT_EQ(GetSpecialTabCount(&box), int(common - tabs.begin()));
+        const bool element = kind != int32_t(ElementType::Group) && kind != int32_t(ElementType::EmptyBar);
+        EXPECT_EQ(tabs.front().m_page != PageKind::Common, element);
+        std::vector<std::string> captions;
+        for (const CElementTab& tab : tabs) {
+            captions.push_back(tab.m_strCaption);
+        }
+        std::vector<std::string> listed;
+        for (const CElementTab& tab : every[size_t(kind)]) {
+            listed.push_back(tab.m_strCaption);
+        }
+        EXPECT_EQ(listed, captions);
+    }
+}
+
 TEST(ElementStartUpSteps, EachPageHasItsStepInOrder)
 {
     // The steps run from 53 to 100 percent as the pages are made in their

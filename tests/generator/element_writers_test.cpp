@@ -695,6 +695,19 @@ TEST_F(ElementWriters, EmptyBarIsItsDivAlone)
     EXPECT_EQ(written.m_strMarkup, "");
 }
 
+// Each element kind's row of writers: a new box of any kind but the empty
+// bar writes markup of its own.
+TEST_F(ElementWriters, EveryElementKindWritesItsMarkup)
+{
+    for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
+        if (ElementType(kind) == ElementType::EmptyBar) {
+            continue;
+        }
+        CLayoutBox box = Element(ElementType(kind));
+        EXPECT_NE(Write(box).m_strMarkup, "") << "kind " << kind;
+    }
+}
+
 TEST_F(ElementWriters, LogoDefaultLinkIsAppliedOnceAndKept)
 {
     CLayoutBox box = Logo(*this, 0, RECT {});

@@ -212,7 +212,7 @@ TEST_F(PageWriter, XhtmlPagesAreWellFormedXml)
 // Groups, empty bars and numbers outside the kinds add nothing of their own.
 TEST(ElementCodeGenerator, BoxesWithoutElementOutputAddNothing)
 {
-    for (int kind : { -1, 0, 8, 30 }) {
+    for (int kind : { -1, 0, 8, kElementTypeCount }) {
         CLayoutBox box = MakeBox("e", 10, 10);
         box.m_nType = kind;
         CRenderNode node;

@@ -194,7 +194,7 @@ private:
         if (depth >= 3 || along < int32_t(count) * (least + 12) || (depth > 0 && Number(0, 2) == 0)) {
             if (depth > 0) {
                 // Now and then an empty group, as a drag leaves behind.
-                box.m_nType = Number(0, 9) == 0 ? 0 : Number(1, 29);
+                box.m_nType = Number(0, 9) == 0 ? 0 : Number(1, kElementTypeCount - 1);
                 box.m_bLocked = Number(0, 9) == 0;
             }
             return;

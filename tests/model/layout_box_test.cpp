@@ -1,5 +1,7 @@
 #include "model/box/layout_box.h"
 
+#include "model/box/element_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -310,6 +312,25 @@ TEST(LayoutBox, TypeShortNames)
         box.m_nType = type;
         EXPECT_EQ(box.GetTypeShortName(), name) << "type " << type;
     }
+}
+
+// Each kind's row in the kind table: every kind in range finds the row of
+// its own kind, and the layout list names every kind but the two it shows
+// unnamed.
+TEST(ElementKinds, EveryKindHasItsRow)
+{
+    CLayoutBox box;
+    for (int32_t kind = 0; kind < kElementTypeCount; ++kind) {
+        const CElementKindRow* row = FindElementKind(kind);
+        ASSERT_NE(row, nullptr) << "kind " << kind;
+        EXPECT_EQ(int32_t(row->m_kind), kind);
+        box.m_nType = kind;
+        const bool unnamed
+            = ElementType(kind) == ElementType::ComboOptions || ElementType(kind) == ElementType::Image;
+        EXPECT_EQ(box.GetTypeShortName().empty(), unnamed) << "kind " << kind;
+    }
+    EXPECT_EQ(FindElementKind(-1), nullptr);
+    EXPECT_EQ(FindElementKind(kElementTypeCount), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "generator/site_generator.h"
 #include "imaging/pictures/picture_decoder.h"
 #include "layout_editor/templates/builtin_layout_templates.h"
+#include "layout_editor/templates/element_samples.h"
 #include "layout_editor/templates/layout_thumbnail.h"
 #include "model/formats/custom_layout_library.h"
 #include "model/formats/layout_template_library.h"
@@ -273,6 +274,41 @@ TEST(LayoutThumbnail, KeepsTheTemplatesProportionsCentredAndShowsAThinBar)
         EXPECT_NEAR(width, box.m_nWidth * scale, 1.0);
         EXPECT_EQ(left, (100 - width) / 2) << "centred";
     }
+}
+
+// Each kind's row of sketches: a box of every element kind but the empty bar
+// shows a sketch inside its frame, on a plain white fill; a group and an
+// empty bar show the fill alone.
+TEST(LayoutThumbnail, EveryElementKindShowsItsSketch)
+{
+    for (int32_t kind = 0; kind < kElementTypeCount; ++kind) {
+        CLayoutBox box;
+        box.m_nType = kind;
+        box.m_nWidth = 100;
+        box.m_nHeight = 64;
+        box.LinkParents(nullptr);
+        const CLayoutThumbnail picture = DrawLayoutThumbnail(box, 100, 64);
+        int sketched = 0;
+        for (int y = 2; y < 62; ++y) {
+            for (int x = 2; x < 98; ++x) {
+                sketched += At(picture, x, y) != RGB(0xFF, 0xFF, 0xFF) ? 1 : 0;
+            }
+        }
+        const bool element = kind != int32_t(ElementType::Group) && kind != int32_t(ElementType::EmptyBar);
+        EXPECT_EQ(sketched > 0, element) << "kind " << kind;
+    }
+}
+
+// Each element kind has a template in the list, in the order of the kinds.
+TEST(ElementSamples, EveryElementKindHasItsTemplate)
+{
+    int32_t kind = 1;
+    for (const CElementSample& sample : GetElementSamples()) {
+        if (int32_t(sample.m_kind) != kind) {
+            EXPECT_EQ(int32_t(sample.m_kind), ++kind) << sample.m_pszName;
+        }
+    }
+    EXPECT_EQ(kind, kElementTypeCount - 1);
 }
 
 TEST(LayoutThumbnail, ColumnsShowSideBySideInTheirOwnColours)
