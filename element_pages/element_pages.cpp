@@ -63,6 +63,15 @@ void AddElementPages(IElementPageHost& host)
     services.m_fnEditHtml = [parent](const CHtmlEditRequest& request) {
         return EditHtmlInDialog(wxGetTopLevelParent(parent), request);
     };
+    services.m_fnEditTextAndLink = [parent](const std::string& text, const std::string& link) {
+        return EditTextAndLinkInDialog(wxGetTopLevelParent(parent), text, link);
+    };
+    services.m_fnEditColorful = [parent](const CColorfulItem& item) {
+        return EditColorfulInDialog(wxGetTopLevelParent(parent), item);
+    };
+    services.m_fnEditImageAndLink = [parent](const CImageAndLink& start) {
+        return EditImageAndLinkInDialog(wxGetTopLevelParent(parent), start);
+    };
 
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);
     AddMenuPages(host, services);
@@ -110,7 +119,10 @@ void AddElementPages(IElementPageHost& host)
     AddFreeStylePage(host, services);
     AddTablePage<CBoxPage>(host, PageKind::Box, CreateBoxPanel, services);
 
-    AddListPages(host, [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
-        ApplyBoxStylePreset(box, background, preset, border);
-    });
+    AddListPages(
+        host,
+        [](CLayoutBox& box, COLORREF background, int preset, COLORREF border) {
+            ApplyBoxStylePreset(box, background, preset, border);
+        },
+        services);
 }

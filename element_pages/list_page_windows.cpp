@@ -2,7 +2,6 @@
 #include "element_pages/list_page_windows.h"
 
 #include "controls/combo_color_picker.h"
-#include "controls/file_dialogs.h"
 #include "controls/hover_button.h"
 #include "controls/input_dialogs.h"
 #include "controls/thumbnail_picker.h"
@@ -100,69 +99,15 @@ void CWxRecordListView::SelectLine(int line)
 
 namespace {
 
-// A list page's panel: the parent of its controls and of the dialogs it
-// opens.
-class CListPagePanel : public wxPanel, public IListPageDialogs
+// A list page's panel: the parent of its controls.
+class CListPagePanel : public wxPanel
 {
 public:
-    CListPagePanel(wxWindow* parent, IListPageDialogs* script)
+    explicit CListPagePanel(wxWindow* parent)
         : wxPanel(parent, wxID_ANY)
-        , m_pScript(script)
     {
         SetBackgroundColour(*wxWHITE);
     }
-
-    std::optional<std::pair<std::string, std::string>> EditTextAndLink(
-        const std::string& text, const std::string& link) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditTextAndLink(text, link);
-        }
-        return EditTextAndLinkInDialog(this, text, link);
-    }
-    std::optional<std::string> EditHtml(const CHtmlEditRequest& request) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditHtml(request);
-        }
-        return EditHtmlInDialog(this, request);
-    }
-    std::optional<CColorfulItem> EditColorful(const CColorfulItem& item) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditColorful(item);
-        }
-        CDialogEditColorful dialog(this, item);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return dialog.GetItem();
-    }
-    std::optional<CImageAndLink> EditImageAndLink(const CImageAndLink& start) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditImageAndLink(start);
-        }
-        CDialogGetImageAndLink dialog(this, start.m_nImageKind, start.m_strImage, start.m_strLink);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return CImageAndLink { dialog.m_nImageKind, dialog.GetImage(), dialog.GetLink() };
-    }
-    std::optional<std::string> BrowseImageFile() override
-    {
-        if (m_pScript) {
-            return m_pScript->BrowseImageFile();
-        }
-        std::string path = ::BrowseForImageFile();
-        if (path.empty()) {
-            return std::nullopt;
-        }
-        return path;
-    }
-
-private:
-    IListPageDialogs* m_pScript;
 };
 
 // The icon folder's pictures, names sorted.
@@ -215,9 +160,9 @@ struct CBuiltPage
     CWxRecordListView* m_pList = nullptr;
 };
 
-CBuiltPage BigBoxContentsPanel(wxWindow* parent, IListPageDialogs* script, const char* caption, int textId)
+CBuiltPage BigBoxContentsPanel(wxWindow* parent, const char* caption, int textId)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* group = b.Group(caption);
     built.m_pList = b.List(kContentsList, { { "Type", 90 }, { "Contents", 420 } }, wxSize(520, 220));
@@ -230,9 +175,9 @@ CBuiltPage BigBoxContentsPanel(wxWindow* parent, IListPageDialogs* script, const
     return built;
 }
 
-CBuiltPage ComboOptionsPanel(wxWindow* parent, IListPageDialogs* script)
+CBuiltPage ComboOptionsPanel(wxWindow* parent)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* overview = b.Group("Overview");
     overview->Add(b.Row({ b.Choice(kComboArrangement), b.Label("L-R"), b.Edit(kComboDistance, 25),
@@ -261,9 +206,9 @@ CBuiltPage ComboOptionsPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
-CBuiltPage CustomListContentsPanel(wxWindow* parent, IListPageDialogs* script)
+CBuiltPage CustomListContentsPanel(wxWindow* parent)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* group = b.Group("Link List");
     built.m_pList = b.List(kCustomListList, { { "Display Text", 90 }, { "Link", 210 } }, wxSize(330, 200));
@@ -277,9 +222,9 @@ CBuiltPage CustomListContentsPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
-CBuiltPage ColorfulTextPanel(wxWindow* parent, IListPageDialogs* script)
+CBuiltPage ColorfulTextPanel(wxWindow* parent)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* defaults = b.Group("Default Property");
     defaults->Add(b.Row({ b.Label("Space(px)"), b.Label("Left"), b.Edit(kColorfulSpaceLeft, 22), b.Label("Top"),
@@ -312,9 +257,9 @@ CBuiltPage ColorfulTextPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
-CBuiltPage IconListPanel(wxWindow* parent, IListPageDialogs* script, CIconPickerWindow*& picker)
+CBuiltPage IconListPanel(wxWindow* parent, CIconPickerWindow*& picker)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* position = b.Group("Position");
     position->Add(b.Row({ b.Label("Align"), b.Choice(kIconAlign) }));
@@ -340,9 +285,9 @@ CBuiltPage IconListPanel(wxWindow* parent, IListPageDialogs* script, CIconPicker
     return built;
 }
 
-CBuiltPage QuickLinkPanel(wxWindow* parent, IListPageDialogs* script)
+CBuiltPage QuickLinkPanel(wxWindow* parent)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* list = b.Group("Menu List");
     built.m_pList = b.List(kQuickList, { { "Display Text", 100 }, { "Link", 200 } }, wxSize(320, 120));
@@ -365,9 +310,9 @@ CBuiltPage QuickLinkPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
-CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
+CBuiltPage TagPanel(wxWindow* parent)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* list = b.Group("Tag Link List");
     built.m_pList = b.List(kTagList, { { "Display Text", 100 }, { "Link", 200 } }, wxSize(320, 120));
@@ -404,9 +349,9 @@ CBuiltPage TagPanel(wxWindow* parent, IListPageDialogs* script)
     return built;
 }
 
-CBuiltPage BoxContentsPanel(wxWindow* parent, IListPageDialogs* script)
+CBuiltPage BoxContentsPanel(wxWindow* parent)
 {
-    CBuiltPage built { new CListPagePanel(parent, script), std::make_unique<CWxControlSurface>() };
+    CBuiltPage built { new CListPagePanel(parent), std::make_unique<CWxControlSurface>() };
     CBuilder b(built.m_pPanel, *built.m_pSurface);
     wxStaticBoxSizer* title = b.Group("Title");
     title->Add(b.Row({ b.Label("Title"), b.Edit(kBoxContentsTitle, 150) }));
@@ -454,6 +399,24 @@ std::optional<std::pair<std::string, std::string>> EditTextAndLinkInDialog(
     return std::pair { dialog.GetText(), dialog.GetLink() };
 }
 
+std::optional<CColorfulItem> EditColorfulInDialog(wxWindow* parent, const CColorfulItem& item)
+{
+    CDialogEditColorful dialog(parent, item);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return dialog.GetItem();
+}
+
+std::optional<CImageAndLink> EditImageAndLinkInDialog(wxWindow* parent, const CImageAndLink& start)
+{
+    CDialogGetImageAndLink dialog(parent, start.m_nImageKind, start.m_strImage, start.m_strLink);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return CImageAndLink { dialog.m_nImageKind, dialog.GetImage(), dialog.GetLink() };
+}
+
 std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditRequest& request)
 {
     CDialogHTMLEditor dialog(parent);
@@ -469,7 +432,7 @@ std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditReq
     return dialog.GetHtmlText();
 }
 
-void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* script)
+void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, const CElementPageServices& services)
 {
     // The list pages are made together.
     constexpr PageKind kKinds[] = { PageKind::BigBoxContents, PageKind::BigListBoxContents, PageKind::ComboOptions,
@@ -481,20 +444,22 @@ void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDial
     wxWindow* parent = host.GetPageParent();
     CPageContext& context = host.GetPageContext();
 
-    CBuiltPage built = BigBoxContentsPanel(parent, script, "Big List Box Contents", kBigBoxContentsText);
-    auto bigBox = std::make_unique<CBigBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
+    CBuiltPage built = BigBoxContentsPanel(parent, "Big List Box Contents", kBigBoxContentsText);
+    auto bigBox = std::make_unique<CBigBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
     Install(host, PageKind::BigBoxContents, std::move(bigBox), std::move(built));
 
-    built = BigBoxContentsPanel(parent, script, "Big Box Contents", kListContentsText);
-    auto listContents = std::make_unique<CListContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
+    built = BigBoxContentsPanel(parent, "Big Box Contents", kListContentsText);
+    auto listContents
+        = std::make_unique<CListContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
     Install(host, PageKind::BigListBoxContents, std::move(listContents), std::move(built));
 
-    built = ComboOptionsPanel(parent, script);
-    auto combo = std::make_unique<CComboOptionsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
+    built = ComboOptionsPanel(parent);
+    auto combo = std::make_unique<CComboOptionsPage>(*built.m_pSurface, context, *built.m_pList, services);
     Install(host, PageKind::ComboOptions, std::move(combo), std::move(built));
 
-    built = CustomListContentsPanel(parent, script);
-    auto customList = std::make_unique<CCustomListContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
+    built = CustomListContentsPanel(parent);
+    auto customList
+        = std::make_unique<CCustomListContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
     CCustomListContentsPage* customListPage = customList.get();
     CWxRecordListView* customListView = built.m_pList;
     customListView->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [customListPage, customListView](wxListEvent&) {
@@ -513,26 +478,29 @@ void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDial
     Install(host, PageKind::CustomListContents, std::move(customList), std::move(built));
 
     std::function<std::vector<std::string>()> fonts = [names = host.GetFontNames()] { return names; };
-    built = ColorfulTextPanel(parent, script);
+    built = ColorfulTextPanel(parent);
     auto colorful = std::make_unique<CColorfulTextPage>(
-        *built.m_pSurface, context, *built.m_pList, *built.m_pPanel, std::move(fonts));
+        *built.m_pSurface, context, *built.m_pList, services, std::move(fonts));
     Install(host, PageKind::ColorfulText, std::move(colorful), std::move(built));
 
     CIconPickerWindow* picker = nullptr;
-    built = IconListPanel(parent, script, picker);
-    auto icons = std::make_unique<CIconListPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, *picker);
+    built = IconListPanel(parent, picker);
+    auto icons
+        = std::make_unique<CIconListPage>(*built.m_pSurface, context, *built.m_pList, services, *picker);
     CIconListPage* iconPage = icons.get();
     picker->Bind(EVT_IMAGE_SELECTED, [iconPage](wxCommandEvent&) { iconPage->OnIconPicked(); });
     Install(host, PageKind::IconList, std::move(icons), std::move(built));
 
-    built = QuickLinkPanel(parent, script);
-    auto quickLink = std::make_unique<CQuickLinkPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
+    built = QuickLinkPanel(parent);
+    auto quickLink
+        = std::make_unique<CQuickLinkPage>(*built.m_pSurface, context, *built.m_pList, services, preset);
     Install(host, PageKind::QuickLink, std::move(quickLink), std::move(built));
-    built = TagPanel(parent, script);
-    auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel, preset);
+    built = TagPanel(parent);
+    auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, services, preset);
     Install(host, PageKind::Tag, std::move(tag), std::move(built));
 
-    built = BoxContentsPanel(parent, script);
-    auto boxContents = std::make_unique<CBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, *built.m_pPanel);
+    built = BoxContentsPanel(parent);
+    auto boxContents
+        = std::make_unique<CBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
     Install(host, PageKind::BoxContents, std::move(boxContents), std::move(built));
 }

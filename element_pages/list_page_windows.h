@@ -40,11 +40,10 @@ public:
 
 // Adds the list pages (Big Text Box, Big List Box and Big Two Panel
 // contents, Combo Options, Custom List contents, Colorful Text, Icon List,
-// Box contents)
-// and the Quick Link and Tag pages (with their box-style preset routine) to
-// the tool, all when the tool wants one of them. dialogs: the editing dialogs to use in place of the real ones
-// (tests), or null.
-void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);
+// Box contents) and the Quick Link and Tag pages (with their box-style
+// preset routine) to the tool, all when the tool wants one of them; their
+// editing dialogs are those of the services.
+void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, const CElementPageServices& services);
 
 // The text and link dialog with its default labels: the edited texts, or
 // nothing on Cancel.
@@ -57,3 +56,8 @@ wxBoxSizer* ContentsButtons(CPanelBuilder& b, int up, int down, int edit, int re
 // The HTML editor dialog over the parent's window, opened with the request;
 // the edited fragment, or nothing on Cancel.
 std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditRequest& request);
+
+// The Colorful Text piece editor and the icon's image and link dialog: the
+// edited piece or choice, or nothing on Cancel.
+std::optional<CColorfulItem> EditColorfulInDialog(wxWindow* parent, const CColorfulItem& item);
+std::optional<CImageAndLink> EditImageAndLinkInDialog(wxWindow* parent, const CImageAndLink& start);

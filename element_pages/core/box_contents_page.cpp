@@ -3,6 +3,8 @@
 
 #include "element_pages/core/box_page.h"
 
+#include <utility>
+
 namespace {
 
 // Row 0 the body title, row 1 the picture file; then text and link.
@@ -22,8 +24,8 @@ constexpr int32_t kCustomSource = 2;
 } // namespace
 
 CBoxContentsPage::CBoxContentsPage(
-    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kSmallBoxKinds, kRows, list, dialogs, kEntryLayout)
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, CElementPageServices services)
+    : CListPage(surface, context, kSmallBoxKinds, kRows, list, std::move(services), kEntryLayout)
 {
 }
 

@@ -33,7 +33,7 @@ class CBoxContentsPage : public CListPage
 {
 public:
     CBoxContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs);
+        CElementPageServices services);
 
 protected:
     void LoadSteps() override;

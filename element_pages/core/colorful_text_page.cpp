@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -73,8 +74,8 @@ std::string ColorfulSizeText(const std::string& size, const std::string& unit)
 }
 
 CColorfulTextPage::CColorfulTextPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-    IListPageDialogs& dialogs, std::function<std::vector<std::string>()> fontNames)
-    : CListPage(surface, context, kKinds, kRows, list, dialogs, kPieceLayout)
+    CElementPageServices services, std::function<std::vector<std::string>()> fontNames)
+    : CListPage(surface, context, kKinds, kRows, list, std::move(services), kPieceLayout)
     , m_fnFontNames(std::move(fontNames))
 {
 }
@@ -172,12 +173,12 @@ void CColorfulTextPage::HandleClick(int id)
 void CColorfulTextPage::EditSelected()
 {
     const int line = FirstSelectedLine();
-    if (!m_pBox || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line) || !m_services.m_fnEditColorful) {
         return;
     }
     std::vector<std::string>& rows = Data().m_vecRows;
     const CColorfulItem start = ReadColorfulItem(rows, line);
-    const std::optional<CColorfulItem> edited = m_dialogs.EditColorful(start);
+    const std::optional<CColorfulItem> edited = m_services.m_fnEditColorful(start);
     if (!edited) {
         return;
     }

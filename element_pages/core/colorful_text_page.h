@@ -48,7 +48,7 @@ class CColorfulTextPage : public CListPage
 public:
     // fontNames: the font-name list of the options, after "not-set".
     CColorfulTextPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs, std::function<std::vector<std::string>()> fontNames);
+        CElementPageServices services, std::function<std::vector<std::string>()> fontNames);
 
 protected:
     void OnInit() override;

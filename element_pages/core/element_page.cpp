@@ -265,6 +265,22 @@ void CElementPage::BrowseImageInto(int editId)
     }
 }
 
+void CElementPage::BrowseImageInto(int editId, std::string& slot)
+{
+    if (!m_services.m_fnBrowseImage) {
+        return;
+    }
+    const std::string path = m_services.m_fnBrowseImage();
+    if (path.empty()) {
+        return;
+    }
+    m_surface.SetText(editId, path);
+    if (slot != path) {
+        slot = path;
+        NoteWrite(true, kNoEffect);
+    }
+}
+
 void CElementPage::EnableAll(std::initializer_list<int> ids, bool enable)
 {
     for (int id : ids) {

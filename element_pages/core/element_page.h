@@ -4,6 +4,8 @@
 #pragma once
 
 #include "element_tool/core/property_page.h"
+#include "element_tool/dialogs/core/colorful_item.h"
+#include "element_tool/dialogs/core/image_and_link.h"
 #include "model/box/layout_box.h"
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The fields of the element record's slots.
@@ -133,6 +136,17 @@ struct CElementPageServices
     // The HTML editor dialog over a fragment: the edited text, or none when
     // cancelled.
     std::function<std::optional<std::string>(const CHtmlEditRequest& request)> m_fnEditHtml;
+    // The text and link dialog with its default labels: the edited text and
+    // link, or none when cancelled.
+    std::function<std::optional<std::pair<std::string, std::string>>(
+        const std::string& text, const std::string& link)>
+        m_fnEditTextAndLink;
+    // The Colorful Text piece editor: the edited piece, or none when
+    // cancelled.
+    std::function<std::optional<CColorfulItem>(const CColorfulItem& item)> m_fnEditColorful;
+    // The image and link dialog of an icon: the chosen image and link, or
+    // none when cancelled.
+    std::function<std::optional<CImageAndLink>(const CImageAndLink& start)> m_fnEditImageAndLink;
     // The image file dialog: the chosen path, empty when cancelled.
     std::function<std::string()> m_fnBrowseImage;
     // A file dialog with a filter such as "*.swf;*.SWF".
@@ -182,6 +196,8 @@ protected:
     bool StoreFontName(int id, std::string& slot);
     // The image file dialog into the edit's row.
     void BrowseImageInto(int editId);
+    // The image file dialog into an edit that is no row, and into the slot.
+    void BrowseImageInto(int editId, std::string& slot);
     void EnableAll(std::initializer_list<int> ids, bool enable);
     // The lists over the program's font-name list.
     void ServeFontRows(std::span<const CFontRow> rows) { m_fontRows = rows; }

@@ -3,6 +3,8 @@
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
+#include <utility>
+
 namespace {
 
 const int32_t kBigBoxKinds[] = { int32_t(ElementType::BigTextBox) };
@@ -33,9 +35,9 @@ std::vector<std::string> BigBoxSampleRows()
 }
 
 CHtmlContentsPage::CHtmlContentsPage(IControlSurface& surface, CPageContext& context,
-    std::span<const int32_t> kinds, IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout,
-    int textId)
-    : CListPage(surface, context, kinds, {}, list, dialogs, layout)
+    std::span<const int32_t> kinds, IRecordListView& list, CElementPageServices services,
+    CRecordLayout layout, int textId)
+    : CListPage(surface, context, kinds, {}, list, std::move(services), layout)
     , m_nTextId(textId)
 {
 }
@@ -61,13 +63,13 @@ void CHtmlContentsPage::HandleClick(int id)
 void CHtmlContentsPage::EditSelected()
 {
     const int line = FirstSelectedLine();
-    if (!m_pBox || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line) || !m_services.m_fnEditHtml) {
         return;
     }
     CRecord record = Records().Get(line);
     CHtmlEditRequest request = EditRequest(*m_pBox, record.m_vecTexts[0]);
     request.m_strHtml = record.m_vecTexts[1];
-    const std::optional<std::string> html = m_dialogs.EditHtml(request);
+    const std::optional<std::string> html = m_services.m_fnEditHtml(request);
     if (!html) {
         return;
     }
@@ -77,8 +79,9 @@ void CHtmlContentsPage::EditSelected()
 }
 
 CBigBoxContentsPage::CBigBoxContentsPage(
-    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CHtmlContentsPage(surface, context, kBigBoxKinds, list, dialogs, kBigBoxLayout, kBigBoxContentsText)
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, CElementPageServices services)
+    : CHtmlContentsPage(
+        surface, context, kBigBoxKinds, list, std::move(services), kBigBoxLayout, kBigBoxContentsText)
 {
 }
 
@@ -129,8 +132,9 @@ CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const s
 }
 
 CListContentsPage::CListContentsPage(
-    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CHtmlContentsPage(surface, context, kListKinds, list, dialogs, kPairLayout, kListContentsText)
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, CElementPageServices services)
+    : CHtmlContentsPage(
+        surface, context, kListKinds, list, std::move(services), kPairLayout, kListContentsText)
 {
 }
 

@@ -27,7 +27,7 @@ class CHtmlContentsPage : public CListPage
 {
 public:
     CHtmlContentsPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
-        IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout, int textId);
+        IRecordListView& list, CElementPageServices services, CRecordLayout layout, int textId);
 
 protected:
     void HandleClick(int id) override;
@@ -49,7 +49,7 @@ class CBigBoxContentsPage : public CHtmlContentsPage
 {
 public:
     CBigBoxContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs);
+        CElementPageServices services);
 
 protected:
     void OnInit() override;
@@ -71,7 +71,7 @@ class CListContentsPage : public CHtmlContentsPage
 {
 public:
     CListContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs);
+        CElementPageServices services);
 
     // The editor's width and default size for a row of that kind name.
     static CHtmlEditRequest RowEditRequest(const CLayoutBox& box, const std::string& kind);

@@ -4,6 +4,8 @@
 #include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 
+#include <utility>
+
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::IconList) };
@@ -24,8 +26,8 @@ const CBindingRow kRows[] = {
 } // namespace
 
 CIconListPage::CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-    IListPageDialogs& dialogs, IIconPicker& picker)
-    : CListPage(surface, context, kKinds, kRows, list, dialogs, kIconLayout)
+    CElementPageServices services, IIconPicker& picker)
+    : CListPage(surface, context, kKinds, kRows, list, std::move(services), kIconLayout)
     , m_picker(picker)
 {
 }
@@ -149,12 +151,12 @@ void CIconListPage::HandleClick(int id)
 void CIconListPage::EditSelected()
 {
     const int line = FirstSelectedLine();
-    if (!m_pBox || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line) || !m_services.m_fnEditImageAndLink) {
         return;
     }
     const CRecord record = Records().Get(line);
     const std::optional<CImageAndLink> edited
-        = m_dialogs.EditImageAndLink({ record.m_nNumber, record.m_vecTexts[0], record.m_vecTexts[1] });
+        = m_services.m_fnEditImageAndLink({ record.m_nNumber, record.m_vecTexts[0], record.m_vecTexts[1] });
     if (!edited) {
         return;
     }

@@ -43,8 +43,8 @@ public:
 class CIconListPage : public CListPage
 {
 public:
-    CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs,
-        IIconPicker& picker);
+    CIconListPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+        CElementPageServices services, IIconPicker& picker);
 
     // A click on a thumbnail: the built-in icon that loads with the box.
     void OnIconPicked();

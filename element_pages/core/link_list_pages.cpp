@@ -6,6 +6,8 @@
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
+#include <utility>
+
 namespace {
 
 const int32_t kComboKinds[] = { int32_t(ElementType::ComboOptions) };
@@ -43,8 +45,8 @@ const CBindingRow kComboRows[] = {
 } // namespace
 
 CComboOptionsPage::CComboOptionsPage(
-    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kComboKinds, kComboRows, list, dialogs, kTripleLayout)
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, CElementPageServices services)
+    : CListPage(surface, context, kComboKinds, kComboRows, list, std::move(services), kTripleLayout)
 {
 }
 
@@ -160,8 +162,8 @@ void CComboOptionsPage::EditSelected()
 }
 
 CCustomListContentsPage::CCustomListContentsPage(
-    IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs)
-    : CListPage(surface, context, kCustomListKinds, {}, list, dialogs, kTripleLayout)
+    IControlSurface& surface, CPageContext& context, IRecordListView& list, CElementPageServices services)
+    : CListPage(surface, context, kCustomListKinds, {}, list, std::move(services), kTripleLayout)
 {
 }
 

@@ -42,7 +42,7 @@ class CComboOptionsPage : public CListPage
 {
 public:
     CComboOptionsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs);
+        CElementPageServices services);
 
 protected:
     void LoadSteps() override;
@@ -82,7 +82,7 @@ class CCustomListContentsPage : public CListPage
 {
 public:
     CCustomListContentsPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-        IListPageDialogs& dialogs);
+        CElementPageServices services);
 
     // The context menu is offered only with a selection.
     bool HasMenu() const { return m_pBox && FirstSelectedLine() != kNoSelection; }

@@ -3,6 +3,8 @@
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 
+#include <utility>
+
 namespace {
 
 const int32_t kQuickLinkKinds[] = { int32_t(ElementType::QuickLink) };
@@ -59,9 +61,9 @@ constexpr std::pair<int, int> kTagColorChecks[]
 } // namespace
 
 CLinkPairPage::CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
-    std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+    std::span<const CBindingRow> rows, IRecordListView& list, CElementPageServices services,
     BoxStylePresetFn preset)
-    : CListPage(surface, context, kinds, rows, list, dialogs, kPairLayout)
+    : CListPage(surface, context, kinds, rows, list, std::move(services), kPairLayout)
     , m_fnPreset(std::move(preset))
 {
 }
@@ -103,8 +105,9 @@ void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)
 }
 
 CQuickLinkPage::CQuickLinkPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-    IListPageDialogs& dialogs, BoxStylePresetFn preset)
-    : CLinkPairPage(surface, context, kQuickLinkKinds, kQuickRows, list, dialogs, std::move(preset))
+    CElementPageServices services, BoxStylePresetFn preset)
+    : CLinkPairPage(
+        surface, context, kQuickLinkKinds, kQuickRows, list, std::move(services), std::move(preset))
 {
 }
 
@@ -179,8 +182,8 @@ void CQuickLinkPage::HandleClick(int id)
 }
 
 CTagPage::CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
-    IListPageDialogs& dialogs, BoxStylePresetFn preset)
-    : CLinkPairPage(surface, context, kTagKinds, kTagRows, list, dialogs, std::move(preset))
+    CElementPageServices services, BoxStylePresetFn preset)
+    : CLinkPairPage(surface, context, kTagKinds, kTagRows, list, std::move(services), std::move(preset))
 {
 }
 

@@ -72,7 +72,7 @@ class CLinkPairPage : public CListPage
 {
 public:
     CLinkPairPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
-        std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+        std::span<const CBindingRow> rows, IRecordListView& list, CElementPageServices services,
         BoxStylePresetFn preset);
 
 protected:
@@ -91,8 +91,8 @@ private:
 class CQuickLinkPage : public CLinkPairPage
 {
 public:
-    CQuickLinkPage(IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs,
-        BoxStylePresetFn preset);
+    CQuickLinkPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+        CElementPageServices services, BoxStylePresetFn preset);
 
 protected:
     void OnInit() override;
@@ -111,8 +111,8 @@ private:
 class CTagPage : public CLinkPairPage
 {
 public:
-    CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list, IListPageDialogs& dialogs,
-        BoxStylePresetFn preset);
+    CTagPage(IControlSurface& surface, CPageContext& context, IRecordListView& list,
+        CElementPageServices services, BoxStylePresetFn preset);
 
 protected:
     void OnInit() override;

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 CListPage::CListPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
-    std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs, CRecordLayout layout)
-    : CElementPage(surface, context, {}, kinds, rows)
+    std::span<const CBindingRow> rows, IRecordListView& list, CElementPageServices services,
+    CRecordLayout layout)
+    : CElementPage(surface, context, std::move(services), kinds, rows)
     , m_list(list)
-    , m_dialogs(dialogs)
     , m_layout(layout)
 {
 }
@@ -105,11 +106,11 @@ void CListPage::AfterEdit(int line)
 void CListPage::EditDisplayAndLink(const char* mark)
 {
     const int line = FirstSelectedLine();
-    if (!m_pBox || !Records().Has(line)) {
+    if (!m_pBox || !Records().Has(line) || !m_services.m_fnEditTextAndLink) {
         return;
     }
     CRecord record = Records().Get(line);
-    const auto edited = m_dialogs.EditTextAndLink(record.m_vecTexts[0], record.m_vecTexts[1]);
+    const auto edited = m_services.m_fnEditTextAndLink(record.m_vecTexts[0], record.m_vecTexts[1]);
     if (!edited) {
         return;
     }
@@ -120,19 +121,6 @@ void CListPage::EditDisplayAndLink(const char* mark)
     }
     Records().Replace(line, record);
     AfterEdit(line);
-}
-
-void CListPage::BrowseImageInto(int editId, std::string& slot)
-{
-    const std::optional<std::string> path = m_dialogs.BrowseImageFile();
-    if (!path) {
-        return;
-    }
-    m_surface.SetText(editId, *path);
-    if (slot != *path) {
-        slot = *path;
-        NoteChange();
-    }
 }
 
 int32_t ContentWidth(int32_t width, std::initializer_list<const RECT*> spaces)

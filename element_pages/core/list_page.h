@@ -1,12 +1,11 @@
 // The property pages of the list-like kinds: a page's controls through the
-// binding engine and its list view of records, with the editing dialogs
-// and questions it asks through interfaces that tests script.
+// binding engine and its list view of records, with the editing dialogs of
+// the page services and the questions of the page context, which tests
+// script.
 #pragma once
 
 #include "element_pages/core/element_page.h"
 #include "element_pages/core/record_list.h"
-#include "element_tool/dialogs/core/colorful_item.h"
-#include "element_tool/dialogs/core/image_and_link.h"
 
 #include <optional>
 #include <utility>
@@ -24,27 +23,12 @@ public:
     virtual void SelectLine(int line) = 0;
 };
 
-// The editing dialogs; each returns nothing on Cancel.
-class IListPageDialogs
-{
-public:
-    virtual ~IListPageDialogs() = default;
-    // The text and link input dialog with its default labels.
-    virtual std::optional<std::pair<std::string, std::string>> EditTextAndLink(
-        const std::string& text, const std::string& link)
-        = 0;
-    virtual std::optional<std::string> EditHtml(const CHtmlEditRequest& request) = 0;
-    virtual std::optional<CColorfulItem> EditColorful(const CColorfulItem& item) = 0;
-    virtual std::optional<CImageAndLink> EditImageAndLink(const CImageAndLink& start) = 0;
-    virtual std::optional<std::string> BrowseImageFile() = 0;
-};
-
 // An element page with a list view of the box's records.
 class CListPage : public CElementPage
 {
 public:
     CListPage(IControlSurface& surface, CPageContext& context, std::span<const int32_t> kinds,
-        std::span<const CBindingRow> rows, IRecordListView& list, IListPageDialogs& dialogs,
+        std::span<const CBindingRow> rows, IRecordListView& list, CElementPageServices services,
         CRecordLayout layout);
 
     // The list view's double-click and its Delete key.
@@ -88,11 +72,7 @@ protected:
     // given, the rest stay.
     void EditDisplayAndLink(const char* mark = nullptr);
     int FirstSelectedLine() const { return FirstSelected(m_list.GetSelection()); }
-    // The image file dialog's path into the edit and the slot.
-    void BrowseImageInto(int editId, std::string& slot);
-
     IRecordListView& m_list;
-    IListPageDialogs& m_dialogs;
     CRecordLayout m_layout;
 };
 

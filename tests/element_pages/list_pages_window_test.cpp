@@ -23,7 +23,7 @@ protected:
     ListPagesWindow()
         : CElementToolWindowFixture([this](IElementPageHost& host) {
             AddListPages(
-                host, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, &m_dialogs);
+                host, [this](CLayoutBox&, COLORREF, int, COLORREF) { ++m_nPresets; }, m_dialogs.Services());
         })
     {
     }

@@ -411,7 +411,7 @@ TEST_F(BoxPageSite, APresetAndAnAddedEntryReachTheWrittenPage)
     page.Detach();
     pagestest::CFakeListView list;
     pagestest::CScriptedDialogs dialogs;
-    CBoxContentsPage contents(m_surface, m_context, list, dialogs);
+    CBoxContentsPage contents(m_surface, m_context, list, dialogs.Services());
     contents.Init();
     contents.Load(&box);
     m_surface.SetText(kBoxContentsNewText, "Quarterly figures");
@@ -429,7 +429,7 @@ class BoxContentsPage : public pagestest::CListPageFixture
 {
 protected:
     BoxContentsPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs)
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services())
     {
         m_page.Init();
     }

@@ -35,7 +35,9 @@ class ColorfulTextPage : public CListPageFixture
 {
 protected:
     ColorfulTextPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs, [] { return Texts { "Arial", "Verdana" }; })
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services(), [] {
+            return Texts { "Arial", "Verdana" };
+        })
     {
         m_page.Init();
     }
@@ -146,7 +148,7 @@ class IconListPage : public CListPageFixture
 {
 protected:
     IconListPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs, m_picker)
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services(), m_picker)
     {
         m_page.Init();
     }

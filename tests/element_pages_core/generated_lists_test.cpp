@@ -53,7 +53,7 @@ protected:
 
 TEST_F(GeneratedLists, BigListBox)
 {
-    CListContentsPage page(m_surface, m_context, m_list, m_dialogs);
+    CListContentsPage page(m_surface, m_context, m_list, m_dialogs.Services());
     m_nUp = kContentsUp;
     m_dialogs.m_html.push_back("TWO");
     Run(page, ElementType::BigListBox, kContentsAdd, [this](const std::string& text) {
@@ -63,7 +63,7 @@ TEST_F(GeneratedLists, BigListBox)
 
 TEST_F(GeneratedLists, BigTextBox)
 {
-    CBigBoxContentsPage page(m_surface, m_context, m_list, m_dialogs);
+    CBigBoxContentsPage page(m_surface, m_context, m_list, m_dialogs.Services());
     m_nUp = kContentsUp;
     m_dialogs.m_html.push_back("TWO");
     Run(page, ElementType::BigTextBox, kContentsAdd, [this](const std::string& text) {
@@ -74,7 +74,7 @@ TEST_F(GeneratedLists, BigTextBox)
 
 TEST_F(GeneratedLists, ComboOptions)
 {
-    CComboOptionsPage page(m_surface, m_context, m_list, m_dialogs);
+    CComboOptionsPage page(m_surface, m_context, m_list, m_dialogs.Services());
     m_nUp = kComboUp;
     m_dialogs.m_textAndLink.push_back(std::pair<std::string, std::string> { "TWO", "two.html" });
     Run(page, ElementType::ComboOptions, kComboAdd, [this](const std::string& text) {
@@ -85,7 +85,7 @@ TEST_F(GeneratedLists, ComboOptions)
 
 TEST_F(GeneratedLists, CustomList)
 {
-    CCustomListContentsPage page(m_surface, m_context, m_list, m_dialogs);
+    CCustomListContentsPage page(m_surface, m_context, m_list, m_dialogs.Services());
     m_nUp = kCustomListUp;
     m_dialogs.m_textAndLink.push_back(std::pair<std::string, std::string> { "TWO", "two.html" });
     Run(page, ElementType::CustomList, kCustomListAdd, [this](const std::string& text) {
@@ -96,7 +96,7 @@ TEST_F(GeneratedLists, CustomList)
 
 TEST_F(GeneratedLists, ColorfulText)
 {
-    CColorfulTextPage page(m_surface, m_context, m_list, m_dialogs, nullptr);
+    CColorfulTextPage page(m_surface, m_context, m_list, m_dialogs.Services(), nullptr);
     m_nUp = kColorfulUp;
     CColorfulItem edited;
     edited.m_strText = "TWO";
@@ -109,7 +109,7 @@ TEST_F(GeneratedLists, ColorfulText)
 TEST_F(GeneratedLists, IconList)
 {
     CFakeIconPicker picker;
-    CIconListPage page(m_surface, m_context, m_list, m_dialogs, picker);
+    CIconListPage page(m_surface, m_context, m_list, m_dialogs.Services(), picker);
     m_nUp = kIconUp;
     m_dialogs.m_image.push_back(CImageAndLink { 0, "home.gif", "TWO.html" });
     Run(page, ElementType::IconList, kIconAdd, [this, &picker](const std::string& text) {
@@ -124,7 +124,7 @@ TEST_F(GeneratedLists, IconList)
 TEST_F(GeneratedLists, UnevenIconListsWriteTheSameIconsBeforeAndAfterALook)
 {
     CFakeIconPicker picker;
-    CIconListPage page(m_surface, m_context, m_list, m_dialogs, picker);
+    CIconListPage page(m_surface, m_context, m_list, m_dialogs.Services(), picker);
     page.Init();
     CLayoutBox& box = KindBox(int32_t(ElementType::IconList));
     box.m_element.m_vecRows = { "home.gif", Picture(), "home.gif" };

@@ -13,7 +13,7 @@ class BigBoxContentsPage : public CListPageFixture
 {
 protected:
     BigBoxContentsPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs)
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services())
     {
         m_page.Init();
     }
@@ -105,7 +105,7 @@ class ListContentsPage : public CListPageFixture
 {
 protected:
     ListContentsPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs)
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services())
     {
         m_page.Init();
     }

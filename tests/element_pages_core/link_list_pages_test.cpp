@@ -12,7 +12,7 @@ class ComboOptionsPage : public CListPageFixture
 {
 protected:
     ComboOptionsPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs)
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services())
     {
         m_page.Init();
     }
@@ -126,7 +126,7 @@ class CustomListContentsPage : public CListPageFixture
 {
 protected:
     CustomListContentsPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs)
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services())
     {
         m_page.Init();
     }

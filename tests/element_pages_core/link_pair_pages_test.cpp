@@ -38,7 +38,7 @@ class QuickLinkPage : public LinkPairPage
 {
 protected:
     QuickLinkPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs, Recorder())
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services(), Recorder())
     {
         m_page.Init();
     }
@@ -119,7 +119,7 @@ class TagPage : public LinkPairPage
 {
 protected:
     TagPage()
-        : m_page(m_surface, m_context, m_list, m_dialogs, Recorder())
+        : m_page(m_surface, m_context, m_list, m_dialogs.Services(), Recorder())
     {
         m_page.Init();
     }

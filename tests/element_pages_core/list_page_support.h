@@ -41,31 +41,32 @@ template <typename T> std::optional<T> NextAnswer(std::deque<std::optional<T>>& 
     return answer;
 }
 
-class CScriptedDialogs : public IListPageDialogs
+// The list pages' editing dialogs, answered from a script, as page services.
+class CScriptedDialogs
 {
 public:
-    std::optional<std::pair<std::string, std::string>> EditTextAndLink(
-        const std::string& text, const std::string& link) override
+    CElementPageServices Services()
     {
-        m_vecTextAndLink.push_back({ text, link });
-        return Next(m_textAndLink);
+        CElementPageServices services;
+        services.m_fnEditTextAndLink = [this](const std::string& text, const std::string& link) {
+            m_vecTextAndLink.push_back({ text, link });
+            return NextAnswer(m_textAndLink);
+        };
+        services.m_fnEditHtml = [this](const CHtmlEditRequest& request) {
+            m_vecHtml.push_back(request);
+            return NextAnswer(m_html);
+        };
+        services.m_fnEditColorful = [this](const CColorfulItem& item) {
+            m_vecColorful.push_back(item);
+            return NextAnswer(m_colorful);
+        };
+        services.m_fnEditImageAndLink = [this](const CImageAndLink& start) {
+            m_vecImage.push_back(start);
+            return NextAnswer(m_image);
+        };
+        services.m_fnBrowseImage = [this] { return NextAnswer(m_browse).value_or(std::string()); };
+        return services;
     }
-    std::optional<std::string> EditHtml(const CHtmlEditRequest& request) override
-    {
-        m_vecHtml.push_back(request);
-        return Next(m_html);
-    }
-    std::optional<CColorfulItem> EditColorful(const CColorfulItem& item) override
-    {
-        m_vecColorful.push_back(item);
-        return Next(m_colorful);
-    }
-    std::optional<CImageAndLink> EditImageAndLink(const CImageAndLink& start) override
-    {
-        m_vecImage.push_back(start);
-        return Next(m_image);
-    }
-    std::optional<std::string> BrowseImageFile() override { return Next(m_browse); }
 
     // Answers, in order; an empty answer is Cancel; none left is Cancel.
     std::deque<std::optional<std::pair<std::string, std::string>>> m_textAndLink;
@@ -78,12 +79,6 @@ public:
     std::vector<CHtmlEditRequest> m_vecHtml;
     std::vector<CColorfulItem> m_vecColorful;
     std::vector<CImageAndLink> m_vecImage;
-
-private:
-    template <typename T> static std::optional<T> Next(std::deque<std::optional<T>>& answers)
-    {
-        return NextAnswer(answers);
-    }
 };
 
 class CFakeIconPicker : public IIconPicker

@@ -82,8 +82,7 @@ inline const std::vector<std::string>& AnyTexts()
 
 // Every dialog and question of the pages, answered from the choices: OK
 // with any text or Cancel.
-class CChoiceAnswers : public IQuestionPrompter, public IListPageDialogs, public IMenuContentsDialogs,
-                       public IShadeContentsDialogs
+class CChoiceAnswers : public IQuestionPrompter, public IMenuContentsDialogs, public IShadeContentsDialogs
 {
 public:
     explicit CChoiceAnswers(IChoiceSource& choices)
@@ -97,13 +96,12 @@ public:
             = { PromptAnswer::Ok, PromptAnswer::Cancel, PromptAnswer::Yes, PromptAnswer::No };
         return kAnswers[m_choices.Below(4)];
     }
-    std::optional<std::pair<std::string, std::string>> EditTextAndLink(
-        const std::string&, const std::string&) override
+    std::optional<std::pair<std::string, std::string>> EditTextAndLink(const std::string&, const std::string&)
     {
         return Maybe(std::make_pair(Text(), Text()));
     }
-    std::optional<std::string> EditHtml(const CHtmlEditRequest&) override { return Maybe(Text()); }
-    std::optional<CColorfulItem> EditColorful(const CColorfulItem&) override
+    std::optional<std::string> EditHtml(const CHtmlEditRequest&) { return Maybe(Text()); }
+    std::optional<CColorfulItem> EditColorful(const CColorfulItem&)
     {
         CColorfulItem item;
         item.m_strText = Text();
@@ -114,11 +112,10 @@ public:
         item.m_clrColor = Colour();
         return Maybe(item);
     }
-    std::optional<CImageAndLink> EditImageAndLink(const CImageAndLink&) override
+    std::optional<CImageAndLink> EditImageAndLink(const CImageAndLink&)
     {
         return Maybe(CImageAndLink { int32_t(m_choices.Below(4)) - 1, Text(), Text() });
     }
-    std::optional<std::string> BrowseImageFile() override { return Maybe(Text()); }
     std::optional<CMenuItem> EditMenuItem(const CMenuItem&) override
     {
         return Maybe(CMenuItem { Text(), Text(), m_choices.Below(2) == 0 });
@@ -235,9 +232,9 @@ inline CLayoutBox EveryKindPage(int variant)
     using boxtest::Leaf;
     CLayoutBox root = Group("sitemain", true, 760, 900, {});
     CLayoutBox row = Group("row", false, 760, 100, {});
-    for (int32_t kind = 1; kind <= 29; ++kind) {
+    for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
         row.m_vecChildren.push_back(Leaf("kind" + std::to_string(kind), 760 / 6, 100, {}, kind));
-        if (row.m_vecChildren.size() == 6 || kind == 29) {
+        if (row.m_vecChildren.size() == 6 || kind == kElementTypeCount - 1) {
             root.m_vecChildren.push_back(std::move(row));
             row = Group("row" + std::to_string(kind), variant == 0, 760, 100, {});
         }
@@ -279,6 +276,13 @@ public:
             return std::vector<std::string> { "not-set", m_answers.Text() };
         };
         m_services.m_fnEditHtml = [this](const CHtmlEditRequest& request) { return m_answers.EditHtml(request); };
+        m_services.m_fnEditTextAndLink = [this](const std::string& text, const std::string& link) {
+            return m_answers.EditTextAndLink(text, link);
+        };
+        m_services.m_fnEditColorful
+            = [this](const CColorfulItem& item) { return m_answers.EditColorful(item); };
+        m_services.m_fnEditImageAndLink
+            = [this](const CImageAndLink& start) { return m_answers.EditImageAndLink(start); };
         m_services.m_fnBrowseImage = [this] { return m_answers.Text(); };
         m_services.m_fnBrowseFile = [this](const std::string&) { return m_answers.Text(); };
         m_tool = std::make_unique<CElementToolController>(m_project, m_view, &m_owner);
@@ -346,7 +350,7 @@ private:
 
     template <class Page> void AddList(PageKind kind)
     {
-        Page& page = Add<Page>(kind, NewList(), m_answers);
+        Page& page = Add<Page>(kind, NewList(), m_services);
         m_pages[size_t(kind)].m_vecActions = { [&page] { page.OnListActivate(); },
             [&page] { page.OnListDelete(); } };
     }
@@ -387,9 +391,9 @@ private:
         const BoxStylePresetFn preset = [](CLayoutBox& box, COLORREF background, int number, COLORREF border) {
             ApplyBoxStylePreset(box, background, number, border);
         };
-        Add<CQuickLinkPage>(PageKind::QuickLink, NewList(), m_answers, preset);
+        Add<CQuickLinkPage>(PageKind::QuickLink, NewList(), m_services, preset);
         Add<CSearchBarPage>(PageKind::SearchBar, m_services);
-        Add<CTagPage>(PageKind::Tag, NewList(), m_answers, preset);
+        Add<CTagPage>(PageKind::Tag, NewList(), m_services, preset);
         Add<CCommentLinePage>(PageKind::CommentLine, m_services);
         Add<CBoxPage>(PageKind::Box, m_services);
         AddList<CBoxContentsPage>(PageKind::BoxContents);
@@ -412,7 +416,7 @@ private:
         Add<CFlashFramePage>(PageKind::FlashFrame, m_services);
         Add<CRichHoverPage>(PageKind::RichHover, m_services);
         Add<CJavaScriptPage>(PageKind::JavaScript, m_services);
-        CColorfulTextPage& colorful = Add<CColorfulTextPage>(PageKind::ColorfulText, NewList(), m_answers,
+        CColorfulTextPage& colorful = Add<CColorfulTextPage>(PageKind::ColorfulText, NewList(), m_services,
             [this] { return m_services.m_vecOptionFontNames; });
         m_pages[size_t(PageKind::ColorfulText)].m_vecActions
             = { [&colorful] { colorful.OnListActivate(); }, [&colorful] { colorful.OnListDelete(); } };
@@ -423,7 +427,7 @@ private:
                                                                  freeStyle.OnContentChanged();
                                                              },
             [this, &freeStyle] { freeStyle.OnShown(m_choices.Below(2) == 0); } };
-        CIconListPage& icons = Add<CIconListPage>(PageKind::IconList, NewList(), m_answers, m_picker);
+        CIconListPage& icons = Add<CIconListPage>(PageKind::IconList, NewList(), m_services, m_picker);
         m_pages[size_t(PageKind::IconList)].m_vecActions = { [this, &icons] {
                                                                 m_picker.m_strSelected = m_answers.Text();
                                                                 icons.OnIconPicked();
