@@ -2,6 +2,7 @@
 #include "controls/dialog_buttons.h"
 
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -45,15 +46,11 @@ bool TakesEnterItself(const wxWindow* focus)
 
 wxSizer* CreateOkCancelButtons(wxDialog* dialog, std::function<void()> onOk)
 {
-    auto* ok = new CHoverButton(dialog, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize);
-    ok->LoadStateBitmap(224);
-    ok->SetToolTipText("OK", true);
+    CHoverButton* ok = MakeHoverButton(dialog, { wxID_OK, "OK", 224, "OK" });
     if (onOk) {
         ok->Bind(wxEVT_BUTTON, [onOk = std::move(onOk)](wxCommandEvent&) { onOk(); });
     }
-    auto* cancel = new CHoverButton(dialog, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize);
-    cancel->LoadStateBitmap(241);
-    cancel->SetToolTipText("Cancel", true);
+    CHoverButton* cancel = MakeHoverButton(dialog, { wxID_CANCEL, "Cancel", 241, "Cancel" });
     BindDialogKeys(dialog);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);

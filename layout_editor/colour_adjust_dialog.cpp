@@ -2,6 +2,7 @@
 
 #include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "layout_editor/wx_layout_canvas.h"
 #include "model/box/colour_shift.h"
@@ -81,26 +82,17 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
         m_pList->SetFirstItem(m_adjustment.CurrentIndex());
     }
 
-    const struct
-    {
-        int id;
-        int bitmap;
-        const char* caption;
-        const char* tooltip;
-    } buttons[] = {
-        { kPreview, 226, "Preview", "Preview" },
-        { kReset, 370, "Reset", "Reset" },
-        { wxID_OK, 224, "OK", "OK" },
-        { wxID_CANCEL, 241, "Cancel", "Cancel" },
-        { kAll, 371, "All", "Select all layout" },
-        { kNone, 372, "None", "Unselect all" },
+    const CHoverButtonSpec buttons[] = {
+        { kPreview, "Preview", 226, "Preview" },
+        { kReset, "Reset", 370, "Reset" },
+        { wxID_OK, "OK", 224, "OK" },
+        { wxID_CANCEL, "Cancel", 241, "Cancel" },
+        { kAll, "All", 371, "Select all layout" },
+        { kNone, "None", 372, "Unselect all" },
     };
     std::map<int, CHoverButton*> made;
-    for (const auto& spec : buttons) {
-        auto* button = new CHoverButton(this, spec.id, spec.caption, wxDefaultPosition, wxDefaultSize);
-        button->LoadStateBitmap(spec.bitmap);
-        button->SetToolTipText(spec.tooltip, true);
-        made[spec.id] = button;
+    for (const CHoverButtonSpec& spec : buttons) {
+        made[spec.m_nId] = MakeHoverButton(this, spec);
     }
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPreview(); }, kPreview);

@@ -9,6 +9,7 @@
 #include "model/text/help_popup.h"
 
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "controls/main_window_messages.h"
 #include "controls/resource_bitmaps.h"
 
@@ -23,49 +24,48 @@ namespace {
 
 struct ButtonSpec
 {
-    int id;
-    int bitmap;
-    const char* caption;
-    const char* tooltip;
+    CHoverButtonSpec button;
     bool toggle;
 };
 
 // The buttons of the window with their bitmaps, and the captions and
-// tooltips they always had (the caption shows only when a bitmap is missing).
+// tooltips they always had, and whether each stays pressed when clicked.
 const ButtonSpec kButtons[] = {
-    { lid::kClearAll, 196, "Clear All", "Clear all layouts", false },
-    { lid::kRestore, 198, "Restore", "Restore last action", false },
-    { lid::kRestoreMenu, 265, "...", "Restore actions", false },
-    { lid::kRepeat, 282, "Repeat", "Repeat append the last layout", false },
-    { lid::kRepeatMenu, 265, "...", "Repeat append", false },
-    { lid::kShowName, 200, "Name", "Show / Hide name", true },
-    { lid::kShowSize, 201, "Size", "Show / Hide size", true },
-    { lid::kShowDepth, 204, "Depth", "Show / Hide depth", true },
-    { lid::kOption, 203, "Option", "Option", false },
-    { lid::kHelp, 205, "?", "Help", false },
-    { lid::kToolRow, 259, "Tool", "Show / Hide the tool row", true },
-    { lid::kInsertTop, 250, "<-\nTop", "Insert the layout to top position.", false },
-    { lid::kInsertBottom, 255, "<-\nBottom", "Insert the layout to bottom position.", false },
-    { lid::kInsertLeft, 256, "<-\nLeft", "Insert the layout to left position.", false },
-    { lid::kInsertRight, 254, "<-\nRight", "Insert the layout to right position.", false },
-    { lid::kCopyToList, 253, "->\nCopy", "Copy the layout to layout list.", false },
-    { lid::kDelete, 252, "X\nDelete", "Delete the layout.", false },
-    { lid::kDeleteTopRow, 242, "X", "Delete the selected layout", false },
-    { lid::kMoveUp, 244, "^", "Move up the selected layout if possible", false },
-    { lid::kMoveDown, 248, "`", "Move down the selected layout if possible", false },
-    { lid::kMoveLeft, 247, "<", "Move left the selected layout if possible", false },
-    { lid::kMoveRight, 245, ">", "Move right the selected layout if possible", false },
-    { lid::kWrap, 243, "-><-", "Wrap up a group to the selected layout", false },
-    { lid::kPeel, 246, "<-->", "Peel off a group to the selected layout", false },
-    { lid::kAddSpaces, 284, "ADD", "Append spaces to whole layout", false },
-    { lid::kRemoveSpaces, 283, "REMOVE", "Remove spaces to whole layout", false },
-    { lid::kRotate, 321, "Rotate", "Rotate layout position", false },
-    { lid::kWorkSpaceIn, 328, "<- Work\nSPACE", "Append 100 space pixels to bottom. Right button for custom.",
+    { { lid::kClearAll, "Clear All", 196, "Clear all layouts" }, false },
+    { { lid::kRestore, "Restore", 198, "Restore last action" }, false },
+    { { lid::kRestoreMenu, "...", 265, "Restore actions" }, false },
+    { { lid::kRepeat, "Repeat", 282, "Repeat append the last layout" }, false },
+    { { lid::kRepeatMenu, "...", 265, "Repeat append" }, false },
+    { { lid::kShowName, "Name", 200, "Show / Hide name" }, true },
+    { { lid::kShowSize, "Size", 201, "Show / Hide size" }, true },
+    { { lid::kShowDepth, "Depth", 204, "Show / Hide depth" }, true },
+    { { lid::kOption, "Option", 203, "Option" }, false },
+    { { lid::kHelp, "?", 205, "Help" }, false },
+    { { lid::kToolRow, "Tool", 259, "Show / Hide the tool row" }, true },
+    { { lid::kInsertTop, "<-\nTop", 250, "Insert the layout to top position." }, false },
+    { { lid::kInsertBottom, "<-\nBottom", 255, "Insert the layout to bottom position." }, false },
+    { { lid::kInsertLeft, "<-\nLeft", 256, "Insert the layout to left position." }, false },
+    { { lid::kInsertRight, "<-\nRight", 254, "Insert the layout to right position." }, false },
+    { { lid::kCopyToList, "->\nCopy", 253, "Copy the layout to layout list." }, false },
+    { { lid::kDelete, "X\nDelete", 252, "Delete the layout." }, false },
+    { { lid::kDeleteTopRow, "X", 242, "Delete the selected layout" }, false },
+    { { lid::kMoveUp, "^", 244, "Move up the selected layout if possible" }, false },
+    { { lid::kMoveDown, "`", 248, "Move down the selected layout if possible" }, false },
+    { { lid::kMoveLeft, "<", 247, "Move left the selected layout if possible" }, false },
+    { { lid::kMoveRight, ">", 245, "Move right the selected layout if possible" }, false },
+    { { lid::kWrap, "-><-", 243, "Wrap up a group to the selected layout" }, false },
+    { { lid::kPeel, "<-->", 246, "Peel off a group to the selected layout" }, false },
+    { { lid::kAddSpaces, "ADD", 284, "Append spaces to whole layout" }, false },
+    { { lid::kRemoveSpaces, "REMOVE", 283, "Remove spaces to whole layout" }, false },
+    { { lid::kRotate, "Rotate", 321, "Rotate layout position" }, false },
+    { { lid::kWorkSpaceIn, "<- Work\nSPACE", 328,
+          "Append 100 space pixels to bottom. Right button for custom." },
         false },
-    { lid::kWorkSpaceOut, 327, "Work->\nSpace",
-        "Remove 100 space pixels from bottom. Right button for custom.", false },
-    { lid::kImport, 262, "Import", "Import a layout.", false },
-    { lid::kExport, 261, "Export", "Export a layout.", false },
+    { { lid::kWorkSpaceOut, "Work->\nSpace", 327,
+          "Remove 100 space pixels from bottom. Right button for custom." },
+        false },
+    { { lid::kImport, "Import", 262, "Import a layout." }, false },
+    { { lid::kExport, "Export", 261, "Export a layout." }, false },
 };
 
 // The buttons of the header strip, left to right.
@@ -253,19 +253,19 @@ void CDialogLayoutTool::CreateControls()
     m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_pClient->SetBackgroundColour(*wxWHITE);
     for (const ButtonSpec& spec : kButtons) {
+        const int id = spec.button.m_nId;
         CHoverButton* button;
-        if (spec.id == lid::kWorkSpaceIn || spec.id == lid::kWorkSpaceOut) {
-            const bool add = spec.id == lid::kWorkSpaceIn;
+        if (id == lid::kWorkSpaceIn || id == lid::kWorkSpaceOut) {
+            const bool add = id == lid::kWorkSpaceIn;
             button = new CWorkSpaceButton(
-                m_pClient, spec.id, spec.caption, [this, add] { m_pCore->AskWorkSpace(add); });
+                m_pClient, id, spec.button.m_pszCaption, [this, add] { m_pCore->AskWorkSpace(add); });
+            DressHoverButton(*button, spec.button);
         } else {
-            button = new CHoverButton(m_pClient, spec.id, spec.caption, wxDefaultPosition, wxDefaultSize);
+            button = MakeHoverButton(m_pClient, spec.button);
         }
-        button->LoadStateBitmap(spec.bitmap);
         button->SetToggleMode(spec.toggle);
-        button->SetToolTipText(spec.tooltip, true);
-        button->Bind(wxEVT_BUTTON, [this, id = spec.id](wxCommandEvent&) { OnButton(id); });
-        m_controls[spec.id] = button;
+        button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnButton(id); });
+        m_controls[id] = button;
     }
     SyncToggles();
 

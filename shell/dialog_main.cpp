@@ -2,6 +2,7 @@
 #include "shell/dialog_main.h"
 
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "controls/main_window_messages.h"
 #include "controls/message_box_prompter.h"
 #include "controls/tool_window_close.h"
@@ -36,11 +37,8 @@ namespace {
 // A control of the main window, in dialog units, with its bitmap and tooltip.
 struct SMainButton
 {
-    int id;
-    const char* caption;
+    CHoverButtonSpec button;
     wxRect rect;
-    int bitmapId;
-    const char* toolTip;
 };
 
 const wxSize kClientSizeDialogUnits(471, 72);
@@ -51,13 +49,14 @@ const wxRect kPanelFrameRect(104, 0, 262, 27);
 // Menu and Save first, then the four panel buttons, then Generate Website:
 // the order in which the start-up sequence gives them their bitmaps.
 const SMainButton kMainButtons[] = {
-    { kIdMenuButton, "Menu", { 7, 5, 38, 21 }, 166, "Menu" },
-    { kIdSaveButton, "Save", { 54, 5, 38, 19 }, 172, "Save Active Project" },
-    { kIdThemeButton, "Theme", { 109, 7, 59, 17 }, 168, "Theme Collection" },
-    { kIdColorButton, "Color", { 173, 7, 59, 17 }, 330, "Adjust Global Color" },
-    { kIdLayoutButton, "Layout", { 237, 7, 59, 17 }, 171, "Edit Layout" },
-    { kIdElementButton, "Element", { 301, 7, 59, 17 }, 169, "Edit Element" },
-    { kIdGenerateButton, "Generate Website", { 377, 5, 84, 19 }, 170, "Generate Current Layouts to Webiste" },
+    { { kIdMenuButton, "Menu", 166, "Menu" }, { 7, 5, 38, 21 } },
+    { { kIdSaveButton, "Save", 172, "Save Active Project" }, { 54, 5, 38, 19 } },
+    { { kIdThemeButton, "Theme", 168, "Theme Collection" }, { 109, 7, 59, 17 } },
+    { { kIdColorButton, "Color", 330, "Adjust Global Color" }, { 173, 7, 59, 17 } },
+    { { kIdLayoutButton, "Layout", 171, "Edit Layout" }, { 237, 7, 59, 17 } },
+    { { kIdElementButton, "Element", 169, "Edit Element" }, { 301, 7, 59, 17 } },
+    { { kIdGenerateButton, "Generate Website", 170, "Generate Current Layouts to Webiste" },
+        { 377, 5, 84, 19 } },
 };
 
 // Which tool windows each panel shows; the Page View always stays, its
@@ -193,9 +192,10 @@ void CDialogMain::CreateControls()
     new wxStaticBox(m_pClient, kIdPanelFrame, wxString(), frame.GetPosition(), frame.GetSize());
     for (const SMainButton& button : kMainButtons) {
         const wxRect r = toPixels(button.rect);
-        auto* control = new CHoverButton(m_pClient, button.id, button.caption, r.GetPosition(), r.GetSize());
+        auto* control = new CHoverButton(
+            m_pClient, button.button.m_nId, button.button.m_pszCaption, r.GetPosition(), r.GetSize());
         for (const SPanelRule& rule : kPanelRules)
-            if (rule.buttonId == button.id)
+            if (rule.buttonId == button.button.m_nId)
                 m_panelButtons[static_cast<size_t>(rule.panel)] = control;
     }
     // The page strip, laid out below the buttons at the first showing.
@@ -238,9 +238,8 @@ void CDialogMain::RunStartUpSequence()
     m_pCommands->RefreshAutoSaveList();
 
     auto giveBitmap = [this](const SMainButton& button) {
-        auto* control = static_cast<CHoverButton*>(m_pClient->FindWindow(button.id));
-        control->LoadStateBitmap(button.bitmapId);
-        control->SetToolTipText(button.toolTip, true);
+        DressHoverButton(
+            *static_cast<CHoverButton*>(m_pClient->FindWindow(button.button.m_nId)), button.button);
     };
     giveBitmap(kMainButtons[0]);
     giveBitmap(kMainButtons[1]);

@@ -2,6 +2,7 @@
 #include "generator/dialogs/dialog_generate.h"
 
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "controls/progress_dialog.h"
 #include "controls/resource_bitmaps.h"
 #include "generator/dialogs/core/generate_run.h"
@@ -61,23 +62,13 @@ CDialogGenerate::CDialogGenerate(wxWindow* parent, CProject* project, CGenerateD
         page->Hide();
     }
 
-    struct CButton
-    {
-        int m_nId;
-        const char* m_pLabel;
-        int m_nBitmap;
-        const char* m_pToolTip;
-    };
-    const CButton kButtons[] = {
+    const CHoverButtonSpec kButtons[] = {
         { wxID_OK, "Generate", kBitmapGenerate, "Generate Current Project to Webiste" },
         { wxID_CANCEL, "Cancel", kBitmapGenerateCancel, "Cancel" },
         { kIdGenerateApply, "Apply", kBitmapGenerateApply, "Save Changes" },
     };
     for (size_t i = 0; i < m_apButtons.size(); ++i) {
-        m_apButtons[i] = new CHoverButton(
-            this, kButtons[i].m_nId, kButtons[i].m_pLabel, wxDefaultPosition, wxDefaultSize);
-        m_apButtons[i]->LoadStateBitmap(kButtons[i].m_nBitmap);
-        m_apButtons[i]->SetToolTipText(kButtons[i].m_pToolTip, true);
+        m_apButtons[i] = MakeHoverButton(this, kButtons[i]);
     }
     // By id on the dialog, so that the dialog's own OK and Cancel (Enter in
     // an edit) take the same way as the buttons.

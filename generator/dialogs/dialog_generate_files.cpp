@@ -4,6 +4,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/file_dialogs.h"
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "generator/dialogs/dialog_generate_pages.h"
 #include "generator/dialogs/generate_dialog_ids.h"
 #include "model/files/question_prompter.h"
@@ -66,9 +67,7 @@ CDialogGetAdditionalFile::CDialogGetAdditionalFile(
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     m_pFile = new wxTextCtrl(this, kIdAdditionalFileEdit, FromModel(m_fields.m_strFile), wxDefaultPosition,
         wxSize(ConvertDialogToPixels(wxSize(200, 0)).x, -1));
-    auto* browse = new CHoverButton(this, kIdGenerateBrowse, "...", wxDefaultPosition, wxDefaultSize);
-    browse->LoadStateBitmap(kBitmapBrowse);
-    browse->SetToolTipText("Browse", true);
+    CHoverButton* browse = MakeHoverButton(this, { kIdGenerateBrowse, "...", kBitmapBrowse, "Browse" });
     fileRow->Add(m_pFile, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     fileRow->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
     top->Add(fileRow, 0, wxEXPAND | wxALL, 12);

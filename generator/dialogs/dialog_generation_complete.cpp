@@ -3,6 +3,7 @@
 
 #include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "generator/dialogs/generate_dialog_ids.h"
 
 #include <wx/dcclient.h>
@@ -28,14 +29,7 @@ CDialogGenerationComplete::CDialogGenerationComplete(wxWindow* parent, CProject&
           *services.pPrompter)
 {
     SetBackgroundColour(*wxWHITE);
-    struct CButton
-    {
-        int m_nId;
-        const char* m_pLabel;
-        int m_nBitmap;
-        const char* m_pToolTip;
-    };
-    const CButton kButtons[] = {
+    const CHoverButtonSpec kButtons[] = {
         { wxID_OK, "&OK", kBitmapOk, "OK" },
         { kIdCompleteOpenFolder, "Open &Folder", kBitmapOpenFolder, "Open website folder" },
         { kIdCompletePreview, "&Preview", kBitmapPreview, "Preview website" },
@@ -45,10 +39,7 @@ CDialogGenerationComplete::CDialogGenerationComplete(wxWindow* parent, CProject&
     int height = 0;
     const int top = 80;
     for (size_t i = 0; i < m_apButtons.size(); ++i) {
-        m_apButtons[i]
-            = new CHoverButton(this, kButtons[i].m_nId, kButtons[i].m_pLabel, wxPoint(x, top), wxDefaultSize);
-        m_apButtons[i]->LoadStateBitmap(kButtons[i].m_nBitmap);
-        m_apButtons[i]->SetToolTipText(kButtons[i].m_pToolTip, true);
+        m_apButtons[i] = MakeHoverButton(this, kButtons[i], wxPoint(x, top));
         x += m_apButtons[i]->GetSize().x + (i == 2 ? 0 : 6);
         height = std::max(height, m_apButtons[i]->GetSize().y);
     }

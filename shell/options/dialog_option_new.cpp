@@ -4,6 +4,7 @@
 #include "controls/folder_picker_dialog.h"
 #include "controls/help_popup_window.h"
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "controls/modal_dialog_keys.h"
 #include "controls/xp_group_box.h"
 #include "model/options/global_option.h"
@@ -23,15 +24,7 @@ const wxPoint kPageOrigin(100, 5);
 // OK and Cancel stand this far above the window's bottom edge.
 const int kButtonsAboveBottom = 42;
 
-struct SPageButton
-{
-    int id;
-    const char* label;
-    int bitmapId;
-    const char* toolTip;
-};
-
-const SPageButton kPageButtons[kOptionPageCount] = {
+const CHoverButtonSpec kPageButtons[kOptionPageCount] = {
     { kIdPageCommon, "Common", 239, "Common options." },
     { kIdPagePreview, "Preview", 238, "Set the preview program after generation." },
     { kIdPageUpdates, "Auto Save\n& Updates", 237, "Options for auto save and updates." },
@@ -185,10 +178,7 @@ CHoverButton* COptionPage::MakeButton(
 {
     if (size == wxDefaultSize)
         size = wxSize(FromDIP(28), FromDIP(24));
-    auto* button = new CHoverButton(parent, id, label, wxDefaultPosition, size);
-    button->LoadStateBitmap(bitmapId);
-    button->SetToolTipText(toolTip, true);
-    return button;
+    return MakeHoverButton(parent, { id, label, bitmapId, toolTip }, wxDefaultPosition, size);
 }
 
 void COptionPage::AddNote(CXPGroupBoxSizer* group, const char* text, int indent)
@@ -381,22 +371,17 @@ CDialogOptionNew::CDialogOptionNew(wxWindow* parent, CGlobalOption& options, COp
     }
     int y = FromDIP(5);
     for (int i = 0; i < kOptionPageCount; ++i) {
-        const SPageButton& spec = kPageButtons[i];
-        auto* button = new CHoverButton(
-            this, spec.id, spec.label, wxPoint(FromDIP(5), y), wxSize(FromDIP(88), FromDIP(44)));
+        CHoverButton* button = MakeHoverButton(
+            this, kPageButtons[i], wxPoint(FromDIP(5), y), wxSize(FromDIP(88), FromDIP(44)));
         button->SetToggleMode(true);
-        button->LoadStateBitmap(spec.bitmapId);
-        button->SetToolTipText(spec.toolTip, true);
         button->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { ShowPage(i); });
         m_pageButtons[static_cast<size_t>(i)] = button;
         y = button->GetRect().GetBottom() + 1 + FromDIP(6);
     }
-    m_btnOK = new CHoverButton(this, wxID_OK, "OK", wxDefaultPosition, wxSize(FromDIP(70), FromDIP(28)));
-    m_btnOK->LoadStateBitmap(224);
-    m_btnOK->SetToolTipText("OK", true);
-    m_btnCancel = new CHoverButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxSize(FromDIP(70), FromDIP(28)));
-    m_btnCancel->LoadStateBitmap(241);
-    m_btnCancel->SetToolTipText("Cancel", true);
+    const wxSize okCancelSize(FromDIP(70), FromDIP(28));
+    m_btnOK = MakeHoverButton(this, { wxID_OK, "OK", 224, "OK" }, wxDefaultPosition, okCancelSize);
+    m_btnCancel
+        = MakeHoverButton(this, { wxID_CANCEL, "Cancel", 241, "Cancel" }, wxDefaultPosition, okCancelSize);
     m_btnOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     m_btnCancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     EndModalOnEscapeAndClose(this);

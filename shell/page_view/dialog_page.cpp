@@ -2,6 +2,7 @@
 #include "shell/page_view/dialog_page.h"
 
 #include "controls/hover_button.h"
+#include "controls/hover_button_specs.h"
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/files/question_prompter.h"
@@ -24,18 +25,10 @@
 
 namespace {
 
-// The toolbar's buttons: id, caption shown until the bitmap loads, bitmap, tooltip.
-struct SToolButton
-{
-    int id;
-    const char* caption;
-    int bitmapId;
-    const char* toolTip;
-};
-
-constexpr SToolButton kRefreshButton { kIdPageViewRefresh, "Refresh", 273, "Refresh Now" };
-constexpr SToolButton kSourceButton { kIdPageViewSource, "Source", 274, "View the HTML source" };
-constexpr SToolButton kOptionButton { kIdPageViewOption, "Option", 297, "Options for Preview" };
+// The toolbar's buttons.
+constexpr CHoverButtonSpec kRefreshButton { kIdPageViewRefresh, "Refresh", 273, "Refresh Now" };
+constexpr CHoverButtonSpec kSourceButton { kIdPageViewSource, "Source", 274, "View the HTML source" };
+constexpr CHoverButtonSpec kOptionButton { kIdPageViewOption, "Option", 297, "Options for Preview" };
 
 // The gap between the toolbar's last edit and the view.
 constexpr int kViewGap = 4;
@@ -97,11 +90,8 @@ void CDialogPage::CreateControls()
             m_pProject->m_nMiscValue = m_pAutoCheck->IsChecked();
     });
 
-    auto makeButton = [this](const SToolButton& spec) {
-        auto* button = new CHoverButton(m_pClient, spec.id, spec.caption, wxDefaultPosition, wxSize(64, 24));
-        button->LoadStateBitmap(spec.bitmapId);
-        button->SetToolTipText(spec.toolTip, true);
-        return button;
+    auto makeButton = [this](const CHoverButtonSpec& spec) {
+        return MakeHoverButton(m_pClient, spec, wxDefaultPosition, wxSize(64, 24));
     };
     m_pRefreshButton = makeButton(kRefreshButton);
     m_pRefreshButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RefreshPreview(); });

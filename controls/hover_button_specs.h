@@ -1,0 +1,26 @@
+// The hover buttons of a window as data: each button's id, caption, picture
+// and tooltip in a table, and the routines that make and dress the buttons
+// from it, so that every window's buttons come out alike.
+#pragma once
+
+#include <wx/gdicmn.h>
+
+class CHoverButton;
+class wxWindow;
+
+struct CHoverButtonSpec
+{
+    int m_nId;
+    // Shown only when the picture is missing.
+    const char* m_pszCaption;
+    // The resource id of the three-frame picture.
+    int m_nBitmap;
+    const char* m_pszToolTip;
+};
+
+// Gives a made button the spec's picture and tooltip.
+void DressHoverButton(CHoverButton& button, const CHoverButtonSpec& spec);
+
+// A button of the spec on the parent, at the place and size given, dressed.
+CHoverButton* MakeHoverButton(wxWindow* parent, const CHoverButtonSpec& spec,
+    const wxPoint& at = wxDefaultPosition, const wxSize& size = wxDefaultSize);
