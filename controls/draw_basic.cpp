@@ -68,7 +68,7 @@ void CDrawBasic::DrawWideFrameRect(int x, int y, int w, int h, COLORREF colour)
 {
     if (!ShapeMeetsClip(m_rcClip, x, y, w, h))
         return;
-    m_dc.SetPen(wxPen(ToWxColour(colour), m_nPenWidth));
+    m_dc.SetPen(wxPen(ToWxColour(colour), 1));
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
     m_dc.DrawRectangle(x, y, w, h);
 }
@@ -87,8 +87,8 @@ void CDrawBasic::DrawShadedRect(int x, int y, int w, int h, COLORREF colour)
     if (!ShapeMeetsClip(m_rcClip, x, y, w, h))
         return;
     if (IsPlain()) {
-        // The fill covers exactly w x h; a wider pen reaches beyond it.
-        m_dc.SetPen(m_nPenWidth > 1 ? wxPen(ToWxColour(colour), m_nPenWidth) : *wxTRANSPARENT_PEN);
+        // The fill covers exactly w x h: no pen reaches beyond it.
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
         m_dc.SetBrush(wxBrush(ToWxColour(colour)));
         m_dc.DrawRectangle(x, y, w, h);
         return;

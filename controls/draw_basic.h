@@ -21,12 +21,9 @@ public:
     // Puts the DC's smoothing back.
     virtual ~CDrawBasic();
 
-    void SetPenWidth(int width) { m_nPenWidth = width; }
-    int GetPenWidth() const { return m_nPenWidth; }
     // The colour left around a rounded box by FillShadedInMask.
     void SetBackgroundColor(COLORREF colour) { m_clrBackground = colour; }
     int GetColorDepth() const { return m_nDepth; }
-    const RECT& GetClipRect() const { return m_rcClip; }
 
     void DrawFrameRect(int x, int y, int w, int h, COLORREF colour);
     void DrawWideFrameRect(int x, int y, int w, int h, COLORREF colour);
@@ -48,7 +45,6 @@ private:
         int x, int y, int w, int h, COLORREF fill, const COLORREF* border, const COLORREF* outside);
 
     wxDC& m_dc;
-    int m_nPenWidth = 1;
     int m_nDepth = 0;
     int m_nShadeStyle = 0;
     RECT m_rcClip;

@@ -36,7 +36,6 @@ public:
     void SetPressed(bool pressed);
     bool IsPressed() const { return m_bPressed; }
     void SetToggleMode(bool toggle) { m_bToggleMode = toggle; }
-    bool IsToggleMode() const { return m_bToggleMode; }
     bool IsHovered() const { return m_bHover; }
 
     EHoverFrame GetShownFrame() const;

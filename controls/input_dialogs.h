@@ -83,7 +83,6 @@ public:
     bool GetCheck() const { return m_bCheck; }
     wxCheckBox* GetCheckBox() const { return m_pCheck; }
     wxTextCtrl* GetTextEdit() const { return m_pTextEdit; }
-    wxTextCtrl* GetLinkEdit() const { return m_pLinkEdit; }
 
 private:
     void OnOk(wxCommandEvent& event);

@@ -16,8 +16,6 @@ public:
     {
     }
 
-    void SetParent(wxWindow* parent) { m_parent = parent; }
-
     PromptAnswer Ask(const std::string& text, PromptIcon icon, PromptButtons buttons) override;
 
 private:

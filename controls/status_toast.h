@@ -37,7 +37,6 @@ public:
     // toast hides itself at the end of its fade. Shown again while it
     // shows, it takes the new text and fades from the start.
     void ShowPassing(const std::string& text);
-    const CToastFade& GetFade() const { return m_fade; }
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -11,7 +11,6 @@ void CTextFont::CreateByHeight(const std::string& faceName, int height, bool bol
     m_font = wxFont(wxFontInfo(wxSize(0, height))
                         .FaceName(wxString::FromUTF8(faceName))
                         .Weight(bold ? wxFONTWEIGHT_EXTRABOLD : wxFONTWEIGHT_NORMAL));
-    m_strFaceName = faceName;
     m_nHeight = height;
     m_bBold = bold;
 }
@@ -21,7 +20,6 @@ void CTextFont::CreateByPointSize(int pointSize, const std::string& faceName, bo
     m_font = wxFont(wxFontInfo(pointSize)
                         .FaceName(wxString::FromUTF8(faceName))
                         .Weight(bold ? wxFONTWEIGHT_EXTRABOLD : wxFONTWEIGHT_NORMAL));
-    m_strFaceName = faceName;
     m_nHeight = pointSize;
     m_bBold = bold;
 }

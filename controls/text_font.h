@@ -28,7 +28,6 @@ public:
     std::string FitText(const std::string& text, int maxWidth) const;
 
     const wxFont& GetFont() const { return m_font; }
-    const std::string& GetFaceName() const { return m_strFaceName; }
     int GetHeight() const { return m_nHeight; }
     bool IsBold() const { return m_bBold; }
 
@@ -40,7 +39,6 @@ public:
 
 private:
     wxFont m_font;
-    std::string m_strFaceName;
     // The pixel height or the point size it was made with.
     int m_nHeight = 0;
     bool m_bBold = false;

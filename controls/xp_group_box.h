@@ -31,7 +31,6 @@ public:
     CXPGroupBox& SetLogFont(const wxFont& font);
     CXPGroupBox& SetAlignment(int alignment);
 
-    COLORREF GetBorderColor() const { return m_clrBorder; }
     COLORREF GetTitleBackColor() const { return m_clrTitleBack; }
     COLORREF GetClientBackColor() const { return m_clrClientBack; }
     COLORREF GetCaptionTextColor() const { return m_clrCaptionText; }

@@ -67,11 +67,9 @@ public:
 
     wxRadioButton* TypeButton(LinkType type) const;
     wxTextCtrl* WebAddress() const { return m_pWeb; }
-    wxTextCtrl* EmailAddress() const { return m_pEmail; }
     wxChoice* Scheme() const { return m_pScheme; }
     wxTextCtrl* OtherAddress() const { return m_pOther; }
     wxTextCtrl* DisplayText() const { return m_pDisplay; }
-    LinkType GetLinkType() const { return m_type; }
     void SetLinkType(LinkType type);
 
     // Reads the result from the controls (OK does so before closing).

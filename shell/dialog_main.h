@@ -11,7 +11,6 @@
 #include "model/options/option_services.h"
 #include "model/project/current_box.h"
 #include "model/project/project.h"
-#include "shell/layout_draw_fonts.h"
 #include "shell/project_commands.h"
 #include "shell/window_snapping.h"
 
@@ -140,7 +139,6 @@ public:
     ISettingsStore* GetSettings() const { return m_services.pSettings; }
     // The tool windows follow a design applied to the current page.
     void RefreshAfterDesignChange();
-    const CLayoutDrawFonts& GetDrawFonts() const { return m_drawFonts; }
     IPageView* GetPageView() const { return m_pPageView; }
     IThemeWindow* GetThemeWindow() const { return m_pThemeWindow; }
     IColorWindow* GetColorWindow() const { return m_pColorWindow; }
@@ -211,7 +209,6 @@ private:
     std::unique_ptr<CProject> m_pProject;
     std::unique_ptr<CCurrentBox> m_pCurrentBox;
     CLayoutDrawStyle m_drawStyle;
-    CLayoutDrawFonts m_drawFonts;
     CPatternImageLoader m_patternLoader;
     std::unique_ptr<CGlobalOption> m_pOption;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;

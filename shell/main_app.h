@@ -22,9 +22,6 @@ public:
     int OnExit() override;
     int FilterEvent(wxEvent& event) override;
 
-    // The help's start page, opened in the desktop's browser.
-    const std::string& GetHelpFilePath() const { return m_strHelpFile; }
-
 private:
     std::string m_strHelpFile;
     std::unique_ptr<ISettingsStore> m_pSettings;

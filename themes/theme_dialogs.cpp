@@ -189,7 +189,6 @@ CDialogThemeInputName::CDialogThemeInputName(
 
 void CDialogThemeInputName::SetExpanded(bool expanded)
 {
-    m_bExpanded = expanded;
     m_pMore->Show(!expanded);
     m_pLess->Show(expanded);
     GetSizer()->Show(m_pOptional, expanded, true);

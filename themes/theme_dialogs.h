@@ -85,7 +85,6 @@ public:
     // The files the thumbnail generator wrote while the dialog was open.
     const std::vector<std::string>& GetMadeThumbnails() const { return m_vecMadeThumbnails; }
 
-    bool IsExpanded() const { return m_bExpanded; }
     void SetExpanded(bool expanded);
     CThumbnailChoice& Thumbnail() { return *m_pThumbnail; }
     // What the buttons do.
@@ -98,7 +97,6 @@ private:
     IThemeThumbnailMaker* m_pThumbnailMaker;
     CThemeDescription m_values;
     std::vector<std::string> m_vecMadeThumbnails;
-    bool m_bExpanded = true;
     int m_nWidth = 0;
     wxTextCtrl* m_pName = nullptr;
     wxTextCtrl* m_pAuthor = nullptr;

@@ -239,7 +239,6 @@ void CViewTheme::OnRightDown(wxMouseEvent& event)
 
 void CViewTheme::PopUp(int menu, const wxPoint& at)
 {
-    m_nLastMenu = menu;
     int command = wxID_NONE;
     if (m_fnChooseFromMenu) {
         command = m_fnChooseFromMenu(menu);

@@ -31,8 +31,6 @@ public:
     // The smallest size that shows the logo, every category tab's caption
     // whole, the Refresh button and one row of themes.
     wxSize GetSmallestSize() const;
-    // The menu the last right click opened (0 none), for tests.
-    int GetLastMenu() const { return m_nLastMenu; }
     // Fills the menu of the resource id with its items.
     void MakeMenu(int menu, CCommandMenu& popup) const;
     // A test's stand-in for the pop-up menu: given the menu, returns the
@@ -64,6 +62,5 @@ private:
     CFileBitmap m_frameHover;
     CFileBitmap m_frameSelected;
     std::map<std::string, std::unique_ptr<CFileBitmap>> m_thumbnails;
-    int m_nLastMenu = 0;
     std::function<int(int)> m_fnChooseFromMenu;
 };

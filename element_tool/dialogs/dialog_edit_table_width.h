@@ -36,7 +36,6 @@ public:
 
     const CColumnWidthEditor& Editor() const { return m_editor; }
     wxCheckBox* CustomBox() const { return m_pCustom; }
-    wxRadioButton* PixelButton() const { return m_pPixel; }
     wxListBox* List() const { return m_pList; }
 
     // What the controls do.

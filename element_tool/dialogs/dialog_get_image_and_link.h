@@ -35,10 +35,8 @@ public:
     std::string GetLink() const { return m_result.m_strLink; }
 
     CMyImageSelect* Picker() const { return m_pPicker; }
-    wxRadioButton* BuiltInButton() const { return m_pBuiltIn; }
     wxRadioButton* CustomButton() const { return m_pCustom; }
     wxTextCtrl* CustomPathEdit() const { return m_pPath; }
-    wxTextCtrl* LinkEdit() const { return m_pLink; }
 
     void OnKind();
     void OnBrowse();

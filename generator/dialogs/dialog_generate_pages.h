@@ -75,8 +75,6 @@ public:
     wxTextCtrl* GetCssFileEdit() const { return m_pCssFile; }
     wxCheckBox* GetMultipleLinesCheck() const { return m_pMultipleLines; }
     wxCheckBox* GetEliminateNewLinesCheck() const { return m_pEliminateNewLines; }
-    wxCheckBox* GetOnePixelFontCheck() const { return m_pOnePixelFont; }
-    wxCheckBox* GetAutoOverwriteCheck() const { return m_pAutoOverwrite; }
 
 private:
     void ShowOptions();
@@ -100,7 +98,6 @@ public:
     wxRadioButton* GetModeRadio(int mode) const { return m_apMode[mode]; }
     wxTextCtrl* GetSubfolderEdit() const { return m_pSubfolder; }
     wxTextCtrl* GetCustomFolderEdit() const { return m_pCustomFolder; }
-    wxCheckBox* GetClearCheck() const { return m_pClear; }
     CHoverButton* GetCustomBrowseButton() const { return m_pCustomBrowse; }
 
 private:

@@ -29,7 +29,6 @@ public:
     // the commands' numbers less MenuIdOffset().
     std::unique_ptr<wxMenu> MakeBrowserMenu() const;
     static int MenuIdOffset();
-    CGenerationCompleteActions& GetActions() { return m_actions; }
     CHoverButton* GetButton(int index) const { return m_apButtons[index]; }
     // The list of the pictures left out; null when none was.
     wxTextCtrl* GetMissingList() const { return m_pMissingList; }

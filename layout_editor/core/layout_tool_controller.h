@@ -141,8 +141,6 @@ public:
     CLayoutBox* GetNewBox() const { return m_pNewBox; }
     CLayoutBox* GetPressedBox() const { return m_pPressedBox; }
     bool IsResizeMode() const { return m_bResizeMode; }
-    bool IsResizingWidth() const { return m_bResizeWidth; }
-    bool IsResizingHeight() const { return m_bResizeHeight; }
     int GetDropZone() const { return m_nDropZone; }
     bool IsDragging() const { return m_pDragBase != nullptr; }
     const CLayoutBox* GetDragPreview() const { return m_pDragPreview.get(); }

@@ -17,7 +17,6 @@ class CDialogPreviewOption : public wxDialog
 public:
     CDialogPreviewOption(wxWindow* parent, CGlobalOption& options);
 
-    wxCheckBox* GetUseAdditionalFilesBox() const { return m_pUseAdditionalFiles; }
     // OK: the box goes into the options and the dialog closes.
     void Accept();
 

@@ -23,7 +23,6 @@ class CPreviewNavigator
 public:
     // Off only for the very first navigation.
     void SetRefreshMode(bool on) { m_bRefreshMode = on; }
-    bool IsRefreshMode() const { return m_bRefreshMode; }
 
     void NavigateOrRefresh(IPreviewBrowser& browser, const std::string& path);
 

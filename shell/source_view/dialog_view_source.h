@@ -74,7 +74,6 @@ public:
     // Writes the dialog's values into the options (OK does this).
     void ApplyOptions();
 
-    wxComboBox* GetFontNameCombo() const { return m_fontName; }
     wxComboBox* GetFontSizeCombo() const { return m_fontSize; }
     wxChoice* GetTabSizeChoice() const { return m_tabSize; }
     CComboColorPicker* GetColourPicker(int id) const;

@@ -53,7 +53,6 @@ public:
     CDialogCheckUpdates(wxWindow* parent, CUpdateCheckServices services);
     ~CDialogCheckUpdates() override;
 
-    const CUpdateCheckDisplay& GetDisplay() const { return m_display; }
     bool IsChecking() const { return m_worker.IsRunning() || !m_bOutcomeShown; }
     wxString GetMessageText() const;
     wxString GetStatusText() const;

@@ -152,7 +152,6 @@ public:
     // Lays out the four lists for the client width; gives the shown list's
     // content height.
     int32_t Layout(int32_t clientWidth);
-    int32_t GetListHeight(int32_t category) const { return m_anListHeight[category & 3]; }
 
     // Logo width L (0 when the logo is missing) and client width W.
     static int32_t TabWidth(int32_t clientWidth, int32_t logoWidth);
@@ -175,7 +174,6 @@ public:
     // and context entry; gives the menu to pop up, or 0 when nothing is hit.
     int32_t ContextMenuAt(int32_t entry);
     int32_t GetContext() const { return m_nContext; }
-    void SetContext(int32_t context) { m_nContext = context; }
 
     int32_t GetSelected() const { return m_nSelected; }
     void SetSelected(int32_t selected) { m_nSelected = selected; }

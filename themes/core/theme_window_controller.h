@@ -148,7 +148,6 @@ public:
     void OnCommand(int32_t command);
 
     // The designs, for tests.
-    const CLayoutBox& GetCurrentRoot() const { return m_currentRoot; }
     const CLayoutBox& GetEmptyRoot() const { return m_emptyRoot; }
 
 private:

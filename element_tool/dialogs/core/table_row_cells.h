@@ -56,7 +56,6 @@ public:
 
     std::vector<CTableCell>& Cells() { return m_vecCells; }
     const std::vector<CTableCell>& Cells() const { return m_vecCells; }
-    bool HasRowAbove() const { return !m_anAboveMerge.empty(); }
 
     // A line's bold box, colours, sizes and text are enabled only while its
     // merge combo is on "No Merge".
