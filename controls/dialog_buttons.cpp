@@ -2,7 +2,7 @@
 #include "controls/dialog_buttons.h"
 
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>

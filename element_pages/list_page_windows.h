@@ -57,7 +57,7 @@ wxBoxSizer* ContentsButtons(CPanelBuilder& b, int up, int down, int edit, int re
 // the edited fragment, or nothing on Cancel.
 std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditRequest& request);
 
-// The Colorful Text piece editor and the icon's image and link dialog: the
-// edited piece or choice, or nothing on Cancel.
+// The Colorful Text item editor and the icon's image and link dialog: the
+// edited item or choice, or nothing on Cancel.
 std::optional<CColorfulItem> EditColorfulInDialog(wxWindow* parent, const CColorfulItem& item);
 std::optional<CImageAndLink> EditImageAndLinkInDialog(wxWindow* parent, const CImageAndLink& start);

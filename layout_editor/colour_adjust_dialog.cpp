@@ -2,7 +2,7 @@
 
 #include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "layout_editor/small_layout_dialogs.h"
 #include "layout_editor/wx_layout_canvas.h"
 #include "model/box/colour_shift.h"
@@ -82,7 +82,7 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
         m_pList->SetFirstItem(m_adjustment.CurrentIndex());
     }
 
-    const CHoverButtonSpec buttons[] = {
+    const CHoverButtonEntry buttons[] = {
         { kPreview, "Preview", 226, "Preview" },
         { kReset, "Reset", 370, "Reset" },
         { wxID_OK, "OK", 224, "OK" },
@@ -91,8 +91,8 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
         { kNone, "None", 372, "Unselect all" },
     };
     std::map<int, CHoverButton*> made;
-    for (const CHoverButtonSpec& spec : buttons) {
-        made[spec.m_nId] = MakeHoverButton(this, spec);
+    for (const CHoverButtonEntry& entry : buttons) {
+        made[entry.m_nId] = MakeHoverButton(this, entry);
     }
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPreview(); }, kPreview);

@@ -9,7 +9,7 @@
 #include "model/text/help_popup.h"
 
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "controls/main_window_messages.h"
 #include "controls/resource_bitmaps.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 struct ButtonSpec
 {
-    CHoverButtonSpec button;
+    CHoverButtonEntry button;
     bool toggle;
 };
 

@@ -2,7 +2,7 @@
 #include "shell/dialog_main.h"
 
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "controls/main_window_messages.h"
 #include "controls/message_box_prompter.h"
 #include "controls/tool_window_close.h"
@@ -37,7 +37,7 @@ namespace {
 // A control of the main window, in dialog units, with its bitmap and tooltip.
 struct SMainButton
 {
-    CHoverButtonSpec button;
+    CHoverButtonEntry button;
     wxRect rect;
 };
 

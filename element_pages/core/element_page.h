@@ -141,7 +141,7 @@ struct CElementPageServices
     std::function<std::optional<std::pair<std::string, std::string>>(
         const std::string& text, const std::string& link)>
         m_fnEditTextAndLink;
-    // The Colorful Text piece editor: the edited piece, or none when
+    // The Colorful Text item editor: the edited item, or none when
     // cancelled.
     std::function<std::optional<CColorfulItem>(const CColorfulItem& item)> m_fnEditColorful;
     // The image and link dialog of an icon: the chosen image and link, or

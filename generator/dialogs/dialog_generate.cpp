@@ -2,7 +2,7 @@
 #include "generator/dialogs/dialog_generate.h"
 
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "controls/progress_dialog.h"
 #include "controls/resource_bitmaps.h"
 #include "generator/dialogs/core/generate_run.h"
@@ -62,7 +62,7 @@ CDialogGenerate::CDialogGenerate(wxWindow* parent, CProject* project, CGenerateD
         page->Hide();
     }
 
-    const CHoverButtonSpec kButtons[] = {
+    const CHoverButtonEntry kButtons[] = {
         { wxID_OK, "Generate", kBitmapGenerate, "Generate Current Project to Webiste" },
         { wxID_CANCEL, "Cancel", kBitmapGenerateCancel, "Cancel" },
         { kIdGenerateApply, "Apply", kBitmapGenerateApply, "Save Changes" },

@@ -4,7 +4,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/file_dialogs.h"
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "generator/dialogs/dialog_generate_pages.h"
 #include "generator/dialogs/generate_dialog_ids.h"
 #include "model/files/question_prompter.h"

@@ -3,7 +3,7 @@
 
 #include "controls/dialog_buttons.h"
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "generator/dialogs/generate_dialog_ids.h"
 
 #include <wx/dcclient.h>
@@ -29,7 +29,7 @@ CDialogGenerationComplete::CDialogGenerationComplete(wxWindow* parent, CProject&
           *services.pPrompter)
 {
     SetBackgroundColour(*wxWHITE);
-    const CHoverButtonSpec kButtons[] = {
+    const CHoverButtonEntry kButtons[] = {
         { wxID_OK, "&OK", kBitmapOk, "OK" },
         { kIdCompleteOpenFolder, "Open &Folder", kBitmapOpenFolder, "Open website folder" },
         { kIdCompletePreview, "&Preview", kBitmapPreview, "Preview website" },

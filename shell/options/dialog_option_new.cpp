@@ -4,7 +4,7 @@
 #include "controls/folder_picker_dialog.h"
 #include "controls/help_popup_window.h"
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "controls/modal_dialog_keys.h"
 #include "controls/xp_group_box.h"
 #include "model/options/global_option.h"
@@ -24,7 +24,7 @@ const wxPoint kPageOrigin(100, 5);
 // OK and Cancel stand this far above the window's bottom edge.
 const int kButtonsAboveBottom = 42;
 
-const CHoverButtonSpec kPageButtons[kOptionPageCount] = {
+const CHoverButtonEntry kPageButtons[kOptionPageCount] = {
     { kIdPageCommon, "Common", 239, "Common options." },
     { kIdPagePreview, "Preview", 238, "Set the preview program after generation." },
     { kIdPageUpdates, "Auto Save\n& Updates", 237, "Options for auto save and updates." },

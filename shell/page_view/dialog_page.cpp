@@ -2,7 +2,7 @@
 #include "shell/page_view/dialog_page.h"
 
 #include "controls/hover_button.h"
-#include "controls/hover_button_specs.h"
+#include "controls/hover_button_table.h"
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/files/question_prompter.h"
@@ -26,9 +26,9 @@
 namespace {
 
 // The toolbar's buttons.
-constexpr CHoverButtonSpec kRefreshButton { kIdPageViewRefresh, "Refresh", 273, "Refresh Now" };
-constexpr CHoverButtonSpec kSourceButton { kIdPageViewSource, "Source", 274, "View the HTML source" };
-constexpr CHoverButtonSpec kOptionButton { kIdPageViewOption, "Option", 297, "Options for Preview" };
+constexpr CHoverButtonEntry kRefreshButton { kIdPageViewRefresh, "Refresh", 273, "Refresh Now" };
+constexpr CHoverButtonEntry kSourceButton { kIdPageViewSource, "Source", 274, "View the HTML source" };
+constexpr CHoverButtonEntry kOptionButton { kIdPageViewOption, "Option", 297, "Options for Preview" };
 
 // The gap between the toolbar's last edit and the view.
 constexpr int kViewGap = 4;
@@ -90,8 +90,8 @@ void CDialogPage::CreateControls()
             m_pProject->m_nMiscValue = m_pAutoCheck->IsChecked();
     });
 
-    auto makeButton = [this](const CHoverButtonSpec& spec) {
-        return MakeHoverButton(m_pClient, spec, wxDefaultPosition, wxSize(64, 24));
+    auto makeButton = [this](const CHoverButtonEntry& entry) {
+        return MakeHoverButton(m_pClient, entry, wxDefaultPosition, wxSize(64, 24));
     };
     m_pRefreshButton = makeButton(kRefreshButton);
     m_pRefreshButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RefreshPreview(); });

@@ -1,6 +1,6 @@
 // The hover buttons of a window as data: each button's id, caption, picture
 // and tooltip in a table, and the routines that make and dress the buttons
-// from it, so that every window's buttons come out alike.
+// from its entries, so that every window's buttons come out alike.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -8,7 +8,7 @@
 class CHoverButton;
 class wxWindow;
 
-struct CHoverButtonSpec
+struct CHoverButtonEntry
 {
     int m_nId;
     // Shown only when the picture is missing.
@@ -18,9 +18,9 @@ struct CHoverButtonSpec
     const char* m_pszToolTip;
 };
 
-// Gives a made button the spec's picture and tooltip.
-void DressHoverButton(CHoverButton& button, const CHoverButtonSpec& spec);
+// Gives a made button the entry's picture and tooltip.
+void DressHoverButton(CHoverButton& button, const CHoverButtonEntry& entry);
 
-// A button of the spec on the parent, at the place and size given, dressed.
-CHoverButton* MakeHoverButton(wxWindow* parent, const CHoverButtonSpec& spec,
+// A button of the entry on the parent, at the place and size given, dressed.
+CHoverButton* MakeHoverButton(wxWindow* parent, const CHoverButtonEntry& entry,
     const wxPoint& at = wxDefaultPosition, const wxSize& size = wxDefaultSize);
