@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -695,8 +696,9 @@ TEST_F(ElementWriters, EmptyBarIsItsDivAlone)
     EXPECT_EQ(written.m_strMarkup, "");
 }
 
-// Each element kind's row of writers: a new box of any kind but the empty
-// bar writes markup of its own.
+// Each element kind's row of writers: a box of every element kind but the
+// empty bar, its record filled with a picture, texts and rows, writes
+// markup of its own.
 TEST_F(ElementWriters, EveryElementKindWritesItsMarkup)
 {
     for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
@@ -704,6 +706,12 @@ TEST_F(ElementWriters, EveryElementKindWritesItsMarkup)
             continue;
         }
         CLayoutBox box = Element(ElementType(kind));
+        CElementData& data = box.m_element;
+        data.m_astrText.fill(Picture());
+        data.m_vecRows.assign(18, Picture());
+        data.m_vecRows2.assign(18, "1");
+        data.m_vecNumbers.assign(18, 1);
+        data.m_anValue.fill(1);
         EXPECT_NE(Write(box).m_strMarkup, "") << "kind " << kind;
     }
 }
