@@ -10,7 +10,8 @@ const int32_t kKinds[] = { int32_t(ElementType::CommentLine) };
 const CBindingRow kRows[] = {
     SlotRow(kCommentType, RowKind::Choice, SlotField<CommentLineSlots::Type>(), kCommentTypeItems),
     SlotRow(kCommentText, RowKind::TextEdit, SlotField<CommentLineSlots::Text>()),
-    SlotRow(kCommentLinkKind, RowKind::Choice, SlotField<CommentLineSlots::LinkKind>(), kCommentLinkKindItems),
+    SlotRow(
+        kCommentLinkKind, RowKind::Choice, SlotField<CommentLineSlots::LinkKind>(), kCommentLinkKindItems),
     SlotRow(kCommentLink, RowKind::TextEdit, SlotField<CommentLineSlots::Link>()),
     SlotRow(kCommentNewWindow, RowKind::Check, SlotField<CommentLineSlots::NewWindow>()),
     SlotRow(kCommentAlign, RowKind::Choice, SlotField<CommentLineSlots::Align>(), kCommentAlignItems),

@@ -9,7 +9,8 @@ namespace {
 const int32_t kKinds[] = { int32_t(ElementType::SimpleImageLink) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kLinkTemplateSize, RowKind::Choice, SlotField<ImageLinkSlots::StockSize>(), kLinkTemplateSizeItems),
+    SlotRow(
+        kLinkTemplateSize, RowKind::Choice, SlotField<ImageLinkSlots::StockSize>(), kLinkTemplateSizeItems),
     SlotRow(kLinkPath, RowKind::TextEdit, SlotField<ImageLinkSlots::Picture>()),
     SlotRow(kLinkWidth, RowKind::IntEdit, SlotField<ImageLinkSlots::Place, &RECT::right>()),
     SlotRow(kLinkHeight, RowKind::IntEdit, SlotField<ImageLinkSlots::Place, &RECT::bottom>()),
@@ -25,8 +26,10 @@ const CBindingRow kRows[] = {
     SlotRow(kLinkBorderColor, RowKind::Color, SlotField<ImageLinkSlots::BorderColor>()),
     SlotRow(kLinkHasText, RowKind::Check, SlotField<ImageLinkSlots::HasCaption>()),
     SlotRow(kLinkText, RowKind::TextEdit, SlotField<ImageLinkSlots::Caption>()),
-    SlotRow(kLinkTextPosition, RowKind::Choice, SlotField<ImageLinkSlots::CaptionPosition>(), kLinkTextPositionItems),
-    SlotRow(kLinkVerticalAlign, RowKind::Choice, SlotField<ImageLinkSlots::CaptionVerticalAlign>(), kLinkVerticalAlignItems),
+    SlotRow(kLinkTextPosition, RowKind::Choice, SlotField<ImageLinkSlots::CaptionPosition>(),
+        kLinkTextPositionItems),
+    SlotRow(kLinkVerticalAlign, RowKind::Choice, SlotField<ImageLinkSlots::CaptionVerticalAlign>(),
+        kLinkVerticalAlignItems),
     SlotRow(kLinkFontSize, RowKind::IntEdit, SlotField<ImageLinkSlots::CaptionFontSize>()),
     SlotRow(kLinkFontWeight, RowKind::Choice, SlotField<ImageLinkSlots::CaptionWeight>(), kFontWeightItems),
     SlotRow(kLinkTextColor, RowKind::Color, SlotField<ImageLinkSlots::CaptionColor>()),

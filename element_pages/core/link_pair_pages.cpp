@@ -61,9 +61,10 @@ struct CTagColorCheck
     CFlagSlot m_flag;
 };
 
-constexpr CTagColorCheck kTagColorChecks[] = { { kTagHasText, kTagText, TagSlots::LinkColorSet },
-    { kTagHasBack, kTagBack, TagSlots::LinkBackSet }, { kTagHasHoverText, kTagHoverText, TagSlots::HoverColorSet },
-    { kTagHasHoverBack, kTagHoverBack, TagSlots::HoverBackSet } };
+constexpr CTagColorCheck kTagColorChecks[]
+    = { { kTagHasText, kTagText, TagSlots::LinkColorSet }, { kTagHasBack, kTagBack, TagSlots::LinkBackSet },
+          { kTagHasHoverText, kTagHoverText, TagSlots::HoverColorSet },
+          { kTagHasHoverBack, kTagHoverBack, TagSlots::HoverBackSet } };
 
 } // namespace
 

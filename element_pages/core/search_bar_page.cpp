@@ -35,7 +35,8 @@ const CBindingRow kRows[] = {
 };
 
 const CRadioGroup kRadios[] = {
-    { SlotField<SearchBarSlots::ButtonKind>(), { kSearchTextButton, kSearchStockButton, kSearchCustomButton }, 3 },
+    { SlotField<SearchBarSlots::ButtonKind>(), { kSearchTextButton, kSearchStockButton, kSearchCustomButton },
+        3 },
 };
 
 } // namespace

@@ -29,15 +29,20 @@ void CElementCodeGenerator::WriteComboOptionsStyle()
     const std::string name = Selector();
     const int32_t placement = data[ComboOptionsSlots::Arrangement];
     m_strStyle += name + " .opt { position:absolute; top:" + Px(data[ComboOptionsSlots::Place].top)
-        + (placement < 3 ? "; left:" : "; right:") + Px(data[ComboOptionsSlots::Place].left) + "; z-index:101;}\r\n";
+        + (placement < 3 ? "; left:" : "; right:") + Px(data[ComboOptionsSlots::Place].left)
+        + "; z-index:101;}\r\n";
     m_strStyle += name + " .opt select { float:left; width:" + Px(data[ComboOptionsSlots::Width])
-        + "; height:" + Px(data[ComboOptionsSlots::Height]) + "; " + MakeCssFontSize(data[ComboOptionsSlots::FontSize], data[ComboOptionsSlots::FontUnit])
-        + " color:" + Colour(data[ComboOptionsSlots::TextColor]) + "; background:" + Colour(data[ComboOptionsSlots::BackColor]) + ";}\r\n";
+        + "; height:" + Px(data[ComboOptionsSlots::Height]) + "; "
+        + MakeCssFontSize(data[ComboOptionsSlots::FontSize], data[ComboOptionsSlots::FontUnit])
+        + " color:" + Colour(data[ComboOptionsSlots::TextColor])
+        + "; background:" + Colour(data[ComboOptionsSlots::BackColor]) + ";}\r\n";
     if (placement != 0 && placement != 3 && !data[ComboOptionsSlots::Label].empty()) {
         m_strStyle += name + " .opt label { float:left; "
-            + MakeCssFontSize(data[ComboOptionsSlots::LabelFontSize], data[ComboOptionsSlots::LabelFontUnit]) + " color:" + Colour(data[ComboOptionsSlots::LabelColor])
+            + MakeCssFontSize(data[ComboOptionsSlots::LabelFontSize], data[ComboOptionsSlots::LabelFontUnit])
+            + " color:" + Colour(data[ComboOptionsSlots::LabelColor])
             + (placement == 1 || placement == 4 ? "; margin-right:" : "; margin-left:")
-            + Px(data[ComboOptionsSlots::LabelSpace].left) + "; margin-top:" + Px(data[ComboOptionsSlots::LabelSpace].top) + ";}\r\n";
+            + Px(data[ComboOptionsSlots::LabelSpace].left)
+            + "; margin-top:" + Px(data[ComboOptionsSlots::LabelSpace].top) + ";}\r\n";
     }
 }
 
@@ -77,10 +82,11 @@ void CElementCodeGenerator::WriteComboOptionsSelect()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(3)
-        + (data[ComboOptionsSlots::OpenAs] == 0 ? "<select name=\"url\" onChange=\"if(this.value != '') "
-                                    "window.open(this.value, '_blank', '');\">\r\n"
-                                  : "<select name=\"url\" onChange=\"if(this.value != '') parent.location = "
-                                    "this.value;\">\r\n");
+        + (data[ComboOptionsSlots::OpenAs] == 0
+                ? "<select name=\"url\" onChange=\"if(this.value != '') "
+                  "window.open(this.value, '_blank', '');\">\r\n"
+                : "<select name=\"url\" onChange=\"if(this.value != '') parent.location = "
+                  "this.value;\">\r\n");
     // Triples of text, link and marker; a trailing part triple is left out.
     const std::vector<std::string>& rows = data.m_vecRows;
     for (size_t i = 0; i + 2 < rows.size(); i += 3) {
@@ -122,7 +128,8 @@ void CElementCodeGenerator::WriteImageLinkStyle()
         if (data[ImageLinkSlots::HasCaption]) {
             m_strStyle += name + " p { position:relative;" + (caption < 2 ? " float:left;" : "")
                 + " margin:0;" + MakeCssPaddingFromRect(data[ImageLinkSlots::CaptionSpace])
-                + " font-size:" + Px(data[ImageLinkSlots::CaptionFontSize]) + ";" + MakeCssFontWeight(data[ImageLinkSlots::CaptionWeight])
+                + " font-size:" + Px(data[ImageLinkSlots::CaptionFontSize]) + ";"
+                + MakeCssFontWeight(data[ImageLinkSlots::CaptionWeight])
                 + (linked ? "" : MakeCssColor(data[ImageLinkSlots::CaptionColor])) + "}\r\n";
         }
         if (linked) {
@@ -149,7 +156,8 @@ void CElementCodeGenerator::WriteImageLinkStyle()
     const int32_t border = data[ImageLinkSlots::Border];
     m_strStyle += name + " img { position:relative;" + (caption < 2 ? " float:left;" : "")
         + (border > 0 ? " border:" + FormatCssPixels(border, true)
-                    + GetCssBorderStyleName(data[ImageLinkSlots::BorderStyle], true) + Colour(data[ImageLinkSlots::BorderColor]) + ";"
+                    + GetCssBorderStyleName(data[ImageLinkSlots::BorderStyle], true)
+                    + Colour(data[ImageLinkSlots::BorderColor]) + ";"
                       : std::string(" border:0;"))
         + "}\r\n";
 }

@@ -149,7 +149,8 @@ std::string MenuFirstBlockRule(const CMenuShape& shape, const CElementData& data
     const int64_t right = std::max<int64_t>(0, int64_t(firstSide) - each.right);
     const int64_t left = std::max<int64_t>(0, int64_t(firstSide) - each.left);
     return shape.m_strName + " li.first{margin:0; padding:"
-        + (shape.m_nAlign == 2 ? Box(top, right, block.top, block.left) : Box(top, block.left, block.top, left))
+        + (shape.m_nAlign == 2 ? Box(top, right, block.top, block.left)
+                               : Box(top, block.left, block.top, left))
         + ";} \r\n";
 }
 
@@ -163,10 +164,9 @@ std::string MenuLinkRule(const CMenuShape& shape, const CElementData& data, cons
         : shape.m_nItemHeight - data[MenuSlots::SpaceBottom];
     return shape.m_strName + " a{" + (shape.m_bHorizontal ? "float:left; " : "") + "height:" + Px(linkHeight)
         + (data[MenuSlots::Underline] ? "; text-decoration:underline; " : "; text-decoration:none; ")
-        + (shape.m_nStyle == 1 || shape.m_nStyle == 2
-                ? std::string("margin:0; padding:0; ")
-                : "margin:0; padding:" + Box(each.top, each.right, shape.m_nBottom, each.left)
-                    + "; display:block; ")
+        + (shape.m_nStyle == 1 || shape.m_nStyle == 2 ? std::string("margin:0; padding:0; ")
+                                                      : "margin:0; padding:"
+                    + Box(each.top, each.right, shape.m_nBottom, each.left) + "; display:block; ")
         + "color:" + Colour(data[MenuSlots::TextColor]) + ";" + background
         + (shape.m_bBlockBox ? " border:1px solid " + Colour(data[MenuSlots::BlockBorderColor]) + ";" : "")
         + "}\r\n";
@@ -207,7 +207,8 @@ std::string MenuHoverDeclarations(const CMenuShape& shape, const CElementData& d
         return "color:" + Colour(hoverColour) + "; background:" + Colour(data[MenuSlots::HoverColor2]);
     default:
         if (shape.m_nHover == 17 && shape.m_bBlockBox) {
-            return "color:" + Colour(hoverColour) + "; border:1px solid " + Colour(data[MenuSlots::HoverColor2]);
+            return "color:" + Colour(hoverColour) + "; border:1px solid "
+                + Colour(data[MenuSlots::HoverColor2]);
         }
         if (shape.m_nHover >= 5) {
             return "color:" + Colour(hoverColour) + "; background-position:0 0";
@@ -236,7 +237,8 @@ std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, cons
     const int32_t fontSize = own ? data[MenuSlots::SubMenuFontSize] : data[MenuSlots::FontSize];
     const COLORREF textColour = own ? data[MenuSlots::SubMenuTextColor] : data[MenuSlots::TextColor];
     const int32_t weight = own ? data[MenuSlots::SubMenuWeight] : box.m_font.m_nWeight;
-    const COLORREF subBackground = own ? data[MenuSlots::SubMenuBackColor] : BackgroundColour(box.m_background);
+    const COLORREF subBackground
+        = own ? data[MenuSlots::SubMenuBackColor] : BackgroundColour(box.m_background);
     const int32_t subHover = own ? data[MenuSlots::SubMenuHover] : shape.m_nHover;
     const COLORREF hoverColour = own ? data[MenuSlots::SubMenuHoverColor] : data[MenuSlots::HoverColor];
     const int32_t border = own ? data[MenuSlots::SubMenuBorder] : 0;
@@ -247,8 +249,9 @@ std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, cons
     std::string rules = sub + " {position:absolute; display:none; z-index:"
         + FormatInt(SaturateSize(int64_t(data[MenuSlots::ZIndex]) + 11)) + "; font-size:" + Px(fontSize) + ";"
         + MakeCssFontWeight(weight) + "}\r\n";
-    rules += sub + " ul{float:left; width:" + Px(listWidth) + "; margin:0; " + MakeCssPaddingFromRect(listSpaces)
-        + " background:" + Colour(subBackground) + "; font-size:" + Px(fontSize)
+    rules += sub + " ul{float:left; width:" + Px(listWidth) + "; margin:0; "
+        + MakeCssPaddingFromRect(listSpaces) + " background:" + Colour(subBackground)
+        + "; font-size:" + Px(fontSize)
         + (border > 0 ? "; border:" + Px(border) + " solid " + Colour(data[MenuSlots::SubMenuBorderColor])
                       : std::string("; border:0"))
         + ";}\r\n";
@@ -272,7 +275,8 @@ std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, cons
         subHoverRule = "background:" + Colour(hoverColour);
         break;
     default:
-        subHoverRule = "color:" + Colour(hoverColour) + "; background:" + Colour(data[MenuSlots::SubMenuHoverBackColor]);
+        subHoverRule = "color:" + Colour(hoverColour)
+            + "; background:" + Colour(data[MenuSlots::SubMenuHoverBackColor]);
         break;
     }
     return rules + sub + " a:hover{" + subHoverRule + ";}\r\n";

@@ -35,16 +35,19 @@ void CElementCodeGenerator::WriteSearchBarStyle()
     m_strStyle += name + " { position:relative;" + (order < 2 ? " float:left; left:" : " float:right; right:")
         + FormatCssPixels(bar.left) + "; top:" + FormatCssPixels(bar.top) + "; z-index:101;}\r\n";
     m_strStyle += name + " p { float:left; margin:0}\r\n";
-    m_strStyle += name + " input { float:left; " + FontSize(data[SearchBarSlots::BoxFontUnit], data[SearchBarSlots::BoxFontSize]) + "}\r\n";
+    m_strStyle += name + " input { float:left; "
+        + FontSize(data[SearchBarSlots::BoxFontUnit], data[SearchBarSlots::BoxFontSize]) + "}\r\n";
     m_strStyle += name + " .sbox { width:" + FormatCssPixels(textBox.right)
         + "; height:" + FormatCssPixels(textBox.bottom) + (boxFirst ? "; margin-left:" : "; margin-right:")
-        + FormatCssPixels(textBox.left) + "; margin-top:" + FormatCssPixels(textBox.top) + "; color:"
-        + FormatCssColor(data[SearchBarSlots::BoxTextColor]) + "; border:solid 1px " + FormatCssColor(data[SearchBarSlots::BoxBorderColor])
+        + FormatCssPixels(textBox.left) + "; margin-top:" + FormatCssPixels(textBox.top)
+        + "; color:" + FormatCssColor(data[SearchBarSlots::BoxTextColor]) + "; border:solid 1px "
+        + FormatCssColor(data[SearchBarSlots::BoxBorderColor])
         + "; background:" + FormatCssColor(data[SearchBarSlots::BoxBackColor]) + ";}\r\n";
     m_strStyle += name + " .sbtn { " + (boxFirst ? "margin-left:" : "margin-right:")
         + FormatCssPixels(button.left) + "; margin-top:" + FormatCssPixels(button.top) + "; border:0;}\r\n";
     if (data[SearchBarSlots::HasLabel] && !data[SearchBarSlots::Label].empty()) {
-        m_strStyle += name + " label { float:left; " + FontSize(data[SearchBarSlots::LabelFontUnit], data[SearchBarSlots::LabelFontSize])
+        m_strStyle += name + " label { float:left; "
+            + FontSize(data[SearchBarSlots::LabelFontUnit], data[SearchBarSlots::LabelFontSize])
             + " margin-right:" + FormatCssPixels(bar.right) + "; margin-top:" + FormatCssPixels(bar.bottom)
             + ";}\r\n";
     }
@@ -59,15 +62,16 @@ void CElementCodeGenerator::WriteSearchBarMarkup()
     std::string button;
     const int32_t kind = data[SearchBarSlots::ButtonKind];
     if (kind == 0) {
-        button = "<input type=\"submit\" name=\"sa\" value=\"" + EscapeHtmlAttribute(data[SearchBarSlots::Caption])
-            + "\" class=\"sbtn\"" + closing;
+        button = "<input type=\"submit\" name=\"sa\" value=\""
+            + EscapeHtmlAttribute(data[SearchBarSlots::Caption]) + "\" class=\"sbtn\"" + closing;
     } else {
         std::string reference;
         if (kind == 1) {
             // The stock pictures in the Icons folder's "search": an older
             // box's number, else the file name.
             const int32_t stock = data[SearchBarSlots::StockButtonNumber];
-            const std::string file = stock >= 0 && stock <= 9 ? StockSearchButton(stock) : data[SearchBarSlots::StockButton];
+            const std::string file
+                = stock >= 0 && stock <= 9 ? StockSearchButton(stock) : data[SearchBarSlots::StockButton];
             reference = CopyStockPicture(GetIconsFolder() + "/search", file);
         } else {
             reference = CopyUserPicture(data[SearchBarSlots::ButtonImage]);

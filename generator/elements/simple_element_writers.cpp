@@ -125,8 +125,8 @@ void CElementCodeGenerator::WriteLogoMarkup()
         picture.m_strFace = data[LogoSlots::Face];
         picture.m_nPointSize = data[LogoSlots::FontSize];
         picture.m_bBold = data[LogoSlots::Bold];
-        picture.m_aclrFill
-            = { data[LogoSlots::ColorLeft], data[LogoSlots::ColorTop], data[LogoSlots::ColorRight], data[LogoSlots::ColorBottom] };
+        picture.m_aclrFill = { data[LogoSlots::ColorLeft], data[LogoSlots::ColorTop],
+            data[LogoSlots::ColorRight], data[LogoSlots::ColorBottom] };
         reference = Settings().ImageBuilders().WriteLogoTextImage(MakeImageContext(), picture);
     } else {
         reference = CopyUserPicture(data[LogoSlots::Image]);
@@ -141,7 +141,8 @@ void CElementCodeGenerator::WriteLogoMarkup()
     }
     m_strMarkup += Indent(1);
     if (linked) {
-        m_strMarkup += Href(data[LogoSlots::Link]) + (data[LogoSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
+        m_strMarkup
+            += Href(data[LogoSlots::Link]) + (data[LogoSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
     }
     m_strMarkup += "<img src=\"" + reference + "\" alt=\"\"" + EmptyTagEnd();
     m_strMarkup += linked ? "</a>\r\n" : "\r\n";
@@ -176,8 +177,8 @@ void CElementCodeGenerator::WriteAdvertMarkup()
         picture.m_clrEffect = data[AdvertSlots::EffectColor];
         picture.m_nLineSpacing = data[AdvertSlots::LineSpace];
         picture.m_nColourArrangement = data[AdvertSlots::ColorArrangement];
-        picture.m_aclrBackground
-            = { data[AdvertSlots::BackColor1], data[AdvertSlots::BackColor2], data[AdvertSlots::BackColor3], data[AdvertSlots::BackColor4] };
+        picture.m_aclrBackground = { data[AdvertSlots::BackColor1], data[AdvertSlots::BackColor2],
+            data[AdvertSlots::BackColor3], data[AdvertSlots::BackColor4] };
         reference = Settings().ImageBuilders().WriteAdvertTextImage(MakeImageContext(), picture);
     } else {
         reference = CopyUserPicture(data[AdvertSlots::Image]);
@@ -189,7 +190,8 @@ void CElementCodeGenerator::WriteAdvertMarkup()
     const bool linked = !IsBlankText(data[AdvertSlots::Link]);
     m_strMarkup += Indent(1);
     if (linked) {
-        m_strMarkup += Href(data[AdvertSlots::Link]) + (data[AdvertSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
+        m_strMarkup += Href(data[AdvertSlots::Link])
+            + (data[AdvertSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
     }
     m_strMarkup += "<img src=\"" + reference + "\" style=\""
         + (data[AdvertSlots::Stretch] ? "border:0;width:100%;height:100%;" : "border:0;") + "\" alt=\"\""
@@ -212,16 +214,18 @@ void CElementCodeGenerator::WriteQuickLinkStyle()
         m_strStyle += name + " li{overflow:inherit; list-style-type:none; margin:0; padding:0"
             + (horizontal ? "; float:left" : "") + "; } \r\n";
         m_strStyle += name + " a{text-decoration:none; display:block; height:" + Px(height)
-            + "; padding:" + FormatCssBoxValues(space.left, space.top, space.right, bottom)
-            + "; color:" + Colour(data[QuickLinkSlots::TextColor]) + (horizontal ? "; float:left" : "") + ";}\r\n";
+            + "; padding:" + FormatCssBoxValues(space.left, space.top, space.right, bottom) + "; color:"
+            + Colour(data[QuickLinkSlots::TextColor]) + (horizontal ? "; float:left" : "") + ";}\r\n";
         m_strStyle += name + " a.first{padding-left:" + Px(data[QuickLinkSlots::FirstTextLeft])
             + "; padding-top:" + Px(data[QuickLinkSlots::FirstTextTop]) + "; } \r\n";
         m_strStyle += name + " a:hover{" + hover + ";}\r\n";
         return;
     }
     m_strStyle += name + " .qlk { position:relative; left:" + Px(data[QuickLinkSlots::FirstTextLeft])
-        + "; top:" + Px(data[QuickLinkSlots::FirstTextTop]) + "; font-size:" + Px(data[QuickLinkSlots::FontSize]) + ";}\r\n";
-    m_strStyle += name + " .qlk a{text-decoration:none; color:" + Colour(data[QuickLinkSlots::TextColor]) + ";}\r\n";
+        + "; top:" + Px(data[QuickLinkSlots::FirstTextTop])
+        + "; font-size:" + Px(data[QuickLinkSlots::FontSize]) + ";}\r\n";
+    m_strStyle
+        += name + " .qlk a{text-decoration:none; color:" + Colour(data[QuickLinkSlots::TextColor]) + ";}\r\n";
     m_strStyle += name + " .qlk a:hover{" + hover + ";}\r\n";
 }
 
@@ -238,7 +242,8 @@ void CElementCodeGenerator::WriteQuickLinkMarkup()
         m_strMarkup += "</ul>\r\n";
         return;
     }
-    const std::string separator = data[QuickLinkSlots::Style] == 2 ? data[QuickLinkSlots::Separator] : std::string(" |");
+    const std::string separator
+        = data[QuickLinkSlots::Style] == 2 ? data[QuickLinkSlots::Separator] : std::string(" |");
     m_strMarkup += Indent(1) + "<div class=\"qlk\">\r\n" + Indent(2);
     for (size_t i = 0; i + 1 < rows.size(); i += 2) {
         m_strMarkup += "  " + Href(rows[i + 1]) + ">" + rows[i] + "</a>";
@@ -256,17 +261,21 @@ void CElementCodeGenerator::WriteTagStyle()
     const CElementData& data = Data();
     const std::string name = Selector();
     const RECT& space = data[TagSlots::Space];
-    m_strStyle += name + " .tagi { position:relative; text-align:"
-        + TextAlignPlacing(data[TagSlots::Align], space.left) + "; top:" + Px(space.top) + "; clear:both;}\r\n";
+    m_strStyle += name
+        + " .tagi { position:relative; text-align:" + TextAlignPlacing(data[TagSlots::Align], space.left)
+        + "; top:" + Px(space.top) + "; clear:both;}\r\n";
     // Both selectors are scoped to the box, so that the visited links of the
     // rest of the page keep their own style.
     m_strStyle += name + " .tagi a:link, " + name
         + " .tagi a:visited { text-decoration:" + (data[TagSlots::Underline] ? "underline; " : "none; ")
         + (data[TagSlots::LinkColorSet] ? "color:" + Colour(data[TagSlots::LinkColor]) + ";" : "")
-        + (data[TagSlots::LinkBackSet] ? "background:" + Colour(data[TagSlots::LinkBackColor]) + ";" : "") + "}\r\n";
-    m_strStyle += name + " .tagi a:hover { text-decoration:" + (data[TagSlots::HoverUnderline] ? "underline;" : "none;")
+        + (data[TagSlots::LinkBackSet] ? "background:" + Colour(data[TagSlots::LinkBackColor]) + ";" : "")
+        + "}\r\n";
+    m_strStyle += name
+        + " .tagi a:hover { text-decoration:" + (data[TagSlots::HoverUnderline] ? "underline;" : "none;")
         + (data[TagSlots::HoverColorSet] ? "color:" + Colour(data[TagSlots::HoverColor]) + ";" : "")
-        + (data[TagSlots::HoverBackSet] ? "background:" + Colour(data[TagSlots::HoverBackColor]) + ";" : "") + "}\r\n";
+        + (data[TagSlots::HoverBackSet] ? "background:" + Colour(data[TagSlots::HoverBackColor]) + ";" : "")
+        + "}\r\n";
 }
 
 void CElementCodeGenerator::WriteTagMarkup()
@@ -308,11 +317,14 @@ void CElementCodeGenerator::WriteCommentLineStyle()
     m_strStyle += name + " .comment { position:relative; text-align:"
         + TextAlignPlacing(data[CommentLineSlots::Align], space.left) + "; top:" + Px(space.top) + ";}\r\n";
     if (data[CommentLineSlots::OldWholeLink] || type > 0) {
-        m_strStyle += name + (data[CommentLineSlots::Underline] ? " a{text-decoration:underline;" : " a{text-decoration:none;")
+        m_strStyle += name
+            + (data[CommentLineSlots::Underline] ? " a{text-decoration:underline;"
+                                                 : " a{text-decoration:none;")
             + (type == 2 ? " margin:0; padding:0; height:" : " margin:0; padding:0; display:block; height:")
             + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - space.top))
             + "; color:" + Colour(data[CommentLineSlots::LinkColor]) + ";}\r\n";
-        m_strStyle += name + " a:hover{" + HoverEffect(data[CommentLineSlots::Hover], data[CommentLineSlots::HoverColor]) + ";}\r\n";
+        m_strStyle += name + " a:hover{"
+            + HoverEffect(data[CommentLineSlots::Hover], data[CommentLineSlots::HoverColor]) + ";}\r\n";
     }
 }
 

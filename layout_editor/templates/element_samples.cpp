@@ -80,7 +80,8 @@ void FillLogo(CLayoutBox& box, const CTemplateStyle& style)
     data[LogoSlots::Face] = style.m_pszLogoFace;
     data[LogoSlots::FontSize] = 22;
     data[LogoSlots::Bold] = true;
-    for (const CColorSlot slot : { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
+    for (const CColorSlot slot :
+        { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
         data[slot] = style.m_clrLogo;
     }
     data[LogoSlots::Align] = 1; // "Left"

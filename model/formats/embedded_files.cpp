@@ -45,9 +45,10 @@ constexpr CopiedFileKind kPicture = CopiedFileKind::Picture;
 
 constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
     { 1, LogoSlots::Image, [](const CElementData& e) { return !e[LogoSlots::TextImage]; }, kPicture }, // Logo
-    { 3, AdvertSlots::Image, [](const CElementData& e) { return !e[AdvertSlots::TextImage]; }, kPicture }, // Advert
-    { 5, SearchBarSlots::ButtonImage, [](const CElementData& e) { return e[SearchBarSlots::ButtonKind] == 2; },
-        kPicture }, // Search Bar
+    { 3, AdvertSlots::Image, [](const CElementData& e) { return !e[AdvertSlots::TextImage]; },
+        kPicture }, // Advert
+    { 5, SearchBarSlots::ButtonImage,
+        [](const CElementData& e) { return e[SearchBarSlots::ButtonKind] == 2; }, kPicture }, // Search Bar
     { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; }, kPicture }, // Big Mixed Box
     { 19, ImageLinkSlots::Picture, [](const CElementData& e) { return e[ImageLinkSlots::Source] == 1; },
         kPicture }, // Simple Image Link

@@ -130,11 +130,14 @@ const CPickRow kPickRows[] = {
             box.m_element[AdvertSlots::Text] = "Sale";
         } },
     { "Menu", ElementType::Menu, PageKind::Menu, kMenuTextColor, &Slot<MenuSlots::TextColor> },
-    { "QuickLink", ElementType::QuickLink, PageKind::QuickLink, kQuickFontColor, &Slot<QuickLinkSlots::TextColor> },
-    { "SearchBar", ElementType::SearchBar, PageKind::SearchBar, kSearchBoxColor, &Slot<SearchBarSlots::BoxTextColor> },
+    { "QuickLink", ElementType::QuickLink, PageKind::QuickLink, kQuickFontColor,
+        &Slot<QuickLinkSlots::TextColor> },
+    { "SearchBar", ElementType::SearchBar, PageKind::SearchBar, kSearchBoxColor,
+        &Slot<SearchBarSlots::BoxTextColor> },
     { "Tag", ElementType::Tag, PageKind::Tag, kTagText, &Slot<TagSlots::LinkColor>,
         [](CProject&, CLayoutBox& box) { box.m_element[TagSlots::LinkColorSet] = true; } },
-    { "CommentLine", ElementType::CommentLine, PageKind::CommentLine, kCommentLinkColor, &Slot<CommentLineSlots::LinkColor>,
+    { "CommentLine", ElementType::CommentLine, PageKind::CommentLine, kCommentLinkColor,
+        &Slot<CommentLineSlots::LinkColor>,
         [](CProject&, CLayoutBox& box) {
             box.m_element[CommentLineSlots::Text] = "Read more";
             box.m_element[CommentLineSlots::Type] = 1; // a link

@@ -181,7 +181,8 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     text->SetFocus();
     FlushEvents();
     m_input.Text("Acme");
-    RunEventLoopUntil([&] { return box.m_element[LogoSlots::Text] == "Acme"; }, std::chrono::milliseconds(2000));
+    RunEventLoopUntil(
+        [&] { return box.m_element[LogoSlots::Text] == "Acme"; }, std::chrono::milliseconds(2000));
     EXPECT_EQ(box.m_element[LogoSlots::Text], "Acme");
     EXPECT_GT(m_nModified, 0);
 

@@ -55,7 +55,8 @@ TEST_F(LogoPage, AllCornerColourShowsOnlyWhileTheFourAgree)
     m_page->Load(&m_box);
     const COLORREF red = RGB(230, 20, 40);
     Pick(m_surface, *m_page, kLogoColor, { CColorChoice::State::Colour, red });
-    for (const CColorSlot slot : { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
+    for (const CColorSlot slot :
+        { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
         EXPECT_EQ(m_box.m_element[slot], red);
     }
     EXPECT_EQ(m_surface.GetColor(kLogoColorTop).m_clrColor, red);
@@ -233,7 +234,8 @@ TEST_F(AdvertPage, BackgroundColourWritesAllFour)
     m_page->Load(&m_box);
     const COLORREF green = RGB(30, 200, 60);
     Pick(m_surface, *m_page, kAdvertBackground, { CColorChoice::State::Colour, green });
-    for (const CColorSlot slot : { AdvertSlots::BackColor1, AdvertSlots::BackColor2, AdvertSlots::BackColor3, AdvertSlots::BackColor4 }) {
+    for (const CColorSlot slot : { AdvertSlots::BackColor1, AdvertSlots::BackColor2, AdvertSlots::BackColor3,
+             AdvertSlots::BackColor4 }) {
         EXPECT_EQ(m_box.m_element[slot], green);
     }
     Pick(m_surface, *m_page, kAdvertColor4, { CColorChoice::State::Colour, RGB(200, 30, 60) });

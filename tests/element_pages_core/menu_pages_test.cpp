@@ -396,7 +396,8 @@ TEST_F(MenuPage, HoverAndBlockBackgroundAreNeverBothAdvanced)
         m_page->Load(&m_box);
         const size_t told = m_prompter.Asked().size();
         Choose(m_surface, *m_page, c.m_nControl, c.m_nChoice);
-        const int32_t stored = c.m_nControl == kMenuHover ? Data()[MenuSlots::Hover] : Data()[MenuSlots::BlockBack];
+        const int32_t stored
+            = c.m_nControl == kMenuHover ? Data()[MenuSlots::Hover] : Data()[MenuSlots::BlockBack];
         const int32_t before = c.m_nControl == kMenuHover ? c.m_nStoredHover : c.m_nStoredBack;
         EXPECT_EQ(stored, c.m_bRefused ? before : c.m_nChoice);
         // A refused choice shows the stored entry.
@@ -424,7 +425,8 @@ TEST_F(MenuPage, SwapTradesTheHoverColoursOfTheStyle)
         CColorSlot first;
         CColorSlot second;
     } cases[] = { { 4, MenuSlots::HoverColor, MenuSlots::HoverColor2 },
-        { 17, MenuSlots::HoverColor, MenuSlots::HoverColor2 }, { 5, MenuSlots::HoverColor2, MenuSlots::HoverColor3 },
+        { 17, MenuSlots::HoverColor, MenuSlots::HoverColor2 },
+        { 5, MenuSlots::HoverColor2, MenuSlots::HoverColor3 },
         { 16, MenuSlots::HoverColor2, MenuSlots::HoverColor3 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hover);
