@@ -12,8 +12,6 @@ inline constexpr CFlagSlot NewWindow { 2 };
 
 // 0 left, 1 centre, 2 right.
 inline constexpr CValueSlot Align { 0 };
-// The box-style preset last applied (1..4).
-inline constexpr CValueSlot Preset { 1 };
 // 0 bold, 1 underline, 2 text colour, 3 background colour.
 inline constexpr CValueSlot Hover { 2 };
 // 0 plain text, 1 the text as one link, 2 the user's markup with links.
@@ -24,8 +22,6 @@ inline constexpr CValueSlot LinkKind { 4 };
 // left: the space on the aligned side; top: the space above.
 inline constexpr CRectSlot Space { 0 };
 
-inline constexpr CColorSlot PresetBackColor { 0 };
-inline constexpr CColorSlot PresetBorderColor { 1 };
 inline constexpr CColorSlot LinkColor { 4 };
 inline constexpr CColorSlot HoverColor { 5 };
 
