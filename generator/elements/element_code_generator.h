@@ -135,9 +135,6 @@ private:
     void WriteMenuMarkup();
     // The hover picture of a menu item by picture style; empty for none.
     std::string WriteMenuHoverPicture(int32_t style, int32_t length, COLORREF first, COLORREF second);
-    // The background part of the menu's link rule: a block box's colour, or
-    // a hover or block picture held out of view; empty for none.
-    std::string WriteMenuLinkBackground();
 
     // Custom list, Flash frame and rich hover (list_flash_hover_writers.cpp).
     void WriteCustomListStyle();

@@ -14,6 +14,7 @@
 #include "model/text/html_escape.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -170,6 +171,49 @@ std::string MenuLinkRule(const CMenuShape& shape, const CElementData& data, cons
         + "color:" + Colour(data[MenuSlots::TextColor]) + ";" + background
         + (shape.m_bBlockBox ? " border:1px solid " + Colour(data[MenuSlots::BlockBorderColor]) + ";" : "")
         + "}\r\n";
+}
+
+// Writes a hover or block picture by style and length in two colours and
+// returns its reference; empty for none.
+using MenuPictureWriter
+    = std::function<std::string(int32_t style, int32_t length, COLORREF first, COLORREF second)>;
+
+// The background part of the link rule: a block box's colour, or a hover
+// or block picture held out of view until the item is hovered.
+std::string MenuLinkBackground(
+    const CMenuShape& shape, const CElementData& data, const MenuPictureWriter& picture)
+{
+    const bool blockBox = shape.m_bBlockBox;
+    const bool horizontal = shape.m_bHorizontal;
+    const int32_t boxBackground = data[MenuSlots::BlockBack];
+    std::string background;
+    if (blockBox && boxBackground == 1 && shape.m_nHover < 5) {
+        background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
+    }
+    const bool boxPicture = blockBox && boxBackground >= 2;
+    const int64_t pictureStyle = boxPicture ? int64_t(boxBackground) + 3 : shape.m_nHover;
+    if (pictureStyle < 5) {
+        return background;
+    }
+    const int64_t length = horizontal
+        ? (blockBox ? shape.m_nHeight - 2 * int64_t(shape.m_block.top) - 2 : shape.m_nHeight)
+        : (blockBox ? shape.m_nWidth - 2 : shape.m_nWidth);
+    const std::string reference = picture(SaturateSize(pictureStyle), SaturateSize(length),
+        boxPicture ? data[MenuSlots::BlockBackColor] : data[MenuSlots::HoverColor2],
+        boxPicture ? data[MenuSlots::BlockBackColor2] : data[MenuSlots::HoverColor3]);
+    const bool colourUnder = blockBox && boxBackground == 1;
+    if (!reference.empty()) {
+        background = " background:"
+            + (colourUnder ? Colour(data[MenuSlots::BlockBackColor]) + " url(\"" : std::string("url(\""))
+            + reference + (horizontal ? "\") repeat-x;" : "\") repeat-y;");
+        if (!boxPicture) {
+            background += horizontal ? " background-position:0 " + Px(shape.m_nHeight) + ";"
+                                     : " background-position:" + Px(shape.m_nWidth) + " 0;";
+        }
+    } else if (colourUnder) {
+        background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
+    }
+    return background;
 }
 
 // The first link of the styles without blocks, moved by the first text's
@@ -360,7 +404,10 @@ void CElementCodeGenerator::WriteMenuStyle()
     if (shape.m_bBlockBox) {
         m_strStyle += MenuFirstBlockRule(shape, data);
     }
-    m_strStyle += MenuLinkRule(shape, data, WriteMenuLinkBackground());
+    const MenuPictureWriter picture = [this](int32_t style, int32_t length, COLORREF first, COLORREF second) {
+        return WriteMenuHoverPicture(style, length, first, second);
+    };
+    m_strStyle += MenuLinkRule(shape, data, MenuLinkBackground(shape, data, picture));
     if (!shape.m_bBlockBox) {
         m_strStyle += MenuFirstLinkRule(shape, data);
     }
@@ -368,45 +415,6 @@ void CElementCodeGenerator::WriteMenuStyle()
     if (HasSubMenuMark(data.m_vecRows)) {
         m_strStyle += SubMenuRules(shape, data, *m_pBox);
     }
-}
-
-std::string CElementCodeGenerator::WriteMenuLinkBackground()
-{
-    const CElementData& data = Data();
-    const bool horizontal = data[MenuSlots::Horizontal];
-    const bool blockBox = data[MenuSlots::Style] > 2;
-    const int32_t hover = data[MenuSlots::Hover];
-    const int64_t width = m_pBox->m_nWidth;
-    const int64_t height = m_pBox->m_nHeight;
-    const int32_t boxBackground = data[MenuSlots::BlockBack];
-    std::string background;
-    if (blockBox && boxBackground == 1 && hover < 5) {
-        background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
-    }
-    const bool boxPicture = blockBox && boxBackground >= 2;
-    const int64_t pictureStyle = boxPicture ? int64_t(boxBackground) + 3 : hover;
-    if (pictureStyle < 5) {
-        return background;
-    }
-    const int64_t length = horizontal
-        ? (blockBox ? height - 2 * int64_t(data[MenuSlots::BlockSpace].top) - 2 : height)
-        : (blockBox ? width - 2 : width);
-    const std::string reference = WriteMenuHoverPicture(SaturateSize(pictureStyle), SaturateSize(length),
-        boxPicture ? data[MenuSlots::BlockBackColor] : data[MenuSlots::HoverColor2],
-        boxPicture ? data[MenuSlots::BlockBackColor2] : data[MenuSlots::HoverColor3]);
-    const bool colourUnder = blockBox && boxBackground == 1;
-    if (!reference.empty()) {
-        background = " background:"
-            + (colourUnder ? Colour(data[MenuSlots::BlockBackColor]) + " url(\"" : std::string("url(\""))
-            + reference + (horizontal ? "\") repeat-x;" : "\") repeat-y;");
-        if (!boxPicture) {
-            background += horizontal ? " background-position:0 " + Px(height) + ";"
-                                     : " background-position:" + Px(width) + " 0;";
-        }
-    } else if (colourUnder) {
-        background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
-    }
-    return background;
 }
 
 void CElementCodeGenerator::WriteMenuMarkup()
