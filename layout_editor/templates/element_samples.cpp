@@ -5,6 +5,15 @@
 #include "element_pages/core/html_contents_pages.h"
 #include "element_pages/core/menu_rows.h"
 #include "model/box/element_defaults.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/text/colour_shades.h"
 #include "model/text/colour_text.h"
 
@@ -66,15 +75,18 @@ void FillLogo(CLayoutBox& box, const CTemplateStyle& style)
 {
     HeaderBackground(box, style);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true; // "Text Image"
-    data.m_astrText[0] = "Your Site";
-    data.m_astrText[1] = style.m_pszLogoFace;
-    data.m_anValue[1] = 22;
-    data.m_abFlag[1] = true;
-    std::fill(data.m_aclrColor.begin() + 4, data.m_aclrColor.begin() + 8, style.m_clrLogo);
-    data.m_anValue[0] = 1; // "Left"
-    data.m_arcRect[0].left = 16;
-    data.m_arcRect[0].top = Centred(box, 34);
+    data[LogoSlots::TextImage] = true; // "Text Image"
+    data[LogoSlots::Text] = "Your Site";
+    data[LogoSlots::Face] = style.m_pszLogoFace;
+    data[LogoSlots::FontSize] = 22;
+    data[LogoSlots::Bold] = true;
+    for (const CColorSlot slot :
+        { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
+        data[slot] = style.m_clrLogo;
+    }
+    data[LogoSlots::Align] = 1; // "Left"
+    data[LogoSlots::Space].left = 16;
+    data[LogoSlots::Space].top = Centred(box, 34);
     InitLogoLink(data);
 }
 
@@ -83,28 +95,28 @@ void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
     CElementData& data = box.m_element;
     data.m_vecRows
         = { "Home", "index.html", "X", "About us", "#", "X", "Services", "#", "X", "Contact", "#", "X" };
-    data.m_abFlag[0] = across;
-    data.m_anValue[4] = 13;
-    data.m_anValue[5] = 3; // "Background Color Change"
+    data[MenuSlots::Horizontal] = across;
+    data[MenuSlots::FontSize] = 13;
+    data[MenuSlots::Hover] = 3; // "Background Color Change"
     if (across) {
         Fill(box, style.m_clrMenu);
         Font(box, style, 13, style.m_clrMenuText);
-        data.m_aclrColor[1] = style.m_clrMenuText;
-        data.m_aclrColor[2] = style.m_clrMenuHover;
-        data.m_arcRect[0] = RECT { 16, Centred(box, 16), 16, 0 };
+        data[MenuSlots::TextColor] = style.m_clrMenuText;
+        data[MenuSlots::HoverColor] = style.m_clrMenuHover;
+        data[MenuSlots::EachSpace] = RECT { 16, Centred(box, 16), 16, 0 };
     } else {
         // The items keep the links' colour under the pointer: they light up
         // in the body's colour, on which links are read anyway.
         Fill(box, style.m_clrSide);
         Font(box, style, 13, style.m_clrLink);
-        data.m_aclrColor[1] = style.m_clrLink;
-        data.m_aclrColor[2] = style.m_clrBody;
-        data.m_arcRect[0] = RECT { 16, 6, 8, 6 };
-        data.m_anValue[7] = 10;
+        data[MenuSlots::TextColor] = style.m_clrLink;
+        data[MenuSlots::HoverColor] = style.m_clrBody;
+        data[MenuSlots::EachSpace] = RECT { 16, 6, 8, 6 };
+        data[MenuSlots::SpaceTop] = 10;
     }
     // The first item's text stands where the others' do.
-    data.m_anValue[2] = data.m_arcRect[0].left;
-    data.m_anValue[3] = data.m_arcRect[0].top;
+    data[MenuSlots::FirstTextSide] = data[MenuSlots::EachSpace].left;
+    data[MenuSlots::FirstTextTop] = data[MenuSlots::EachSpace].top;
     InitMenuFirstUse(data);
     PutMenuFirstContents(data);
 }
@@ -124,18 +136,18 @@ void FillAdvert(CLayoutBox& box, const CTemplateStyle& style)
     // The picture covers the box; its colour shows in the thumbnail.
     Fill(box, style.m_clrAccent);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true; // "Text Image"
-    data.m_astrText[0] = "#";
-    data.m_astrText[1] = "Your advert here";
-    data.m_astrText[2] = style.m_pszLogoFace;
-    data.m_anValue[1] = 18;
-    data.m_abFlag[1] = true;
-    data.m_anValue[0] = 4; // "Center-Middle"
-    data.m_aclrColor[0] = style.m_clrMenuText;
-    data.m_aclrColor[4] = style.m_clrAccent;
-    data.m_aclrColor[5] = style.m_clrAccent;
-    data.m_aclrColor[6] = style.m_clrMenu;
-    data.m_aclrColor[7] = style.m_clrMenu;
+    data[AdvertSlots::TextImage] = true; // "Text Image"
+    data[AdvertSlots::Link] = "#";
+    data[AdvertSlots::Text] = "Your advert here";
+    data[AdvertSlots::Face] = style.m_pszLogoFace;
+    data[AdvertSlots::FontSize] = 18;
+    data[AdvertSlots::Bold] = true;
+    data[AdvertSlots::TextPosition] = 4; // "Center-Middle"
+    data[AdvertSlots::TextColor] = style.m_clrMenuText;
+    data[AdvertSlots::BackColor1] = style.m_clrAccent;
+    data[AdvertSlots::BackColor2] = style.m_clrAccent;
+    data[AdvertSlots::BackColor3] = style.m_clrMenu;
+    data[AdvertSlots::BackColor4] = style.m_clrMenu;
 }
 
 void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
@@ -144,15 +156,15 @@ void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
     FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Home", "index.html", "Site map", "#", "Contact", "#" };
-    data.m_anValue[1] = 1; // "| Seperator"
-    data.m_abFlag[0] = true; // across
-    data.m_anValue[2] = 8;
-    data.m_anValue[3] = Centred(box, 14);
-    data.m_anValue[4] = 12;
-    data.m_aclrColor[1] = style.m_clrLink;
-    data.m_anValue[5] = 1; // "Text Underline"
+    data[QuickLinkSlots::Style] = 1; // "| Seperator"
+    data[QuickLinkSlots::Horizontal] = true; // across
+    data[QuickLinkSlots::FirstTextLeft] = 8;
+    data[QuickLinkSlots::FirstTextTop] = Centred(box, 14);
+    data[QuickLinkSlots::FontSize] = 12;
+    data[QuickLinkSlots::TextColor] = style.m_clrLink;
+    data[QuickLinkSlots::Hover] = 1; // "Text Underline"
     // The box's own font has the text's size, as the Quick Link page keeps it.
-    box.m_font.m_fSize = float(data.m_anValue[4]);
+    box.m_font.m_fSize = float(data[QuickLinkSlots::FontSize]);
     box.m_font.m_nSizeUnit = kPixels;
 }
 
@@ -160,18 +172,18 @@ void FillSearchBar(CLayoutBox& box, const CTemplateStyle& style)
 {
     HeaderBackground(box, style);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = 2; // "Right align, Box-Button order"
-    data.m_arcRect[0].left = 12;
-    data.m_arcRect[0].top = Centred(box, 20);
-    data.m_arcRect[1] = RECT { 0, 0, 150, 18 };
-    data.m_afValue[0] = 12;
-    data.m_anValue[3] = kSearchBarPixels;
-    data.m_aclrColor[0] = style.m_clrText;
-    data.m_aclrColor[1] = style.m_clrAccent;
-    data.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xFF);
-    data.m_arcRect[2].left = 4;
-    data.m_anValue[4] = 1; // a stock picture
-    data.m_anValue[8] = style.m_nSearchButton;
+    data[SearchBarSlots::Order] = 2; // "Right align, Box-Button order"
+    data[SearchBarSlots::FormSpace].left = 12;
+    data[SearchBarSlots::FormSpace].top = Centred(box, 20);
+    data[SearchBarSlots::InputBox] = RECT { 0, 0, 150, 18 };
+    data[SearchBarSlots::BoxFontSize] = 12;
+    data[SearchBarSlots::BoxFontUnit] = kSearchBarPixels;
+    data[SearchBarSlots::BoxTextColor] = style.m_clrText;
+    data[SearchBarSlots::BoxBorderColor] = style.m_clrAccent;
+    data[SearchBarSlots::BoxBackColor] = RGB(0xFF, 0xFF, 0xFF);
+    data[SearchBarSlots::ButtonSpace].left = 4;
+    data[SearchBarSlots::ButtonKind] = 1; // a stock picture
+    data[SearchBarSlots::StockButtonNumber] = style.m_nSearchButton;
     ConvertSearchBarStockButton(data);
 }
 
@@ -181,11 +193,11 @@ void FillTags(CLayoutBox& box, const CTemplateStyle& style)
     Font(box, style, 12, style.m_clrText);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Design", "#", "Layout", "#", "Colours", "#", "Pictures", "#", "Web sites", "#" };
-    data.m_astrText[0] = " | ";
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[4] = style.m_clrLink;
-    data.m_abFlag[5] = true;
-    data.m_arcRect[0] = RECT { 8, Centred(box, 14), 0, 0 };
+    data[TagSlots::Separator] = " | ";
+    data[TagSlots::LinkColorSet] = true;
+    data[TagSlots::LinkColor] = style.m_clrLink;
+    data[TagSlots::HoverUnderline] = true;
+    data[TagSlots::Space] = RECT { 8, Centred(box, 14), 0, 0 };
 }
 
 void FillCommentLine(CLayoutBox& box, const CTemplateStyle& style)
@@ -193,9 +205,9 @@ void FillCommentLine(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrFooter);
     Font(box, style, 12, style.m_clrFooterText);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "Copyright (c) Your Name. All rights reserved.";
-    data.m_anValue[0] = 1; // "center"
-    data.m_arcRect[0].top = Centred(box, 14);
+    data[CommentLineSlots::Text] = "Copyright (c) Your Name. All rights reserved.";
+    data[CommentLineSlots::Align] = 1; // "center"
+    data[CommentLineSlots::Space].top = Centred(box, 14);
 }
 
 void FillEmptyBar(CLayoutBox& box, const CTemplateStyle& style)
@@ -311,20 +323,20 @@ void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)
     FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Home", "index.html", "O", "About us", "#", "", "Contact", "#", "" };
-    data.m_anValue[0] = 1; // the label before the list
-    data.m_astrText[0] = "Go to";
-    data.m_arcRect[0] = RECT { 10, Centred(box, 20), 0, 0 };
-    data.m_anValue[4] = 160;
-    data.m_anValue[5] = 20;
-    data.m_afValue[1] = 12;
-    data.m_anValue[6] = kPixels;
-    data.m_afValue[0] = 12;
-    data.m_anValue[1] = kPixels;
-    data.m_aclrColor[0] = style.m_clrText;
-    data.m_aclrColor[1] = style.m_clrText;
-    data.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xFF);
-    data.m_arcRect[1] = RECT { 6, 3, 0, 0 };
-    data.m_anValue[7] = 1; // into the page's own window
+    data[ComboOptionsSlots::Arrangement] = 1; // the label before the list
+    data[ComboOptionsSlots::Label] = "Go to";
+    data[ComboOptionsSlots::Place] = RECT { 10, Centred(box, 20), 0, 0 };
+    data[ComboOptionsSlots::Width] = 160;
+    data[ComboOptionsSlots::Height] = 20;
+    data[ComboOptionsSlots::FontSize] = 12;
+    data[ComboOptionsSlots::FontUnit] = kPixels;
+    data[ComboOptionsSlots::LabelFontSize] = 12;
+    data[ComboOptionsSlots::LabelFontUnit] = kPixels;
+    data[ComboOptionsSlots::LabelColor] = style.m_clrText;
+    data[ComboOptionsSlots::TextColor] = style.m_clrText;
+    data[ComboOptionsSlots::BackColor] = RGB(0xFF, 0xFF, 0xFF);
+    data[ComboOptionsSlots::LabelSpace] = RECT { 6, 3, 0, 0 };
+    data[ComboOptionsSlots::OpenAs] = 1; // into the page's own window
 }
 
 void FillImageLink(CLayoutBox& box, const CTemplateStyle& style)
@@ -332,17 +344,17 @@ void FillImageLink(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     FontFamily(box, style);
     CElementData& data = box.m_element;
-    data.m_anValue[1] = 7; // the stock picture of 160 x 100
-    data.m_abFlag[0] = true;
-    data.m_astrText[1] = "#";
-    data.m_abFlag[1] = true;
-    data.m_astrText[3] = "Picture caption";
-    data.m_anValue[5] = 3; // the picture, then its caption
-    data.m_anValue[2] = 3; // centred
-    data.m_arcRect[0].top = 10;
-    data.m_arcRect[1] = RECT { 0, 4, 0, 0 };
-    data.m_anValue[7] = 12;
-    data.m_aclrColor[1] = style.m_clrLink;
+    data[ImageLinkSlots::StockSize] = 7; // the stock picture of 160 x 100
+    data[ImageLinkSlots::Linked] = true;
+    data[ImageLinkSlots::Link] = "#";
+    data[ImageLinkSlots::HasCaption] = true;
+    data[ImageLinkSlots::Caption] = "Picture caption";
+    data[ImageLinkSlots::CaptionPosition] = 3; // the picture, then its caption
+    data[ImageLinkSlots::Align] = 3; // centred
+    data[ImageLinkSlots::Place].top = 10;
+    data[ImageLinkSlots::CaptionSpace] = RECT { 0, 4, 0, 0 };
+    data[ImageLinkSlots::CaptionFontSize] = 12;
+    data[ImageLinkSlots::CaptionColor] = style.m_clrLink;
 }
 
 void FillListBox(CLayoutBox& box, const CTemplateStyle& style)

@@ -2,6 +2,7 @@
 
 #include "model/box/box_geometry.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/menu_slots.h"
 #include "model/text/colour_shades.h"
 
 #include <png.h>
@@ -98,7 +99,7 @@ Sketch SketchOf(const CLayoutBox& box)
     case ElementType::Advert:
         return Sketch::Heading;
     case ElementType::Menu:
-        return box.m_element.m_abFlag[0] ? Sketch::Row : Sketch::Column;
+        return box.m_element[MenuSlots::Horizontal] ? Sketch::Row : Sketch::Column;
     case ElementType::QuickLink:
     case ElementType::Tag:
     case ElementType::IconList:

@@ -4,6 +4,9 @@
 
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/search_bar_slots.h"
 
 #include <array>
 #include <string>
@@ -27,33 +30,33 @@ void PutCustomListFrameSpaces(CElementData& data)
 
 bool InitLogoLink(CElementData& data)
 {
-    if (data.m_abFlag[2]) {
+    if (data[LogoSlots::LinkGiven]) {
         return false;
     }
-    data.m_abFlag[2] = true;
-    data.m_abFlag[3] = true;
-    data.m_astrText[3] = "index.html";
+    data[LogoSlots::LinkGiven] = true;
+    data[LogoSlots::Linked] = true;
+    data[LogoSlots::Link] = "index.html";
     return true;
 }
 
 bool InitMenuFirstUse(CElementData& data)
 {
     bool changed = false;
-    if (!data.m_abFlag[2]) {
-        data.m_abFlag[3] = false;
-        data.m_aclrColor[3] = 0x800000;
-        data.m_anValue[8] = 12;
-        data.m_anValue[9] = 0;
-        data.m_aclrColor[4] = 0xFFFFFF;
-        data.m_anValue[10] = 3; // "Background Color"
-        data.m_aclrColor[6] = 0xFF8000;
-        data.m_abFlag[2] = true;
+    if (!data[MenuSlots::SubMenuLookGiven]) {
+        data[MenuSlots::SubMenuCustom] = false;
+        data[MenuSlots::SubMenuBackColor] = 0x800000;
+        data[MenuSlots::SubMenuFontSize] = 12;
+        data[MenuSlots::SubMenuWeight] = 0;
+        data[MenuSlots::SubMenuTextColor] = 0xFFFFFF;
+        data[MenuSlots::SubMenuHover] = 3; // "Background Color"
+        data[MenuSlots::SubMenuHoverColor] = 0xFF8000;
+        data[MenuSlots::SubMenuLookGiven] = true;
         changed = true;
     }
-    if (!data.m_abFlag[4]) {
-        data.m_anValue[15] = 140;
-        data.m_arcRect[1] = RECT { 10, 5, 0, 0 };
-        data.m_abFlag[4] = true;
+    if (!data[MenuSlots::SubMenuSizesGiven]) {
+        data[MenuSlots::SubMenuWidth] = 140;
+        data[MenuSlots::SubMenuEachSpace] = RECT { 10, 5, 0, 0 };
+        data[MenuSlots::SubMenuSizesGiven] = true;
         changed = true;
     }
     return InitMenuZIndex(data) || changed;
@@ -61,10 +64,10 @@ bool InitMenuFirstUse(CElementData& data)
 
 bool InitMenuZIndex(CElementData& data)
 {
-    if (data.m_anValue[14] != 0) {
+    if (data[MenuSlots::ZIndex] != 0) {
         return false;
     }
-    data.m_anValue[14] = 90;
+    data[MenuSlots::ZIndex] = 90;
     return true;
 }
 
@@ -78,11 +81,11 @@ const char* StockSearchButton(int32_t number)
 
 bool ConvertSearchBarStockButton(CElementData& data)
 {
-    if (data.m_anValue[8] == kStockButtonConverted) {
+    if (data[SearchBarSlots::StockButtonNumber] == kStockButtonConverted) {
         return false;
     }
-    data.m_astrText[3] = StockSearchButton(data.m_anValue[8]);
-    data.m_anValue[8] = kStockButtonConverted;
+    data[SearchBarSlots::StockButton] = StockSearchButton(data[SearchBarSlots::StockButtonNumber]);
+    data[SearchBarSlots::StockButtonNumber] = kStockButtonConverted;
     return true;
 }
 

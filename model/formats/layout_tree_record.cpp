@@ -1,6 +1,7 @@
 #include "model/formats/layout_tree_record.h"
 
 #include "model/box/layout_box.h"
+#include "model/box/slots/search_bar_slots.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -390,8 +391,8 @@ void UpgradeOldBoxFields(int version, CLayoutBox& box)
     auto& floats = element.m_afValue;
     const int32_t kind = box.m_nType;
     if (kind == 5) {
-        MoveToFloat(values[2], floats[0]);
-        MoveToFloat(values[5], floats[1]);
+        MoveToFloat(element[SearchBarSlots::OldBoxFontSize], element[SearchBarSlots::BoxFontSize]);
+        MoveToFloat(element[SearchBarSlots::OldLabelFontSize], element[SearchBarSlots::LabelFontSize]);
     } else if (kind >= 9 && kind <= 14) {
         MoveToFloat(values[6], floats[0]);
         MoveToFloat(element.m_arcRect[2].left, floats[1]);

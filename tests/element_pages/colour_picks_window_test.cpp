@@ -28,6 +28,15 @@
 #include "element_tool/core/page_pages.h"
 #include "generator/site_generator.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/support/gui/event_loop.h"
@@ -54,9 +63,9 @@ using tessellon_test::ReadFile;
 // Where a row's colour is kept.
 using StoredColour = COLORREF (*)(CProject& project, CLayoutBox& box);
 
-template <size_t I> COLORREF Slot(CProject&, CLayoutBox& box)
+template <CColorSlot S> COLORREF Slot(CProject&, CLayoutBox& box)
 {
-    return box.m_element.m_aclrColor[I];
+    return box.m_element[S];
 }
 COLORREF FontColour(CProject&, CLayoutBox& box)
 {
@@ -110,25 +119,28 @@ const CPickRow kPickRows[] = {
         [](CProject& project, CLayoutBox&) { project.m_pCurrentPage->m_background.m_nKind = 1; } },
     // The all-corners pickers: one colour fills the drawn text (a GIF) and
     // the advert's ground (a JPEG).
-    { "Logo", ElementType::Logo, PageKind::Logo, kLogoColor, &Slot<4>,
+    { "Logo", ElementType::Logo, PageKind::Logo, kLogoColor, &Slot<LogoSlots::ColorLeft>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_abFlag[0] = true; // text drawn as a picture
-            box.m_element.m_astrText[0] = "Acme";
+            box.m_element[LogoSlots::TextImage] = true; // text drawn as a picture
+            box.m_element[LogoSlots::Text] = "Acme";
         } },
-    { "Advert", ElementType::Advert, PageKind::Advert, kAdvertBackground, &Slot<4>,
+    { "Advert", ElementType::Advert, PageKind::Advert, kAdvertBackground, &Slot<AdvertSlots::BackColor1>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_astrText[1] = "Sale";
+            box.m_element[AdvertSlots::TextImage] = true;
+            box.m_element[AdvertSlots::Text] = "Sale";
         } },
-    { "Menu", ElementType::Menu, PageKind::Menu, kMenuTextColor, &Slot<1> },
-    { "QuickLink", ElementType::QuickLink, PageKind::QuickLink, kQuickFontColor, &Slot<1> },
-    { "SearchBar", ElementType::SearchBar, PageKind::SearchBar, kSearchBoxColor, &Slot<0> },
-    { "Tag", ElementType::Tag, PageKind::Tag, kTagText, &Slot<4>,
-        [](CProject&, CLayoutBox& box) { box.m_element.m_abFlag[0] = true; } },
-    { "CommentLine", ElementType::CommentLine, PageKind::CommentLine, kCommentLinkColor, &Slot<4>,
+    { "Menu", ElementType::Menu, PageKind::Menu, kMenuTextColor, &Slot<MenuSlots::TextColor> },
+    { "QuickLink", ElementType::QuickLink, PageKind::QuickLink, kQuickFontColor,
+        &Slot<QuickLinkSlots::TextColor> },
+    { "SearchBar", ElementType::SearchBar, PageKind::SearchBar, kSearchBoxColor,
+        &Slot<SearchBarSlots::BoxTextColor> },
+    { "Tag", ElementType::Tag, PageKind::Tag, kTagText, &Slot<TagSlots::LinkColor>,
+        [](CProject&, CLayoutBox& box) { box.m_element[TagSlots::LinkColorSet] = true; } },
+    { "CommentLine", ElementType::CommentLine, PageKind::CommentLine, kCommentLinkColor,
+        &Slot<CommentLineSlots::LinkColor>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_astrText[0] = "Read more";
-            box.m_element.m_anValue[3] = 1; // a link
+            box.m_element[CommentLineSlots::Text] = "Read more";
+            box.m_element[CommentLineSlots::Type] = 1; // a link
         } },
     { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<8> },
     { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor, &Slot<0> },
@@ -140,11 +152,11 @@ const CPickRow kPickRows[] = {
             box.m_element.m_anValue[9] = 3; // its colour changes under the mouse
         } },
     { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor, &Slot<1> },
-    { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor, &Slot<1> },
-    { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor, &Slot<1>,
+    { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor, &Slot<ComboOptionsSlots::TextColor> },
+    { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor, &Slot<ImageLinkSlots::CaptionColor>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_abFlag[1] = true; // with a caption
-            box.m_element.m_astrText[3] = "Caption";
+            box.m_element[ImageLinkSlots::HasCaption] = true; // with a caption
+            box.m_element[ImageLinkSlots::Caption] = "Caption";
         } },
     { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor, &Slot<0> },
     { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor, &Slot<0> },

@@ -7,6 +7,7 @@
 #include "element_pages/element_pages.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/element_tool_window.h"
+#include "model/box/slots/logo_slots.h"
 #include "model/options/layout_draw_style.h"
 #include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
@@ -98,7 +99,7 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
     clicked.SetEventObject(radio);
     radio->GetEventHandler()->ProcessEvent(clicked);
     TypeInto(PageKind::Logo, kLogoText, "Acme");
-    EXPECT_EQ(header.m_element.m_astrText[0], "Acme");
+    EXPECT_EQ(header.m_element[LogoSlots::Text], "Acme");
     SaveWindowScreenshot(m_window, "element_tool_late_logo_page");
 
     // The Common page: the name waits for the focus to leave it.

@@ -2,6 +2,7 @@
 // conflict told once per box, the enabling rules, the movie file dialog.
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/position_pages.h"
+#include "model/box/slots/image_link_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(ImageLinkPage, LinkAndTextRules)
     EXPECT_TRUE(m_surface.IsEnabled(kLinkHover));
     EXPECT_TRUE(m_surface.IsEnabled(kLinkHoverColor));
     EXPECT_FALSE(m_surface.IsEnabled(kLinkVerticalAlign));
-    m_box.m_element.m_anValue[1] = 11;
+    m_box.m_element[ImageLinkSlots::StockSize] = 11;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetSelection(kLinkTemplateSize), -1);
 }
@@ -73,13 +74,13 @@ TEST_F(ImageLinkPage, AlignConflicts)
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nChanged * 10 + c.m_nChoice);
-        m_box.m_element.m_anValue[2] = c.m_nAlign;
-        m_box.m_element.m_anValue[5] = c.m_nPosition;
+        m_box.m_element[ImageLinkSlots::Align] = c.m_nAlign;
+        m_box.m_element[ImageLinkSlots::CaptionPosition] = c.m_nPosition;
         m_page->Load(&m_box);
         const size_t before = Told();
         Choose(m_surface, *m_page, c.m_nChanged, c.m_nChoice);
-        EXPECT_EQ(m_box.m_element.m_anValue[2], c.m_nAlignAfter);
-        EXPECT_EQ(m_box.m_element.m_anValue[5], c.m_nPositionAfter);
+        EXPECT_EQ(m_box.m_element[ImageLinkSlots::Align], c.m_nAlignAfter);
+        EXPECT_EQ(m_box.m_element[ImageLinkSlots::CaptionPosition], c.m_nPositionAfter);
         EXPECT_EQ(m_surface.GetSelection(kLinkAlign), c.m_nAlignAfter);
         EXPECT_EQ(m_surface.GetSelection(kLinkTextPosition), c.m_nPositionAfter);
         EXPECT_EQ(Told(), before + (c.m_bTold ? 1 : 0));
@@ -91,8 +92,8 @@ TEST_F(ImageLinkPage, AlignConflicts)
 
 TEST_F(ImageLinkPage, StoredConflictIsToldOncePerSelection)
 {
-    m_box.m_element.m_anValue[2] = 3;
-    m_box.m_element.m_anValue[5] = 0;
+    m_box.m_element[ImageLinkSlots::Align] = 3;
+    m_box.m_element[ImageLinkSlots::CaptionPosition] = 0;
     const std::string stored = Snapshot(m_box);
     m_page->Load(&m_box);
     EXPECT_EQ(Told(), 1u);

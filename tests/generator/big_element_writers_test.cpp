@@ -5,6 +5,8 @@
 #include "generator/elements/element_code_generator.h"
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/image_link_slots.h"
 
 #include "tests/generator/element_writer_fixture.h"
 
@@ -193,20 +195,20 @@ CLayoutBox ComboOptions(int placement, const char* label)
 {
     CLayoutBox box = Element(ElementType::ComboOptions, "co", 300, 40);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = placement;
-    data.m_arcRect[0] = RECT { 10, 5, 0, 0 };
-    data.m_anValue[4] = 120;
-    data.m_anValue[5] = 20;
-    data.m_afValue[1] = 12;
-    data.m_anValue[6] = 1;
-    data.m_aclrColor[1] = RGB(0x11, 0x22, 0x33);
-    data.m_aclrColor[2] = RGB(0x44, 0x55, 0x66);
-    data.m_astrText[0] = label;
-    data.m_afValue[0] = 11;
-    data.m_anValue[1] = 1;
-    data.m_aclrColor[0] = RGB(0x77, 0x88, 0x99);
-    data.m_arcRect[1] = RECT { 4, 2, 0, 0 };
-    data.m_anValue[7] = 1;
+    data[ComboOptionsSlots::Arrangement] = placement;
+    data[ComboOptionsSlots::Place] = RECT { 10, 5, 0, 0 };
+    data[ComboOptionsSlots::Width] = 120;
+    data[ComboOptionsSlots::Height] = 20;
+    data[ComboOptionsSlots::FontSize] = 12;
+    data[ComboOptionsSlots::FontUnit] = 1;
+    data[ComboOptionsSlots::TextColor] = RGB(0x11, 0x22, 0x33);
+    data[ComboOptionsSlots::BackColor] = RGB(0x44, 0x55, 0x66);
+    data[ComboOptionsSlots::Label] = label;
+    data[ComboOptionsSlots::LabelFontSize] = 11;
+    data[ComboOptionsSlots::LabelFontUnit] = 1;
+    data[ComboOptionsSlots::LabelColor] = RGB(0x77, 0x88, 0x99);
+    data[ComboOptionsSlots::LabelSpace] = RECT { 4, 2, 0, 0 };
+    data[ComboOptionsSlots::OpenAs] = 1;
     // Only the exact marker selects; the last two strings make no option.
     data.m_vecRows = { "One", "one.html", "O", "Two", "two.html?a=1&b=2", "", "Three", "three.html", "o",
         "Four", "four.html", "OO", "Five", "five.html" };
@@ -219,25 +221,25 @@ CLayoutBox ImageLink()
 {
     CLayoutBox box = Element(ElementType::SimpleImageLink, "il", 300, 100);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = true;
-    data.m_abFlag[2] = true;
-    data.m_anValue[1] = 2;
-    data.m_anValue[2] = 1;
-    data.m_arcRect[0] = RECT { 5, 3, 40, 30 };
-    data.m_anValue[3] = 2;
-    data.m_anValue[4] = 1;
-    data.m_aclrColor[0] = RGB(0x01, 0x02, 0x03);
-    data.m_anValue[5] = 1;
-    data.m_astrText[3] = "Nice  view\r\nhere";
-    data.m_arcRect[1] = RECT { 1, 2, 3, 4 };
-    data.m_anValue[7] = 12;
-    data.m_anValue[8] = 2;
-    data.m_aclrColor[1] = RGB(0x04, 0x05, 0x06);
-    data.m_anValue[9] = 2;
-    data.m_aclrColor[2] = RGB(0x07, 0x08, 0x09);
-    data.m_astrText[1] = "page.html?a=1&b=2";
-    data.m_astrText[2] = "Tip \"x\"";
+    data[ImageLinkSlots::Linked] = true;
+    data[ImageLinkSlots::HasCaption] = true;
+    data[ImageLinkSlots::NewWindow] = true;
+    data[ImageLinkSlots::StockSize] = 2;
+    data[ImageLinkSlots::Align] = 1;
+    data[ImageLinkSlots::Place] = RECT { 5, 3, 40, 30 };
+    data[ImageLinkSlots::Border] = 2;
+    data[ImageLinkSlots::BorderStyle] = 1;
+    data[ImageLinkSlots::BorderColor] = RGB(0x01, 0x02, 0x03);
+    data[ImageLinkSlots::CaptionPosition] = 1;
+    data[ImageLinkSlots::Caption] = "Nice  view\r\nhere";
+    data[ImageLinkSlots::CaptionSpace] = RECT { 1, 2, 3, 4 };
+    data[ImageLinkSlots::CaptionFontSize] = 12;
+    data[ImageLinkSlots::CaptionWeight] = 2;
+    data[ImageLinkSlots::CaptionColor] = RGB(0x04, 0x05, 0x06);
+    data[ImageLinkSlots::CaptionHover] = 2;
+    data[ImageLinkSlots::HoverColor] = RGB(0x07, 0x08, 0x09);
+    data[ImageLinkSlots::Link] = "page.html?a=1&b=2";
+    data[ImageLinkSlots::HoverText] = "Tip \"x\"";
     return box;
 }
 
@@ -487,7 +489,7 @@ const CBigGolden kBigGoldenCases[] = {
         [](const ElementWriterFixture&) {
             CLayoutBox box = ComboOptions(5, "Pick");
             box.m_element.m_vecRows.clear();
-            box.m_element.m_anValue[7] = 0;
+            box.m_element[ComboOptionsSlots::OpenAs] = 0;
             return box;
         },
         "#co .opt { position:absolute; top:5px; right:10px; z-index:101;}\r\n"
@@ -538,12 +540,12 @@ const CBigGolden kBigGoldenCases[] = {
     { "ImageLinkOffsetFromTheLeftCustomSizeXhtml",
         [](const ElementWriterFixture&) {
             CLayoutBox box = ImageLink();
-            box.m_element.m_abFlag[0] = false;
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_anValue[2] = 0;
-            box.m_element.m_anValue[3] = 0;
-            box.m_element.m_anValue[5] = 2;
-            box.m_element.m_astrText[2].clear();
+            box.m_element[ImageLinkSlots::Linked] = false;
+            box.m_element[ImageLinkSlots::CustomSize] = true;
+            box.m_element[ImageLinkSlots::Align] = 0;
+            box.m_element[ImageLinkSlots::Border] = 0;
+            box.m_element[ImageLinkSlots::CaptionPosition] = 2;
+            box.m_element[ImageLinkSlots::HoverText].clear();
             return box;
         },
         "#il .alink { position:relative; left:5px; ; top:3px; }\r\n"
@@ -559,10 +561,10 @@ const CBigGolden kBigGoldenCases[] = {
     { "ImageLinkUnknownCaptionPlaceWritesTheLinkAlone",
         [](const ElementWriterFixture&) {
             CLayoutBox box = ImageLink();
-            box.m_element.m_anValue[2] = 3;
-            box.m_element.m_anValue[5] = 7;
-            box.m_element.m_abFlag[2] = false;
-            box.m_element.m_anValue[9] = 5;
+            box.m_element[ImageLinkSlots::Align] = 3;
+            box.m_element[ImageLinkSlots::CaptionPosition] = 7;
+            box.m_element[ImageLinkSlots::NewWindow] = false;
+            box.m_element[ImageLinkSlots::CaptionHover] = 5;
             return box;
         },
         "#il .alink { position:relative; left:5px; text-align: center; top:3px; }\r\n"
@@ -577,11 +579,11 @@ const CBigGolden kBigGoldenCases[] = {
     { "ImageLinkUserPictureWithoutCaptionText",
         [](const ElementWriterFixture& fixture) {
             CLayoutBox box = ImageLink();
-            box.m_element.m_anValue[0] = 1;
-            box.m_element.m_astrText[0] = fixture.Picture();
-            box.m_element.m_astrText[3].clear();
-            box.m_element.m_anValue[2] = 2;
-            box.m_element.m_abFlag[2] = false;
+            box.m_element[ImageLinkSlots::Source] = 1;
+            box.m_element[ImageLinkSlots::Picture] = fixture.Picture();
+            box.m_element[ImageLinkSlots::Caption].clear();
+            box.m_element[ImageLinkSlots::Align] = 2;
+            box.m_element[ImageLinkSlots::NewWindow] = false;
             return box;
         },
         "#il .alink { position:relative; float:right; text-align:right; right:5px; top:3px; }\r\n"
@@ -932,7 +934,7 @@ TEST_F(BigElementWriters, MixedBoxPlaceholderIsDrawn)
 TEST_F(BigElementWriters, ImageLinkWithoutPictureWritesNoEmptySource)
 {
     CLayoutBox box = ImageLink();
-    box.m_element.m_anValue[1] = 11;
+    box.m_element[ImageLinkSlots::StockSize] = 11;
     const std::string markup = Write(box).m_strMarkup;
     EXPECT_EQ(markup.find("src="), std::string::npos) << markup;
     EXPECT_NE(markup.find("<a href=\"page.html?a=1&amp;b=2\" "), std::string::npos) << markup;

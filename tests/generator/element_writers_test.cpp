@@ -6,6 +6,13 @@
 #include "generator/render_node.h"
 #include "generator/site_generator.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 
@@ -58,9 +65,9 @@ TEST_P(ElementWriterGolden, WritesExactRulesAndMarkup)
 CLayoutBox Logo(const ElementWriterFixture& fixture, int align, RECT space)
 {
     CLayoutBox box = Element(ElementType::Logo, "logo");
-    box.m_element.m_astrText[2] = fixture.Picture();
-    box.m_element.m_anValue[0] = align;
-    box.m_element.m_arcRect[0] = space;
+    box.m_element[LogoSlots::Image] = fixture.Picture();
+    box.m_element[LogoSlots::Align] = align;
+    box.m_element[LogoSlots::Space] = space;
     return box;
 }
 
@@ -68,16 +75,16 @@ CLayoutBox QuickLink(int form, bool horizontal, std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::QuickLink, "ql", 300, 30);
     CElementData& data = box.m_element;
-    data.m_anValue[1] = form;
-    data.m_abFlag[0] = horizontal;
-    data.m_anValue[2] = 4;
-    data.m_anValue[3] = 2;
-    data.m_arcRect[0] = RECT { 3, 5, 7, 1 };
-    data.m_anValue[4] = 12;
-    data.m_aclrColor[1] = RGB(0x12, 0x34, 0x56);
-    data.m_anValue[5] = 2;
-    data.m_aclrColor[2] = RGB(0xAB, 0xCD, 0xEF);
-    data.m_astrText[0] = " / ";
+    data[QuickLinkSlots::Style] = form;
+    data[QuickLinkSlots::Horizontal] = horizontal;
+    data[QuickLinkSlots::FirstTextLeft] = 4;
+    data[QuickLinkSlots::FirstTextTop] = 2;
+    data[QuickLinkSlots::EachSpace] = RECT { 3, 5, 7, 1 };
+    data[QuickLinkSlots::FontSize] = 12;
+    data[QuickLinkSlots::TextColor] = RGB(0x12, 0x34, 0x56);
+    data[QuickLinkSlots::Hover] = 2;
+    data[QuickLinkSlots::HoverColor] = RGB(0xAB, 0xCD, 0xEF);
+    data[QuickLinkSlots::Separator] = " / ";
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -86,16 +93,16 @@ CLayoutBox CommentLine(int type, int linkKind, const std::string& text)
 {
     CLayoutBox box = Element(ElementType::CommentLine, "cm", 300, 30);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = text;
-    data.m_anValue[3] = type;
-    data.m_anValue[4] = linkKind;
-    data.m_astrText[1] = "someone@example.test";
-    data.m_anValue[0] = 2;
-    data.m_arcRect[0] = RECT { 6, 4, 0, 0 };
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[4] = RGB(0x01, 0x02, 0x03);
-    data.m_anValue[2] = 3;
-    data.m_aclrColor[5] = RGB(0xF0, 0xE0, 0xD0);
+    data[CommentLineSlots::Text] = text;
+    data[CommentLineSlots::Type] = type;
+    data[CommentLineSlots::LinkKind] = linkKind;
+    data[CommentLineSlots::Link] = "someone@example.test";
+    data[CommentLineSlots::Align] = 2;
+    data[CommentLineSlots::Space] = RECT { 6, 4, 0, 0 };
+    data[CommentLineSlots::Underline] = true;
+    data[CommentLineSlots::LinkColor] = RGB(0x01, 0x02, 0x03);
+    data[CommentLineSlots::Hover] = 3;
+    data[CommentLineSlots::HoverColor] = RGB(0xF0, 0xE0, 0xD0);
     return box;
 }
 
@@ -103,17 +110,17 @@ CLayoutBox SearchBar(int order, int buttonKind)
 {
     CLayoutBox box = Element(ElementType::SearchBar, "sb", 300, 30);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = order;
-    data.m_arcRect[0] = RECT { 8, 3, 5, 2 };
-    data.m_afValue[0] = 11;
-    data.m_anValue[3] = 0; // px
-    data.m_arcRect[1] = RECT { 4, 1, 120, 18 };
-    data.m_aclrColor[0] = RGB(0x11, 0x22, 0x33);
-    data.m_aclrColor[1] = RGB(0x44, 0x55, 0x66);
-    data.m_aclrColor[2] = RGB(0x77, 0x88, 0x99);
-    data.m_arcRect[2] = RECT { 6, 2, 0, 0 };
-    data.m_anValue[4] = buttonKind;
-    data.m_astrText[0] = "Find \"it\"";
+    data[SearchBarSlots::Order] = order;
+    data[SearchBarSlots::FormSpace] = RECT { 8, 3, 5, 2 };
+    data[SearchBarSlots::BoxFontSize] = 11;
+    data[SearchBarSlots::BoxFontUnit] = 0; // px
+    data[SearchBarSlots::InputBox] = RECT { 4, 1, 120, 18 };
+    data[SearchBarSlots::BoxTextColor] = RGB(0x11, 0x22, 0x33);
+    data[SearchBarSlots::BoxBorderColor] = RGB(0x44, 0x55, 0x66);
+    data[SearchBarSlots::BoxBackColor] = RGB(0x77, 0x88, 0x99);
+    data[SearchBarSlots::ButtonSpace] = RECT { 6, 2, 0, 0 };
+    data[SearchBarSlots::ButtonKind] = buttonKind;
+    data[SearchBarSlots::Caption] = "Find \"it\"";
     return box;
 }
 
@@ -264,10 +271,10 @@ const CGoldenCase kGoldenCases[] = {
     { "LogoCentredOwnLinkNewWindow",
         [](const auto& f) {
             CLayoutBox box = Logo(f, 3, RECT { 9, 0, 0, 0 });
-            box.m_element.m_abFlag[2] = true;
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_abFlag[4] = true;
-            box.m_element.m_astrText[3] = "home.html?a=1&b=\"2\"";
+            box.m_element[LogoSlots::LinkGiven] = true;
+            box.m_element[LogoSlots::Linked] = true;
+            box.m_element[LogoSlots::NewWindow] = true;
+            box.m_element[LogoSlots::Link] = "home.html?a=1&b=\"2\"";
             return box;
         },
         "#logo img{position:relative; border:0;}\r\n",
@@ -279,24 +286,24 @@ const CGoldenCase kGoldenCases[] = {
     { "LogoLinkSwitchedOffStaysOff",
         [](const auto& f) {
             CLayoutBox box = Logo(f, 0, RECT {});
-            box.m_element.m_abFlag[2] = true;
+            box.m_element[LogoSlots::LinkGiven] = true;
             return box;
         },
         "#logo img{position:relative; border:0;}\r\n", "    <img src=\"images/photo.gif\" alt=\"\">\r\n" },
     { "LogoWithoutPictureWritesRuleOnly",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::Logo, "logo");
-            box.m_element.m_abFlag[0] = true; // a text picture without text
+            box.m_element[LogoSlots::TextImage] = true; // a text picture without text
             return box;
         },
         "#logo img{position:relative; border:0;}\r\n", "" },
     { "AdvertLinkKeepsItsBlanksAndStretches",
         [](const auto& f) {
             CLayoutBox box = Element(ElementType::Advert, "ad");
-            box.m_element.m_astrText[3] = f.Picture();
-            box.m_element.m_astrText[0] = " http://example.test/ ";
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_abFlag[2] = true;
+            box.m_element[AdvertSlots::Image] = f.Picture();
+            box.m_element[AdvertSlots::Link] = " http://example.test/ ";
+            box.m_element[AdvertSlots::Stretch] = true;
+            box.m_element[AdvertSlots::NewWindow] = true;
             return box;
         },
         "",
@@ -306,8 +313,8 @@ const CGoldenCase kGoldenCases[] = {
     { "AdvertBlankLinkIsNoLink",
         [](const auto& f) {
             CLayoutBox box = Element(ElementType::Advert, "ad");
-            box.m_element.m_astrText[3] = f.Picture();
-            box.m_element.m_astrText[0] = "   ";
+            box.m_element[AdvertSlots::Image] = f.Picture();
+            box.m_element[AdvertSlots::Link] = "   ";
             return box;
         },
         "", "    <img src=\"images/photo.gif\" style=\"border:0;\" alt=\"\" />\r\n", true },
@@ -356,14 +363,14 @@ const CGoldenCase kGoldenCases[] = {
             CLayoutBox box = Element(ElementType::Tag, "tg");
             CElementData& data = box.m_element;
             data.m_vecRows = { "a", "a.html", "<br>", "", "b", "", "c", "c.html" };
-            data.m_anValue[0] = 0;
-            data.m_arcRect[0] = RECT { 3, 2, 0, 0 };
-            data.m_astrText[0] = " | ";
-            data.m_abFlag[0] = true;
-            data.m_aclrColor[4] = RGB(1, 2, 3);
-            data.m_abFlag[3] = true;
-            data.m_aclrColor[7] = RGB(4, 5, 6);
-            data.m_abFlag[5] = true;
+            data[TagSlots::Align] = 0;
+            data[TagSlots::Space] = RECT { 3, 2, 0, 0 };
+            data[TagSlots::Separator] = " | ";
+            data[TagSlots::LinkColorSet] = true;
+            data[TagSlots::LinkColor] = RGB(1, 2, 3);
+            data[TagSlots::HoverBackSet] = true;
+            data[TagSlots::HoverBackColor] = RGB(4, 5, 6);
+            data[TagSlots::HoverUnderline] = true;
             return box;
         },
         "#tg .tagi { position:relative; text-align:left; left:3px; top:2px; clear:both;}\r\n"
@@ -375,7 +382,7 @@ const CGoldenCase kGoldenCases[] = {
     { "TagCentredWithoutRows",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::Tag, "tg");
-            box.m_element.m_anValue[0] = 1;
+            box.m_element[TagSlots::Align] = 1;
             return box;
         },
         "#tg .tagi { position:relative; text-align:center; top:0; clear:both;}\r\n"
@@ -408,11 +415,11 @@ const CGoldenCase kGoldenCases[] = {
     { "SearchBarRightButtonFirstStockPictureLabelXhtml",
         [](const auto&) {
             CLayoutBox box = SearchBar(3, 1);
-            box.m_element.m_anValue[8] = 0;
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_astrText[1] = "Search:";
-            box.m_element.m_afValue[1] = 1.5f;
-            box.m_element.m_anValue[6] = 3; // em
+            box.m_element[SearchBarSlots::StockButtonNumber] = 0;
+            box.m_element[SearchBarSlots::HasLabel] = true;
+            box.m_element[SearchBarSlots::Label] = "Search:";
+            box.m_element[SearchBarSlots::LabelFontSize] = 1.5f;
+            box.m_element[SearchBarSlots::LabelFontUnit] = 3; // em
             return box;
         },
         "#sb .search { position:relative; float:right; right:8px; top:3px; z-index:101;}\r\n"
@@ -431,9 +438,9 @@ const CGoldenCase kGoldenCases[] = {
     { "SearchBarStockNameFromText",
         [](const auto&) {
             CLayoutBox box = SearchBar(0, 1);
-            box.m_element.m_anValue[8] = 12;
-            box.m_element.m_astrText[3] = "own button.gif";
-            box.m_element.m_abFlag[0] = true; // a label switched on but empty
+            box.m_element[SearchBarSlots::StockButtonNumber] = 12;
+            box.m_element[SearchBarSlots::StockButton] = "own button.gif";
+            box.m_element[SearchBarSlots::HasLabel] = true; // a label switched on but empty
             return box;
         },
         kSearchStyleLeft,
@@ -446,8 +453,8 @@ const CGoldenCase kGoldenCases[] = {
     { "SearchBarStockNameWithParentFolderRefused",
         [](const auto&) {
             CLayoutBox box = SearchBar(0, 1);
-            box.m_element.m_anValue[8] = -1;
-            box.m_element.m_astrText[3] = "../secret.gif";
+            box.m_element[SearchBarSlots::StockButtonNumber] = -1;
+            box.m_element[SearchBarSlots::StockButton] = "../secret.gif";
             return box;
         },
         kSearchStyleLeft,
@@ -699,16 +706,16 @@ TEST_F(ElementWriters, LogoDefaultLinkIsAppliedOnceAndKept)
 {
     CLayoutBox box = Logo(*this, 0, RECT {});
     Write(box);
-    EXPECT_TRUE(box.m_element.m_abFlag[2]);
-    EXPECT_TRUE(box.m_element.m_abFlag[3]);
-    EXPECT_EQ(box.m_element.m_astrText[3], "index.html");
+    EXPECT_TRUE(box.m_element[LogoSlots::LinkGiven]);
+    EXPECT_TRUE(box.m_element[LogoSlots::Linked]);
+    EXPECT_EQ(box.m_element[LogoSlots::Link], "index.html");
     // The user switches the link off; the next generation leaves it off.
-    box.m_element.m_abFlag[3] = false;
+    box.m_element[LogoSlots::Linked] = false;
     const CLayoutBox before = box;
     const CWritten again = Write(box);
     EXPECT_EQ(again.m_strMarkup.find("<a "), std::string::npos);
-    EXPECT_FALSE(box.m_element.m_abFlag[3]);
-    EXPECT_EQ(box.m_element.m_astrText[3], before.m_element.m_astrText[3]);
+    EXPECT_FALSE(box.m_element[LogoSlots::Linked]);
+    EXPECT_EQ(box.m_element[LogoSlots::Link], before.m_element[LogoSlots::Link]);
 }
 
 TEST_F(ElementWriters, TextPicturesGetTheirSlots)
@@ -717,13 +724,13 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
     m_settings.m_pImageBuilders = &builders;
     CLayoutBox logo = Element(ElementType::Logo, "logo");
     CElementData& data = logo.m_element;
-    data.m_abFlag[0] = true;
-    data.m_astrText[0] = "Brand";
-    data.m_astrText[1] = "Verdana";
-    data.m_anValue[1] = 24;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[4] = RGB(1, 0, 0);
-    data.m_aclrColor[7] = RGB(0, 0, 4);
+    data[LogoSlots::TextImage] = true;
+    data[LogoSlots::Text] = "Brand";
+    data[LogoSlots::Face] = "Verdana";
+    data[LogoSlots::FontSize] = 24;
+    data[LogoSlots::Bold] = true;
+    data[LogoSlots::ColorLeft] = RGB(1, 0, 0);
+    data[LogoSlots::ColorBottom] = RGB(0, 0, 4);
     EXPECT_EQ(Write(logo).m_strMarkup,
         "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
     EXPECT_EQ(builders.m_logo.m_strText, "Brand");
@@ -735,16 +742,16 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
 
     CLayoutBox advert = Element(ElementType::Advert, "ad", 234, 60);
     CElementData& ad = advert.m_element;
-    ad.m_abFlag[0] = true;
-    ad.m_astrText[1] = "Sale\r\nnow";
-    ad.m_anValue[0] = 4;
-    ad.m_arcRect[0] = RECT { 6, 3, 0, 0 };
-    ad.m_anValue[2] = 2;
-    ad.m_anValue[4] = 5;
-    ad.m_aclrColor[1] = RGB(9, 9, 1);
-    ad.m_anValue[5] = -3;
-    ad.m_anValue[6] = 1;
-    ad.m_aclrColor[6] = RGB(7, 1, 1);
+    ad[AdvertSlots::TextImage] = true;
+    ad[AdvertSlots::Text] = "Sale\r\nnow";
+    ad[AdvertSlots::TextPosition] = 4;
+    ad[AdvertSlots::Space] = RECT { 6, 3, 0, 0 };
+    ad[AdvertSlots::Quality] = 2;
+    ad[AdvertSlots::Effect] = 5;
+    ad[AdvertSlots::EffectColor] = RGB(9, 9, 1);
+    ad[AdvertSlots::LineSpace] = -3;
+    ad[AdvertSlots::ColorArrangement] = 1;
+    ad[AdvertSlots::BackColor3] = RGB(7, 1, 1);
     EXPECT_EQ(
         Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
     const CAdvertTextPicture& picture = builders.m_advert;
@@ -766,20 +773,20 @@ TEST_F(ElementWriters, TextPicturesAreDrawnWithTheirText)
 {
     // No image generator set: the site's own draws the pictures.
     CLayoutBox logo = Element(ElementType::Logo, "logo");
-    logo.m_element.m_abFlag[0] = true;
-    logo.m_element.m_astrText[0] = "Caf\xC3\xA9 Brand";
-    logo.m_element.m_astrText[1] = "Verdana";
-    logo.m_element.m_anValue[1] = 20;
-    logo.m_element.m_aclrColor[4] = RGB(200, 0, 30);
+    logo.m_element[LogoSlots::TextImage] = true;
+    logo.m_element[LogoSlots::Text] = "Caf\xC3\xA9 Brand";
+    logo.m_element[LogoSlots::Face] = "Verdana";
+    logo.m_element[LogoSlots::FontSize] = 20;
+    logo.m_element[LogoSlots::ColorLeft] = RGB(200, 0, 30);
     EXPECT_EQ(Write(logo).m_strMarkup,
         "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
 
     CLayoutBox advert = Element(ElementType::Advert, "ad", 234, 60);
-    advert.m_element.m_abFlag[0] = true;
-    advert.m_element.m_astrText[1] = "Sale\r\n\r\nnow";
-    advert.m_element.m_astrText[2] = "Times New Roman";
-    advert.m_element.m_anValue[1] = 14;
-    advert.m_element.m_anValue[4] = 1;
+    advert.m_element[AdvertSlots::TextImage] = true;
+    advert.m_element[AdvertSlots::Text] = "Sale\r\n\r\nnow";
+    advert.m_element[AdvertSlots::Face] = "Times New Roman";
+    advert.m_element[AdvertSlots::FontSize] = 14;
+    advert.m_element[AdvertSlots::Effect] = 1;
     EXPECT_EQ(
         Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
 
@@ -793,8 +800,8 @@ TEST_F(ElementWriters, TextPicturesAreDrawnWithTheirText)
 
     // Text of blanks only draws no picture, and the element shows none.
     CLayoutBox empty = Element(ElementType::Advert, "ad2", 100, 30);
-    empty.m_element.m_abFlag[0] = true;
-    empty.m_element.m_astrText[1] = "\r\n";
+    empty.m_element[AdvertSlots::TextImage] = true;
+    empty.m_element[AdvertSlots::Text] = "\r\n";
     EXPECT_EQ(Write(empty).m_strMarkup, "");
 }
 
@@ -1092,18 +1099,18 @@ CLayoutBox Menu()
 {
     CLayoutBox box = Element(ElementType::Menu, "mn", 300, 30);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = true;
-    data.m_anValue[4] = 12;
-    data.m_aclrColor[1] = RGB(0x10, 0x20, 0x30);
-    data.m_anValue[6] = 5;
-    data.m_anValue[7] = 2;
-    data.m_anValue[13] = 1;
-    data.m_anValue[2] = 3;
-    data.m_anValue[3] = 4;
-    data.m_arcRect[0] = RECT { 6, 2, 7, 3 };
-    data.m_anValue[5] = 2;
-    data.m_aclrColor[2] = RGB(0xA0, 0xB0, 0xC0);
+    data[MenuSlots::Horizontal] = true;
+    data[MenuSlots::SubMenusMade] = true;
+    data[MenuSlots::FontSize] = 12;
+    data[MenuSlots::TextColor] = RGB(0x10, 0x20, 0x30);
+    data[MenuSlots::SpaceSide] = 5;
+    data[MenuSlots::SpaceTop] = 2;
+    data[MenuSlots::SpaceBottom] = 1;
+    data[MenuSlots::FirstTextSide] = 3;
+    data[MenuSlots::FirstTextTop] = 4;
+    data[MenuSlots::EachSpace] = RECT { 6, 2, 7, 3 };
+    data[MenuSlots::Hover] = 2;
+    data[MenuSlots::HoverColor] = RGB(0xA0, 0xB0, 0xC0);
     data.m_vecRows = { "Home", "index.html", "", "More", "more.html", "O", "Contact", "c.html", "" };
     data.m_vecRows2 = { "0", "2", "A", "a.html", "B", "b.html", "0" };
     data.m_vecNumbers = { 0, 120, 0 };
@@ -1114,7 +1121,7 @@ TEST_F(ElementWriters, MenuWithPreparedSubMenu)
 {
     CLayoutBox box = Menu();
     const CWritten written = Write(box);
-    EXPECT_EQ(box.m_element.m_anValue[14], 90) << "the z-index base 0 becomes 90 and is kept";
+    EXPECT_EQ(box.m_element[MenuSlots::ZIndex], 90) << "the z-index base 0 becomes 90 and is kept";
     EXPECT_EQ(written.m_strStyle,
         "#mn ul{margin:0; padding:2px 0 0 5px; font-size:12px;}\r\n"
         "#mn li{float:left; overflow:inherit; list-style-type:none; margin:0; padding:0;} \r\n"
@@ -1155,7 +1162,7 @@ TEST_F(ElementWriters, MenuWithPreparedSubMenu)
 TEST_F(ElementWriters, MenuSubMenuNumbersAndFrameShim)
 {
     CLayoutBox box = Menu();
-    box.m_element.m_abFlag[1] = false; // sample sub-menus
+    box.m_element[MenuSlots::SubMenusMade] = false; // sample sub-menus
     box.m_element.m_vecRows
         = { "A", "a.html", "O", "B", "b.html", "o", "C", "c.html", "O ", "D", "d.html", "O" };
     const std::string plain = Write(box).m_strMarkup;
@@ -1185,16 +1192,16 @@ TEST_F(ElementWriters, MenuSubMenuNumbersAndFrameShim)
 TEST_F(ElementWriters, MenuHoverTextsAndAlignment)
 {
     CLayoutBox box = Menu();
-    box.m_element.m_anValue[5] = 3; // background colour: the script changes no text colour
-    box.m_element.m_anValue[11] = 2;
+    box.m_element[MenuSlots::Hover] = 3; // background colour: the script changes no text colour
+    box.m_element[MenuSlots::Align] = 2;
     const std::string markup = Write(box).m_strMarkup;
     EXPECT_NE(markup.find("setshw(this,'mnsub1',0,27,0);"), std::string::npos) << markup;
     EXPECT_NE(markup.find("hidlay('mnmain1','mnsub1',0,0,0);"), std::string::npos);
     EXPECT_NE(markup.find("<a href=\"c.html\" class=\"first\">Contact"), std::string::npos)
         << "first on the right";
 
-    box.m_element.m_anValue[5] = 12;
-    box.m_element.m_abFlag[0] = false; // vertical
+    box.m_element[MenuSlots::Hover] = 12;
+    box.m_element[MenuSlots::Horizontal] = false; // vertical
     m_settings.m_pImageBuilders = &m_builders;
     const CWritten vertical = Write(box);
     EXPECT_NE(vertical.m_strMarkup.find("setshw(this,'mnsub1',295,0,'#A0B0C0');"), std::string::npos)
@@ -1210,7 +1217,7 @@ TEST_F(ElementWriters, MenuHoverTextsAndAlignment)
 TEST_F(ElementWriters, MenuSeparatorStyle)
 {
     CLayoutBox box = Menu();
-    box.m_element.m_anValue[1] = 1;
+    box.m_element[MenuSlots::Style] = 1;
     box.m_element.m_vecRows = { "A", "a.html", "", "B", "b.html", "", "C", "c.html", "" };
     EXPECT_EQ(Write(box).m_strMarkup,
         "    <ul><li><a href=\"a.html\" class=\"first\">A</a> |</li><li><a href=\"b.html\">B</a> |</li>"
@@ -1262,7 +1269,7 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
     EXPECT_NE(ReadFile(once), ReadFile(before)) << "the logo and free style defaults are kept";
     const CLayoutBox* logo = project.GetPage(2)->m_root.FindByName("logo");
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->m_element.m_astrText[3], "index.html");
+    EXPECT_EQ(logo->m_element[LogoSlots::Link], "index.html");
     const CLayoutBox* freeStyle = project.GetPage(2)->m_root.FindByName("free");
     ASSERT_NE(freeStyle, nullptr);
     EXPECT_TRUE(freeStyle->m_element.m_abFlag[1]);

@@ -7,6 +7,15 @@
 // what its background shows.
 #pragma once
 
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/project/project.h"
 
 #include "tests/generator/box_tree_builder.h"
@@ -252,12 +261,12 @@ inline void FillHostileNamesFixture(CProject& project, const std::string& output
         framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
         framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
         CLayoutBox menu = WithType(MakeBox(names[i] + "menu", 400, 30), ElementType::Menu);
-        menu.m_element.m_abFlag[0] = true;
-        menu.m_element.m_abFlag[1] = true;
-        menu.m_element.m_anValue[4] = 13;
-        menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
-        menu.m_element.m_anValue[5] = 2;
-        menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+        menu.m_element[MenuSlots::Horizontal] = true;
+        menu.m_element[MenuSlots::SubMenusMade] = true;
+        menu.m_element[MenuSlots::FontSize] = 13;
+        menu.m_element[MenuSlots::TextColor] = RGB(0x20, 0x30, 0x40);
+        menu.m_element[MenuSlots::Hover] = 2;
+        menu.m_element[MenuSlots::HoverColor] = RGB(0xD0, 0x10, 0x20);
         menu.m_element.m_vecRows = { "Home", "name0.html", "O", "Next", "name1.html", "" };
         menu.m_element.m_vecRows2 = { "2", "One", "name0.html", "Two", "name1.html", "0" };
         page.m_root = MakeBox("sitemain", 400, 130, true, { framed, menu });
@@ -306,11 +315,11 @@ inline void FillStripFixture(CProject& project, const std::string& outputFolder)
         CLayoutBox box = WithType(
             MakeBox((horizontal ? "menu" : "vmenu") + std::to_string(style), horizontal ? 756 : 120, 24),
             ElementType::Menu);
-        box.m_element.m_abFlag[0] = horizontal;
-        box.m_element.m_anValue[4] = 12;
-        box.m_element.m_anValue[5] = style;
-        box.m_element.m_aclrColor[7] = first;
-        box.m_element.m_aclrColor[5] = second;
+        box.m_element[MenuSlots::Horizontal] = horizontal;
+        box.m_element[MenuSlots::FontSize] = 12;
+        box.m_element[MenuSlots::Hover] = style;
+        box.m_element[MenuSlots::HoverColor2] = first;
+        box.m_element[MenuSlots::HoverColor3] = second;
         box.m_element.m_vecRows = { "Home", "index.html", "" };
         return box;
     };
@@ -346,52 +355,52 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     };
 
     CLayoutBox logo = element("logo", ElementType::Logo, 40);
-    logo.m_element.m_astrText[2] = picture;
-    logo.m_element.m_anValue[0] = 1;
-    logo.m_element.m_arcRect[0] = RECT { 10, 5, 0, 0 };
+    logo.m_element[LogoSlots::Image] = picture;
+    logo.m_element[LogoSlots::Align] = 1;
+    logo.m_element[LogoSlots::Space] = RECT { 10, 5, 0, 0 };
 
     CLayoutBox advert = element("advert", ElementType::Advert, 60);
-    advert.m_element.m_astrText[3] = picture;
-    advert.m_element.m_astrText[0] = "index.html";
-    advert.m_element.m_abFlag[2] = true;
-    advert.m_element.m_abFlag[3] = true;
+    advert.m_element[AdvertSlots::Image] = picture;
+    advert.m_element[AdvertSlots::Link] = "index.html";
+    advert.m_element[AdvertSlots::NewWindow] = true;
+    advert.m_element[AdvertSlots::Stretch] = true;
 
     CLayoutBox quickLinks = element("quick", ElementType::QuickLink, 30);
-    quickLinks.m_element.m_abFlag[0] = true;
-    quickLinks.m_element.m_anValue[4] = 12;
+    quickLinks.m_element[QuickLinkSlots::Horizontal] = true;
+    quickLinks.m_element[QuickLinkSlots::FontSize] = 12;
     quickLinks.m_element.m_vecRows = { "Home", "index.html", "About \"us\"", "info/about.html" };
     CLayoutBox inlineLinks = element("inline", ElementType::QuickLink, 30);
-    inlineLinks.m_element.m_anValue[1] = 2;
-    inlineLinks.m_element.m_abFlag[0] = true;
-    inlineLinks.m_element.m_astrText[0] = " &middot; ";
-    inlineLinks.m_element.m_anValue[4] = 12;
+    inlineLinks.m_element[QuickLinkSlots::Style] = 2;
+    inlineLinks.m_element[QuickLinkSlots::Horizontal] = true;
+    inlineLinks.m_element[QuickLinkSlots::Separator] = " &middot; ";
+    inlineLinks.m_element[QuickLinkSlots::FontSize] = 12;
     inlineLinks.m_element.m_vecRows = { "Home", "index.html?a=1&b=2", "About", "info/about.html" };
 
     CLayoutBox search = element("search", ElementType::SearchBar, 30);
-    search.m_element.m_arcRect[1] = RECT { 2, 2, 150, 18 };
-    search.m_element.m_afValue[0] = 12;
-    search.m_element.m_aclrColor[1] = RGB(0x80, 0x80, 0x90);
-    search.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
-    search.m_element.m_abFlag[0] = true;
-    search.m_element.m_astrText[1] = "Find";
-    search.m_element.m_anValue[4] = 2;
-    search.m_element.m_astrText[2] = picture;
+    search.m_element[SearchBarSlots::InputBox] = RECT { 2, 2, 150, 18 };
+    search.m_element[SearchBarSlots::BoxFontSize] = 12;
+    search.m_element[SearchBarSlots::BoxBorderColor] = RGB(0x80, 0x80, 0x90);
+    search.m_element[SearchBarSlots::BoxBackColor] = RGB(0xFF, 0xFF, 0xF0);
+    search.m_element[SearchBarSlots::HasLabel] = true;
+    search.m_element[SearchBarSlots::Label] = "Find";
+    search.m_element[SearchBarSlots::ButtonKind] = 2;
+    search.m_element[SearchBarSlots::ButtonImage] = picture;
     CLayoutBox textSearch = element("search2", ElementType::SearchBar, 30);
-    textSearch.m_element.m_anValue[0] = 3;
-    textSearch.m_element.m_astrText[0] = "Go \"now\"";
-    textSearch.m_element.m_arcRect[1] = RECT { 4, 2, 120, 16 };
-    textSearch.m_element.m_afValue[0] = 12;
-    textSearch.m_element.m_aclrColor[2] = RGB(0xF0, 0xFF, 0xFF);
+    textSearch.m_element[SearchBarSlots::Order] = 3;
+    textSearch.m_element[SearchBarSlots::Caption] = "Go \"now\"";
+    textSearch.m_element[SearchBarSlots::InputBox] = RECT { 4, 2, 120, 16 };
+    textSearch.m_element[SearchBarSlots::BoxFontSize] = 12;
+    textSearch.m_element[SearchBarSlots::BoxBackColor] = RGB(0xF0, 0xFF, 0xFF);
 
     CLayoutBox tags = element("tags", ElementType::Tag, 40);
-    tags.m_element.m_abFlag[0] = true;
-    tags.m_element.m_astrText[0] = " | ";
+    tags.m_element[TagSlots::LinkColorSet] = true;
+    tags.m_element[TagSlots::Separator] = " | ";
     tags.m_element.m_vecRows = { "one", "index.html", "<br>", "", "two", "info/about.html" };
 
     CLayoutBox comment = element("comment", ElementType::CommentLine, 24);
-    comment.m_element.m_astrText[0] = "Read \"more\" & more";
-    comment.m_element.m_anValue[3] = 1;
-    comment.m_element.m_astrText[1] = "info/about.html";
+    comment.m_element[CommentLineSlots::Text] = "Read \"more\" & more";
+    comment.m_element[CommentLineSlots::Type] = 1;
+    comment.m_element[CommentLineSlots::Link] = "info/about.html";
 
     CLayoutBox script = element("script", ElementType::JavaScript, 24);
     script.m_element.m_astrText[0]
@@ -458,13 +467,13 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     smallBox.m_element.m_vecRows = { "Heading", "", "First", "index.html", "Plain", "" };
 
     CLayoutBox menu = element("menu", ElementType::Menu, 30);
-    menu.m_element.m_abFlag[0] = true;
-    menu.m_element.m_abFlag[1] = true;
-    menu.m_element.m_anValue[4] = 13;
-    menu.m_element.m_arcRect[0] = RECT { 8, 4, 8, 4 };
-    menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
-    menu.m_element.m_anValue[5] = 2;
-    menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+    menu.m_element[MenuSlots::Horizontal] = true;
+    menu.m_element[MenuSlots::SubMenusMade] = true;
+    menu.m_element[MenuSlots::FontSize] = 13;
+    menu.m_element[MenuSlots::EachSpace] = RECT { 8, 4, 8, 4 };
+    menu.m_element[MenuSlots::TextColor] = RGB(0x20, 0x30, 0x40);
+    menu.m_element[MenuSlots::Hover] = 2;
+    menu.m_element[MenuSlots::HoverColor] = RGB(0xD0, 0x10, 0x20);
     menu.m_element.m_vecRows
         = { "Home", "index.html", "", "More", "elements.html", "O", "About", "info/about.html", "" };
     menu.m_element.m_vecRows2 = { "0", "2", "Home again", "index.html", "About us", "info/about.html", "0" };
@@ -613,31 +622,31 @@ inline void AddMoreElementsPage(CProject& project, const std::string& picture)
     sampleTable.m_element.m_aclrColor[2] = RGB(0x30, 0x20, 0x10);
 
     CLayoutBox combo = element("combo", ElementType::ComboOptions, 30);
-    combo.m_element.m_anValue[0] = 1;
-    combo.m_element.m_arcRect[0] = RECT { 10, 4, 0, 0 };
-    combo.m_element.m_anValue[4] = 160;
-    combo.m_element.m_anValue[5] = 20;
-    combo.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
-    combo.m_element.m_astrText[0] = "Go to";
-    combo.m_element.m_arcRect[1] = RECT { 6, 2, 0, 0 };
-    combo.m_element.m_anValue[7] = 1;
+    combo.m_element[ComboOptionsSlots::Arrangement] = 1;
+    combo.m_element[ComboOptionsSlots::Place] = RECT { 10, 4, 0, 0 };
+    combo.m_element[ComboOptionsSlots::Width] = 160;
+    combo.m_element[ComboOptionsSlots::Height] = 20;
+    combo.m_element[ComboOptionsSlots::BackColor] = RGB(0xFF, 0xFF, 0xF0);
+    combo.m_element[ComboOptionsSlots::Label] = "Go to";
+    combo.m_element[ComboOptionsSlots::LabelSpace] = RECT { 6, 2, 0, 0 };
+    combo.m_element[ComboOptionsSlots::OpenAs] = 1;
     combo.m_element.m_vecRows = { "Home", "index.html", "", "About", "info/about.html?a=1&b=2", "O" };
 
     CLayoutBox imageLink = element("imagelink", ElementType::SimpleImageLink, 60);
-    imageLink.m_element.m_abFlag[0] = true;
-    imageLink.m_element.m_abFlag[1] = true;
-    imageLink.m_element.m_abFlag[2] = true;
-    imageLink.m_element.m_abFlag[3] = true;
-    imageLink.m_element.m_anValue[0] = 1;
-    imageLink.m_element.m_astrText[0] = picture;
-    imageLink.m_element.m_arcRect[0] = RECT { 6, 4, 20, 20 };
-    imageLink.m_element.m_anValue[3] = 1;
-    imageLink.m_element.m_anValue[4] = 1;
-    imageLink.m_element.m_anValue[5] = 1;
-    imageLink.m_element.m_astrText[3] = "A  caption";
-    imageLink.m_element.m_anValue[7] = 12;
-    imageLink.m_element.m_astrText[1] = "info/about.html";
-    imageLink.m_element.m_astrText[2] = "About \"us\"";
+    imageLink.m_element[ImageLinkSlots::Linked] = true;
+    imageLink.m_element[ImageLinkSlots::HasCaption] = true;
+    imageLink.m_element[ImageLinkSlots::NewWindow] = true;
+    imageLink.m_element[ImageLinkSlots::CustomSize] = true;
+    imageLink.m_element[ImageLinkSlots::Source] = 1;
+    imageLink.m_element[ImageLinkSlots::Picture] = picture;
+    imageLink.m_element[ImageLinkSlots::Place] = RECT { 6, 4, 20, 20 };
+    imageLink.m_element[ImageLinkSlots::Border] = 1;
+    imageLink.m_element[ImageLinkSlots::BorderStyle] = 1;
+    imageLink.m_element[ImageLinkSlots::CaptionPosition] = 1;
+    imageLink.m_element[ImageLinkSlots::Caption] = "A  caption";
+    imageLink.m_element[ImageLinkSlots::CaptionFontSize] = 12;
+    imageLink.m_element[ImageLinkSlots::Link] = "info/about.html";
+    imageLink.m_element[ImageLinkSlots::HoverText] = "About \"us\"";
 
     CLayoutBox bigList = element("biglist", ElementType::BigListBox, 150);
     bigList.m_element.m_arcRect[5] = RECT { 4, 2, 4, 2 };

@@ -2,6 +2,7 @@
 // backgrounds and the small boxes' title bars, written through the real
 // image generator: the rule names a picture, the picture is on disk, giflib
 // decodes it, and it holds the strip's colours.
+#include "model/box/slots/menu_slots.h"
 #include "tests/generator/element_writer_fixture.h"
 #include "tests/imaging/decoders.h"
 
@@ -42,10 +43,10 @@ CLayoutBox Menu(const CStripCase& c)
 {
     CLayoutBox box = Element(ElementType::Menu, "menu", 300, 30);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = c.m_bHorizontal;
-    data.m_anValue[5] = c.m_nStyle;
-    data.m_aclrColor[7] = kFirst;
-    data.m_aclrColor[5] = kSecond;
+    data[MenuSlots::Horizontal] = c.m_bHorizontal;
+    data[MenuSlots::Hover] = c.m_nStyle;
+    data[MenuSlots::HoverColor2] = kFirst;
+    data[MenuSlots::HoverColor3] = kSecond;
     data.m_vecRows = { "Home", "index.html", "", "About", "about.html", "" };
     return box;
 }

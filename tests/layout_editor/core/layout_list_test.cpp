@@ -2,6 +2,7 @@
 // broken into two lines and the colour each template is shown in.
 #include "layout_editor/core/layout_list_grid.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/advert_slots.h"
 #include "model/formats/layout_template_library.h"
 #include "tests/model/box_test_trees.h"
 
@@ -148,10 +149,10 @@ TEST(LayoutListEntries, MainColourByKind)
     EXPECT_EQ(TemplateMainColour(small), RGB(1, 2, 3));
 
     CLayoutBox advert = Leaf("a", 10, 10, {}, int32_t(ElementType::Advert));
-    advert.m_element.m_aclrColor[4] = RGB(100, 0, 0);
-    advert.m_element.m_aclrColor[5] = RGB(101, 0, 0);
-    advert.m_element.m_aclrColor[6] = RGB(0, 200, 0);
-    advert.m_element.m_aclrColor[7] = RGB(0, 0, 0);
+    advert.m_element[AdvertSlots::BackColor1] = RGB(100, 0, 0);
+    advert.m_element[AdvertSlots::BackColor2] = RGB(101, 0, 0);
+    advert.m_element[AdvertSlots::BackColor3] = RGB(0, 200, 0);
+    advert.m_element[AdvertSlots::BackColor4] = RGB(0, 0, 0);
     EXPECT_EQ(TemplateMainColour(advert), RGB(50, 50, 0));
 }
 
