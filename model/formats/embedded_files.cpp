@@ -1,6 +1,7 @@
 #include "model/formats/embedded_files.h"
 
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
 #include "model/files/folder_index.h"
@@ -43,7 +44,8 @@ constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
     { 1, 2, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Logo
     { 3, 3, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Advert
     { 5, 2, [](const CElementData& e) { return e.m_anValue[4] == 2; }, kPicture }, // Search Bar
-    { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; }, kPicture }, // Big Mixed Box
+    { 16, 3, [](const CElementData& e) { return e[BigMixedBoxSlots::ImageSource] == 10; },
+        kPicture }, // Big Mixed Box
     { 19, 0, [](const CElementData& e) { return e.m_anValue[0] == 1; }, kPicture }, // Simple Image Link
     { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; }, kPicture }, // Custom List
     { 23, 1, [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; },

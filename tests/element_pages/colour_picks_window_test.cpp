@@ -28,6 +28,10 @@
 #include "element_tool/core/page_pages.h"
 #include "generator/site_generator.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/support/gui/event_loop.h"
@@ -54,9 +58,9 @@ using tessellon_test::ReadFile;
 // Where a row's colour is kept.
 using StoredColour = COLORREF (*)(CProject& project, CLayoutBox& box);
 
-template <size_t I> COLORREF Slot(CProject&, CLayoutBox& box)
+template <CColorSlot Colour> COLORREF Slot(CProject&, CLayoutBox& box)
 {
-    return box.m_element.m_aclrColor[I];
+    return box.m_element[Colour];
 }
 COLORREF FontColour(CProject&, CLayoutBox& box)
 {
@@ -82,7 +86,7 @@ COLORREF PageColour(CProject& project, CLayoutBox&)
 // A shape with a title.
 void MixedTitle(CProject&, CLayoutBox& box)
 {
-    box.m_element.m_anValue[0] = 2;
+    box.m_element[BigMixedBoxSlots::Shape] = 2;
 }
 
 // One picker of a page: the kind of box that shows the page, the picker,
@@ -130,16 +134,20 @@ const CPickRow kPickRows[] = {
             box.m_element.m_astrText[0] = "Read more";
             box.m_element.m_anValue[3] = 1; // a link
         } },
-    { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<8> },
-    { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor, &Slot<0> },
-    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor, &Slot<0>, &MixedTitle },
-    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor, &Slot<2>,
+    { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<SmallBoxSlots::TextColor> },
+    { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor,
+        &Slot<BigTextBoxSlots::BigTitleColor> },
+    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor,
+        &Slot<BigMixedBoxSlots::TitleColor>, &MixedTitle },
+    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor,
+        &Slot<BigMixedBoxSlots::HoverColor>,
         [](CProject& project, CLayoutBox& box) {
             MixedTitle(project, box);
-            box.m_element.m_anValue[8] = 1; // the title is a link
-            box.m_element.m_anValue[9] = 3; // its colour changes under the mouse
+            box.m_element[BigMixedBoxSlots::LinkedParts] = 1; // the title is a link
+            box.m_element[BigMixedBoxSlots::HoverEffect] = 3; // its colour changes under the mouse
         } },
-    { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor, &Slot<1> },
+    { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor,
+        &Slot<BigTextBox2Slots::TitleColor> },
     { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor, &Slot<1> },
     { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor, &Slot<1>,
         [](CProject&, CLayoutBox& box) {
