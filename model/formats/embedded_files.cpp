@@ -33,7 +33,7 @@ constexpr int32_t kPictureBackground = 10;
 struct ElementFileSlot
 {
     int32_t kind;
-    int textSlot;
+    CTextSlot textSlot;
     bool (*inUse)(const CElementData& e);
     CopiedFileKind content;
 };
@@ -44,7 +44,8 @@ constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
     { 1, 2, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Logo
     { 3, 3, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Advert
     { 5, 2, [](const CElementData& e) { return e.m_anValue[4] == 2; }, kPicture }, // Search Bar
-    { 16, 3, [](const CElementData& e) { return e[BigMixedBoxSlots::ImageSource] == 10; },
+    { 16, BigMixedBoxSlots::ImageFile,
+        [](const CElementData& e) { return e[BigMixedBoxSlots::ImageSource] == 10; },
         kPicture }, // Big Mixed Box
     { 19, 0, [](const CElementData& e) { return e.m_anValue[0] == 1; }, kPicture }, // Simple Image Link
     { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; }, kPicture }, // Custom List
@@ -232,7 +233,7 @@ void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string
 const std::string* GetElementFileSlot(const CLayoutBox& box)
 {
     const ElementFileSlot* slot = FindElementFileSlot(box);
-    return slot ? &box.m_element.m_astrText[std::size_t(slot->textSlot)] : nullptr;
+    return slot ? &box.m_element[slot->textSlot] : nullptr;
 }
 
 std::string* GetElementFileSlot(CLayoutBox& box)
@@ -270,7 +271,7 @@ void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files)
 {
     if (const ElementFileSlot* slot = FindElementFileSlot(box)) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(box.m_element.m_astrText[std::size_t(slot->textSlot)], slot->content, file)) {
+        if (MakeEmbeddedFile(box.m_element[slot->textSlot], slot->content, file)) {
             files.push_back(std::move(file));
         }
     }
