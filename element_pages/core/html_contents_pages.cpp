@@ -121,22 +121,11 @@ CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const s
     } else if (type == kBigBoxTypes[1]) {
         index = 1;
     }
-    struct CEntryLook
-    {
-        CRectSlot m_place;
-        CFloatSlot m_size;
-        CValueSlot m_unit;
-    };
-    using namespace BigTextBoxSlots;
-    static constexpr CEntryLook kLooks[] = {
-        { BigTitlePlace, BigTitleSize, BigTitleSizeUnit },
-        { MiddleTitlePlace, MiddleTitleSize, MiddleTitleSizeUnit },
-        { ContentsPlace, ContentsSize, ContentsSizeUnit },
-    };
-    const CEntryLook& look = kLooks[index];
+    const BigTextBoxSlots::CEntrySlots& look = BigTextBoxSlots::Entries[index];
     CHtmlEditRequest request;
     request.m_clrBackground = EditorBackground(box);
-    request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data[Frame], &data[look.m_place] });
+    request.m_nContentWidth
+        = ContentWidth(box.m_nWidth, { &data[BigTextBoxSlots::Frame], &data[look.m_place] });
     request.m_nDefaultFontSize = PixelFontSize(data[look.m_size], data[look.m_unit]);
     return request;
 }

@@ -115,34 +115,16 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
     m_strStyle += name + " .box{ position:relative; margin:0;"
         + MakeCssPadding(padding.left, padding.top, padding.right, 0) + "}\r\n";
 
-    // Big title, middle title and contents: their class, and the slots of
-    // their look.
-    struct CTextClass
-    {
-        const char* m_pClass;
-        CRectSlot m_place;
-        CTextSlot m_font;
-        CFloatSlot m_size;
-        CValueSlot m_unit;
-        CValueSlot m_weight;
-        CColorSlot m_colour;
-    };
-    using namespace BigTextBoxSlots;
-    static constexpr std::array<CTextClass, 3> kClasses = { {
-        { "btt", BigTitlePlace, BigTitleFont, BigTitleSize, BigTitleSizeUnit, BigTitleWeight, BigTitleColor },
-        { "mtt", MiddleTitlePlace, MiddleTitleFont, MiddleTitleSize, MiddleTitleSizeUnit, MiddleTitleWeight,
-            MiddleTitleColor },
-        { "cnts", ContentsPlace, ContentsFont, ContentsSize, ContentsSizeUnit, ContentsWeight,
-            ContentsColor },
-    } };
+    // The classes of the big title, the middle title and the contents.
+    static constexpr std::array<const char*, 3> kClasses = { "btt", "mtt", "cnts" };
     const int32_t lineHeight = data[BigTextBoxSlots::ContentsLineHeight];
     const int32_t letterSpacing = data[BigTextBoxSlots::ContentsLetterSpacing];
     for (size_t i = 0; i < kClasses.size(); ++i) {
-        const CTextClass& textClass = kClasses[i];
+        const BigTextBoxSlots::CEntrySlots& entry = BigTextBoxSlots::Entries[i];
         const bool contents = i == 2;
-        const RECT& offset = data[textClass.m_place];
+        const RECT& offset = data[entry.m_place];
         const int32_t align = offset.bottom;
-        std::string rule = name + " ." + textClass.m_pClass + "{";
+        std::string rule = name + " ." + kClasses[i] + "{";
         if (offset.left != 0 || offset.top != 0 || offset.right != 0) {
             rule += contents ? " position:relative;" : " position:relative; ";
             if (offset.top != 0) {
@@ -157,9 +139,9 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
                 rule += (right ? " right:" : " padding-right:") + Px(offset.right) + ";";
             }
         }
-        rule += MakeCssFontFamily(data[textClass.m_font])
-            + MakeCssFontSize(data[textClass.m_size], data[textClass.m_unit])
-            + MakeCssFontWeight(data[textClass.m_weight]) + MakeCssTextAlign(align);
+        rule += MakeCssFontFamily(data[entry.m_font])
+            + MakeCssFontSize(data[entry.m_size], data[entry.m_unit])
+            + MakeCssFontWeight(data[entry.m_weight]) + MakeCssTextAlign(align);
         if (contents) {
             if (lineHeight != 0) {
                 rule += MakeCssLineHeight(float(lineHeight), 1);
@@ -168,7 +150,7 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
                 rule += MakeCssLetterSpacing(letterSpacing);
             }
         }
-        m_strStyle += rule + " color:" + FormatCssColor(data[textClass.m_colour]) + "; margin:0;}\r\n";
+        m_strStyle += rule + " color:" + FormatCssColor(data[entry.m_colour]) + "; margin:0;}\r\n";
     }
     if (letterSpacing != 0) {
         m_strStyle += name + " br {letter-spacing:0;}\r\n";

@@ -101,6 +101,17 @@ bool HasSpacer(const RECT& spacer)
     return spacer.left > 0 || spacer.top > 0 || spacer.right > 0;
 }
 
+// The links of a linked part in the part's colour, and their hover effect.
+std::string PartLinkRules(const std::string& part, const CElementData& data, COLORREF colour)
+{
+    std::string rules = part + " a {text-decoration:none; " + MakeCssColor(colour) + "}\r\n";
+    const int32_t effect = data[BigMixedBoxSlots::HoverEffect];
+    if (effect > 0) {
+        rules += part + " a:hover {" + HoverEffect(effect, data[BigMixedBoxSlots::HoverColor]) + "}\r\n";
+    }
+    return rules;
+}
+
 } // namespace
 
 void CElementCodeGenerator::WriteMixedBoxStyle()
@@ -156,13 +167,7 @@ void CElementCodeGenerator::WriteMixedBoxTitleStyle()
                        : OffsetAndPadding(data[BigMixedBoxSlots::Shape], space);
     m_strStyle += rule + "}\r\n";
     if (TitleLinked(data[BigMixedBoxSlots::LinkedParts])) {
-        m_strStyle += name + " .ttl a {text-decoration:none; "
-            + MakeCssColor(data[BigMixedBoxSlots::TitleColor]) + "}\r\n";
-        if (data[BigMixedBoxSlots::HoverEffect] > 0) {
-            m_strStyle += name + " .ttl a:hover {"
-                + HoverEffect(data[BigMixedBoxSlots::HoverEffect], data[BigMixedBoxSlots::HoverColor])
-                + "}\r\n";
-        }
+        m_strStyle += PartLinkRules(name + " .ttl", data, data[BigMixedBoxSlots::TitleColor]);
     }
 }
 
@@ -186,13 +191,7 @@ void CElementCodeGenerator::WriteMixedBoxTextStyle()
         + OffsetAndPadding(layout, data[BigMixedBoxSlots::TextSpace]);
     m_strStyle += rule + "}\r\n";
     if (TextLinked(data[BigMixedBoxSlots::LinkedParts])) {
-        m_strStyle += name + " .txt a {text-decoration:none; "
-            + MakeCssColor(data[BigMixedBoxSlots::TextColor]) + "}\r\n";
-        if (data[BigMixedBoxSlots::HoverEffect] > 0) {
-            m_strStyle += name + " .txt a:hover {"
-                + HoverEffect(data[BigMixedBoxSlots::HoverEffect], data[BigMixedBoxSlots::HoverColor])
-                + "}\r\n";
-        }
+        m_strStyle += PartLinkRules(name + " .txt", data, data[BigMixedBoxSlots::TextColor]);
     }
 }
 

@@ -243,27 +243,19 @@ void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     data.m_vecRows = BigBoxSampleRows();
-    using namespace BigTextBoxSlots;
-    data[Frame] = RECT { 16, 12, 16, 0 };
-    data[BigTitleFont] = style.m_pszFont;
-    data[BigTitleSize] = 20;
-    data[BigTitleSizeUnit] = kPixels;
-    data[BigTitleWeight] = kBold;
-    data[BigTitleColor] = style.m_clrTitle;
-    data[BigTitlePlace].top = 8;
-    data[MiddleTitleFont] = style.m_pszFont;
-    data[MiddleTitleSize] = 15;
-    data[MiddleTitleSizeUnit] = kPixels;
-    data[MiddleTitleWeight] = kBold;
-    data[MiddleTitleColor] = style.m_clrTitle;
-    data[MiddleTitlePlace].top = 8;
-    data[ContentsFont] = style.m_pszFont;
-    data[ContentsSize] = 13;
-    data[ContentsSizeUnit] = kPixels;
-    data[ContentsWeight] = 0;
-    data[ContentsColor] = style.m_clrText;
-    data[ContentsPlace].top = 4;
-    data[ContentsLineHeight] = 19;
+    data[BigTextBoxSlots::Frame] = RECT { 16, 12, 16, 0 };
+    const float sizes[3] = { 20, 15, 13 };
+    const COLORREF colours[3] = { style.m_clrTitle, style.m_clrTitle, style.m_clrText };
+    for (size_t part = 0; part < 3; ++part) {
+        const BigTextBoxSlots::CEntrySlots& entry = BigTextBoxSlots::Entries[part];
+        data[entry.m_font] = style.m_pszFont;
+        data[entry.m_size] = sizes[part];
+        data[entry.m_unit] = kPixels;
+        data[entry.m_weight] = part < 2 ? kBold : 0;
+        data[entry.m_colour] = colours[part];
+        data[entry.m_place].top = part == 2 ? 4 : 8;
+    }
+    data[BigTextBoxSlots::ContentsLineHeight] = 19;
 }
 
 void FillMixedBox(CLayoutBox& box, const CTemplateStyle& style)

@@ -4,6 +4,8 @@
 
 #include "model/box/element_slots.h"
 
+#include <array>
+
 namespace BigTextBoxSlots {
 
 inline constexpr CValueSlot BigTitleSizeUnit { 1 };
@@ -35,5 +37,24 @@ inline constexpr CRectSlot Frame { 3 };
 inline constexpr CTextSlot BigTitleFont { 0 };
 inline constexpr CTextSlot MiddleTitleFont { 1 };
 inline constexpr CTextSlot ContentsFont { 2 };
+
+// The look of one kind of entry.
+struct CEntrySlots
+{
+    CTextSlot m_font;
+    CFloatSlot m_size;
+    CValueSlot m_unit;
+    CValueSlot m_weight;
+    CColorSlot m_colour;
+    CRectSlot m_place;
+};
+
+// Big title, middle title and contents, in this order.
+inline constexpr std::array<CEntrySlots, 3> Entries = { {
+    { BigTitleFont, BigTitleSize, BigTitleSizeUnit, BigTitleWeight, BigTitleColor, BigTitlePlace },
+    { MiddleTitleFont, MiddleTitleSize, MiddleTitleSizeUnit, MiddleTitleWeight, MiddleTitleColor,
+        MiddleTitlePlace },
+    { ContentsFont, ContentsSize, ContentsSizeUnit, ContentsWeight, ContentsColor, ContentsPlace },
+} };
 
 } // namespace BigTextBoxSlots
