@@ -6,7 +6,7 @@
 
 namespace BigMixedBoxSlots {
 
-inline constexpr CValueSlot Shape { 0 }; // 0..13
+inline constexpr CValueSlot Shape { 0 }; // how title, picture and text stand, 0..13
 inline constexpr CValueSlot TitleSizeUnit { 1 };
 inline constexpr CValueSlot TitleWeight { 2 };
 inline constexpr CValueSlot TitleAlign { 3 };
@@ -18,6 +18,7 @@ inline constexpr CValueSlot StockPicture { 7 }; // the stock picture's size, 0..
 inline constexpr CValueSlot LinkedParts { 8 }; // which of title, picture and text are links, 0..7
 inline constexpr CValueSlot HoverEffect { 9 };
 inline constexpr CValueSlot TextAlign { 10 }; // 0 follows the picture's side
+// The size of the placeholder picture of the custom size.
 inline constexpr CValueSlot CustomWidth { 11 };
 inline constexpr CValueSlot CustomHeight { 12 };
 

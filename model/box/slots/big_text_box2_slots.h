@@ -9,7 +9,7 @@ namespace BigTextBox2Slots {
 // The first-use contents are in; old table cells are brought to the
 // current form only while it is set.
 inline constexpr CFlagSlot HasContents { 0 };
-inline constexpr CFlagSlot CustomWidths { 1 }; // the column widths of ColumnWidths count
+inline constexpr CFlagSlot CustomWidths { 1 }; // the columns take the widths of ColumnWidths
 inline constexpr CFlagSlot PixelWidths { 2 }; // the custom widths are pixels, else percent
 inline constexpr CFlagSlot TableTitleHidden { 3 };
 
