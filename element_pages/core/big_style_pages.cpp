@@ -3,6 +3,7 @@
 #include "element_pages/core/big_style_pages.h"
 
 #include "element_tool/core/side_rows.h"
+#include "model/box/slots/big_text_box2_slots.h"
 
 namespace {
 
@@ -28,53 +29,60 @@ CBindingRow SizeRow(int id, CBoxField field)
 }
 
 // The four sides of a rectangle slot, left, top, right and bottom.
-template <size_t I> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
+template <CRectSlot Slot> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
 {
-    return { SlotRow(left, RowKind::IntEdit, RectSlot<I, &RECT::left>()),
-        SlotRow(top, RowKind::IntEdit, RectSlot<I, &RECT::top>()),
-        SlotRow(right, RowKind::IntEdit, RectSlot<I, &RECT::right>()),
-        SlotRow(bottom, RowKind::IntEdit, RectSlot<I, &RECT::bottom>()) };
+    return { SlotRow(left, RowKind::IntEdit, SlotField<Slot, &RECT::left>()),
+        SlotRow(top, RowKind::IntEdit, SlotField<Slot, &RECT::top>()),
+        SlotRow(right, RowKind::IntEdit, SlotField<Slot, &RECT::right>()),
+        SlotRow(bottom, RowKind::IntEdit, SlotField<Slot, &RECT::bottom>()) };
 }
 
 const std::array kShadeRows {
-    SlotRow(kShadeArrangement, RowKind::Choice, ValueSlot<0>(), kShadeArrangementItems),
-    SlotRow(kShadeTitleBackground, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kShadeFrameLeft, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
-    SlotRow(kShadeFrameTop, RowKind::IntEdit, RectSlot<3, &RECT::top>()),
-    SlotRow(kShadeFrameRight, RowKind::IntEdit, RectSlot<3, &RECT::right>()),
-    SlotRow(kShadeTitleColor, RowKind::Color, ColorSlot<1>()),
-    SizeRow(kShadeTitleSize, FloatSlot<0>()),
-    SlotRow(kShadeTitleUnit, RowKind::Choice, ValueSlot<2>(), kSizeUnitItems),
-    SlotRow(kShadeTitleWeight, RowKind::Choice, ValueSlot<3>(), kFontWeightItems),
-    SlotRow(kShadeTitleAlign, RowKind::Choice, ValueSlot<4>(), kTextAlignItems),
+    SlotRow(kShadeArrangement, RowKind::Choice, SlotField<BigTextBox2Slots::Arrangement>(),
+        kShadeArrangementItems),
+    SlotRow(kShadeTitleBackground, RowKind::Color, SlotField<BigTextBox2Slots::TitleBack>()),
+    SlotRow(kShadeFrameLeft, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::left>()),
+    SlotRow(kShadeFrameTop, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::top>()),
+    SlotRow(kShadeFrameRight, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::right>()),
+    SlotRow(kShadeTitleColor, RowKind::Color, SlotField<BigTextBox2Slots::TitleColor>()),
+    SizeRow(kShadeTitleSize, SlotField<BigTextBox2Slots::TitleSize>()),
+    SlotRow(kShadeTitleUnit, RowKind::Choice, SlotField<BigTextBox2Slots::TitleSizeUnit>(), kSizeUnitItems),
+    SlotRow(kShadeTitleWeight, RowKind::Choice, SlotField<BigTextBox2Slots::TitleWeight>(), kFontWeightItems),
+    SlotRow(kShadeTitleAlign, RowKind::Choice, SlotField<BigTextBox2Slots::TitleAlign>(), kTextAlignItems),
     SlotRow(kShadeFontColor, RowKind::Color, FontColorField()),
-    SlotRow(kShadeListStyle, RowKind::Choice, ValueSlot<5>(), kListStyleItems),
-    SizeRow(kShadeListSize, FloatSlot<1>()),
-    SlotRow(kShadeListUnit, RowKind::Choice, ValueSlot<7>(), kSizeUnitItems),
-    SlotRow(kShadeTableColor, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kShadeCellColor, RowKind::Color, ColorSlot<5>()),
-    SizeRow(kShadeTableSize, FloatSlot<2>()),
-    SlotRow(kShadeTableUnit, RowKind::Choice, ValueSlot<9>(), kSizeUnitItems),
-    SlotRow(kShadeBorderWidth, RowKind::IntEdit, RectSlot<3, &RECT::bottom>()),
-    SlotRow(kShadeBorderStyle, RowKind::Choice, ValueSlot<10>(), kBorderStyleItems),
-    SlotRow(kShadeBorderColor, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kShadeHeaderAlign, RowKind::Choice, ValueSlot<11>(), kTextAlignItems),
-    SlotRow(kShadeCellAlign, RowKind::Choice, ValueSlot<12>(), kTextAlignItems),
+    SlotRow(kShadeListStyle, RowKind::Choice, SlotField<BigTextBox2Slots::ListStyle>(), kListStyleItems),
+    SizeRow(kShadeListSize, SlotField<BigTextBox2Slots::ListSize>()),
+    SlotRow(kShadeListUnit, RowKind::Choice, SlotField<BigTextBox2Slots::ListSizeUnit>(), kSizeUnitItems),
+    SlotRow(kShadeTableColor, RowKind::Color, SlotField<BigTextBox2Slots::TableColor>()),
+    SlotRow(kShadeCellColor, RowKind::Color, SlotField<BigTextBox2Slots::CellColor>()),
+    SizeRow(kShadeTableSize, SlotField<BigTextBox2Slots::TableSize>()),
+    SlotRow(kShadeTableUnit, RowKind::Choice, SlotField<BigTextBox2Slots::TableSizeUnit>(), kSizeUnitItems),
+    SlotRow(kShadeBorderWidth, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::bottom>()),
+    SlotRow(
+        kShadeBorderStyle, RowKind::Choice, SlotField<BigTextBox2Slots::BorderStyle>(), kBorderStyleItems),
+    SlotRow(kShadeBorderColor, RowKind::Color, SlotField<BigTextBox2Slots::BorderColor>()),
+    SlotRow(
+        kShadeHeaderAlign, RowKind::Choice, SlotField<BigTextBox2Slots::TableTitleAlign>(), kTextAlignItems),
+    SlotRow(kShadeCellAlign, RowKind::Choice, SlotField<BigTextBox2Slots::CellAlign>(), kTextAlignItems),
 };
 
-const auto kShadeTitleSpace = SideRows<0>(kShadeTitleLeft, kShadeTitleTop, kShadeTitleRight, kShadeTitleBottom);
-const auto kShadeBodySpace = SideRows<1>(kShadeBodyLeft, kShadeBodyTop, kShadeBodyRight, kShadeBodyBottom);
-const auto kShadeLineSpace = SideRows<2>(kShadeLineLeft, kShadeLineTop, kShadeLineRight, kShadeLineBottom);
-const auto kShadeHeaderSpace
-    = SideRows<4>(kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom);
-const auto kShadeCellSpace = SideRows<5>(kShadeCellLeft, kShadeCellTop, kShadeCellRight, kShadeCellBottom);
+const auto kShadeTitleSpace = SideRows<BigTextBox2Slots::TitlePadding>(
+    kShadeTitleLeft, kShadeTitleTop, kShadeTitleRight, kShadeTitleBottom);
+const auto kShadeBodySpace = SideRows<BigTextBox2Slots::ListPadding>(
+    kShadeBodyLeft, kShadeBodyTop, kShadeBodyRight, kShadeBodyBottom);
+const auto kShadeLineSpace = SideRows<BigTextBox2Slots::LinePadding>(
+    kShadeLineLeft, kShadeLineTop, kShadeLineRight, kShadeLineBottom);
+const auto kShadeHeaderSpace = SideRows<BigTextBox2Slots::TableTitlePadding>(
+    kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom);
+const auto kShadeCellSpace = SideRows<BigTextBox2Slots::CellPadding>(
+    kShadeCellLeft, kShadeCellTop, kShadeCellRight, kShadeCellBottom);
 
 const auto kShadeTable = JoinRows(
     kShadeRows, kShadeTitleSpace, kShadeBodySpace, kShadeLineSpace, kShadeHeaderSpace, kShadeCellSpace);
 
 const CFontRow kShadeFonts[] = {
-    { kShadeListFont, TextSlot<0>() },
-    { kShadeTableFont, TextSlot<1>() },
+    { kShadeListFont, SlotField<BigTextBox2Slots::ListFont>() },
+    { kShadeTableFont, SlotField<BigTextBox2Slots::TableFont>() },
 };
 
 constexpr int kShadeListControls[] = { kShadeListFont, kShadeTitleColor, kShadeTitleSize, kShadeTitleUnit,
@@ -188,7 +196,7 @@ CBigShadeBoxPage::CBigShadeBoxPage(IControlSurface& surface, CPageContext& conte
 void CBigShadeBoxPage::UpdateRules()
 {
     // 0 and 1 show both parts, 2 the list only, any other the table only.
-    const int32_t arrangement = Data().m_anValue[0];
+    const int32_t arrangement = Data()[BigTextBox2Slots::Arrangement];
     const bool both = arrangement == 0 || arrangement == 1;
     for (int id : kShadeListControls) {
         m_surface.Enable(id, both || arrangement == 2);

@@ -2,6 +2,7 @@
 
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_text_box_slots.h"
 
 namespace {
 
@@ -120,11 +121,12 @@ CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const s
     } else if (type == kBigBoxTypes[1]) {
         index = 1;
     }
-    static constexpr size_t kUnitSlot[] = { 1, 4, 7 };
+    const BigTextBoxSlots::CEntrySlots& look = BigTextBoxSlots::Entries[index];
     CHtmlEditRequest request;
     request.m_clrBackground = EditorBackground(box);
-    request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[3], &data.m_arcRect[index] });
-    request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[index], data.m_anValue[kUnitSlot[index]]);
+    request.m_nContentWidth
+        = ContentWidth(box.m_nWidth, { &data[BigTextBoxSlots::Frame], &data[look.m_place] });
+    request.m_nDefaultFontSize = PixelFontSize(data[look.m_size], data[look.m_unit]);
     return request;
 }
 

@@ -6,6 +6,9 @@
 #include "element_pages/core/menu_rows.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/comment_line_slots.h"
 #include "model/box/slots/image_link_slots.h"
@@ -13,6 +16,7 @@
 #include "model/box/slots/menu_slots.h"
 #include "model/box/slots/quick_link_slots.h"
 #include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
 #include "model/text/colour_shades.h"
 #include "model/text/colour_text.h"
@@ -222,28 +226,28 @@ template <int32_t Preset, int32_t TextType> void FillSmallBox(CLayoutBox& box, c
     CElementData& data = box.m_element;
     box.InitBoxFirstUseDefaults();
     box.PutBoxFirstContents();
-    data.m_aclrColor[0] = style.m_clrAccent;
-    data.m_aclrColor[1] = style.m_clrSide;
+    data[SmallBoxSlots::ThemeColor1] = style.m_clrAccent;
+    data[SmallBoxSlots::ThemeColor2] = style.m_clrSide;
     ApplyBoxThemePreset(box, Preset);
     // The shade presets write the title in the side colour shaded by 40 on
     // the accent shaded by 40, which few could read: the templates write it
     // in the menu's text colour on the accent shaded by half as much.
-    if (data.m_aclrColor[4] == ShadeColor(style.m_clrSide, 40)) {
-        data.m_aclrColor[4] = style.m_clrMenuText;
-        data.m_aclrColor[5] = ShadeColor(style.m_clrAccent, 20);
+    if (data[SmallBoxSlots::TitleColor] == ShadeColor(style.m_clrSide, 40)) {
+        data[SmallBoxSlots::TitleColor] = style.m_clrMenuText;
+        data[SmallBoxSlots::TitleBack1] = ShadeColor(style.m_clrAccent, 20);
     }
     if constexpr (TextType != 0) {
         ChangeBoxTextType(data, TextType);
         ResetBoxTextPart(box);
     }
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_anValue[5] = 26; // title height
-    data.m_afValue[0] = 14;
-    data.m_arcRect[0].left = 8;
-    data.m_arcRect[0].top = 5;
-    data.m_arcRect[1] = RECT { 8, 8, 8, 8 };
-    data.m_afValue[2] = 12;
-    data.m_arcRect[3].top = kPixels;
+    data[SmallBoxSlots::Font] = style.m_pszFont;
+    data[SmallBoxSlots::TitleHeight] = 26;
+    data[SmallBoxSlots::TitleSize] = 14;
+    data[SmallBoxSlots::TitleSpaces].left = 8;
+    data[SmallBoxSlots::TitleSpaces].top = 5;
+    data[SmallBoxSlots::TextSpace] = RECT { 8, 8, 8, 8 };
+    data[SmallBoxSlots::PartSize] = 12;
+    data[SmallBoxSlots::PartLook].top = kPixels;
 }
 
 void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
@@ -251,41 +255,43 @@ void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     data.m_vecRows = BigBoxSampleRows();
-    data.m_arcRect[3] = RECT { 16, 12, 16, 0 };
+    data[BigTextBoxSlots::Frame] = RECT { 16, 12, 16, 0 };
     const float sizes[3] = { 20, 15, 13 };
     const COLORREF colours[3] = { style.m_clrTitle, style.m_clrTitle, style.m_clrText };
     for (size_t part = 0; part < 3; ++part) {
-        data.m_astrText[part] = style.m_pszFont;
-        data.m_afValue[part] = sizes[part];
-        data.m_anValue[part * 3 + 1] = kPixels;
-        data.m_anValue[part * 3 + 2] = part < 2 ? kBold : 0;
-        data.m_aclrColor[part] = colours[part];
-        data.m_arcRect[part].top = part == 2 ? 4 : 8;
+        const BigTextBoxSlots::CEntrySlots& entry = BigTextBoxSlots::Entries[part];
+        data[entry.m_font] = style.m_pszFont;
+        data[entry.m_size] = sizes[part];
+        data[entry.m_unit] = kPixels;
+        data[entry.m_weight] = part < 2 ? kBold : 0;
+        data[entry.m_colour] = colours[part];
+        data[entry.m_place].top = part == 2 ? 4 : 8;
     }
-    data.m_anValue[14] = 19; // line height
+    data[BigTextBoxSlots::ContentsLineHeight] = 19;
 }
 
 void FillMixedBox(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = 3; // picture at the left, then title and text
-    data.m_anValue[7] = 5; // the stock picture of 120 x 80
-    data.m_astrText[2] = "Picture and text";
-    data.m_astrText[4] = "A picture beside a title and a few lines of text. Change all three on the "
-                         "Contents tab.";
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_astrText[1] = style.m_pszFont;
-    data.m_afValue[0] = 16;
-    data.m_anValue[1] = kPixels;
-    data.m_anValue[2] = kBold;
-    data.m_afValue[1] = 13;
-    data.m_anValue[4] = kPixels;
-    data.m_aclrColor[0] = style.m_clrTitle;
-    data.m_aclrColor[1] = style.m_clrText;
-    data.m_arcRect[2] = RECT { 12, 12, 12, 12 };
-    data.m_arcRect[1] = RECT { 0, 12, 12, 4 };
-    data.m_arcRect[3] = RECT { 0, 0, 12, 0 };
+    data[BigMixedBoxSlots::Shape] = 3; // picture at the left, then title and text
+    data[BigMixedBoxSlots::StockPicture] = 5; // the stock picture of 120 x 80
+    data[BigMixedBoxSlots::Title] = "Picture and text";
+    data[BigMixedBoxSlots::Text]
+        = "A picture beside a title and a few lines of text. Change all three on the "
+          "Contents tab.";
+    data[BigMixedBoxSlots::TitleFont] = style.m_pszFont;
+    data[BigMixedBoxSlots::TextFont] = style.m_pszFont;
+    data[BigMixedBoxSlots::TitleSize] = 16;
+    data[BigMixedBoxSlots::TitleSizeUnit] = kPixels;
+    data[BigMixedBoxSlots::TitleWeight] = kBold;
+    data[BigMixedBoxSlots::TextSize] = 13;
+    data[BigMixedBoxSlots::TextSizeUnit] = kPixels;
+    data[BigMixedBoxSlots::TitleColor] = style.m_clrTitle;
+    data[BigMixedBoxSlots::TextColor] = style.m_clrText;
+    data[BigMixedBoxSlots::ImageSpace] = RECT { 12, 12, 12, 12 };
+    data[BigMixedBoxSlots::TitleSpace] = RECT { 0, 12, 12, 4 };
+    data[BigMixedBoxSlots::TextSpace] = RECT { 0, 0, 12, 0 };
     InitMixedBoxPictureSize(data);
 }
 
@@ -294,27 +300,27 @@ void FillListAndTableBox(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     PutBigShadeSamples(data);
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_astrText[1] = style.m_pszFont;
+    data[BigTextBox2Slots::ListFont] = style.m_pszFont;
+    data[BigTextBox2Slots::TableFont] = style.m_pszFont;
     // The list's title and the table's title row stand on the accent in the
     // menu's text colour; the cells in the text colour.
-    data.m_aclrColor[0] = style.m_clrAccent;
-    data.m_aclrColor[1] = style.m_clrMenuText;
-    data.m_aclrColor[2] = style.m_clrMenuText;
-    data.m_aclrColor[4] = style.m_clrAccent;
-    data.m_aclrColor[5] = style.m_clrText;
-    data.m_afValue[0] = 15;
-    data.m_anValue[2] = kPixels;
-    data.m_afValue[1] = 13;
-    data.m_anValue[7] = kPixels;
-    data.m_afValue[2] = 12;
-    data.m_anValue[9] = kPixels;
-    data.m_anValue[5] = 1; // "disc"
-    data.m_anValue[10] = 1; // "solid"
-    data.m_arcRect[0] = RECT { 8, 4, 8, 4 };
-    data.m_arcRect[2] = RECT { 0, 2, 0, 2 };
-    data.m_arcRect[3] = RECT { 12, 12, 12, 1 };
-    data.m_arcRect[5] = RECT { 4, 2, 4, 2 };
+    data[BigTextBox2Slots::TitleBack] = style.m_clrAccent;
+    data[BigTextBox2Slots::TitleColor] = style.m_clrMenuText;
+    data[BigTextBox2Slots::TableColor] = style.m_clrMenuText;
+    data[BigTextBox2Slots::BorderColor] = style.m_clrAccent;
+    data[BigTextBox2Slots::CellColor] = style.m_clrText;
+    data[BigTextBox2Slots::TitleSize] = 15;
+    data[BigTextBox2Slots::TitleSizeUnit] = kPixels;
+    data[BigTextBox2Slots::ListSize] = 13;
+    data[BigTextBox2Slots::ListSizeUnit] = kPixels;
+    data[BigTextBox2Slots::TableSize] = 12;
+    data[BigTextBox2Slots::TableSizeUnit] = kPixels;
+    data[BigTextBox2Slots::ListStyle] = 1; // "disc"
+    data[BigTextBox2Slots::BorderStyle] = 1; // "solid"
+    data[BigTextBox2Slots::TitlePadding] = RECT { 8, 4, 8, 4 };
+    data[BigTextBox2Slots::LinePadding] = RECT { 0, 2, 0, 2 };
+    data[BigTextBox2Slots::Frame] = RECT { 12, 12, 12, 1 };
+    data[BigTextBox2Slots::CellPadding] = RECT { 4, 2, 4, 2 };
 }
 
 void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)

@@ -3,6 +3,7 @@
 #include "model/box/box_geometry.h"
 #include "model/box/element_type.h"
 #include "model/box/slots/menu_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/text/colour_shades.h"
 
 #include <png.h>
@@ -146,16 +147,16 @@ bool IsSmallBox(const CLayoutBox& box)
 int DrawSmallBoxTitle(CThumbnailCanvas& canvas, const CLayoutBox& box, const RECT& inner)
 {
     const CElementData& data = box.m_element;
-    const int32_t style = data.m_anValue[1];
+    const int32_t style = data[SmallBoxSlots::TitleStyle];
     const int height = inner.bottom - inner.top;
     if (style == 0 || box.m_nHeight <= 0) {
         return inner.top;
     }
-    const int bar
-        = std::clamp(int(std::lround(double(data.m_anValue[5]) * height / box.m_nHeight)), 3, height / 2);
+    const int bar = std::clamp(
+        int(std::lround(double(data[SmallBoxSlots::TitleHeight]) * height / box.m_nHeight)), 3, height / 2);
     COLORREF back = FillColour(box);
     if (style == 3 || style >= 6) {
-        back = data.m_aclrColor[5];
+        back = data[SmallBoxSlots::TitleBack1];
         canvas.Fill(RECT { inner.left, inner.top, inner.right, inner.top + bar }, back);
     }
     const int y = inner.top + (bar - 1) / 2;

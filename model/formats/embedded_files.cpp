@@ -2,6 +2,7 @@
 
 #include "model/box/layout_box.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/image_link_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/search_bar_slots.h"
@@ -49,7 +50,9 @@ constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
         kPicture }, // Advert
     { 5, SearchBarSlots::ButtonImage,
         [](const CElementData& e) { return e[SearchBarSlots::ButtonKind] == 2; }, kPicture }, // Search Bar
-    { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; }, kPicture }, // Big Mixed Box
+    { 16, BigMixedBoxSlots::ImageFile,
+        [](const CElementData& e) { return e[BigMixedBoxSlots::ImageSource] == 10; },
+        kPicture }, // Big Mixed Box
     { 19, ImageLinkSlots::Picture, [](const CElementData& e) { return e[ImageLinkSlots::Source] == 1; },
         kPicture }, // Simple Image Link
     { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; }, kPicture }, // Custom List

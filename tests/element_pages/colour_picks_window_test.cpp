@@ -29,6 +29,9 @@
 #include "generator/site_generator.h"
 #include "model/box/element_type.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/comment_line_slots.h"
 #include "model/box/slots/image_link_slots.h"
@@ -36,6 +39,7 @@
 #include "model/box/slots/menu_slots.h"
 #include "model/box/slots/quick_link_slots.h"
 #include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/model/box_test_trees.h"
@@ -91,7 +95,7 @@ COLORREF PageColour(CProject& project, CLayoutBox&)
 // A shape with a title.
 void MixedTitle(CProject&, CLayoutBox& box)
 {
-    box.m_element.m_anValue[0] = 2;
+    box.m_element[BigMixedBoxSlots::Shape] = 2;
 }
 
 // One picker of a page: the kind of box that shows the page, the picker,
@@ -142,18 +146,24 @@ const CPickRow kPickRows[] = {
             box.m_element[CommentLineSlots::Text] = "Read more";
             box.m_element[CommentLineSlots::Type] = 1; // a link
         } },
-    { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<8> },
-    { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor, &Slot<0> },
-    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor, &Slot<0>, &MixedTitle },
-    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor, &Slot<2>,
+    { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<SmallBoxSlots::TextColor> },
+    { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor,
+        &Slot<BigTextBoxSlots::BigTitleColor> },
+    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor,
+        &Slot<BigMixedBoxSlots::TitleColor>, &MixedTitle },
+    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor,
+        &Slot<BigMixedBoxSlots::HoverColor>,
         [](CProject& project, CLayoutBox& box) {
             MixedTitle(project, box);
-            box.m_element.m_anValue[8] = 1; // the title is a link
-            box.m_element.m_anValue[9] = 3; // its colour changes under the mouse
+            box.m_element[BigMixedBoxSlots::LinkedParts] = 1; // the title is a link
+            box.m_element[BigMixedBoxSlots::HoverEffect] = 3; // its colour changes under the mouse
         } },
-    { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor, &Slot<1> },
-    { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor, &Slot<ComboOptionsSlots::TextColor> },
-    { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor, &Slot<ImageLinkSlots::CaptionColor>,
+    { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor,
+        &Slot<BigTextBox2Slots::TitleColor> },
+    { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor,
+        &Slot<ComboOptionsSlots::TextColor> },
+    { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor,
+        &Slot<ImageLinkSlots::CaptionColor>,
         [](CProject&, CLayoutBox& box) {
             box.m_element[ImageLinkSlots::HasCaption] = true; // with a caption
             box.m_element[ImageLinkSlots::Caption] = "Caption";

@@ -23,6 +23,7 @@
 #include "html_editor/html_editor.h"
 #include "model/box/slots/advert_slots.h"
 #include "model/box/slots/logo_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -273,7 +274,7 @@ TEST_F(ElementPagesWindow, ABoxTextTypeResetShowsTheNewContentsOnTheContentsTab)
     // "Left Image Type II", answered Yes: the sample of that type.
     m_prompter.Push(PromptAnswer::Yes);
     ChooseItem(surface, kBoxTextType, 7);
-    EXPECT_EQ(box.m_element.m_anValue[4], 7);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::TextType], 7);
     ASSERT_EQ(box.m_element.m_vecRows.size(), 6u);
     EXPECT_TRUE(surface->Find(kBoxPartLeft)->IsEnabled());
     Shoot("box_type_changed");

@@ -4,6 +4,7 @@
 // colours and rules.
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/custom_list_page.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "model/text/css_text.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
@@ -24,12 +25,12 @@ TEST_F(BigMixedBoxPage, ShapesSetAlignmentsAndEnabling)
     m_page->Load(&m_box);
     for (int shape = 0; shape < 14; ++shape) {
         SCOPED_TRACE(shape);
-        m_box.m_element.m_anValue[10] = 3;
+        m_box.m_element[BigMixedBoxSlots::TextAlign] = 3;
         Choose(m_surface, *m_page, kMixedShape, shape);
-        EXPECT_EQ(m_box.m_element.m_anValue[0], shape);
-        EXPECT_EQ(m_box.m_element.m_anValue[3], expectedAlign[shape]);
+        EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::Shape], shape);
+        EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::TitleAlign], expectedAlign[shape]);
         EXPECT_EQ(m_surface.GetSelection(kMixedTitleAlign), expectedAlign[shape]);
-        EXPECT_EQ(m_box.m_element.m_anValue[10], 0);
+        EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::TextAlign], 0);
         const bool title = !(shape == 0 || shape == 4 || shape == 8 || shape == 11);
         const bool text = !(shape == 1 || shape == 5);
         EXPECT_EQ(m_surface.IsEnabled(kMixedTitleFont), title);
@@ -39,11 +40,11 @@ TEST_F(BigMixedBoxPage, ShapesSetAlignmentsAndEnabling)
         EXPECT_TRUE(m_surface.IsEnabled(kMixedTextAlign));
     }
     // A load shows the stored alignments; only a new shape resets them.
-    m_box.m_element.m_anValue[3] = 4;
-    m_box.m_element.m_anValue[10] = 1;
+    m_box.m_element[BigMixedBoxSlots::TitleAlign] = 4;
+    m_box.m_element[BigMixedBoxSlots::TextAlign] = 1;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetSelection(kMixedTitleAlign), 4);
-    EXPECT_EQ(m_box.m_element.m_anValue[3], 4);
+    EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::TitleAlign], 4);
 }
 
 class BigMixedBoxContents : public CElementPageFixture
@@ -61,11 +62,11 @@ TEST_F(BigMixedBoxContents, CustomSizeStartsAtOneHundred)
     };
     const CCase cases[] = { { 0, 0, 100, 100 }, { 0, 60, 100, 100 }, { 60, -2, 100, 100 }, { 60, 70, 60, 70 } };
     for (const CCase& c : cases) {
-        m_box.m_element.m_anValue[11] = c.m_nWidth;
-        m_box.m_element.m_anValue[12] = c.m_nHeight;
+        m_box.m_element[BigMixedBoxSlots::CustomWidth] = c.m_nWidth;
+        m_box.m_element[BigMixedBoxSlots::CustomHeight] = c.m_nHeight;
         m_page->Load(&m_box);
-        EXPECT_EQ(m_box.m_element.m_anValue[11], c.m_nWidthAfter);
-        EXPECT_EQ(m_box.m_element.m_anValue[12], c.m_nHeightAfter);
+        EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::CustomWidth], c.m_nWidthAfter);
+        EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::CustomHeight], c.m_nHeightAfter);
         EXPECT_EQ(m_surface.GetText(kMixedWidth), FormatInt(c.m_nWidthAfter));
     }
 }
@@ -81,7 +82,7 @@ TEST_F(BigMixedBoxContents, NewBoxAndTheEnablingRules)
     Choose(m_surface, *m_page, kMixedTemplateSize, kMixedCustomSize);
     EXPECT_TRUE(m_surface.IsEnabled(kMixedWidth));
     Tick(m_surface, *m_page, kMixedCustom, true);
-    EXPECT_EQ(m_box.m_element.m_anValue[6], 10);
+    EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::ImageSource], 10);
     EXPECT_FALSE(m_surface.IsEnabled(kMixedWidth));
     EXPECT_TRUE(m_surface.IsEnabled(kMixedPath));
     EXPECT_FALSE(m_surface.IsEnabled(kMixedTemplateSize));
@@ -93,10 +94,10 @@ TEST_F(BigMixedBoxContents, NewBoxAndTheEnablingRules)
     for (int id : { kMixedLink, kMixedHover, kMixedHoverColor }) {
         EXPECT_FALSE(m_surface.IsEnabled(id)) << id;
     }
-    EXPECT_EQ(m_box.m_element.m_anValue[9], 3);
+    EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::HoverEffect], 3);
 
     // Shapes without text disable the text.
-    m_box.m_element.m_anValue[0] = 5;
+    m_box.m_element[BigMixedBoxSlots::Shape] = 5;
     m_page->Load(&m_box);
     EXPECT_FALSE(m_surface.IsEnabled(kMixedText));
     EXPECT_FALSE(m_surface.IsEnabled(kMixedAdvancedEdit));
@@ -104,8 +105,8 @@ TEST_F(BigMixedBoxContents, NewBoxAndTheEnablingRules)
 
 TEST_F(BigMixedBoxContents, AnySourceButZeroIsTheUsersFileThroughout)
 {
-    m_box.m_element.m_anValue[6] = 3;
-    m_box.m_element.m_anValue[7] = kMixedCustomSize;
+    m_box.m_element[BigMixedBoxSlots::ImageSource] = 3;
+    m_box.m_element[BigMixedBoxSlots::StockPicture] = kMixedCustomSize;
     m_page->Load(&m_box);
     EXPECT_TRUE(m_surface.IsChecked(kMixedCustom));
     EXPECT_FALSE(m_surface.IsChecked(kMixedTemplate));
@@ -113,19 +114,19 @@ TEST_F(BigMixedBoxContents, AnySourceButZeroIsTheUsersFileThroughout)
     EXPECT_TRUE(m_surface.IsEnabled(kMixedPath));
     EXPECT_FALSE(m_surface.IsEnabled(kMixedTemplateSize));
     EXPECT_FALSE(m_surface.IsEnabled(kMixedWidth));
-    EXPECT_EQ(m_box.m_element.m_anValue[6], 3);
+    EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::ImageSource], 3);
 }
 
 TEST_F(BigMixedBoxContents, AdvancedEditOpensAtTheTextWidth)
 {
     m_box.m_nWidth = 400;
-    m_box.m_element.m_arcRect[3] = RECT { 10, 0, 12, 0 };
-    m_box.m_element.m_arcRect[0] = RECT { 5, 0, 7, 0 };
-    m_box.m_element.m_anValue[4] = 1;
-    m_box.m_element.m_afValue[1] = 14.5f;
+    m_box.m_element[BigMixedBoxSlots::TextSpace] = RECT { 10, 0, 12, 0 };
+    m_box.m_element[BigMixedBoxSlots::Spacer] = RECT { 5, 0, 7, 0 };
+    m_box.m_element[BigMixedBoxSlots::TextSizeUnit] = 1;
+    m_box.m_element[BigMixedBoxSlots::TextSize] = 14.5f;
     m_box.m_background.m_nKind = 2;
     m_box.m_background.m_clrGradient1 = RGB(240, 200, 10);
-    m_box.m_element.m_astrText[4] = "<b>old</b>";
+    m_box.m_element[BigMixedBoxSlots::Text] = "<b>old</b>";
     m_page->Load(&m_box);
 
     m_optHtmlAnswer = std::nullopt;
@@ -136,16 +137,16 @@ TEST_F(BigMixedBoxContents, AdvancedEditOpensAtTheTextWidth)
     EXPECT_EQ(request.m_nContentWidth, 366);
     EXPECT_EQ(request.m_clrBackground, RGB(240, 200, 10));
     EXPECT_EQ(request.m_nDefaultFontSize, 14);
-    EXPECT_EQ(m_box.m_element.m_astrText[4], "<b>old</b>");
+    EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::Text], "<b>old</b>");
 
     m_box.m_nWidth = 20;
-    m_box.m_element.m_anValue[4] = 2;
+    m_box.m_element[BigMixedBoxSlots::TextSizeUnit] = 2;
     m_optHtmlAnswer = "<i>new</i>";
     m_page->OnClick(kMixedAdvancedEdit);
     ASSERT_EQ(m_vecHtmlRequests.size(), 2u);
     EXPECT_EQ(m_vecHtmlRequests[1].m_nContentWidth, 1);
     EXPECT_EQ(m_vecHtmlRequests[1].m_nDefaultFontSize, std::nullopt);
-    EXPECT_EQ(m_box.m_element.m_astrText[4], "<i>new</i>");
+    EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::Text], "<i>new</i>");
     EXPECT_EQ(m_surface.GetText(kMixedText), "<i>new</i>");
 }
 

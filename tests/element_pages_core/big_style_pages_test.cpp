@@ -4,6 +4,7 @@
 #include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/rich_hover_page.h"
 #include "element_tool/core/common_page.h"
+#include "model/box/slots/big_text_box2_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/list_style_names.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
@@ -208,9 +209,9 @@ TEST_F(BigShadeBoxPage, ArrangementEnablesThePartsShown)
         { 3, 3, false, true }, { 7, -1, false, true }, { -1, -1, false, true } };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nStored);
-        m_box.m_element.m_anValue[0] = c.m_nStored;
+        m_box.m_element[BigTextBox2Slots::Arrangement] = c.m_nStored;
         m_page->Load(&m_box);
-        EXPECT_EQ(m_box.m_element.m_anValue[0], c.m_nStored);
+        EXPECT_EQ(m_box.m_element[BigTextBox2Slots::Arrangement], c.m_nStored);
         EXPECT_EQ(m_surface.GetSelection(kShadeArrangement), c.m_nShown);
         for (int id : { kShadeListFont, kShadeTitleColor, kShadeTitleSize, kShadeTitleLeft, kShadeLineBottom,
                  kShadeListStyle, kShadeListUnit }) {
@@ -226,7 +227,7 @@ TEST_F(BigShadeBoxPage, ArrangementEnablesThePartsShown)
     }
     // A choice stores its index and applies at once.
     Choose(m_surface, *m_page, kShadeArrangement, 2);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], 2);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::Arrangement], 2);
     EXPECT_FALSE(m_surface.IsEnabled(kShadeFrameLeft));
     EXPECT_TRUE(m_surface.IsEnabled(kShadeListFont));
     Choose(m_surface, *m_page, kShadeArrangement, 0);
@@ -251,24 +252,24 @@ TEST_F(BigShadeBoxPage, FontColourNotSetKeepsTheColour)
 
 TEST_F(BigShadeBoxPage, NonNumbersAndBorderStyles)
 {
-    m_box.m_element.m_arcRect[0].left = 9;
-    m_box.m_element.m_afValue[0] = 12.25f;
+    m_box.m_element[BigTextBox2Slots::TitlePadding].left = 9;
+    m_box.m_element[BigTextBox2Slots::TitleSize] = 12.25f;
     m_page->Load(&m_box);
     // A size is kept as its edit shows it.
     EXPECT_EQ(m_surface.GetText(kShadeTitleSize), "12.2");
-    EXPECT_FLOAT_EQ(m_box.m_element.m_afValue[0], 12.2f);
+    EXPECT_FLOAT_EQ(m_box.m_element[BigTextBox2Slots::TitleSize], 12.2f);
     Type(m_surface, *m_page, kShadeTitleLeft, "abc");
-    EXPECT_EQ(m_box.m_element.m_arcRect[0].left, 0);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::TitlePadding].left, 0);
     Type(m_surface, *m_page, kShadeTitleSize, "abc");
-    EXPECT_EQ(m_box.m_element.m_afValue[0], 0.0f);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::TitleSize], 0.0f);
     EXPECT_EQ(m_surface.GetText(kShadeTitleSize), "0");
-    m_box.m_element.m_afValue[1] = 8.0f;
+    m_box.m_element[BigTextBox2Slots::ListSize] = 8.0f;
     Type(m_surface, *m_page, kShadeListSize, "inf");
-    EXPECT_EQ(m_box.m_element.m_afValue[1], 0.0f);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::ListSize], 0.0f);
     Choose(m_surface, *m_page, kShadeBorderStyle, 4);
-    EXPECT_EQ(m_box.m_element.m_anValue[10], 4);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::BorderStyle], 4);
     Choose(m_surface, *m_page, kShadeBorderStyle, 3);
-    EXPECT_EQ(m_box.m_element.m_anValue[10], 3);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::BorderStyle], 3);
     EXPECT_EQ(m_surface.Items(kShadeArrangement).size(), 4u);
     EXPECT_EQ(m_surface.Items(kShadeListStyle).size(), 21u);
 }

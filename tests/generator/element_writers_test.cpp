@@ -12,6 +12,7 @@
 #include "model/box/slots/menu_slots.h"
 #include "model/box/slots/quick_link_slots.h"
 #include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
@@ -895,22 +896,22 @@ CLayoutBox SmallBox(int title, int link, int body, bool contents)
     CLayoutBox box = Element(ElementType::SmallBold, "sm", 200, 150);
     box.m_border.m_rcWidth = RECT { 1, 1, 1, 1 };
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = contents;
-    data.m_anValue[1] = title;
-    data.m_anValue[3] = link;
-    data.m_anValue[4] = body;
-    data.m_anValue[5] = 24;
-    data.m_aclrColor[2] = RGB(0x22, 0x00, 0x00);
-    data.m_aclrColor[4] = RGB(0x44, 0x00, 0x00);
-    data.m_aclrColor[5] = RGB(0x55, 0x00, 0x00);
-    data.m_aclrColor[6] = RGB(0x66, 0x00, 0x00);
-    data.m_aclrColor[8] = RGB(0x88, 0x00, 0x00);
-    data.m_arcRect[0] = RECT { 6, 4, 8, 5 };
-    data.m_arcRect[1] = RECT { 5, 5, 5, 5 };
-    data.m_arcRect[5] = RECT { 1, 7, 3, 2 };
-    data.m_astrText[1] = "News & \"more\"";
-    data.m_astrText[2] = "all";
-    data.m_astrText[3] = "news.html?a=1&b=2";
+    data[SmallBoxSlots::HasContents] = contents;
+    data[SmallBoxSlots::TitleStyle] = title;
+    data[SmallBoxSlots::TitleLink] = link;
+    data[SmallBoxSlots::TextType] = body;
+    data[SmallBoxSlots::TitleHeight] = 24;
+    data[SmallBoxSlots::LinkColor] = RGB(0x22, 0x00, 0x00);
+    data[SmallBoxSlots::TitleColor] = RGB(0x44, 0x00, 0x00);
+    data[SmallBoxSlots::TitleBack1] = RGB(0x55, 0x00, 0x00);
+    data[SmallBoxSlots::PartColor] = RGB(0x66, 0x00, 0x00);
+    data[SmallBoxSlots::TextColor] = RGB(0x88, 0x00, 0x00);
+    data[SmallBoxSlots::TitleSpaces] = RECT { 6, 4, 8, 5 };
+    data[SmallBoxSlots::TextSpace] = RECT { 5, 5, 5, 5 };
+    data[SmallBoxSlots::ListSymbol] = RECT { 1, 7, 3, 2 };
+    data[SmallBoxSlots::Title] = "News & \"more\"";
+    data[SmallBoxSlots::LinkText] = "all";
+    data[SmallBoxSlots::LinkTarget] = "news.html?a=1&b=2";
     data.m_vecRows = { "Heading", "", "One", "one.html", "Two", "", "Three", "three.html" };
     return box;
 }
@@ -942,7 +943,7 @@ const CGoldenCase kSmallBoxCases[] = {
     { "UserListWithSymbolsAndLowerBar",
         [](const auto&) {
             CLayoutBox box = SmallBox(8, 3, 2, true);
-            box.m_element.m_anValue[15] = 0;
+            box.m_element[SmallBoxSlots::TitleBackShape] = 0;
             return box;
         },
         "#sm .ttl { position:relative; height:24px; background:#550000;}\r\n"
@@ -972,11 +973,11 @@ const CGoldenCase kSmallBoxCases[] = {
         [](const auto&) {
             CLayoutBox box = SmallBox(5, 0, 7, true);
             // Defaults already applied; an underline of 1 counts as 2.
-            box.m_element.m_abFlag[4] = true;
-            box.m_element.m_arcRect[2].bottom = 1;
-            box.m_element.m_aclrColor[10] = RGB(0xAA, 0x00, 0x00);
-            box.m_element.m_anValue[11] = 1;
-            box.m_element.m_anValue[12] = 3;
+            box.m_element[SmallBoxSlots::DefaultsSet] = true;
+            box.m_element[SmallBoxSlots::LinkLook].bottom = 1;
+            box.m_element[SmallBoxSlots::UnderlineColor] = RGB(0xAA, 0x00, 0x00);
+            box.m_element[SmallBoxSlots::ImageSource] = 1;
+            box.m_element[SmallBoxSlots::StockPicture] = 3;
             return box;
         },
         "#sm .ttl { position:relative; height:24px; background:transparent;}\r\n"
@@ -1006,8 +1007,8 @@ const CGoldenCase kSmallBoxCases[] = {
     { "StockPictureOutOfRangeHasNoImg",
         [](const auto&) {
             CLayoutBox box = SmallBox(0, 0, 6, true);
-            box.m_element.m_anValue[11] = 1;
-            box.m_element.m_anValue[12] = 11;
+            box.m_element[SmallBoxSlots::ImageSource] = 1;
+            box.m_element[SmallBoxSlots::StockPicture] = 11;
             box.m_element.m_vecRows = { "", "", "One", "" };
             return box;
         },
@@ -1061,8 +1062,8 @@ TEST_F(ElementWriters, SmallBoxesOfEveryStyleAreWellFormed)
             for (int body = 0; body <= 11; ++body) {
                 for (const bool contents : { false, true }) {
                     CLayoutBox box = SmallBox(title, link, body, contents);
-                    box.m_element.m_abFlag[4] = true; // keeps the underline below
-                    box.m_element.m_arcRect[2].bottom = 3;
+                    box.m_element[SmallBoxSlots::DefaultsSet] = true; // keeps the underline below
+                    box.m_element[SmallBoxSlots::LinkLook].bottom = 3;
                     const CWritten written = Write(box);
                     const std::string where = std::to_string(title) + "/" + std::to_string(link) + "/"
                         + std::to_string(body) + (contents ? " with contents" : " sample");
@@ -1084,8 +1085,9 @@ TEST_F(ElementWriters, SmallBoxesOfEveryStyleAreWellFormed)
                         EXPECT_EQ(markup.find("class=\"bod\"") < markup.find("class=\"ttl\""), bodyFirst)
                             << where;
                     }
-                    EXPECT_TRUE(
-                        box.m_element.m_abFlag[2] && box.m_element.m_abFlag[3] && box.m_element.m_abFlag[4])
+                    EXPECT_TRUE(box.m_element[SmallBoxSlots::PartSpacesSet]
+                        && box.m_element[SmallBoxSlots::LinkSymbolSet]
+                        && box.m_element[SmallBoxSlots::DefaultsSet])
                         << where;
                 }
             }

@@ -8,6 +8,9 @@
 #pragma once
 
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/comment_line_slots.h"
 #include "model/box/slots/image_link_slots.h"
@@ -15,6 +18,7 @@
 #include "model/box/slots/menu_slots.h"
 #include "model/box/slots/quick_link_slots.h"
 #include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
 #include "model/project/project.h"
 
@@ -292,13 +296,13 @@ inline void FillStripFixture(CProject& project, const std::string& outputFolder)
     for (int style = 3; style <= 9; ++style) {
         CLayoutBox box = WithType(MakeBox("title" + std::to_string(style), 108, 150), ElementType::SmallBold);
         CElementData& data = box.m_element;
-        data.m_abFlag[0] = true;
-        data.m_anValue[1] = 3;
-        data.m_anValue[5] = 24;
-        data.m_anValue[15] = style;
-        data.m_aclrColor[5] = first;
-        data.m_aclrColor[9] = second;
-        data.m_astrText[1] = "T";
+        data[SmallBoxSlots::HasContents] = true;
+        data[SmallBoxSlots::TitleStyle] = 3;
+        data[SmallBoxSlots::TitleHeight] = 24;
+        data[SmallBoxSlots::TitleBackShape] = style;
+        data[SmallBoxSlots::TitleBack1] = first;
+        data[SmallBoxSlots::TitleBack2] = second;
+        data[SmallBoxSlots::Title] = "T";
         titles.m_vecChildren.push_back(box);
     }
     std::vector<CLayoutBox> rows = { titles };
@@ -452,18 +456,18 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     hover.m_element.m_aclrColor[2] = RGB(0xFF, 0xEE, 0xAA);
 
     CLayoutBox smallBox = element("small", ElementType::SmallImageComment, 150);
-    smallBox.m_element.m_abFlag[0] = true;
-    smallBox.m_element.m_anValue[1] = 3;
-    smallBox.m_element.m_anValue[5] = 24;
-    smallBox.m_element.m_aclrColor[5] = RGB(0x30, 0x60, 0x90);
-    smallBox.m_element.m_aclrColor[4] = RGB(0xFF, 0xFF, 0xFF);
-    smallBox.m_element.m_anValue[3] = 1;
-    smallBox.m_element.m_anValue[4] = 7;
-    smallBox.m_element.m_anValue[11] = 2;
-    smallBox.m_element.m_astrText[4] = picture;
-    smallBox.m_element.m_astrText[1] = "News & more";
-    smallBox.m_element.m_astrText[2] = "all";
-    smallBox.m_element.m_astrText[3] = "info/about.html";
+    smallBox.m_element[SmallBoxSlots::HasContents] = true;
+    smallBox.m_element[SmallBoxSlots::TitleStyle] = 3;
+    smallBox.m_element[SmallBoxSlots::TitleHeight] = 24;
+    smallBox.m_element[SmallBoxSlots::TitleBack1] = RGB(0x30, 0x60, 0x90);
+    smallBox.m_element[SmallBoxSlots::TitleColor] = RGB(0xFF, 0xFF, 0xFF);
+    smallBox.m_element[SmallBoxSlots::TitleLink] = 1;
+    smallBox.m_element[SmallBoxSlots::TextType] = 7;
+    smallBox.m_element[SmallBoxSlots::ImageSource] = 2;
+    smallBox.m_element[SmallBoxSlots::ImageFile] = picture;
+    smallBox.m_element[SmallBoxSlots::Title] = "News & more";
+    smallBox.m_element[SmallBoxSlots::LinkText] = "all";
+    smallBox.m_element[SmallBoxSlots::LinkTarget] = "info/about.html";
     smallBox.m_element.m_vecRows = { "Heading", "", "First", "index.html", "Plain", "" };
 
     CLayoutBox menu = element("menu", ElementType::Menu, 30);
@@ -519,107 +523,107 @@ inline void AddMoreElementsPage(CProject& project, const std::string& picture)
 
     // A bulleted list whose bullets stand out from the page.
     CLayoutBox bullets = element("bullets", ElementType::SmallBold, 70);
-    bullets.m_element.m_abFlag[0] = true;
-    bullets.m_element.m_anValue[4] = 3;
-    bullets.m_element.m_aclrColor[6] = RGB(0xD0, 0x20, 0x60);
+    bullets.m_element[SmallBoxSlots::HasContents] = true;
+    bullets.m_element[SmallBoxSlots::TextType] = 3;
+    bullets.m_element[SmallBoxSlots::PartColor] = RGB(0xD0, 0x20, 0x60);
     bullets.m_element.m_vecRows = { "", "", "Home", "index.html", "About", "info/about.html" };
 
     CLayoutBox shade = element("shade", ElementType::SmallShade, 90);
-    shade.m_element.m_abFlag[0] = true;
-    shade.m_element.m_anValue[1] = 3;
-    shade.m_element.m_anValue[5] = 22;
-    shade.m_element.m_aclrColor[5] = RGB(0x20, 0x50, 0x30);
-    shade.m_element.m_anValue[3] = 1;
-    shade.m_element.m_astrText[1] = "Shade & more";
-    shade.m_element.m_astrText[2] = "more";
-    shade.m_element.m_astrText[3] = "info/about.html";
+    shade.m_element[SmallBoxSlots::HasContents] = true;
+    shade.m_element[SmallBoxSlots::TitleStyle] = 3;
+    shade.m_element[SmallBoxSlots::TitleHeight] = 22;
+    shade.m_element[SmallBoxSlots::TitleBack1] = RGB(0x20, 0x50, 0x30);
+    shade.m_element[SmallBoxSlots::TitleLink] = 1;
+    shade.m_element[SmallBoxSlots::Title] = "Shade & more";
+    shade.m_element[SmallBoxSlots::LinkText] = "more";
+    shade.m_element[SmallBoxSlots::LinkTarget] = "info/about.html";
     shade.m_element.m_vecRows = { "", "", "A line", "", "A link", "index.html" };
 
     CLayoutBox smallImage = element("smallimage", ElementType::SmallImage, 90);
-    smallImage.m_element.m_abFlag[0] = true;
-    smallImage.m_element.m_anValue[4] = 7;
+    smallImage.m_element[SmallBoxSlots::HasContents] = true;
+    smallImage.m_element[SmallBoxSlots::TextType] = 7;
     smallImage.m_element.m_vecRows = { "Heading", picture, "Line", "index.html" };
 
     CLayoutBox smallComment = element("smallcomment", ElementType::SmallComment, 80);
-    smallComment.m_element.m_anValue[1] = 1;
-    smallComment.m_element.m_anValue[5] = 18;
-    smallComment.m_element.m_anValue[4] = 4;
+    smallComment.m_element[SmallBoxSlots::TitleStyle] = 1;
+    smallComment.m_element[SmallBoxSlots::TitleHeight] = 18;
+    smallComment.m_element[SmallBoxSlots::TextType] = 4;
 
     CLayoutBox smallLink = element("smalllink", ElementType::SmallImageLink, 90);
-    smallLink.m_element.m_anValue[1] = 2;
-    smallLink.m_element.m_anValue[5] = 18;
-    smallLink.m_element.m_anValue[3] = 2;
-    smallLink.m_element.m_anValue[4] = 8;
+    smallLink.m_element[SmallBoxSlots::TitleStyle] = 2;
+    smallLink.m_element[SmallBoxSlots::TitleHeight] = 18;
+    smallLink.m_element[SmallBoxSlots::TitleLink] = 2;
+    smallLink.m_element[SmallBoxSlots::TextType] = 8;
 
     CLayoutBox bigText = element("bigtext", ElementType::BigTextBox, 120);
-    bigText.m_element.m_arcRect[3] = RECT { 6, 4, 6, 0 };
-    bigText.m_element.m_arcRect[0] = RECT { 4, 2, 0, 1 };
-    bigText.m_element.m_arcRect[1] = RECT { 4, 0, 8, 2 };
-    bigText.m_element.m_afValue[0] = 18;
-    bigText.m_element.m_anValue[1] = 1;
-    bigText.m_element.m_anValue[14] = 16;
-    bigText.m_element.m_anValue[15] = 1;
+    bigText.m_element[BigTextBoxSlots::Frame] = RECT { 6, 4, 6, 0 };
+    bigText.m_element[BigTextBoxSlots::BigTitlePlace] = RECT { 4, 2, 0, 1 };
+    bigText.m_element[BigTextBoxSlots::MiddleTitlePlace] = RECT { 4, 0, 8, 2 };
+    bigText.m_element[BigTextBoxSlots::BigTitleSize] = 18;
+    bigText.m_element[BigTextBoxSlots::BigTitleSizeUnit] = 1;
+    bigText.m_element[BigTextBoxSlots::ContentsLineHeight] = 16;
+    bigText.m_element[BigTextBoxSlots::ContentsLetterSpacing] = 1;
     bigText.m_element.m_vecRows = { "Rows", "Big Title", "A big title", "Middle Title", "A middle  title",
         "Contents", "<p>Some <b>text</b> " + image + "</p>" };
 
     CLayoutBox mixed = element("mixed", ElementType::BigMixedBox, 90);
-    mixed.m_element.m_anValue[0] = 2;
-    mixed.m_element.m_arcRect[0] = RECT { 4, 4, 4, 0 };
-    mixed.m_element.m_anValue[7] = 11;
-    mixed.m_element.m_anValue[11] = 60;
-    mixed.m_element.m_anValue[12] = 40;
-    mixed.m_element.m_anValue[8] = 7;
-    mixed.m_element.m_anValue[9] = 3;
-    mixed.m_element.m_aclrColor[2] = RGB(0xC0, 0x10, 0x10);
-    mixed.m_element.m_astrText[2] = "Fish & \"Chips\"  to\r\ngo";
-    mixed.m_element.m_astrText[4] = "<b>Fresh</b> " + image;
-    mixed.m_element.m_astrText[5] = "index.html?a=1&b=2";
+    mixed.m_element[BigMixedBoxSlots::Shape] = 2;
+    mixed.m_element[BigMixedBoxSlots::Spacer] = RECT { 4, 4, 4, 0 };
+    mixed.m_element[BigMixedBoxSlots::StockPicture] = 11;
+    mixed.m_element[BigMixedBoxSlots::CustomWidth] = 60;
+    mixed.m_element[BigMixedBoxSlots::CustomHeight] = 40;
+    mixed.m_element[BigMixedBoxSlots::LinkedParts] = 7;
+    mixed.m_element[BigMixedBoxSlots::HoverEffect] = 3;
+    mixed.m_element[BigMixedBoxSlots::HoverColor] = RGB(0xC0, 0x10, 0x10);
+    mixed.m_element[BigMixedBoxSlots::Title] = "Fish & \"Chips\"  to\r\ngo";
+    mixed.m_element[BigMixedBoxSlots::Text] = "<b>Fresh</b> " + image;
+    mixed.m_element[BigMixedBoxSlots::Link] = "index.html?a=1&b=2";
     CLayoutBox mixedRight = element("mixed2", ElementType::BigMixedBox, 70);
-    mixedRight.m_element.m_anValue[0] = 11;
-    mixedRight.m_element.m_anValue[6] = 10;
-    mixedRight.m_element.m_astrText[3] = picture;
-    mixedRight.m_element.m_astrText[4] = "Under the picture, on the right";
+    mixedRight.m_element[BigMixedBoxSlots::Shape] = 11;
+    mixedRight.m_element[BigMixedBoxSlots::ImageSource] = 10;
+    mixedRight.m_element[BigMixedBoxSlots::ImageFile] = picture;
+    mixedRight.m_element[BigMixedBoxSlots::Text] = "Under the picture, on the right";
 
     // A table of four columns whose cells join: one over three columns, one
     // down three rows; the first column and row cannot join.
     const COLORREF red = RGB(0xE0, 0x10, 0x10);
     CLayoutBox table = element("table", ElementType::BigTextBox2, 200);
     CElementData& cells = table.m_element;
-    cells.m_abFlag[0] = true;
-    cells.m_abFlag[1] = true;
-    cells.m_abFlag[2] = true;
-    cells.m_anValue[0] = 1;
-    cells.m_anValue[13] = 4;
-    cells.m_astrText[4] = "00120000800009000100";
-    cells.m_afValue[0] = 13;
-    cells.m_anValue[2] = 1;
-    cells.m_afValue[1] = 12;
-    cells.m_anValue[7] = 1;
-    cells.m_afValue[2] = 12;
-    cells.m_anValue[9] = 1;
-    cells.m_arcRect[3] = RECT { 4, 2, 4, 1 };
-    cells.m_anValue[10] = 1;
-    cells.m_arcRect[5] = RECT { 2, 2, 2, 2 };
-    cells.m_aclrColor[0] = RGB(0xDD, 0xE8, 0xF4);
-    cells.m_aclrColor[1] = RGB(0x20, 0x30, 0x60);
-    cells.m_aclrColor[2] = RGB(0x10, 0x10, 0x10);
-    cells.m_aclrColor[4] = RGB(0x60, 0x70, 0x80);
-    cells.m_astrText[2] = "Points";
-    cells.m_astrText[3] = "Joined cells";
+    cells[BigTextBox2Slots::HasContents] = true;
+    cells[BigTextBox2Slots::CustomWidths] = true;
+    cells[BigTextBox2Slots::PixelWidths] = true;
+    cells[BigTextBox2Slots::Arrangement] = 1;
+    cells[BigTextBox2Slots::Columns] = 4;
+    cells[BigTextBox2Slots::ColumnWidths] = "00120000800009000100";
+    cells[BigTextBox2Slots::TitleSize] = 13;
+    cells[BigTextBox2Slots::TitleSizeUnit] = 1;
+    cells[BigTextBox2Slots::ListSize] = 12;
+    cells[BigTextBox2Slots::ListSizeUnit] = 1;
+    cells[BigTextBox2Slots::TableSize] = 12;
+    cells[BigTextBox2Slots::TableSizeUnit] = 1;
+    cells[BigTextBox2Slots::Frame] = RECT { 4, 2, 4, 1 };
+    cells[BigTextBox2Slots::BorderStyle] = 1;
+    cells[BigTextBox2Slots::CellPadding] = RECT { 2, 2, 2, 2 };
+    cells[BigTextBox2Slots::TitleBack] = RGB(0xDD, 0xE8, 0xF4);
+    cells[BigTextBox2Slots::TitleColor] = RGB(0x20, 0x30, 0x60);
+    cells[BigTextBox2Slots::TableColor] = RGB(0x10, 0x10, 0x10);
+    cells[BigTextBox2Slots::BorderColor] = RGB(0x60, 0x70, 0x80);
+    cells[BigTextBox2Slots::Title] = "Points";
+    cells[BigTextBox2Slots::TableTitle] = "Joined cells";
     cells.m_vecRows = { "one", "two " + image };
     cells.m_vecRows2 = { TableCell("r0c0", '2'), TableCell("r0c1"), TableCell("r0c2", '1'),
         TableCell("r0c3", '1'), TableCell("r1c0", '1'), TableCell("r1c1", '0', &red), TableCell("r1c2"),
         TableCell("r1c3"), TableCell("r2c0"), TableCell("r2c1"), TableCell("r2c2"), TableCell("r2c3", '2'),
         TableCell("r3c0"), TableCell("r3c1"), TableCell("r3c2"), TableCell("r3c3", '2') };
     CLayoutBox sampleTable = element("table2", ElementType::BigTextBox2, 200);
-    sampleTable.m_element.m_afValue[0] = 13;
-    sampleTable.m_element.m_anValue[2] = 1;
-    sampleTable.m_element.m_afValue[1] = 12;
-    sampleTable.m_element.m_anValue[7] = 1;
-    sampleTable.m_element.m_afValue[2] = 12;
-    sampleTable.m_element.m_anValue[9] = 1;
-    sampleTable.m_element.m_aclrColor[0] = RGB(0xF4, 0xE8, 0xDD);
-    sampleTable.m_element.m_aclrColor[2] = RGB(0x30, 0x20, 0x10);
+    sampleTable.m_element[BigTextBox2Slots::TitleSize] = 13;
+    sampleTable.m_element[BigTextBox2Slots::TitleSizeUnit] = 1;
+    sampleTable.m_element[BigTextBox2Slots::ListSize] = 12;
+    sampleTable.m_element[BigTextBox2Slots::ListSizeUnit] = 1;
+    sampleTable.m_element[BigTextBox2Slots::TableSize] = 12;
+    sampleTable.m_element[BigTextBox2Slots::TableSizeUnit] = 1;
+    sampleTable.m_element[BigTextBox2Slots::TitleBack] = RGB(0xF4, 0xE8, 0xDD);
+    sampleTable.m_element[BigTextBox2Slots::TableColor] = RGB(0x30, 0x20, 0x10);
 
     CLayoutBox combo = element("combo", ElementType::ComboOptions, 30);
     combo.m_element[ComboOptionsSlots::Arrangement] = 1;
@@ -730,23 +734,25 @@ inline std::string FrameJson(const CBorderStyle& border)
 inline std::string ElementJson(const CLayoutBox& box)
 {
     const CElementData& data = box.m_element;
-    if (box.m_nType == int32_t(ElementType::BigTextBox2) && data.m_abFlag[0]) {
+    if (box.m_nType == int32_t(ElementType::BigTextBox2) && data[BigTextBox2Slots::HasContents]) {
         std::string cells;
         for (const std::string& cell : data.m_vecRows2) {
             cells += (cells.empty() ? "" : ",") + JsonString(cell);
         }
-        return ",\"table\":{\"columns\":" + std::to_string(data.m_anValue[13]) + ",\"cells\":[" + cells
-            + "]}";
+        return ",\"table\":{\"columns\":" + std::to_string(data[BigTextBox2Slots::Columns]) + ",\"cells\":["
+            + cells + "]}";
     }
     const bool smallBox = box.m_nType >= int32_t(ElementType::SmallBold)
         && box.m_nType <= int32_t(ElementType::SmallImageComment);
-    if (smallBox && data.m_anValue[4] == 3) {
-        return ",\"bullet\":" + ColourJson(data.m_aclrColor[6]);
+    if (smallBox && data[SmallBoxSlots::TextType] == 3) {
+        return ",\"bullet\":" + ColourJson(data[SmallBoxSlots::PartColor]);
     }
-    const int32_t title = data.m_anValue[1];
-    if (smallBox && (title == 3 || title == 6 || title == 7 || title == 8) && data.m_anValue[15] > 0) {
-        return ",\"titleGradient\":{\"style\":" + std::to_string(data.m_anValue[15] - 1) + ",\"colours\":["
-            + ColourJson(data.m_aclrColor[5]) + "," + ColourJson(data.m_aclrColor[9]) + "]}";
+    const int32_t title = data[SmallBoxSlots::TitleStyle];
+    if (smallBox && (title == 3 || title == 6 || title == 7 || title == 8)
+        && data[SmallBoxSlots::TitleBackShape] > 0) {
+        return ",\"titleGradient\":{\"style\":" + std::to_string(data[SmallBoxSlots::TitleBackShape] - 1)
+            + ",\"colours\":[" + ColourJson(data[SmallBoxSlots::TitleBack1]) + ","
+            + ColourJson(data[SmallBoxSlots::TitleBack2]) + "]}";
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // image generator: the rule names a picture, the picture is on disk, giflib
 // decodes it, and it holds the strip's colours.
 #include "model/box/slots/menu_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/generator/element_writer_fixture.h"
 #include "tests/imaging/decoders.h"
 
@@ -68,12 +69,12 @@ CLayoutBox SmallBoxTitle(const CStripCase& c)
 {
     CLayoutBox box = Element(c.m_type, "sm", 200, 150);
     CElementData& data = box.m_element;
-    data.m_anValue[1] = 3;
-    data.m_anValue[5] = 24;
-    data.m_anValue[15] = c.m_nStyle;
-    data.m_aclrColor[5] = kFirst;
-    data.m_aclrColor[9] = kSecond;
-    data.m_astrText[1] = "News";
+    data[SmallBoxSlots::TitleStyle] = 3;
+    data[SmallBoxSlots::TitleHeight] = 24;
+    data[SmallBoxSlots::TitleBackShape] = c.m_nStyle;
+    data[SmallBoxSlots::TitleBack1] = kFirst;
+    data[SmallBoxSlots::TitleBack2] = kSecond;
+    data[SmallBoxSlots::Title] = "News";
     return box;
 }
 
