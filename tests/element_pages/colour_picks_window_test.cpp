@@ -28,6 +28,11 @@
 #include "element_tool/core/page_pages.h"
 #include "generator/site_generator.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/support/gui/event_loop.h"
@@ -54,9 +59,9 @@ using tessellon_test::ReadFile;
 // Where a row's colour is kept.
 using StoredColour = COLORREF (*)(CProject& project, CLayoutBox& box);
 
-template <size_t I> COLORREF Slot(CProject&, CLayoutBox& box)
+template <CColorSlot Colour> COLORREF Slot(CProject&, CLayoutBox& box)
 {
-    return box.m_element.m_aclrColor[I];
+    return box.m_element[Colour];
 }
 COLORREF FontColour(CProject&, CLayoutBox& box)
 {
@@ -132,8 +137,10 @@ const CPickRow kPickRows[] = {
         } },
     { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<8> },
     { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor, &Slot<0> },
-    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor, &Slot<0>, &MixedTitle },
-    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor, &Slot<2>,
+    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor, &Slot<0>,
+        &MixedTitle },
+    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor,
+        &Slot<2>,
         [](CProject& project, CLayoutBox& box) {
             MixedTitle(project, box);
             box.m_element.m_anValue[8] = 1; // the title is a link
@@ -146,11 +153,15 @@ const CPickRow kPickRows[] = {
             box.m_element.m_abFlag[1] = true; // with a caption
             box.m_element.m_astrText[3] = "Caption";
         } },
-    { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor, &Slot<0> },
-    { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor, &Slot<0> },
-    { "CustomList", ElementType::CustomList, PageKind::CustomList, kListLinkColor, &Slot<3> },
-    { "RichHover", ElementType::RichHover, PageKind::RichHover, kRichColor, &Slot<0> },
-    { "ColorfulText", ElementType::ColorfulText, PageKind::ColorfulText, kColorfulColor, &Slot<0> },
+    { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor,
+        &Slot<BigListBoxSlots::TitleColor> },
+    { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor,
+        &Slot<BigTwoPanelSlots::TitleColor> },
+    { "CustomList", ElementType::CustomList, PageKind::CustomList, kListLinkColor,
+        &Slot<CustomListSlots::LinkColor> },
+    { "RichHover", ElementType::RichHover, PageKind::RichHover, kRichColor, &Slot<RichHoverSlots::Color> },
+    { "ColorfulText", ElementType::ColorfulText, PageKind::ColorfulText, kColorfulColor,
+        &Slot<ColorfulTextSlots::TextColor> },
     { "FreeStyle", ElementType::FreeStyle, PageKind::FreeStyle, kFreeStyleColor, &FontColour },
 };
 
