@@ -6,15 +6,24 @@
 #include "element_pages/core/menu_rows.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_list_box_slots.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
 #include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
 #include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/image_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/menu_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
@@ -370,18 +379,22 @@ void FillListBox(CLayoutBox& box, const CTemplateStyle& style)
     data.m_vecRows = { "Title", "What we offer", "Description",
         "A title, a line that tells what the list is about, and the list.", "List", "The first item", "List",
         "The second item", "List", "The third item" };
-    const float sizes[3] = { 16, 13, 13 };
-    const COLORREF colours[3] = { style.m_clrTitle, style.m_clrText, style.m_clrText };
-    for (size_t part = 0; part < 3; ++part) {
-        data.m_astrText[part] = style.m_pszFont;
-        data.m_afValue[part] = sizes[part];
-        data.m_anValue[part * 3] = kPixels;
-        data.m_anValue[part * 3 + 1] = part == 0 ? kBold : 0;
-        data.m_aclrColor[part] = colours[part];
-    }
-    data.m_anValue[9] = 1; // "disc"
-    data.m_arcRect[5] = RECT { 12, 6, 12, 0 };
-    data.m_arcRect[4] = RECT { 24, 2, 0, 2 };
+    data[BigListBoxSlots::TitleFont] = style.m_pszFont;
+    data[BigListBoxSlots::TitleSize] = 16;
+    data[BigListBoxSlots::TitleUnit] = kPixels;
+    data[BigListBoxSlots::TitleWeight] = kBold;
+    data[BigListBoxSlots::TitleColor] = style.m_clrTitle;
+    data[BigListBoxSlots::DescriptionFont] = style.m_pszFont;
+    data[BigListBoxSlots::DescriptionSize] = 13;
+    data[BigListBoxSlots::DescriptionUnit] = kPixels;
+    data[BigListBoxSlots::DescriptionColor] = style.m_clrText;
+    data[BigListBoxSlots::ListFont] = style.m_pszFont;
+    data[BigListBoxSlots::ListSize] = 13;
+    data[BigListBoxSlots::ListUnit] = kPixels;
+    data[BigListBoxSlots::ListColor] = style.m_clrText;
+    data[BigListBoxSlots::LineStyle] = 1; // "disc"
+    data[BigListBoxSlots::Padding] = RECT { 12, 6, 12, 0 };
+    data[BigListBoxSlots::LineSpace] = RECT { 24, 2, 0, 2 };
 }
 
 void FillTwoPanels(CLayoutBox& box, const CTemplateStyle& style)
@@ -391,34 +404,33 @@ void FillTwoPanels(CLayoutBox& box, const CTemplateStyle& style)
     data.m_vecRows = { "Title", "About us", "Left", "Who we are", "Right Title", "Our story",
         "Right Contents", "How it began, and where it goes.", "Separator", "", "Right Title", "Our aim",
         "Right Contents", "What we want to do for you." };
-    data.m_anValue[6] = 160; // the left panel's width
-    const float sizes[4] = { 18, 13, 14, 13 };
-    data.m_afValue[0] = sizes[0];
-    data.m_anValue[0] = kPixels;
-    data.m_anValue[1] = kBold;
-    data.m_aclrColor[0] = style.m_clrTitle;
-    data.m_afValue[1] = sizes[1];
-    data.m_anValue[3] = kPixels;
-    data.m_aclrColor[1] = style.m_clrText;
-    data.m_afValue[2] = sizes[2];
-    data.m_anValue[7] = kPixels;
-    data.m_anValue[8] = kBold;
-    data.m_aclrColor[2] = style.m_clrTitle;
-    data.m_afValue[3] = sizes[3];
-    data.m_anValue[9] = kPixels;
-    data.m_aclrColor[3] = style.m_clrText;
-    for (size_t text = 0; text < 3; ++text) {
-        data.m_astrText[text] = style.m_pszFont;
-    }
+    data[BigTwoPanelSlots::LeftWidth] = 160;
+    data[BigTwoPanelSlots::TitleSize] = 18;
+    data[BigTwoPanelSlots::TitleUnit] = kPixels;
+    data[BigTwoPanelSlots::TitleWeight] = kBold;
+    data[BigTwoPanelSlots::TitleColor] = style.m_clrTitle;
+    data[BigTwoPanelSlots::LeftSize] = 13;
+    data[BigTwoPanelSlots::LeftUnit] = kPixels;
+    data[BigTwoPanelSlots::LeftColor] = style.m_clrText;
+    data[BigTwoPanelSlots::RightTitleSize] = 14;
+    data[BigTwoPanelSlots::RightTitleUnit] = kPixels;
+    data[BigTwoPanelSlots::RightTitleWeight] = kBold;
+    data[BigTwoPanelSlots::RightTitleColor] = style.m_clrTitle;
+    data[BigTwoPanelSlots::RightTextSize] = 13;
+    data[BigTwoPanelSlots::RightTextUnit] = kPixels;
+    data[BigTwoPanelSlots::RightTextColor] = style.m_clrText;
+    data[BigTwoPanelSlots::TitleFont] = style.m_pszFont;
+    data[BigTwoPanelSlots::LeftFont] = style.m_pszFont;
+    data[BigTwoPanelSlots::RightFont] = style.m_pszFont;
     // The panels follow each other down the box, their texts in line.
-    data.m_arcRect[0] = RECT { 12, 10, 12, 10 };
-    data.m_arcRect[1] = RECT { 12, 0, 12, 8 };
-    data.m_arcRect[2] = RECT { 12, 0, 12, 2 };
-    data.m_arcRect[3] = RECT { 12, 0, 12, 0 };
-    data.m_arcRect[4] = RECT { 12, 8, 12, 8 };
-    data.m_anValue[13] = 1; // the separator's line
-    data.m_anValue[14] = 1; // "solid"
-    data.m_aclrColor[4] = style.m_clrAccent;
+    data[BigTwoPanelSlots::TitleMargin] = RECT { 12, 10, 12, 10 };
+    data[BigTwoPanelSlots::LeftMargin] = RECT { 12, 0, 12, 8 };
+    data[BigTwoPanelSlots::RightTitleMargin] = RECT { 12, 0, 12, 2 };
+    data[BigTwoPanelSlots::RightTextMargin] = RECT { 12, 0, 12, 0 };
+    data[BigTwoPanelSlots::LineMargin] = RECT { 12, 8, 12, 8 };
+    data[BigTwoPanelSlots::LineWidth] = 1;
+    data[BigTwoPanelSlots::LineStyle] = 1; // "solid"
+    data[BigTwoPanelSlots::LineColor] = style.m_clrAccent;
 }
 
 void FillCustomList(CLayoutBox& box, const CTemplateStyle& style)
@@ -426,19 +438,19 @@ void FillCustomList(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     data.m_vecRows = { "The first line", "#", "", "The second line", "#", "", "The third line", "#", "" };
-    data.m_anValue[1] = 4; // the second shape family's first symbol
-    data.m_anValue[2] = 8;
-    data.m_aclrColor[0] = style.m_clrAccent;
-    data.m_aclrColor[2] = style.m_clrAccent;
-    data.m_anValue[3] = 2; // "middle"
-    data.m_arcRect[0] = RECT { 10, 8, 10, 8 };
-    data.m_arcRect[1] = RECT { 0, 0, 6, 0 };
-    data.m_astrText[1] = style.m_pszFont;
-    data.m_afValue[0] = 13;
-    data.m_anValue[5] = kPixels;
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[3] = style.m_clrLink;
-    data.m_anValue[4] = 1; // "text-decoration:underline"
+    data[CustomListSlots::Shape] = 4; // the second shape family's first symbol
+    data[CustomListSlots::SymbolSize] = 8;
+    data[CustomListSlots::SymbolColor1] = style.m_clrAccent;
+    data[CustomListSlots::SymbolColor2] = style.m_clrAccent;
+    data[CustomListSlots::SymbolAlign] = 2; // "middle"
+    data[CustomListSlots::Space] = RECT { 10, 8, 10, 8 };
+    data[CustomListSlots::SymbolSpace] = RECT { 0, 0, 6, 0 };
+    data[CustomListSlots::Font] = style.m_pszFont;
+    data[CustomListSlots::FontSize] = 13;
+    data[CustomListSlots::FontUnit] = kPixels;
+    data[CustomListSlots::LinkColorSet] = true;
+    data[CustomListSlots::LinkColor] = style.m_clrLink;
+    data[CustomListSlots::Hover] = 1; // "text-decoration:underline"
     InitCustomListFrameSpaces(data);
 }
 
@@ -447,10 +459,10 @@ void FillFlashFrame(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = 1; // "center"
-    data.m_arcRect[0].top = 20;
-    data.m_anValue[1] = 1; // the user's own code
-    data.m_astrText[2] = "<p>Paste the code that shows your movie or video here.</p>";
+    data[FlashFrameSlots::Align] = 1; // "center"
+    data[FlashFrameSlots::Space].top = 20;
+    data[FlashFrameSlots::Source] = 1; // the user's own code
+    data[FlashFrameSlots::Code] = "<p>Paste the code that shows your movie or video here.</p>";
 }
 
 void FillHoverLink(CLayoutBox& box, const CTemplateStyle& style)
@@ -459,16 +471,16 @@ void FillHoverLink(CLayoutBox& box, const CTemplateStyle& style)
     Font(box, style, 13, style.m_clrText);
     box.m_font.m_nAlign = 1; // left
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "Point at this link";
-    data.m_astrText[1] = "#";
-    data.m_anValue[1] = 10;
-    data.m_anValue[2] = Centred(box, 16);
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[0] = style.m_clrLink;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[1] = style.m_clrMenuText;
-    data.m_anValue[3] = 1; // a plain colour under the pointer
-    data.m_aclrColor[2] = style.m_clrAccent;
+    data[RichHoverSlots::LinkText] = "Point at this link";
+    data[RichHoverSlots::Address] = "#";
+    data[RichHoverSlots::SideSpace] = 10;
+    data[RichHoverSlots::TopSpace] = Centred(box, 16);
+    data[RichHoverSlots::ColorSet] = true;
+    data[RichHoverSlots::Color] = style.m_clrLink;
+    data[RichHoverSlots::HoverColorSet] = true;
+    data[RichHoverSlots::HoverColor] = style.m_clrMenuText;
+    data[RichHoverSlots::HoverBackground] = 1; // a plain colour under the pointer
+    data[RichHoverSlots::Background1] = style.m_clrAccent;
 }
 
 void FillScript(CLayoutBox& box, const CTemplateStyle& style)
@@ -476,10 +488,10 @@ void FillScript(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
     CElementData& data = box.m_element;
-    data.m_arcRect[0] = RECT { 10, 10, 0, 0 };
-    data.m_astrText[0] = "<script type=\"text/javascript\">\r\n"
-                         "document.write('Today is ' + new Date().toDateString() + '.');\r\n"
-                         "</script>";
+    data[JavaScriptSlots::Space] = RECT { 10, 10, 0, 0 };
+    data[JavaScriptSlots::Code] = "<script type=\"text/javascript\">\r\n"
+                                  "document.write('Today is ' + new Date().toDateString() + '.');\r\n"
+                                  "</script>";
 }
 
 void FillColorfulText(CLayoutBox& box, const CTemplateStyle& style)
@@ -505,13 +517,13 @@ void FillColorfulText(CLayoutBox& box, const CTemplateStyle& style)
             { piece.size, unit, piece.bold ? "1" : "", "", "", "", FormatColorAsDigits(piece.colour),
                 piece.text, piece.link });
     }
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_afValue[0] = 14;
-    data.m_anValue[0] = kPixels;
-    data.m_aclrColor[0] = style.m_clrText;
-    data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
-    data.m_aclrColor[1] = style.m_clrLink;
-    data.m_abFlag[0] = true;
+    data[ColorfulTextSlots::Font] = style.m_pszFont;
+    data[ColorfulTextSlots::Size] = 14;
+    data[ColorfulTextSlots::Unit] = kPixels;
+    data[ColorfulTextSlots::TextColor] = style.m_clrText;
+    data[ColorfulTextSlots::Space] = RECT { 10, 10, 10, 10 };
+    data[ColorfulTextSlots::LinkColor] = style.m_clrLink;
+    data[ColorfulTextSlots::Underline] = true;
 }
 
 void FillFreeStyle(CLayoutBox& box, const CTemplateStyle& style)
@@ -519,9 +531,10 @@ void FillFreeStyle(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "<b>Free style</b> holds what you write in its own editor: text in <i>any</i> "
-                         "size and colour, pictures and <a href=\"#\">links</a>.";
-    data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
+    data[FreeStyleSlots::Html]
+        = "<b>Free style</b> holds what you write in its own editor: text in <i>any</i> "
+          "size and colour, pictures and <a href=\"#\">links</a>.";
+    data[FreeStyleSlots::Space] = RECT { 10, 10, 10, 10 };
     InitFreeStyleUnderline(data);
 }
 
@@ -532,14 +545,14 @@ void FillIconList(CLayoutBox& box, const CTemplateStyle& style)
     data.m_vecRows = { "home.gif", "mail.gif", "info.gif", "page.gif", "star.gif" };
     data.m_vecRows2 = { "index.html", "#", "#", "#", "#" };
     data.m_vecNumbers.assign(data.m_vecRows.size(), 0); // stock icons
-    data.m_anValue[1] = 8;
-    data.m_arcRect[0] = RECT { 10, Centred(box, 16), 0, 0 };
+    data[IconListSlots::EachSpace] = 8;
+    data[IconListSlots::Space] = RECT { 10, Centred(box, 16), 0, 0 };
 }
 
 void FillImage(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
-    box.m_element.m_astrText[0] = "<RESOURCE>\\320x240.jpg";
+    box.m_element[ImageSlots::Path] = "<RESOURCE>\\320x240.jpg";
 }
 
 using Kind = ElementType;

@@ -6,6 +6,8 @@
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/menu_slots.h"
 #include "model/box/slots/search_bar_slots.h"
@@ -25,8 +27,8 @@ constexpr const char* kHeaderCellPrefix = "40000000000000000000";
 // Custom List: the spaces around a framed symbol.
 void PutCustomListFrameSpaces(CElementData& data)
 {
-    data.m_anValue[10] = 2;
-    data.m_anValue[11] = 2;
+    data[CustomListSlots::FrameWidth] = 2;
+    data[CustomListSlots::FrameHeight] = 2;
 }
 
 } // namespace
@@ -104,7 +106,7 @@ bool InitMixedBoxPictureSize(CElementData& data)
 
 bool InitCustomListFrameSpaces(CElementData& data)
 {
-    if (data.m_anValue[10] > 0) {
+    if (data[CustomListSlots::FrameWidth] > 0) {
         return false;
     }
     PutCustomListFrameSpaces(data);
@@ -113,7 +115,7 @@ bool InitCustomListFrameSpaces(CElementData& data)
 
 bool KeepCustomListFrameSpacesPositive(CElementData& data)
 {
-    if (data.m_anValue[10] > 0 && data.m_anValue[11] > 0) {
+    if (data[CustomListSlots::FrameWidth] > 0 && data[CustomListSlots::FrameHeight] > 0) {
         return false;
     }
     PutCustomListFrameSpaces(data);
@@ -122,11 +124,11 @@ bool KeepCustomListFrameSpacesPositive(CElementData& data)
 
 bool InitFreeStyleUnderline(CElementData& data)
 {
-    if (data.m_abFlag[3]) {
+    if (data[FreeStyleSlots::UnderlineGiven]) {
         return false;
     }
-    data.m_abFlag[1] = true;
-    data.m_abFlag[3] = true;
+    data[FreeStyleSlots::Underline] = true;
+    data[FreeStyleSlots::UnderlineGiven] = true;
     return true;
 }
 

@@ -35,13 +35,14 @@ bool ConvertSearchBarStockButton(CElementData& data);
 // (values 11 and 12) start at 100 while either is not positive.
 bool InitMixedBoxPictureSize(CElementData& data);
 
-// Custom List (kind 22): the spaces around a framed built-in symbol, value
-// 10 across and value 11 down, start at 2. The page gives them while the
-// space across is not positive; the writer keeps both positive before it
-// draws the symbol.
+// Custom List (kind 22): what a frame adds to a built-in symbol across and
+// down (CustomListSlots::FrameWidth and FrameHeight) starts at 2. The page
+// gives both while the width is not positive; the writer keeps both
+// positive before it draws the symbol.
 bool InitCustomListFrameSpaces(CElementData& data);
 bool KeepCustomListFrameSpacesPositive(CElementData& data);
 
-// Free Style (kind 27): links are underlined until the user says otherwise.
-// Flag 3: the rule ran; flag 1: links are underlined.
+// Free Style (kind 27): links are underlined (FreeStyleSlots::Underline)
+// until the user says otherwise; FreeStyleSlots::UnderlineGiven says the
+// rule ran.
 bool InitFreeStyleUnderline(CElementData& data);

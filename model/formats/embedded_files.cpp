@@ -3,8 +3,10 @@
 #include "model/box/layout_box.h"
 #include "model/box/slots/advert_slots.h"
 #include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/custom_list_slots.h"
 #include "model/box/slots/image_link_slots.h"
 #include "model/box/slots/logo_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
@@ -55,8 +57,13 @@ constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
         kPicture }, // Big Mixed Box
     { 19, ImageLinkSlots::Picture, [](const CElementData& e) { return e[ImageLinkSlots::Source] == 1; },
         kPicture }, // Simple Image Link
-    { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; }, kPicture }, // Custom List
-    { 23, 1, [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; },
+    { 22, CustomListSlots::PicturePath,
+        [](const CElementData& e) { return e[CustomListSlots::SymbolSource] == 10; },
+        kPicture }, // Custom List
+    { 23, FlashFrameSlots::File,
+        [](const CElementData& e) {
+            return e[FlashFrameSlots::Source] == 0 && e[FlashFrameSlots::Place] == 1;
+        },
         CopiedFileKind::FlashMovie }, // Flash Frame
 } };
 

@@ -29,15 +29,20 @@
 #include "generator/site_generator.h"
 #include "model/box/element_type.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_list_box_slots.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
 #include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
 #include "model/box/slots/image_link_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/menu_slots.h"
 #include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
@@ -168,11 +173,15 @@ const CPickRow kPickRows[] = {
             box.m_element[ImageLinkSlots::HasCaption] = true; // with a caption
             box.m_element[ImageLinkSlots::Caption] = "Caption";
         } },
-    { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor, &Slot<0> },
-    { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor, &Slot<0> },
-    { "CustomList", ElementType::CustomList, PageKind::CustomList, kListLinkColor, &Slot<3> },
-    { "RichHover", ElementType::RichHover, PageKind::RichHover, kRichColor, &Slot<0> },
-    { "ColorfulText", ElementType::ColorfulText, PageKind::ColorfulText, kColorfulColor, &Slot<0> },
+    { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor,
+        &Slot<BigListBoxSlots::TitleColor> },
+    { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor,
+        &Slot<BigTwoPanelSlots::TitleColor> },
+    { "CustomList", ElementType::CustomList, PageKind::CustomList, kListLinkColor,
+        &Slot<CustomListSlots::LinkColor> },
+    { "RichHover", ElementType::RichHover, PageKind::RichHover, kRichColor, &Slot<RichHoverSlots::Color> },
+    { "ColorfulText", ElementType::ColorfulText, PageKind::ColorfulText, kColorfulColor,
+        &Slot<ColorfulTextSlots::TextColor> },
     { "FreeStyle", ElementType::FreeStyle, PageKind::FreeStyle, kFreeStyleColor, &FontColour },
 };
 

@@ -22,6 +22,7 @@
 #include "element_pages/element_pages.h"
 #include "html_editor/html_editor.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/free_style_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
@@ -239,7 +240,7 @@ TEST_F(ElementPagesWindow, TypingInTheFreeStyleEditorReachesTheBoxWhenTheTabChan
     auto* editor = dynamic_cast<CHTMLEditor*>(underline->GetParent()->FindWindow(kFreeStyleEditor));
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IsShownOnScreen());
-    EXPECT_TRUE(box.m_element.m_abFlag[1]);
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::Underline]);
     EXPECT_TRUE(m_prompter.Asked().empty());
 
     // The editor lies below the defaults' group.
@@ -254,13 +255,14 @@ TEST_F(ElementPagesWindow, TypingInTheFreeStyleEditorReachesTheBoxWhenTheTabChan
     EXPECT_NE(typed.find("Ab"), std::string::npos);
     // Enter reached the editor: the two words are apart.
     EXPECT_EQ(typed.find("Abcd"), std::string::npos);
-    EXPECT_TRUE(box.m_element.m_astrText[0].empty());
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::Html].empty());
     Shoot("free_style");
 
     m_window->Tabs()->SetSelection(1, true);
     FlushEvents();
-    RunEventLoopUntil([&] { return !box.m_element.m_astrText[0].empty(); }, std::chrono::milliseconds(2000));
-    EXPECT_EQ(box.m_element.m_astrText[0], typed);
+    RunEventLoopUntil(
+        [&] { return !box.m_element[FreeStyleSlots::Html].empty(); }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], typed);
     EXPECT_GT(m_nModified, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/custom_list_page.h"
 #include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/custom_list_slots.h"
 #include "model/text/css_text.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
@@ -166,8 +167,8 @@ protected:
 TEST_F(CustomListPage, FirstUseFrameSizesAndClamps)
 {
     m_page->Load(&m_box);
-    EXPECT_EQ(m_box.m_element.m_anValue[10], 2);
-    EXPECT_EQ(m_box.m_element.m_anValue[11], 2);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::FrameWidth], 2);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::FrameHeight], 2);
     EXPECT_EQ(m_surface.GetText(kListFrameWidth), "2");
 
     struct CCase
@@ -175,24 +176,25 @@ TEST_F(CustomListPage, FirstUseFrameSizesAndClamps)
         int m_nId;
         const char* m_pszTyped;
         const char* m_pszShown;
-        size_t m_nSlot;
+        CValueSlot m_slot;
         int32_t m_nStored;
     };
+    using namespace CustomListSlots;
     const CCase cases[] = {
-        { kListSymbolSize, "0", "1", 2, 1 },
-        { kListSymbolSize, "-5", "1", 2, 1 },
-        { kListSymbolSize, "", "1", 2, 1 },
-        { kListSymbolSize, "14", "14", 2, 14 },
-        { kListFrameWidth, "20000", "10000", 10, 10000 },
-        { kListFrameWidth, "0", "1", 10, 1 },
-        { kListFrameHeight, "99999999999", "10000", 11, 10000 },
-        { kListFrameHeight, "7", "7", 11, 7 },
+        { kListSymbolSize, "0", "1", SymbolSize, 1 },
+        { kListSymbolSize, "-5", "1", SymbolSize, 1 },
+        { kListSymbolSize, "", "1", SymbolSize, 1 },
+        { kListSymbolSize, "14", "14", SymbolSize, 14 },
+        { kListFrameWidth, "20000", "10000", FrameWidth, 10000 },
+        { kListFrameWidth, "0", "1", FrameWidth, 1 },
+        { kListFrameHeight, "99999999999", "10000", FrameHeight, 10000 },
+        { kListFrameHeight, "7", "7", FrameHeight, 7 },
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(std::string(c.m_pszTyped));
         Type(m_surface, *m_page, c.m_nId, c.m_pszTyped);
         EXPECT_EQ(m_surface.GetText(c.m_nId), c.m_pszShown);
-        EXPECT_EQ(m_box.m_element.m_anValue[c.m_nSlot], c.m_nStored);
+        EXPECT_EQ(m_box.m_element[c.m_slot], c.m_nStored);
     }
 }
 
@@ -201,26 +203,26 @@ TEST_F(CustomListPage, ColoursSourceAndRules)
     m_page->Load(&m_box);
     const COLORREF blue = RGB(20, 40, 230);
     Pick(m_surface, *m_page, kListColor1, { CColorChoice::State::Colour, blue });
-    EXPECT_EQ(m_box.m_element.m_aclrColor[0], blue);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[2], blue);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::SymbolColor1], blue);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::SymbolColor2], blue);
     EXPECT_EQ(m_surface.GetColor(kListColor2).m_clrColor, blue);
     Pick(m_surface, *m_page, kListColor2, { CColorChoice::State::Colour, RGB(230, 20, 40) });
-    EXPECT_EQ(m_box.m_element.m_aclrColor[0], blue);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::SymbolColor1], blue);
 
     // "not-set" on the link colour clears its flag and keeps the colour.
     Pick(m_surface, *m_page, kListLinkColor, { CColorChoice::State::Colour, RGB(1, 200, 3) });
-    EXPECT_TRUE(m_box.m_element.m_abFlag[0]);
+    EXPECT_TRUE(m_box.m_element[CustomListSlots::LinkColorSet]);
     Pick(m_surface, *m_page, kListLinkColor, { CColorChoice::State::NotSet, 0x010101 });
-    EXPECT_FALSE(m_box.m_element.m_abFlag[0]);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[3], RGB(1, 200, 3));
+    EXPECT_FALSE(m_box.m_element[CustomListSlots::LinkColorSet]);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::LinkColor], RGB(1, 200, 3));
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetColor(kListLinkColor).m_state, CColorChoice::State::NotSet);
 
     Tick(m_surface, *m_page, kListPicture, true);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], 10);
+    EXPECT_EQ(m_box.m_element[CustomListSlots::SymbolSource], 10);
     EXPECT_TRUE(m_surface.IsEnabled(kListPicturePath));
     EXPECT_FALSE(m_surface.IsEnabled(kListShape));
-    m_box.m_element.m_anValue[0] = 3;
+    m_box.m_element[CustomListSlots::SymbolSource] = 3;
     m_page->Load(&m_box);
     EXPECT_TRUE(m_surface.IsChecked(kListPicture));
 

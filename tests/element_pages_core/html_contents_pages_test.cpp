@@ -3,6 +3,7 @@
 #include "element_pages/core/html_contents_pages.h"
 #include "model/box/element_type.h"
 #include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
 #include "tests/element_pages_core/list_page_support.h"
 
 namespace {
@@ -216,9 +217,9 @@ TEST(ListContentsEditorRules, WidthIsAtLeastOneAndOtherUnitsKeepTheDialogsSize)
     CLayoutBox box;
     box.m_nType = int32_t(ElementType::BigTwoPanel);
     box.m_nWidth = 10;
-    box.m_element.m_arcRect[0] = { 30, 0, 30, 0 };
-    box.m_element.m_afValue[0] = 20;
-    box.m_element.m_anValue[0] = 3;
+    box.m_element[BigTwoPanelSlots::TitleMargin] = { 30, 0, 30, 0 };
+    box.m_element[BigTwoPanelSlots::TitleSize] = 20;
+    box.m_element[BigTwoPanelSlots::TitleUnit] = 3;
     const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, "Title");
     EXPECT_EQ(request.m_nContentWidth, 1);
     EXPECT_EQ(request.m_nDefaultFontSize, std::nullopt);

@@ -3,6 +3,7 @@
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/position_pages.h"
 #include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(FlashFramePage, AlignmentAndSourceRules)
         EXPECT_EQ(m_surface.IsEnabled(kPositionRight), expected[align][1]);
         EXPECT_TRUE(m_surface.IsEnabled(kPositionTop));
     }
-    EXPECT_EQ(m_box.m_element.m_arcRect[0].left, 8);
+    EXPECT_EQ(m_box.m_element[FlashFrameSlots::Space].left, 8);
 
     Tick(m_surface, *m_page, kFlashFile, true);
     EXPECT_TRUE(m_surface.IsEnabled(kFlashPath));
@@ -144,12 +145,12 @@ TEST_F(FlashFramePage, AlignmentAndSourceRules)
 TEST_F(FlashFramePage, MovieFileDialogTakesBothCases)
 {
     m_page->Load(&m_box);
-    m_box.m_element.m_astrText[1] = "old.swf";
+    m_box.m_element[FlashFrameSlots::File] = "old.swf";
     m_page->OnClick(kFlashBrowse);
-    EXPECT_EQ(m_box.m_element.m_astrText[1], "old.swf");
+    EXPECT_EQ(m_box.m_element[FlashFrameSlots::File], "old.swf");
     m_strBrowseAnswer = "/home/u/intro.SWF";
     m_page->OnClick(kFlashBrowse);
-    EXPECT_EQ(m_box.m_element.m_astrText[1], "/home/u/intro.SWF");
+    EXPECT_EQ(m_box.m_element[FlashFrameSlots::File], "/home/u/intro.SWF");
     ASSERT_EQ(m_vecFilters.size(), 2u);
     EXPECT_NE(m_vecFilters[0].find("*.swf;*.SWF"), std::string::npos);
 }
@@ -160,7 +161,7 @@ TEST_F(FlashFramePage, JavaScriptKeepsLineBreaks)
     auto page = Make<CJavaScriptPage>();
     page->Load(&box);
     Type(m_surface, *page, kJavaScriptCode, "var a = 1;\nalert(a);\n");
-    EXPECT_EQ(box.m_element.m_astrText[0], "var a = 1;\nalert(a);\n");
+    EXPECT_EQ(box.m_element[JavaScriptSlots::Code], "var a = 1;\nalert(a);\n");
     Choose(m_surface, *page, kPositionAlign, 2);
     EXPECT_FALSE(m_surface.IsEnabled(kPositionLeft));
     EXPECT_TRUE(m_surface.IsEnabled(kPositionRight));

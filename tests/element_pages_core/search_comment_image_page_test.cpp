@@ -6,6 +6,7 @@
 #include "element_pages/core/search_bar_page.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/image_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
@@ -175,25 +176,25 @@ TEST_F(ImagePage, RightStoresFiveAndOtherModesLoadAsCustom)
 {
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kImageAlign, 1);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], kImageRight);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Align], kImageRight);
     EXPECT_TRUE(m_surface.IsEnabled(kImageRightSpace));
     // Another stored position keeps the selection shown.
-    m_box.m_element.m_anValue[0] = 3;
+    m_box.m_element[ImageSlots::Align] = 3;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetSelection(kImageAlign), 1);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], 3);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Align], 3);
 
-    m_box.m_element.m_anValue[1] = 3;
-    m_box.m_element.m_anValue[4] = -4;
-    m_box.m_element.m_anValue[3] = 7;
+    m_box.m_element[ImageSlots::WidthMode] = 3;
+    m_box.m_element[ImageSlots::HeightMode] = -4;
+    m_box.m_element[ImageSlots::WidthUnit] = 7;
     m_page->Load(&m_box);
     EXPECT_TRUE(m_surface.IsChecked(kImageWidthCustom));
     EXPECT_TRUE(m_surface.IsChecked(kImageHeightCustom));
-    EXPECT_EQ(m_box.m_element.m_anValue[1], 2);
-    EXPECT_EQ(m_box.m_element.m_anValue[4], 2);
+    EXPECT_EQ(m_box.m_element[ImageSlots::WidthMode], 2);
+    EXPECT_EQ(m_box.m_element[ImageSlots::HeightMode], 2);
     EXPECT_TRUE(m_surface.IsEnabled(kImageWidth));
     EXPECT_EQ(m_surface.GetSelection(kImageWidthUnit), 1);
-    EXPECT_EQ(m_box.m_element.m_anValue[3], 7);
+    EXPECT_EQ(m_box.m_element[ImageSlots::WidthUnit], 7);
 }
 
 TEST_F(ImagePage, PictureSizeFromTheNativePath)
@@ -215,7 +216,7 @@ TEST_F(ImagePage, PictureSizeFromTheNativePath)
     std::string stored = (folder / "small.gif").string();
     std::replace(stored.begin(), stored.end(), '/', '\\');
     Type(m_surface, *m_page, kImagePath, stored);
-    EXPECT_EQ(m_box.m_element.m_astrText[0], stored);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Path], stored);
     EXPECT_EQ(m_surface.GetText(kImageOwnWidth), "3");
     // A FIFO is no regular file: 0 x 0 at once, nothing waits for a writer.
     Type(m_surface, *m_page, kImagePath, fifo);

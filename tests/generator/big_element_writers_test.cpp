@@ -5,6 +5,8 @@
 #include "generator/elements/element_code_generator.h"
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/image_link_slots.h"
 
@@ -250,25 +252,25 @@ CLayoutBox BigListBox(std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::BigListBox, "bl", 300, 200);
     CElementData& data = box.m_element;
-    data.m_arcRect[5] = RECT { 5, 2, 5, 2 };
-    data.m_arcRect[1] = RECT { 3, 0, 3, 4 };
-    data.m_arcRect[2] = RECT { 1, 1, 1, 1 };
-    data.m_arcRect[3] = RECT { 0, 6, 0, 6 };
-    data.m_arcRect[4] = RECT { 20, 1, 2, 3 };
-    data.m_afValue[0] = 16;
-    data.m_anValue[0] = 1;
-    data.m_anValue[1] = 2;
-    data.m_anValue[2] = 3;
-    data.m_aclrColor[0] = RGB(0x10, 0x00, 0x00);
-    data.m_aclrColor[1] = RGB(0x20, 0x00, 0x00);
-    data.m_aclrColor[2] = RGB(0x30, 0x00, 0x00);
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[4] = RGB(0x40, 0x00, 0x00);
-    data.m_abFlag[2] = true;
-    data.m_aclrColor[6] = RGB(0x60, 0x00, 0x00);
-    data.m_anValue[10] = 7;
-    data.m_anValue[11] = 8;
-    data.m_anValue[9] = 3;
+    data[BigListBoxSlots::Padding] = RECT { 5, 2, 5, 2 };
+    data[BigListBoxSlots::TitleSpace] = RECT { 3, 0, 3, 4 };
+    data[BigListBoxSlots::DescriptionMargin] = RECT { 1, 1, 1, 1 };
+    data[BigListBoxSlots::ListMargin] = RECT { 0, 6, 0, 6 };
+    data[BigListBoxSlots::LineSpace] = RECT { 20, 1, 2, 3 };
+    data[BigListBoxSlots::TitleSize] = 16;
+    data[BigListBoxSlots::TitleUnit] = 1;
+    data[BigListBoxSlots::TitleWeight] = 2;
+    data[BigListBoxSlots::TitleAlign] = 3;
+    data[BigListBoxSlots::TitleColor] = RGB(0x10, 0x00, 0x00);
+    data[BigListBoxSlots::DescriptionColor] = RGB(0x20, 0x00, 0x00);
+    data[BigListBoxSlots::ListColor] = RGB(0x30, 0x00, 0x00);
+    data[BigListBoxSlots::TitleHasBackground] = true;
+    data[BigListBoxSlots::TitleBackground] = RGB(0x40, 0x00, 0x00);
+    data[BigListBoxSlots::ListHasBackground] = true;
+    data[BigListBoxSlots::ListBackground] = RGB(0x60, 0x00, 0x00);
+    data[BigListBoxSlots::ListInnerTop] = 7;
+    data[BigListBoxSlots::ListInnerBottom] = 8;
+    data[BigListBoxSlots::LineStyle] = 3;
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -277,24 +279,24 @@ CLayoutBox BigTwoPanel(std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::BigTwoPanel, "tp", 400, 200);
     CElementData& data = box.m_element;
-    data.m_afValue[0] = 18;
-    data.m_anValue[0] = 1;
-    data.m_aclrColor[0] = RGB(0x10, 0x00, 0x00);
-    data.m_arcRect[0] = RECT { 0, 4, 0, 4 };
-    data.m_anValue[6] = 150;
-    data.m_aclrColor[1] = RGB(0x20, 0x00, 0x00);
-    data.m_arcRect[1] = RECT { 2, 2, 2, 2 };
-    data.m_astrText[2] = "Verdana";
-    data.m_anValue[15] = 6;
-    data.m_afValue[2] = 13;
-    data.m_anValue[7] = 1;
-    data.m_anValue[8] = 2;
-    data.m_aclrColor[2] = RGB(0x30, 0x00, 0x00);
-    data.m_aclrColor[3] = RGB(0x40, 0x00, 0x00);
-    data.m_arcRect[4] = RECT { 0, 3, 0, 3 };
-    data.m_anValue[13] = 1;
-    data.m_anValue[14] = 4;
-    data.m_aclrColor[4] = RGB(0x50, 0x00, 0x00);
+    data[BigTwoPanelSlots::TitleSize] = 18;
+    data[BigTwoPanelSlots::TitleUnit] = 1;
+    data[BigTwoPanelSlots::TitleColor] = RGB(0x10, 0x00, 0x00);
+    data[BigTwoPanelSlots::TitleMargin] = RECT { 0, 4, 0, 4 };
+    data[BigTwoPanelSlots::LeftWidth] = 150;
+    data[BigTwoPanelSlots::LeftColor] = RGB(0x20, 0x00, 0x00);
+    data[BigTwoPanelSlots::LeftMargin] = RECT { 2, 2, 2, 2 };
+    data[BigTwoPanelSlots::RightFont] = "Verdana";
+    data[BigTwoPanelSlots::RightTop] = 6;
+    data[BigTwoPanelSlots::RightTitleSize] = 13;
+    data[BigTwoPanelSlots::RightTitleUnit] = 1;
+    data[BigTwoPanelSlots::RightTitleWeight] = 2;
+    data[BigTwoPanelSlots::RightTitleColor] = RGB(0x30, 0x00, 0x00);
+    data[BigTwoPanelSlots::RightTextColor] = RGB(0x40, 0x00, 0x00);
+    data[BigTwoPanelSlots::LineMargin] = RECT { 0, 3, 0, 3 };
+    data[BigTwoPanelSlots::LineWidth] = 1;
+    data[BigTwoPanelSlots::LineStyle] = 4;
+    data[BigTwoPanelSlots::LineColor] = RGB(0x50, 0x00, 0x00);
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -624,10 +626,10 @@ const CBigGolden kBigGoldenCases[] = {
     { "BigListBoxSpacers",
         [](const ElementWriterFixture&) {
             CLayoutBox box = BigListBox({ "Title", "Head", "List", "item" });
-            box.m_element.m_arcRect[0].top = 9;
-            box.m_element.m_arcRect[1].top = 5;
-            box.m_element.m_abFlag[0] = false;
-            box.m_element.m_abFlag[2] = false;
+            box.m_element[BigListBoxSlots::TopSpace].top = 9;
+            box.m_element[BigListBoxSlots::TitleSpace].top = 5;
+            box.m_element[BigListBoxSlots::TitleHasBackground] = false;
+            box.m_element[BigListBoxSlots::ListHasBackground] = false;
             return box;
         },
         "#bl .spacetp { position:relative; width:290px; height:9px; margin:0; padding:0; font-size:0;}\r\n"

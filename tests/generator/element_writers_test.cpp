@@ -7,10 +7,17 @@
 #include "generator/site_generator.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
 #include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
+#include "model/box/slots/image_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/menu_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
@@ -137,18 +144,18 @@ CLayoutBox ColorfulText(std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::ColorfulText, "ct", 300, 60);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "Georgia";
-    data.m_afValue[0] = 13;
-    data.m_anValue[0] = 1;
-    data.m_anValue[1] = 2;
-    data.m_anValue[2] = 3;
-    data.m_aclrColor[0] = RGB(0x10, 0x20, 0x30);
-    data.m_arcRect[0] = RECT { 1, 2, 3, 4 };
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[1] = RGB(0xC0, 0x00, 0x01);
-    data.m_anValue[3] = 4;
-    data.m_aclrColor[2] = RGB(0x00, 0x80, 0xFF);
+    data[ColorfulTextSlots::Font] = "Georgia";
+    data[ColorfulTextSlots::Size] = 13;
+    data[ColorfulTextSlots::Unit] = 1;
+    data[ColorfulTextSlots::Weight] = 2;
+    data[ColorfulTextSlots::Align] = 3;
+    data[ColorfulTextSlots::TextColor] = RGB(0x10, 0x20, 0x30);
+    data[ColorfulTextSlots::Space] = RECT { 1, 2, 3, 4 };
+    data[ColorfulTextSlots::Underline] = true;
+    data[ColorfulTextSlots::Bold] = true;
+    data[ColorfulTextSlots::LinkColor] = RGB(0xC0, 0x00, 0x01);
+    data[ColorfulTextSlots::Hover] = 4;
+    data[ColorfulTextSlots::HoverColor] = RGB(0x00, 0x80, 0xFF);
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -174,9 +181,9 @@ CLayoutBox IconList(
 {
     CLayoutBox box = Element(ElementType::IconList, "il", 300, 40);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = align;
-    data.m_arcRect[0] = RECT { 2, 3, 4, 0 };
-    data.m_anValue[1] = 9;
+    data[IconListSlots::Arrangement] = align;
+    data[IconListSlots::Space] = RECT { 2, 3, 4, 0 };
+    data[IconListSlots::EachSpace] = 9;
     data.m_vecRows = std::move(icons);
     data.m_vecRows2 = std::move(links);
     data.m_vecNumbers = std::move(kinds);
@@ -187,15 +194,15 @@ CLayoutBox ImageBox(const ElementWriterFixture& fixture, int align, int widthMod
 {
     CLayoutBox box = Element(ElementType::Image, "im", 300, 40);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = fixture.Picture();
-    data.m_anValue[0] = align;
-    data.m_arcRect[0] = RECT { 2, 3, 4, 0 };
-    data.m_anValue[1] = widthMode;
-    data.m_anValue[2] = 50;
-    data.m_anValue[3] = 1;
-    data.m_anValue[4] = heightMode;
-    data.m_anValue[5] = 30;
-    data.m_anValue[6] = 0;
+    data[ImageSlots::Path] = fixture.Picture();
+    data[ImageSlots::Align] = align;
+    data[ImageSlots::Space] = RECT { 2, 3, 4, 0 };
+    data[ImageSlots::WidthMode] = widthMode;
+    data[ImageSlots::Width] = 50;
+    data[ImageSlots::WidthUnit] = 1;
+    data[ImageSlots::HeightMode] = heightMode;
+    data[ImageSlots::Height] = 30;
+    data[ImageSlots::HeightUnit] = 0;
     return box;
 }
 
@@ -205,24 +212,24 @@ CLayoutBox CustomList(int source, int symbol, int place)
 {
     CLayoutBox box = Element(ElementType::CustomList, "cl", 300, 80);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = source;
-    data.m_anValue[1] = symbol;
-    data.m_anValue[2] = 7;
-    data.m_aclrColor[0] = RGB(1, 1, 2);
-    data.m_aclrColor[2] = RGB(3, 3, 4);
-    data.m_anValue[9] = 1;
-    data.m_aclrColor[6] = RGB(5, 5, 6);
-    data.m_anValue[3] = 2;
-    data.m_anValue[8] = place;
-    data.m_arcRect[0] = RECT { 1, 2, 3, 4 };
-    data.m_astrText[1] = "Arial";
-    data.m_afValue[0] = 12;
-    data.m_anValue[5] = 1;
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[3] = RGB(0x0A, 0x0B, 0x0C);
-    data.m_anValue[4] = 5;
-    data.m_aclrColor[1] = RGB(0xD0, 0x00, 0x00);
-    data.m_aclrColor[4] = RGB(0x00, 0xE0, 0x00);
+    data[CustomListSlots::SymbolSource] = source;
+    data[CustomListSlots::Shape] = symbol;
+    data[CustomListSlots::SymbolSize] = 7;
+    data[CustomListSlots::SymbolColor1] = RGB(1, 1, 2);
+    data[CustomListSlots::SymbolColor2] = RGB(3, 3, 4);
+    data[CustomListSlots::Frame] = 1;
+    data[CustomListSlots::FrameColor] = RGB(5, 5, 6);
+    data[CustomListSlots::SymbolAlign] = 2;
+    data[CustomListSlots::Order] = place;
+    data[CustomListSlots::Space] = RECT { 1, 2, 3, 4 };
+    data[CustomListSlots::Font] = "Arial";
+    data[CustomListSlots::FontSize] = 12;
+    data[CustomListSlots::FontUnit] = 1;
+    data[CustomListSlots::LinkColorSet] = true;
+    data[CustomListSlots::LinkColor] = RGB(0x0A, 0x0B, 0x0C);
+    data[CustomListSlots::Hover] = 5;
+    data[CustomListSlots::HoverColor1] = RGB(0xD0, 0x00, 0x00);
+    data[CustomListSlots::HoverColor2] = RGB(0x00, 0xE0, 0x00);
     data.m_vecRows = { "Tom & Jerry \"x\"&nbsp;", "a.html?x=1&y=2", "", "Plain & \"y\"", "", "", "lone" };
     return box;
 }
@@ -241,18 +248,18 @@ CLayoutBox RichHover(int background, int align)
     CLayoutBox box = Element(ElementType::RichHover, "rh", 200, 40);
     box.m_font.m_nAlign = align;
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "A & B  C\r\nD";
-    data.m_astrText[1] = "next.html?a=1&b=2";
-    data.m_anValue[1] = 8;
-    data.m_anValue[2] = 4;
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[0] = RGB(0x10, 0x20, 0x30);
-    data.m_abFlag[3] = true;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[1] = RGB(0x40, 0x50, 0x60);
-    data.m_anValue[3] = background;
-    data.m_aclrColor[2] = RGB(0x70, 0x80, 0x90);
-    data.m_aclrColor[3] = RGB(0xA0, 0xB0, 0xC0);
+    data[RichHoverSlots::LinkText] = "A & B  C\r\nD";
+    data[RichHoverSlots::Address] = "next.html?a=1&b=2";
+    data[RichHoverSlots::SideSpace] = 8;
+    data[RichHoverSlots::TopSpace] = 4;
+    data[RichHoverSlots::ColorSet] = true;
+    data[RichHoverSlots::Color] = RGB(0x10, 0x20, 0x30);
+    data[RichHoverSlots::HoverUnderline] = true;
+    data[RichHoverSlots::HoverColorSet] = true;
+    data[RichHoverSlots::HoverColor] = RGB(0x40, 0x50, 0x60);
+    data[RichHoverSlots::HoverBackground] = background;
+    data[RichHoverSlots::Background1] = RGB(0x70, 0x80, 0x90);
+    data[RichHoverSlots::Background2] = RGB(0xA0, 0xB0, 0xC0);
     return box;
 }
 
@@ -465,8 +472,8 @@ const CGoldenCase kGoldenCases[] = {
     { "JavaScriptLeftWithCode",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::JavaScript, "js");
-            box.m_element.m_arcRect[0] = RECT { 5, 6, 7, 0 };
-            box.m_element.m_astrText[0] = "<script>var a = \"<b>\";</script>";
+            box.m_element[JavaScriptSlots::Space] = RECT { 5, 6, 7, 0 };
+            box.m_element[JavaScriptSlots::Code] = "<script>var a = \"<b>\";</script>";
             return box;
         },
         "#js .frms { position:relative; text-align:left; left:5px; top:6px;}\r\n",
@@ -474,8 +481,8 @@ const CGoldenCase kGoldenCases[] = {
     { "JavaScriptRightEmpty",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::JavaScript, "js");
-            box.m_element.m_anValue[0] = 2;
-            box.m_element.m_arcRect[0] = RECT { 5, 0, 7, 0 };
+            box.m_element[JavaScriptSlots::Align] = 2;
+            box.m_element[JavaScriptSlots::Space] = RECT { 5, 0, 7, 0 };
             return box;
         },
         "#js .frms { position:relative; text-align:right; right:7px; top:0;}\r\n",
@@ -508,9 +515,9 @@ const CGoldenCase kGoldenCases[] = {
     { "FreeStyleFirstUseUnderlinesLinks",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FreeStyle, "fs");
-            box.m_element.m_astrText[0] = "<p>Hi <img src=\"pics/a.gif\"></p>";
-            box.m_element.m_anValue[0] = 1;
-            box.m_element.m_arcRect[0] = RECT { 4, 4, 4, 4 };
+            box.m_element[FreeStyleSlots::Html] = "<p>Hi <img src=\"pics/a.gif\"></p>";
+            box.m_element[FreeStyleSlots::Hover] = 1;
+            box.m_element[FreeStyleSlots::Space] = RECT { 4, 4, 4, 4 };
             return box;
         },
         "#fs a {text-decoration:underline;}\r\n#fs a:hover {font-weight:bold;}\r\n"
@@ -519,12 +526,12 @@ const CGoldenCase kGoldenCases[] = {
     { "FreeStyleKeepsUsersChoice",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FreeStyle, "fs");
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_abFlag[2] = true;
-            box.m_element.m_aclrColor[0] = RGB(0x0A, 0x0B, 0x0C);
-            box.m_element.m_anValue[0] = 3;
-            box.m_element.m_aclrColor[1] = RGB(0xFF, 0x00, 0x80);
+            box.m_element[FreeStyleSlots::UnderlineGiven] = true;
+            box.m_element[FreeStyleSlots::LinkColorSet] = true;
+            box.m_element[FreeStyleSlots::Bold] = true;
+            box.m_element[FreeStyleSlots::LinkColor] = RGB(0x0A, 0x0B, 0x0C);
+            box.m_element[FreeStyleSlots::Hover] = 3;
+            box.m_element[FreeStyleSlots::HoverColor] = RGB(0xFF, 0x00, 0x80);
             return box;
         },
         "#fs a {text-decoration:none; font-weight:bold; color:#0A0B0C;}\r\n#fs a:hover {color:#FF0080}\r\n"
@@ -577,7 +584,7 @@ const CGoldenCase kGoldenCases[] = {
     { "ImageMissingFileWritesNoImg",
         [](const auto& f) {
             CLayoutBox box = ImageBox(f, 0, 0, 0);
-            box.m_element.m_astrText[0] = "/no/such/picture.gif";
+            box.m_element[ImageSlots::Path] = "/no/such/picture.gif";
             return box;
         },
         "#im .imgwo {position:relative; float:left; margin:0; padding:3px 0 0 2px;}\r\n", "" },
@@ -593,7 +600,7 @@ const CGoldenCase kGoldenCases[] = {
     { "CustomListUserPictureAfterTextXhtml",
         [](const auto& f) {
             CLayoutBox box = CustomList(1, 0, 1);
-            box.m_element.m_astrText[0] = f.Picture();
+            box.m_element[CustomListSlots::PicturePath] = f.Picture();
             return box;
         },
         kCustomListStyle,
@@ -614,11 +621,11 @@ const CGoldenCase kGoldenCases[] = {
     { "FlashFrameMovieAddress",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-            box.m_element.m_anValue[0] = 1;
-            box.m_element.m_arcRect[0] = RECT { 3, 4, 5, 0 };
-            box.m_element.m_astrText[0] = "movie.swf?a=1&b=\"2\"";
-            box.m_element.m_anValue[4] = 300;
-            box.m_element.m_anValue[5] = 200;
+            box.m_element[FlashFrameSlots::Align] = 1;
+            box.m_element[FlashFrameSlots::Space] = RECT { 3, 4, 5, 0 };
+            box.m_element[FlashFrameSlots::Address] = "movie.swf?a=1&b=\"2\"";
+            box.m_element[FlashFrameSlots::Width] = 300;
+            box.m_element[FlashFrameSlots::Height] = 200;
             return box;
         },
         "#fl .fsh { position:relative; text-align:center; top:4px;}\r\n",
@@ -634,9 +641,9 @@ const CGoldenCase kGoldenCases[] = {
     { "FlashFrameEmbedCodeAsWritten",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-            box.m_element.m_anValue[0] = 5;
-            box.m_element.m_anValue[1] = 1;
-            box.m_element.m_astrText[2] = "<iframe src=\"x.html\"></iframe>";
+            box.m_element[FlashFrameSlots::Align] = 5;
+            box.m_element[FlashFrameSlots::Source] = 1;
+            box.m_element[FlashFrameSlots::Code] = "<iframe src=\"x.html\"></iframe>";
             return box;
         },
         "#fl .fsh { position:relative; text-align:; top:0;}\r\n",
@@ -644,8 +651,8 @@ const CGoldenCase kGoldenCases[] = {
     { "FlashFrameEmptyEmbedCode",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-            box.m_element.m_arcRect[0] = RECT { 3, 0, 5, 0 };
-            box.m_element.m_anValue[1] = 1;
+            box.m_element[FlashFrameSlots::Space] = RECT { 3, 0, 5, 0 };
+            box.m_element[FlashFrameSlots::Source] = 1;
             return box;
         },
         "#fl .fsh { position:relative; text-align:left; left:3px; top:0;}\r\n",
@@ -666,8 +673,8 @@ const CGoldenCase kGoldenCases[] = {
     { "RichHoverSolidRightAlignedNewWindow",
         [](const auto&) {
             CLayoutBox box = RichHover(1, 2);
-            box.m_element.m_abFlag[4] = true;
-            box.m_element.m_abFlag[0] = false;
+            box.m_element[RichHoverSlots::NewWindow] = true;
+            box.m_element[RichHoverSlots::ColorSet] = false;
             return box;
         },
         "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; margin:0; "
@@ -677,8 +684,8 @@ const CGoldenCase kGoldenCases[] = {
     { "RichHoverWithoutTextHasRulesOnly",
         [](const auto&) {
             CLayoutBox box = RichHover(0, 4);
-            box.m_element.m_astrText[0].clear();
-            box.m_element.m_abFlag[3] = false;
+            box.m_element[RichHoverSlots::LinkText].clear();
+            box.m_element[RichHoverSlots::HoverUnderline] = false;
             return box;
         },
         "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; color:#102030; "
@@ -810,11 +817,11 @@ TEST_F(ElementWriters, CustomListKeepsItsSymbolSpacesPositive)
 {
     m_settings.m_pImageBuilders = &m_builders;
     CLayoutBox box = CustomList(0, 17, 0);
-    box.m_element.m_anValue[10] = 0;
-    box.m_element.m_anValue[11] = 5;
+    box.m_element[CustomListSlots::FrameWidth] = 0;
+    box.m_element[CustomListSlots::FrameHeight] = 5;
     Write(box);
-    EXPECT_EQ(box.m_element.m_anValue[10], 2);
-    EXPECT_EQ(box.m_element.m_anValue[11], 2);
+    EXPECT_EQ(box.m_element[CustomListSlots::FrameWidth], 2);
+    EXPECT_EQ(box.m_element[CustomListSlots::FrameHeight], 2);
     EXPECT_EQ(m_builders.m_symbol.m_nFamily, 6);
     EXPECT_EQ(m_builders.m_symbol.m_nVariant, 2);
     EXPECT_EQ(m_builders.m_symbol.m_nSize, 7);
@@ -834,13 +841,13 @@ TEST_F(ElementWriters, GradientBackgroundOfEveryStyle)
         { 8, "strip6-40.gif\") repeat-x;" },
     };
     for (const auto& [style, end] : styles) {
-        box.m_element.m_anValue[3] = style + 2;
+        box.m_element[RichHoverSlots::HoverBackground] = style + 2;
         const std::string rule = Write(box).m_strStyle;
         EXPECT_NE(rule.find(std::string(" background:url(\"images/") + end), std::string::npos)
             << style << rule;
     }
     // Style 9 has no strip: the rule goes on without a background.
-    box.m_element.m_anValue[3] = 11;
+    box.m_element[RichHoverSlots::HoverBackground] = 11;
     EXPECT_EQ(Write(box).m_strStyle.find("url("), std::string::npos);
 }
 
@@ -848,11 +855,11 @@ TEST_F(ElementWriters, FlashMovieFileIsCopiedOnlyWhenItIsAMovie)
 {
     WriteFile(m_scratch.Path("movies/intro.swf"), TinyMovie());
     CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-    box.m_element.m_anValue[2] = 1;
-    box.m_element.m_astrText[1] = m_scratch.Path("movies/intro.swf");
+    box.m_element[FlashFrameSlots::Place] = 1;
+    box.m_element[FlashFrameSlots::File] = m_scratch.Path("movies/intro.swf");
     EXPECT_NE(Write(box).m_strMarkup.find("<embed src=\"images/intro.swf\""), std::string::npos);
     // Regression: a file that is no movie wrote src="".
-    box.m_element.m_astrText[1] = Picture();
+    box.m_element[FlashFrameSlots::File] = Picture();
     EXPECT_EQ(Write(box).m_strMarkup, "    <div class=\"fsh\">\r\n    </div>\r\n");
 }
 
@@ -877,8 +884,8 @@ TEST_F(ElementWriters, NewWindowAttributeFollowsTheOption)
 TEST_F(ElementWriters, FreeStyleCopiesItsLocalPictures)
 {
     CLayoutBox box = Element(ElementType::FreeStyle, "fs");
-    box.m_element.m_astrText[0] = "<p><img src='" + Picture() + "'> and <IMG SRC=\"file://" + Picture()
-        + "\" alt=x> and <img src=\"http://example.test/a.gif\"></p>";
+    box.m_element[FreeStyleSlots::Html] = "<p><img src='" + Picture() + "'> and <IMG SRC=\"file://"
+        + Picture() + "\" alt=x> and <img src=\"http://example.test/a.gif\"></p>";
     const CWritten written = Write(box);
     // Both name the same picture: one copy serves both.
     EXPECT_EQ(written.m_strMarkup,
@@ -1274,7 +1281,7 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
     EXPECT_EQ(logo->m_element[LogoSlots::Link], "index.html");
     const CLayoutBox* freeStyle = project.GetPage(2)->m_root.FindByName("free");
     ASSERT_NE(freeStyle, nullptr);
-    EXPECT_TRUE(freeStyle->m_element.m_abFlag[1]);
+    EXPECT_TRUE(freeStyle->m_element[FreeStyleSlots::Underline]);
     const std::string page = ReadFile(m_scratch.Path("out/elements.html"));
     const std::string more = ReadFile(m_scratch.Path("out/more-elements.html"));
 

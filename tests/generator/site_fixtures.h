@@ -8,15 +8,24 @@
 #pragma once
 
 #include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_list_box_slots.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
 #include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
 #include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/image_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/menu_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
@@ -308,11 +317,11 @@ inline void FillStripFixture(CProject& project, const std::string& outputFolder)
     std::vector<CLayoutBox> rows = { titles };
     for (int style = 4; style <= 10; ++style) {
         CLayoutBox box = WithType(MakeBox("hover" + std::to_string(style), 756, 24), ElementType::RichHover);
-        box.m_element.m_anValue[3] = style;
-        box.m_element.m_aclrColor[2] = first;
-        box.m_element.m_aclrColor[3] = second;
-        box.m_element.m_astrText[0] = "Hover";
-        box.m_element.m_astrText[1] = "index.html";
+        box.m_element[RichHoverSlots::HoverBackground] = style;
+        box.m_element[RichHoverSlots::Background1] = first;
+        box.m_element[RichHoverSlots::Background2] = second;
+        box.m_element[RichHoverSlots::LinkText] = "Hover";
+        box.m_element[RichHoverSlots::Address] = "index.html";
         rows.push_back(box);
     }
     auto menu = [&](bool horizontal, int style) {
@@ -407,53 +416,53 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     comment.m_element[CommentLineSlots::Link] = "info/about.html";
 
     CLayoutBox script = element("script", ElementType::JavaScript, 24);
-    script.m_element.m_astrText[0]
+    script.m_element[JavaScriptSlots::Code]
         = "<script type=\"text/javascript\">document.getElementById(\"script\").setAttribute(\"data-ran\", "
           "\"1\");"
           "</script>";
 
     CLayoutBox colourful = element("colourful", ElementType::ColorfulText, 40);
-    colourful.m_element.m_anValue[2] = 3;
+    colourful.m_element[ColorfulTextSlots::Align] = 3;
     colourful.m_element.m_vecRows = { "14", "1", "b", "", "", "", "200010010", "Big  red", "", "", "", "", "",
         "", "", "001002200", " and a link", "index.html" };
 
     CLayoutBox freeStyle = element("free", ElementType::FreeStyle, 60);
-    freeStyle.m_element.m_astrText[0] = "<p>Own <b>markup</b> <img src=\"" + picture
+    freeStyle.m_element[FreeStyleSlots::Html] = "<p>Own <b>markup</b> <img src=\"" + picture
         + "\" alt=\"\"> and <a href=\"index.html\">a link</a></p>";
 
     CLayoutBox icons = element("icons", ElementType::IconList, 30);
     icons.m_element.m_vecRows = { picture, picture };
     icons.m_element.m_vecRows2 = { "index.html", "info/about.html" };
     icons.m_element.m_vecNumbers = { 1, 1 };
-    icons.m_element.m_anValue[1] = 6;
+    icons.m_element[IconListSlots::EachSpace] = 6;
 
     CLayoutBox image = element("image", ElementType::Image, 30);
-    image.m_element.m_astrText[0] = picture;
-    image.m_element.m_anValue[1] = 2;
-    image.m_element.m_anValue[2] = 20;
-    image.m_element.m_anValue[4] = 2;
-    image.m_element.m_anValue[5] = 20;
+    image.m_element[ImageSlots::Path] = picture;
+    image.m_element[ImageSlots::WidthMode] = 2;
+    image.m_element[ImageSlots::Width] = 20;
+    image.m_element[ImageSlots::HeightMode] = 2;
+    image.m_element[ImageSlots::Height] = 20;
 
     CLayoutBox customList = element("list", ElementType::CustomList, 60);
-    customList.m_element.m_anValue[0] = 1;
-    customList.m_element.m_astrText[0] = picture;
+    customList.m_element[CustomListSlots::SymbolSource] = 1;
+    customList.m_element[CustomListSlots::PicturePath] = picture;
     customList.m_element.m_vecRows = { "First & \"best\"", "index.html", "", "Plain line", "", "" };
 
     CLayoutBox flash = element("flash", ElementType::FlashFrame, 60);
-    flash.m_element.m_anValue[0] = 1;
-    flash.m_element.m_anValue[2] = 1;
-    flash.m_element.m_astrText[1] = movie;
-    flash.m_element.m_anValue[4] = 100;
-    flash.m_element.m_anValue[5] = 50;
+    flash.m_element[FlashFrameSlots::Align] = 1;
+    flash.m_element[FlashFrameSlots::Place] = 1;
+    flash.m_element[FlashFrameSlots::File] = movie;
+    flash.m_element[FlashFrameSlots::Width] = 100;
+    flash.m_element[FlashFrameSlots::Height] = 50;
 
     CLayoutBox hover = element("hover", ElementType::RichHover, 30);
     hover.m_font.m_nAlign = 1;
-    hover.m_element.m_astrText[0] = "Hover  me & see";
-    hover.m_element.m_astrText[1] = "info/about.html";
-    hover.m_element.m_anValue[1] = 6;
-    hover.m_element.m_anValue[2] = 5;
-    hover.m_element.m_anValue[3] = 1;
-    hover.m_element.m_aclrColor[2] = RGB(0xFF, 0xEE, 0xAA);
+    hover.m_element[RichHoverSlots::LinkText] = "Hover  me & see";
+    hover.m_element[RichHoverSlots::Address] = "info/about.html";
+    hover.m_element[RichHoverSlots::SideSpace] = 6;
+    hover.m_element[RichHoverSlots::TopSpace] = 5;
+    hover.m_element[RichHoverSlots::HoverBackground] = 1;
+    hover.m_element[RichHoverSlots::Background1] = RGB(0xFF, 0xEE, 0xAA);
 
     CLayoutBox smallBox = element("small", ElementType::SmallImageComment, 150);
     smallBox.m_element[SmallBoxSlots::HasContents] = true;
@@ -653,21 +662,21 @@ inline void AddMoreElementsPage(CProject& project, const std::string& picture)
     imageLink.m_element[ImageLinkSlots::HoverText] = "About \"us\"";
 
     CLayoutBox bigList = element("biglist", ElementType::BigListBox, 150);
-    bigList.m_element.m_arcRect[5] = RECT { 4, 2, 4, 2 };
-    bigList.m_element.m_arcRect[0].top = 4;
-    bigList.m_element.m_arcRect[1] = RECT { 0, 6, 0, 2 };
-    bigList.m_element.m_arcRect[4] = RECT { 18, 1, 0, 1 };
-    bigList.m_element.m_abFlag[0] = true;
-    bigList.m_element.m_aclrColor[4] = RGB(0xDD, 0xEE, 0xFF);
-    bigList.m_element.m_anValue[9] = 1;
+    bigList.m_element[BigListBoxSlots::Padding] = RECT { 4, 2, 4, 2 };
+    bigList.m_element[BigListBoxSlots::TopSpace].top = 4;
+    bigList.m_element[BigListBoxSlots::TitleSpace] = RECT { 0, 6, 0, 2 };
+    bigList.m_element[BigListBoxSlots::LineSpace] = RECT { 18, 1, 0, 1 };
+    bigList.m_element[BigListBoxSlots::TitleHasBackground] = true;
+    bigList.m_element[BigListBoxSlots::TitleBackground] = RGB(0xDD, 0xEE, 0xFF);
+    bigList.m_element[BigListBoxSlots::LineStyle] = 1;
     bigList.m_element.m_vecRows = { "Title", "Lists", "List", "first", "Description", "Between", "List",
         "second " + image, "List", "third" };
 
     CLayoutBox twoPanel = element("twopanel", ElementType::BigTwoPanel, 150);
-    twoPanel.m_element.m_anValue[6] = 200;
-    twoPanel.m_element.m_anValue[13] = 1;
-    twoPanel.m_element.m_anValue[14] = 1;
-    twoPanel.m_element.m_arcRect[4] = RECT { 0, 3, 0, 3 };
+    twoPanel.m_element[BigTwoPanelSlots::LeftWidth] = 200;
+    twoPanel.m_element[BigTwoPanelSlots::LineWidth] = 1;
+    twoPanel.m_element[BigTwoPanelSlots::LineStyle] = 1;
+    twoPanel.m_element[BigTwoPanelSlots::LineMargin] = RECT { 0, 3, 0, 3 };
     twoPanel.m_element.m_vecRows = { "Title", "Two panels", "Left", "On the left " + image, "Separator", "",
         "Right Title", "On the right", "Right Contents", "Its text", "Separator", "", "Left", "Again" };
 

@@ -3,6 +3,7 @@
 // image generator: the rule names a picture, the picture is on disk, giflib
 // decodes it, and it holds the strip's colours.
 #include "model/box/slots/menu_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "tests/generator/element_writer_fixture.h"
 #include "tests/imaging/decoders.h"
@@ -56,11 +57,11 @@ CLayoutBox RichHover(const CStripCase& c)
 {
     CLayoutBox box = Element(ElementType::RichHover, "hover", 200, 30);
     CElementData& data = box.m_element;
-    data.m_anValue[3] = c.m_nStyle;
-    data.m_aclrColor[2] = kFirst;
-    data.m_aclrColor[3] = kSecond;
-    data.m_astrText[0] = "Hover";
-    data.m_astrText[1] = "index.html";
+    data[RichHoverSlots::HoverBackground] = c.m_nStyle;
+    data[RichHoverSlots::Background1] = kFirst;
+    data[RichHoverSlots::Background2] = kSecond;
+    data[RichHoverSlots::LinkText] = "Hover";
+    data[RichHoverSlots::Address] = "index.html";
     return box;
 }
 

@@ -1,4 +1,5 @@
 #include "model/box/slots/logo_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/embedded_files.h"
@@ -220,8 +221,8 @@ TEST_P(EmbeddedFileChoice, CarriesOnlyWhatThePageCouldShow)
     CLayoutBox root = Logo("a", reference);
     if (c.kind == CopiedFileKind::FlashMovie) {
         root.m_nType = 23;
-        root.m_element.m_anValue[2] = 1;
-        root.m_element.m_astrText[1] = reference;
+        root.m_element[FlashFrameSlots::Place] = 1;
+        root.m_element[FlashFrameSlots::File] = reference;
     }
     if (c.limitDelta >= 0) {
         CEmbeddedFileList files;

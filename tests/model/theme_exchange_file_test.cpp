@@ -1,5 +1,6 @@
 #include "model/box/slots/advert_slots.h"
 #include "model/box/slots/logo_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/theme_exchange_file.h"
 #include "model/project/theme_data.h"
@@ -128,8 +129,8 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     theme.m_pRoot->m_background.m_strImage = pictures + "/sky.jpg";
     CLayoutBox& flash = theme.m_pRoot->m_vecChildren.emplace_back();
     flash.m_nType = 23;
-    flash.m_element.m_anValue[2] = 1;
-    flash.m_element.m_astrText[1] = pictures + "/movie.swf";
+    flash.m_element[FlashFrameSlots::Place] = 1;
+    flash.m_element[FlashFrameSlots::File] = pictures + "/movie.swf";
     // Not a file slot of this kind's current setting: never embedded.
     CLayoutBox& advert = theme.m_pRoot->m_vecChildren.emplace_back();
     advert.m_nType = 3;
@@ -149,7 +150,8 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
         (std::map<std::string, std::string> {
             { "movie.swf", movie }, { "sky.jpg", "\xFF\xD8\xFF sky picture" } }));
     EXPECT_EQ(read.m_pRoot->m_background.m_strImage, folders.UserTheme("sky.jpg"));
-    EXPECT_EQ(read.m_pRoot->m_vecChildren[0].m_element.m_astrText[1], folders.UserTheme("movie.swf"));
+    EXPECT_EQ(
+        read.m_pRoot->m_vecChildren[0].m_element[FlashFrameSlots::File], folders.UserTheme("movie.swf"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element[AdvertSlots::Image], pictures + "/sky.jpg");
 }
 
