@@ -16,57 +16,6 @@
 #include <type_traits>
 #include <vector>
 
-// The fields of the element record's slots.
-template <size_t I> CBoxField FlagSlot()
-{
-    CBoxField field;
-    field.m_flag = [](CLayoutBox& box) -> bool& { return box.m_element.m_abFlag[I]; };
-    return field;
-}
-
-template <size_t I> CBoxField ValueSlot()
-{
-    CBoxField field;
-    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element.m_anValue[I]; };
-    return field;
-}
-
-template <size_t I> CBoxField FloatSlot()
-{
-    CBoxField field;
-    field.m_float = [](CLayoutBox& box) -> float& { return box.m_element.m_afValue[I]; };
-    return field;
-}
-
-template <size_t I> CBoxField ColorSlot()
-{
-    CBoxField field;
-    field.m_color = [](CLayoutBox& box) -> COLORREF& { return box.m_element.m_aclrColor[I]; };
-    return field;
-}
-
-// A colour with its set flag.
-template <size_t C, size_t F> CBoxField FlaggedColorSlot()
-{
-    CBoxField field = ColorSlot<C>();
-    field.m_flag = FlagSlot<F>().m_flag;
-    return field;
-}
-
-template <size_t I> CBoxField TextSlot()
-{
-    CBoxField field;
-    field.m_text = [](CLayoutBox& box) -> std::string& { return box.m_element.m_astrText[I]; };
-    return field;
-}
-
-template <size_t I, int32_t RECT::*Member> CBoxField RectSlot()
-{
-    CBoxField field;
-    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element.m_arcRect[I].*Member; };
-    return field;
-}
-
 // The field of a named slot of the element record (model/box/slots/).
 template <auto Slot> CBoxField SlotField()
 {
