@@ -92,9 +92,12 @@ public:
     {
         return new CGroupSizer(m_pPanel, wxString::FromUTF8(caption));
     }
+    // A label's text never changes: it is measured once, when it is made,
+    // not also when its text is first given.
     wxStaticText* Label(const char* text)
     {
-        return new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text));
+        return new wxStaticText(
+            m_pPanel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     }
     // An edit with room for the text the page's template gives it,
     // widthDlu dialog units, beside the frame and padding of the theme in use.
