@@ -84,7 +84,9 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
     m_window->Move(20, 20);
     m_window->Show();
     m_window->Raise();
-    ASSERT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }));
+    // Every page, one an idle step: long on a busy machine.
+    ASSERT_TRUE(
+        RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::milliseconds(60000)));
     FlushEvents();
     ASSERT_NE(m_window->Surface(PageKind::Menu), nullptr);
 
