@@ -40,10 +40,9 @@ public:
 
 // Adds the list pages (Big Text Box, Big List Box and Big Two Panel
 // contents, Combo Options, Custom List contents, Colorful Text, Icon List,
-// Box contents)
-// and the Quick Link and Tag pages (with their box-style preset routine) to
-// the tool, all when the tool wants one of them. dialogs: the editing dialogs to use in place of the real ones
-// (tests), or null.
+// Box contents) and the Quick Link and Tag pages (with their box-style
+// preset routine) to the tool, each when the tool wants it. dialogs: the
+// editing dialogs to use in place of the real ones (tests), or null.
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, IListPageDialogs* dialogs = nullptr);
 
 // The text and link dialog with its default labels: the edited texts, or

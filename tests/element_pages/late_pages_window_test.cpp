@@ -77,15 +77,17 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
     header.m_nType = int32_t(ElementType::Logo);
     header.m_element.Reset();
     m_window->SetCurrentBox(&header);
-    // The box's pages now, no other kind's.
+    // The page of the tab shown now, no other kind's; the box's other tabs
+    // come while the program is idle.
     ASSERT_NE(m_window->Surface(PageKind::Logo), nullptr);
-    ASSERT_NE(m_window->Surface(PageKind::Common), nullptr);
     EXPECT_EQ(m_window->Surface(PageKind::Menu), nullptr);
 
     m_window->Move(20, 20);
     m_window->Show();
     m_window->Raise();
-    ASSERT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }));
+    // Every page, one an idle step: long on a busy machine.
+    ASSERT_TRUE(
+        RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::milliseconds(60000)));
     FlushEvents();
     ASSERT_NE(m_window->Surface(PageKind::Menu), nullptr);
 
