@@ -2,7 +2,8 @@
 // writers and with giflib and libjpeg-turbo, and reports the time per
 // megapixel ("s_per_MP") and the page faults per picture of each, as a run
 // of the generator encodes one picture after another into the same output
-// buffer; at the end, the ratios of ours to the libraries' in this run.
+// buffer; at the end, the ratios of ours to the libraries' CPU times in
+// this run.
 // Goals: GIF at most 1 times giflib's time, JPEG at most 3 times
 // libjpeg-turbo's.
 #include "imaging/gif_image.h"
@@ -16,6 +17,7 @@
 #include <jpeglib.h>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -181,7 +183,9 @@ void LibjpegTurbo(benchmark::State& state)
 }
 BENCHMARK(LibjpegTurbo)->Arg(90)->Arg(97)->Unit(benchmark::kMillisecond);
 
-// The console's lines, then the ratios of ours to the libraries' times.
+// The console's lines, then the ratios of ours to the libraries' CPU times:
+// a core shared with other work stretches the wall time of whichever runs
+// while it is busy, not the CPU time. With repetitions, the median of each.
 class CRatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -189,7 +193,18 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) {
+                name += "/" + run.run_name.args;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            // A single run's time, until its repetitions' median comes.
+            if (median || (run.run_type == Run::RT_Iteration && !m_medians.count(name))) {
+                m_times[name] = run.GetAdjustedCPUTime();
+            }
+            if (median) {
+                m_medians.insert(name);
+            }
         }
     }
 
@@ -199,6 +214,7 @@ public:
         const std::pair<const char*, const char*> pairs[] = { { "OurGif", "GiflibGif" },
             { "OurGifLzwOnly", "GiflibGif" }, { "OurJpeg/1", "LibjpegTurbo/90" }, { "OurJpeg/2", "LibjpegTurbo/97" } };
         const char* goals[] = { "goal <= 1", "", "goal <= 3", "goal <= 3" };
+        std::printf("CPU time, ours / theirs%s:\n", m_medians.empty() ? "" : " (medians of the repetitions)");
         for (size_t i = 0; i < std::size(pairs); ++i) {
             const auto ours = m_times.find(pairs[i].first);
             const auto theirs = m_times.find(pairs[i].second);
@@ -211,6 +227,7 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    std::set<std::string> m_medians;
 };
 
 } // namespace

@@ -7,8 +7,7 @@
 #pragma once
 
 #include "controls/core/colour_combo_model.h"
-
-#include <wx/odcombo.h>
+#include "controls/owner_drawn_combo.h"
 
 // The layout of one entry: the swatch (none for "not-set") and the text.
 struct SColorItemLayout
@@ -34,7 +33,7 @@ private:
     wxWindow* m_parent;
 };
 
-class CComboColorPicker : public wxOwnerDrawnComboBox
+class CComboColorPicker : public COwnerDrawnCombo
 {
 public:
     CComboColorPicker(

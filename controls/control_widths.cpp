@@ -4,13 +4,30 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 void FitChoiceToEntries(wxChoice& choice)
 {
+    // The toolkit sizes its combo box to the widest of all its entries,
+    // measured again whenever the box shows another entry (at every load of
+    // a page). Measured here once, its size is kept as the box's smallest
+    // and the box measures only the entry it shows.
+    auto* combo = static_cast<GtkWidget*>(choice.GetHandle());
+    GtkWidget* shown = gtk_bin_get_child(GTK_BIN(combo));
+    GtkCellView* view = GTK_IS_CELL_VIEW(shown) ? GTK_CELL_VIEW(shown) : nullptr;
+    if (view) {
+        gtk_cell_view_set_fit_model(view, TRUE);
+    }
     // The best size of a choice is its widest entry's text extent with the
     // control's arrow, frame and padding.
-    const int needed = choice.GetBestSize().x;
+    const wxSize best = choice.GetBestSize();
     const wxSize minimum = choice.GetMinSize();
-    if (needed <= minimum.x) {
+    const int needed = std::max(best.x, minimum.x);
+    if (view) {
+        gtk_widget_set_size_request(combo, needed, best.y);
+        gtk_cell_view_set_fit_model(view, FALSE);
+    }
+    if (needed == minimum.x) {
         return;
     }
     choice.SetMinSize(wxSize(needed, minimum.y));

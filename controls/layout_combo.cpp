@@ -8,7 +8,7 @@
 #include <wx/settings.h>
 
 CComboLayout::CComboLayout(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
-    : wxOwnerDrawnComboBox(parent, id, wxString(), pos, size, wxArrayString(), wxCB_READONLY)
+    : COwnerDrawnCombo(parent, id, pos, size)
 {
     LetOpenListTakeEnterAndEsc(*this);
 }
@@ -28,13 +28,13 @@ void CComboLayout::SetItemName(size_t index, const std::string& name)
 void CComboLayout::DoDeleteOneItem(unsigned int index)
 {
     m_items.Delete(index);
-    wxOwnerDrawnComboBox::DoDeleteOneItem(index);
+    COwnerDrawnCombo::DoDeleteOneItem(index);
 }
 
 void CComboLayout::DoClear()
 {
     m_items.Clear();
-    wxOwnerDrawnComboBox::DoClear();
+    COwnerDrawnCombo::DoClear();
 }
 
 wxCoord CComboLayout::OnMeasureItem(size_t) const

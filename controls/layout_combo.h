@@ -5,10 +5,9 @@
 #pragma once
 
 #include "controls/core/layout_combo_items.h"
+#include "controls/owner_drawn_combo.h"
 
-#include <wx/odcombo.h>
-
-class CComboLayout : public wxOwnerDrawnComboBox
+class CComboLayout : public COwnerDrawnCombo
 {
 public:
     CComboLayout(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size);

@@ -49,6 +49,12 @@ CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
         LayOut();
         event.Skip();
     });
+    // Another theme may bring another font.
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        m_tabWidths.clear();
+        LayOut();
+        event.Skip();
+    });
 }
 
 void CMyTabCtrl::AddPage(wxWindow* page, const std::string& caption)
@@ -121,11 +127,20 @@ wxRect CMyTabCtrl::GetTabRect(size_t index) const
     return index < m_tabs.size() ? m_tabs[index] : wxRect();
 }
 
+int CMyTabCtrl::TabWidth(const std::string& caption) const
+{
+    const auto [known, added] = m_tabWidths.try_emplace(caption, 0);
+    if (added) {
+        known->second = GetTextExtent(wxString::FromUTF8(caption)).x + kTabPadding;
+    }
+    return known->second;
+}
+
 std::vector<RECT> CMyTabCtrl::TabRows(const std::vector<std::string>& captions, int width) const
 {
     std::vector<int32_t> widths;
     for (const std::string& caption : captions) {
-        widths.push_back(GetTextExtent(wxString::FromUTF8(caption)).x + kTabPadding);
+        widths.push_back(TabWidth(caption));
     }
     return LayOutTabRows(widths, std::max(width, 1), kRowHeight);
 }

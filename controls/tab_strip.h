@@ -8,6 +8,7 @@
 
 #include <wx/panel.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
 private:
     std::vector<RECT> TabRows(const std::vector<std::string>& captions, int width) const;
+    // A caption's tab width, measured once in the strip's font.
+    int TabWidth(const std::string& caption) const;
     void LayOut();
     void OnPaint();
 
@@ -49,4 +52,6 @@ private:
     std::vector<std::string> m_captions;
     std::vector<wxRect> m_tabs;
     int m_nSelected = -1;
+    // The tabs are laid out again at every page added, for every box shown.
+    mutable std::map<std::string, int> m_tabWidths;
 };

@@ -28,8 +28,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-
 CWxRecordListView::CWxRecordListView(
     wxWindow* parent, int id, std::initializer_list<CListColumn> columns, wxSize size)
     : wxListCtrl(parent, id, wxDefaultPosition, parent->FromDIP(size), wxLC_REPORT | wxBORDER_SUNKEN)
@@ -434,73 +432,82 @@ std::optional<std::string> EditHtmlInDialog(wxWindow* parent, const CHtmlEditReq
 
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, const CElementPageServices& services)
 {
-    // The list pages are made together.
-    constexpr PageKind kKinds[] = { PageKind::BigBoxContents, PageKind::BigListBoxContents, PageKind::ComboOptions,
-        PageKind::CustomListContents, PageKind::ColorfulText, PageKind::IconList, PageKind::QuickLink, PageKind::Tag,
-        PageKind::BoxContents };
-    if (std::none_of(std::begin(kKinds), std::end(kKinds), [&host](PageKind kind) { return host.Wants(kind); })) {
-        return;
-    }
     wxWindow* parent = host.GetPageParent();
     CPageContext& context = host.GetPageContext();
 
-    CBuiltPage built = BigBoxContentsPanel(parent, "Big List Box Contents", kBigBoxContentsText);
-    auto bigBox = std::make_unique<CBigBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
-    Install(host, PageKind::BigBoxContents, std::move(bigBox), std::move(built));
+    if (host.Wants(PageKind::BigBoxContents)) {
+        CBuiltPage built = BigBoxContentsPanel(parent, "Big List Box Contents", kBigBoxContentsText);
+        auto bigBox = std::make_unique<CBigBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
+        Install(host, PageKind::BigBoxContents, std::move(bigBox), std::move(built));
+    }
 
-    built = BigBoxContentsPanel(parent, "Big Box Contents", kListContentsText);
-    auto listContents
-        = std::make_unique<CListContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
-    Install(host, PageKind::BigListBoxContents, std::move(listContents), std::move(built));
+    if (host.Wants(PageKind::BigListBoxContents)) {
+        CBuiltPage built = BigBoxContentsPanel(parent, "Big Box Contents", kListContentsText);
+        auto listContents = std::make_unique<CListContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
+        Install(host, PageKind::BigListBoxContents, std::move(listContents), std::move(built));
+    }
 
-    built = ComboOptionsPanel(parent);
-    auto combo = std::make_unique<CComboOptionsPage>(*built.m_pSurface, context, *built.m_pList, services);
-    Install(host, PageKind::ComboOptions, std::move(combo), std::move(built));
+    if (host.Wants(PageKind::ComboOptions)) {
+        CBuiltPage built = ComboOptionsPanel(parent);
+        auto combo = std::make_unique<CComboOptionsPage>(*built.m_pSurface, context, *built.m_pList, services);
+        Install(host, PageKind::ComboOptions, std::move(combo), std::move(built));
+    }
 
-    built = CustomListContentsPanel(parent);
-    auto customList
-        = std::make_unique<CCustomListContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
-    CCustomListContentsPage* customListPage = customList.get();
-    CWxRecordListView* customListView = built.m_pList;
-    customListView->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [customListPage, customListView](wxListEvent&) {
-        if (!customListPage->HasMenu()) {
-            return;
-        }
-        wxMenu menu;
-        menu.Append(kCustomListClone, "&Clone");
-        menu.Append(kCustomListMenuEdit, "&Edit");
-        menu.Append(kCustomListDelete, "&Delete");
-        const int chosen = customListView->GetPopupMenuSelectionFromUser(menu);
-        if (chosen != wxID_NONE) {
-            customListPage->OnClick(chosen);
-        }
-    });
-    Install(host, PageKind::CustomListContents, std::move(customList), std::move(built));
+    if (host.Wants(PageKind::CustomListContents)) {
+        CBuiltPage built = CustomListContentsPanel(parent);
+        auto customList
+            = std::make_unique<CCustomListContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
+        CCustomListContentsPage* customListPage = customList.get();
+        CWxRecordListView* customListView = built.m_pList;
+        customListView->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [customListPage, customListView](wxListEvent&) {
+            if (!customListPage->HasMenu()) {
+                return;
+            }
+            wxMenu menu;
+            menu.Append(kCustomListClone, "&Clone");
+            menu.Append(kCustomListMenuEdit, "&Edit");
+            menu.Append(kCustomListDelete, "&Delete");
+            const int chosen = customListView->GetPopupMenuSelectionFromUser(menu);
+            if (chosen != wxID_NONE) {
+                customListPage->OnClick(chosen);
+            }
+        });
+        Install(host, PageKind::CustomListContents, std::move(customList), std::move(built));
+    }
 
-    std::function<std::vector<std::string>()> fonts = [names = host.GetFontNames()] { return names; };
-    built = ColorfulTextPanel(parent);
-    auto colorful = std::make_unique<CColorfulTextPage>(
-        *built.m_pSurface, context, *built.m_pList, services, std::move(fonts));
-    Install(host, PageKind::ColorfulText, std::move(colorful), std::move(built));
+    if (host.Wants(PageKind::ColorfulText)) {
+        std::function<std::vector<std::string>()> fonts = [names = host.GetFontNames()] { return names; };
+        CBuiltPage built = ColorfulTextPanel(parent);
+        auto colorful = std::make_unique<CColorfulTextPage>(
+            *built.m_pSurface, context, *built.m_pList, services, std::move(fonts));
+        Install(host, PageKind::ColorfulText, std::move(colorful), std::move(built));
+    }
 
-    CIconPickerWindow* picker = nullptr;
-    built = IconListPanel(parent, picker);
-    auto icons
-        = std::make_unique<CIconListPage>(*built.m_pSurface, context, *built.m_pList, services, *picker);
-    CIconListPage* iconPage = icons.get();
-    picker->Bind(EVT_IMAGE_SELECTED, [iconPage](wxCommandEvent&) { iconPage->OnIconPicked(); });
-    Install(host, PageKind::IconList, std::move(icons), std::move(built));
+    if (host.Wants(PageKind::IconList)) {
+        CIconPickerWindow* picker = nullptr;
+        CBuiltPage built = IconListPanel(parent, picker);
+        auto icons = std::make_unique<CIconListPage>(*built.m_pSurface, context, *built.m_pList, services, *picker);
+        CIconListPage* iconPage = icons.get();
+        picker->Bind(EVT_IMAGE_SELECTED, [iconPage](wxCommandEvent&) { iconPage->OnIconPicked(); });
+        Install(host, PageKind::IconList, std::move(icons), std::move(built));
+    }
 
-    built = QuickLinkPanel(parent);
-    auto quickLink
-        = std::make_unique<CQuickLinkPage>(*built.m_pSurface, context, *built.m_pList, services, preset);
-    Install(host, PageKind::QuickLink, std::move(quickLink), std::move(built));
-    built = TagPanel(parent);
-    auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, services, preset);
-    Install(host, PageKind::Tag, std::move(tag), std::move(built));
+    if (host.Wants(PageKind::QuickLink)) {
+        CBuiltPage built = QuickLinkPanel(parent);
+        auto quickLink
+            = std::make_unique<CQuickLinkPage>(*built.m_pSurface, context, *built.m_pList, services, preset);
+        Install(host, PageKind::QuickLink, std::move(quickLink), std::move(built));
+    }
 
-    built = BoxContentsPanel(parent);
-    auto boxContents
-        = std::make_unique<CBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
-    Install(host, PageKind::BoxContents, std::move(boxContents), std::move(built));
+    if (host.Wants(PageKind::Tag)) {
+        CBuiltPage built = TagPanel(parent);
+        auto tag = std::make_unique<CTagPage>(*built.m_pSurface, context, *built.m_pList, services, preset);
+        Install(host, PageKind::Tag, std::move(tag), std::move(built));
+    }
+
+    if (host.Wants(PageKind::BoxContents)) {
+        CBuiltPage built = BoxContentsPanel(parent);
+        auto boxContents = std::make_unique<CBoxContentsPage>(*built.m_pSurface, context, *built.m_pList, services);
+        Install(host, PageKind::BoxContents, std::move(boxContents), std::move(built));
+    }
 }

@@ -41,8 +41,8 @@ public:
 // Adds the list pages (Big Text Box, Big List Box and Big Two Panel
 // contents, Combo Options, Custom List contents, Colorful Text, Icon List,
 // Box contents) and the Quick Link and Tag pages (with their box-style
-// preset routine) to the tool, all when the tool wants one of them; their
-// editing dialogs are those of the services.
+// preset routine) to the tool, each when the tool wants it; their editing
+// dialogs are those of the services.
 void AddListPages(IElementPageHost& host, BoxStylePresetFn preset, const CElementPageServices& services);
 
 // The text and link dialog with its default labels: the edited texts, or

@@ -179,15 +179,16 @@ CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface
 
 void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, IMenuContentsDialogs* script)
 {
-    if (!host.Wants(PageKind::Menu) && !host.Wants(PageKind::MenuContents)) {
+    if (host.Wants(PageKind::Menu)) {
+        auto surface = std::make_unique<CWxControlSurface>();
+        wxPanel* panel = CreateMenuPanel(host.GetPageParent(), *surface);
+        auto menu = std::make_unique<CMenuPage>(*surface, host.GetPageContext(), services);
+        host.AddPage(PageKind::Menu, std::move(menu), panel, std::move(surface));
+    }
+    if (!host.Wants(PageKind::MenuContents)) {
         return;
     }
     auto surface = std::make_unique<CWxControlSurface>();
-    wxPanel* panel = CreateMenuPanel(host.GetPageParent(), *surface);
-    auto menu = std::make_unique<CMenuPage>(*surface, host.GetPageContext(), services);
-    host.AddPage(PageKind::Menu, std::move(menu), panel, std::move(surface));
-
-    surface = std::make_unique<CWxControlSurface>();
     const CMenuContentsWindows windows = CreateMenuContentsPanel(host.GetPageParent(), *surface, script);
     auto contents = std::make_unique<CMenuContentsPage>(*surface, host.GetPageContext(), services, *windows.m_pItems,
         *windows.m_pEntries, *windows.m_pPanel);

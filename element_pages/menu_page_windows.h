@@ -7,7 +7,7 @@ struct CElementPageServices;
 class IElementPageHost;
 class IMenuContentsDialogs;
 
-// Adds the Menu page and the Menu contents page to the tool when it wants
-// either. dialogs: the
-// editing dialogs to use in place of the real ones (tests), or null.
+// Adds the Menu page and the Menu contents page, each when the tool wants
+// it. dialogs: the editing dialogs to use in place of the real ones
+// (tests), or null.
 void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, IMenuContentsDialogs* dialogs = nullptr);

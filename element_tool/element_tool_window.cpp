@@ -155,17 +155,15 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
         SendMainWindowMessage(GetParent(), kUwmSnapElementWindow);
     });
     ShowTabs(m_pCore->GetTabs(), m_pCore->GetTab());
-    if (wxTheApp) {
-        wxTheApp->Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
-        m_bIdleBound = true;
-    }
+    // The pages not made yet, one a step while the program is idle. Bound
+    // for the tool's life: wx asserts when a handler table that lost a
+    // handler is pruned beneath a search of it, as an event raised while a
+    // page is made would.
+    Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
 }
 
 CDialogElementTool::~CDialogElementTool()
 {
-    if (m_bIdleBound) {
-        wxTheApp->Unbind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
-    }
     // The controls go while the pages their events reach still exist (an
     // edit losing the focus commits), then the controller stops listening.
     DestroyChildren();
@@ -178,24 +176,12 @@ bool CDialogElementTool::Show(bool show)
     if (!show && IsShown()) {
         m_pCore->CommitPendingEdits();
     }
-    const bool changed = wxFrame::Show(show);
-    // wx may count the window shown when its map arrives after a hide.
-    m_bShowAsked = show;
-    if (show && !m_bAreaFitted) {
-        // Once the start-up that shows and hides the tool is over.
-        CallAfter([this] {
-            if (m_bShowAsked) {
-                FitPageArea();
-            }
-        });
-    }
-    return changed;
+    return wxFrame::Show(show);
 }
 
 bool CDialogElementTool::Wants(PageKind kind) const
 {
-    return m_bAsking && kind != PageKind::Count && !m_apPages[size_t(kind)]
-        && (m_wanted == PageKind::Count || m_wanted == kind);
+    return m_bAsking && kind == m_wanted && !m_apPages[size_t(kind)];
 }
 
 void CDialogElementTool::AddPage(
@@ -215,11 +201,14 @@ void CDialogElementTool::AddPage(
     m_pCore->SetPage(kind, page.get());
     m_apSurfaces[size_t(kind)] = std::move(surface);
     m_apPages[size_t(kind)] = std::move(page);
+    // The page area fits every page made so far, this one included.
+    m_largestPage.IncTo(panel->GetBestSize());
+    FitPageArea();
 }
 
 void CDialogElementTool::MakePage(PageKind kind)
 {
-    if (kind == PageKind::Count || m_apPages[size_t(kind)] || m_abAsked[size_t(kind)]) {
+    if (IsMade(kind)) {
         return;
     }
     if (IsOwnPage(kind)) {
@@ -337,68 +326,78 @@ void CDialogElementTool::MakeElementPages(PageKind kind)
         m_bAsking = false;
     }
     // What the set did not make now, it never makes.
-    for (size_t i = 0; i < m_abAsked.size(); ++i) {
-        if (!m_apPages[i] && !IsOwnPage(PageKind(i)) && (kind == PageKind::Count || PageKind(i) == kind)) {
-            m_abAsked[i] = true;
+    if (!m_apPages[size_t(kind)]) {
+        m_abAsked[size_t(kind)] = true;
+    }
+}
+
+bool CDialogElementTool::IsMade(PageKind kind) const
+{
+    return kind == PageKind::Count || m_apPages[size_t(kind)] || m_abAsked[size_t(kind)];
+}
+
+PageKind CDialogElementTool::NextPageToMake() const
+{
+    // The pages of the current box's other tabs are one click away.
+    for (const CElementTab& tab : m_pCore->GetTabs()) {
+        if (!IsMade(tab.m_page)) {
+            return tab.m_page;
         }
     }
+    for (size_t i = 0; i < m_apPages.size(); ++i) {
+        // Without "Load Element Startup" an element page waits for its
+        // first need.
+        if (!IsMade(PageKind(i)) && (m_bElementPagesWhileIdle || IsOwnPage(PageKind(i)))) {
+            return PageKind(i);
+        }
+    }
+    return PageKind::Count;
 }
 
 void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
 {
     event.Skip();
-    for (size_t i = 0; i < m_apPages.size(); ++i) {
-        if (m_apPages[i] || m_abAsked[i]) {
-            continue;
-        }
-        if (!m_bElementPagesWhileIdle && !IsOwnPage(PageKind(i))) {
-            continue; // an element page waits for its first need
-        }
-        MakePage(PageKind(i));
-        event.RequestMore();
+    // One page a step: the toolkit answers the user between two. The tool
+    // is sent each step's event twice, as its owner's child and as a window
+    // of its own; once more idle time is asked for, the step is taken.
+    if (event.MoreRequested()) {
         return;
     }
-    wxTheApp->Unbind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
-    m_bIdleBound = false;
-    if (m_bElementPagesWhileIdle) {
-        FitPageArea();
+    if (const PageKind next = NextPageToMake(); next != PageKind::Count) {
+        MakePage(next);
+        m_pCore->LoadMadePage(next);
+        event.RequestMore();
     }
+}
+
+bool CDialogElementTool::IsPageAreaFitted() const
+{
+    for (size_t i = 0; i < m_apPages.size(); ++i) {
+        if (!IsMade(PageKind(i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CDialogElementTool::FitPageArea()
 {
-    if (m_bAreaFitted) {
-        return;
-    }
-    m_bAreaFitted = true;
-    if (m_bIdleBound) {
-        wxTheApp->Unbind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
-        m_bIdleBound = false;
-    }
-    for (size_t i = 0; i < m_apPages.size(); ++i) {
-        if (IsOwnPage(PageKind(i))) {
-            MakePage(PageKind(i));
-        }
-    }
-    MakeElementPages(PageKind::Count);
-    wxSize largest(0, 0);
-    for (wxWindow* panel : m_apPanels) {
-        if (panel) {
-            largest.IncTo(panel->GetBestSize());
-        }
-    }
-    const wxSize standard = m_pClient->ConvertDialogToPixels(wxSize(258, 295));
-    const int width = std::max(standard.x, largest.x);
-    int strip = 0;
-    for (const std::vector<CElementTab>& tabs : GetEveryTabSet()) {
-        std::vector<std::string> captions;
-        for (const CElementTab& tab : tabs) {
-            captions.push_back(tab.m_strCaption);
-        }
-        strip = std::max(strip, m_pTabs->StripHeightFor(captions, width));
-    }
-    const int height = std::max(standard.y, strip + largest.y);
     const wxRect tabs = m_pTabs->GetRect();
+    const int width = std::max(tabs.width, m_largestPage.x);
+    if (width != m_nStripWidth) {
+        // The rows of tabs a box or scope may need at this width.
+        m_nStripWidth = width;
+        m_nStripHeight = 0;
+        for (const std::vector<CElementTab>& set : GetEveryTabSet()) {
+            std::vector<std::string> captions;
+            for (const CElementTab& tab : set) {
+                captions.push_back(tab.m_strCaption);
+            }
+            m_nStripHeight = std::max(m_nStripHeight, m_pTabs->StripHeightFor(captions, width));
+        }
+    }
+    // Never smaller than before, so no page shown meanwhile loses room.
+    const int height = std::max(tabs.height, m_nStripHeight + m_largestPage.y);
     if (width == tabs.width && height == tabs.height) {
         return;
     }
@@ -408,11 +407,10 @@ void CDialogElementTool::FitPageArea()
     m_pClient->SetSize(GetClientSize());
 }
 
-void CDialogElementTool::PreparePages(const std::vector<CElementTab>& tabs)
+void CDialogElementTool::PreparePage(PageKind page)
 {
-    for (const CElementTab& tab : tabs) {
-        MakePage(tab.m_page);
-    }
+    // The other tabs' pages come while the program is idle.
+    MakePage(page);
 }
 
 wxWindow* CDialogElementTool::GetPageParent()

@@ -63,8 +63,7 @@ public:
     CDialogElementTool(wxWindow* owner, CElementToolServices services);
     ~CDialogElementTool() override;
     // Hidden (closed, or another panel shown): the pages' waiting edits are
-    // stored first. The first showing makes every page not made yet and fits
-    // the page area to the largest of them.
+    // stored first.
     bool Show(bool show = true) override;
 
     // IElementTool
@@ -80,8 +79,8 @@ public:
     CComboLayout* Scope() const { return m_pScope; }
     // A made page's controls; null for a page not made yet.
     CWxControlSurface* Surface(PageKind kind) const;
-    // Whether the page area is fitted to every page (all pages are made).
-    bool IsPageAreaFitted() const { return m_bAreaFitted; }
+    // Whether every page is made, so that the page area fits them all.
+    bool IsPageAreaFitted() const;
     // The layout view in the client area.
     RECT GetPreviewRect() const;
 
@@ -91,7 +90,7 @@ public:
     void ShowTabs(const std::vector<CElementTab>& tabs, int selected) override;
     void ShowPage(PageKind page) override;
     void RepaintPreview() override;
-    void PreparePages(const std::vector<CElementTab>& tabs) override;
+    void PreparePage(PageKind page) override;
 
 private:
     // IElementPageHost
@@ -106,17 +105,22 @@ private:
         std::unique_ptr<CWxControlSurface> surface) override;
 
     wxWindow* PanelFor(PageKind kind);
+    // Made, or asked of the page set, which did not make it (Count: no page).
+    bool IsMade(PageKind kind) const;
     // Makes the page when it is not made yet; an element page through the
-    // page set, which may make others with it.
+    // page set.
     void MakePage(PageKind kind);
     // One of the tool's own pages (Common to Website and Page Custom Code).
     void MakeOwnPage(PageKind kind);
-    // Asks the page set for the page, or for every page not made (Count).
+    // Asks the page set for the page.
     void MakeElementPages(PageKind kind);
-    // One page not made yet while the program is idle.
+    // The page the program makes next while it is idle: the current tabs'
+    // first, then the others as "Load Element Startup" says; Count for none.
+    PageKind NextPageToMake() const;
+    // Makes the next page while the program is idle, one a step.
     void MakePageWhileIdle(wxIdleEvent& event);
-    // Makes every page, then sizes the tab control (and the tool) once to
-    // the widest and tallest page under the tallest row of tabs.
+    // Grows the tab control (and the tool) to the widest and tallest page
+    // made so far under the tallest row of tabs; it never shrinks.
     void FitPageArea();
     CLayoutViewColours PreviewColours() const;
     // Draws into the layout view's picture what looks otherwise now than
@@ -151,16 +155,17 @@ private:
     bool m_bShowingTabs = false;
     // The element pages are made while the program is idle.
     bool m_bElementPagesWhileIdle = true;
-    // The pages the page set is asked for: one, or all not made (Count).
+    // The page the page set is asked for.
     PageKind m_wanted = PageKind::Count;
     bool m_bAsking = false;
     // The page set was asked for the page and did not make it: it is not
     // asked again.
     std::array<bool, size_t(PageKind::Count)> m_abAsked {};
-    bool m_bIdleBound = false;
-    bool m_bAreaFitted = false;
-    // The last Show asked for the window to be shown.
-    bool m_bShowAsked = false;
+    // The widest and the tallest of the pages made.
+    wxSize m_largestPage { 0, 0 };
+    // The tallest strip of tabs at a width of the tab control.
+    int m_nStripWidth = -1;
+    int m_nStripHeight = 0;
     // The installed fonts' names, sorted: read once.
     std::vector<std::string> m_vecFontNames;
 };

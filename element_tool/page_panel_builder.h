@@ -92,25 +92,28 @@ public:
     {
         return new CGroupSizer(m_pPanel, wxString::FromUTF8(caption));
     }
+    // A label's text never changes: it is measured once, when it is made,
+    // not also when its text is first given.
     wxStaticText* Label(const char* text)
     {
-        return new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text));
+        return new wxStaticText(
+            m_pPanel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     }
     // An edit with room for the text the page's template gives it,
     // widthDlu dialog units, beside the frame and padding of the theme in use.
     wxTextCtrl* Edit(int id, int widthDlu = 30, long style = wxTE_PROCESS_ENTER)
     {
-        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+        wxTextCtrl* edit = NewEdit(id, style);
         const int text = m_pPanel->ConvertDialogToPixels(wxSize(widthDlu, 0)).x;
-        edit->SetInitialSize(wxSize(EditWidthFor(*edit, wxString()) + text, -1));
+        edit->SetInitialSize(wxSize(EditWidthFor(*edit, wxString()) + text, edit->GetMinSize().y));
         m_surface.Add(id, edit);
         return edit;
     }
     // An edit as wide as the widest text it shows (a side's name).
     wxTextCtrl* EditFor(int id, const char* widest, long style = wxTE_PROCESS_ENTER)
     {
-        auto* edit = new wxTextCtrl(m_pPanel, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
-        edit->SetInitialSize(wxSize(EditWidthFor(*edit, wxString::FromUTF8(widest)), -1));
+        wxTextCtrl* edit = NewEdit(id, style);
+        edit->SetInitialSize(wxSize(EditWidthFor(*edit, wxString::FromUTF8(widest)), edit->GetMinSize().y));
         m_surface.Add(id, edit);
         return edit;
     }
@@ -125,7 +128,14 @@ public:
     // the entries it is given.
     wxChoice* Choice(int id)
     {
-        auto* choice = new wxChoice(m_pPanel, id);
+        // Made at the size every empty choice has, from the first one made:
+        // the toolkit measures a choice it makes, and its entries measure
+        // it again when they are given.
+        static wxSize empty;
+        auto* choice = new wxChoice(m_pPanel, id, wxDefaultPosition, empty.x > 0 ? empty : wxDefaultSize);
+        if (empty.x <= 0) {
+            empty = choice->GetBestSize();
+        }
         m_surface.Add(id, choice);
         return choice;
     }
@@ -220,6 +230,20 @@ public:
     }
 
 private:
+    // A single-line edit whose height is the one every such edit has: the
+    // toolkit measures an edit it makes, and the page sizes it again.
+    wxTextCtrl* NewEdit(int id, long style)
+    {
+        static int height = 0;
+        auto* edit = new wxTextCtrl(
+            m_pPanel, id, wxString(), wxDefaultPosition, height ? wxSize(1, height) : wxDefaultSize, style);
+        if (!height) {
+            height = edit->GetBestSize().y;
+            edit->SetMinSize(wxSize(-1, height));
+        }
+        return edit;
+    }
+
     CWxControlSurface& m_surface;
     wxPanel* m_pPanel = nullptr;
 };

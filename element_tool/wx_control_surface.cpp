@@ -165,6 +165,11 @@ void CWxControlSurface::SetItems(int id, const std::vector<std::string>& items)
         for (const std::string& item : items) {
             texts.Add(wxString::FromUTF8(item));
         }
+        // The same entries again (a font list at every load): the toolkit
+        // would measure every entry once more.
+        if (choice->GetStrings() == texts) {
+            return;
+        }
         choice->Set(texts);
         FitChoiceToEntries(*choice);
     }

@@ -9,13 +9,12 @@
 #include "imaging/output/user_image_copier.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/menu_slots.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 
 namespace {
 
-constexpr int kMenuApplyZIndexFlag = 7;
-constexpr int kMenuZIndexValue = 14;
 constexpr int kDefaultMenuZIndex = 90;
 
 bool IsMenu(const CLayoutBox& box)
@@ -49,7 +48,7 @@ std::string Selector(const CLayoutBox& box, const char* suffix = "")
 std::string ZIndexPart(const CLayoutBox& box, int z, bool allowed)
 {
     if (IsMenu(box)) {
-        return " z-index:" + FormatInt(box.m_element.m_anValue[kMenuZIndexValue]) + ";";
+        return " z-index:" + FormatInt(box.m_element[MenuSlots::ZIndex]) + ";";
     }
     if (z > 0 && allowed) {
         return " z-index:" + FormatInt(z) + ";";
@@ -75,8 +74,8 @@ int MenuZIndex(const CRenderNode& node)
 {
     const CLayoutBox& box = *node.m_pBox;
     if (IsMenu(box)) {
-        const int value = box.m_element.m_anValue[kMenuZIndexValue];
-        return box.m_element.m_abFlag[kMenuApplyZIndexFlag] && value >= 1 ? value : kDefaultMenuZIndex;
+        const int value = box.m_element[MenuSlots::ZIndex];
+        return box.m_element[MenuSlots::ZIndexToGroup] && value >= 1 ? value : kDefaultMenuZIndex;
     }
     for (const CRenderNode& child : node.m_vecChildren) {
         if (int z = MenuZIndex(child)) {

@@ -1,6 +1,8 @@
 // The Advert page's table and hooks.
 #include "element_pages/core/advert_page.h"
 
+#include "model/box/slots/advert_slots.h"
+
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
@@ -11,30 +13,31 @@ namespace {
 const int32_t kKinds[] = { int32_t(ElementType::Advert) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kAdvertLink, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kAdvertNewWindow, RowKind::Check, FlagSlot<2>()),
-    SlotRow(kAdvertText, RowKind::LongText, TextSlot<1>()),
-    SlotRow(kAdvertPosition, RowKind::Choice, ValueSlot<0>(), kAdvertPositionItems),
-    SlotRow(kAdvertSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kAdvertTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kAdvertTextColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kAdvertBold, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kAdvertFontSize, RowKind::IntEdit, ValueSlot<1>()),
-    SlotRow(kAdvertDrawing, RowKind::Choice, ValueSlot<3>(), kAdvertDrawingItems),
-    SlotRow(kAdvertEffect, RowKind::Choice, ValueSlot<4>(), kAdvertEffectItems),
-    SlotRow(kAdvertEffectColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kAdvertColor1, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kAdvertColor2, RowKind::Color, ColorSlot<5>()),
-    SlotRow(kAdvertColor3, RowKind::Color, ColorSlot<6>()),
-    SlotRow(kAdvertColor4, RowKind::Color, ColorSlot<7>()),
-    SlotRow(kAdvertArrangement, RowKind::Choice, ValueSlot<6>(), kAdvertArrangementItems),
-    SlotRow(kAdvertQuality, RowKind::Choice, ValueSlot<2>(), kAdvertQualityItems),
-    SlotRow(kAdvertImage, RowKind::TextEdit, TextSlot<3>()),
-    SlotRow(kAdvertStretch, RowKind::Check, FlagSlot<3>()),
+    SlotRow(kAdvertLink, RowKind::TextEdit, SlotField<AdvertSlots::Link>()),
+    SlotRow(kAdvertNewWindow, RowKind::Check, SlotField<AdvertSlots::NewWindow>()),
+    SlotRow(kAdvertText, RowKind::LongText, SlotField<AdvertSlots::Text>()),
+    SlotRow(kAdvertPosition, RowKind::Choice, SlotField<AdvertSlots::TextPosition>(), kAdvertPositionItems),
+    SlotRow(kAdvertSideSpace, RowKind::IntEdit, SlotField<AdvertSlots::Space, &RECT::left>()),
+    SlotRow(kAdvertTopSpace, RowKind::IntEdit, SlotField<AdvertSlots::Space, &RECT::top>()),
+    SlotRow(kAdvertTextColor, RowKind::Color, SlotField<AdvertSlots::TextColor>()),
+    SlotRow(kAdvertBold, RowKind::Check, SlotField<AdvertSlots::Bold>()),
+    SlotRow(kAdvertFontSize, RowKind::IntEdit, SlotField<AdvertSlots::FontSize>()),
+    SlotRow(kAdvertDrawing, RowKind::Choice, SlotField<AdvertSlots::TextDrawing>(), kAdvertDrawingItems),
+    SlotRow(kAdvertEffect, RowKind::Choice, SlotField<AdvertSlots::Effect>(), kAdvertEffectItems),
+    SlotRow(kAdvertEffectColor, RowKind::Color, SlotField<AdvertSlots::EffectColor>()),
+    SlotRow(kAdvertColor1, RowKind::Color, SlotField<AdvertSlots::BackColor1>()),
+    SlotRow(kAdvertColor2, RowKind::Color, SlotField<AdvertSlots::BackColor2>()),
+    SlotRow(kAdvertColor3, RowKind::Color, SlotField<AdvertSlots::BackColor3>()),
+    SlotRow(kAdvertColor4, RowKind::Color, SlotField<AdvertSlots::BackColor4>()),
+    SlotRow(kAdvertArrangement, RowKind::Choice, SlotField<AdvertSlots::ColorArrangement>(),
+        kAdvertArrangementItems),
+    SlotRow(kAdvertQuality, RowKind::Choice, SlotField<AdvertSlots::Quality>(), kAdvertQualityItems),
+    SlotRow(kAdvertImage, RowKind::TextEdit, SlotField<AdvertSlots::Image>()),
+    SlotRow(kAdvertStretch, RowKind::Check, SlotField<AdvertSlots::Stretch>()),
 };
 
 const CRadioGroup kRadios[] = {
-    { FlagSlot<0>(), { kAdvertUserImage, kAdvertTextImage }, 2 },
+    { SlotField<AdvertSlots::TextImage>(), { kAdvertUserImage, kAdvertTextImage }, 2 },
 };
 
 const CSideGroup kGroups[] = {
@@ -81,10 +84,10 @@ void CAdvertPage::OnInit()
 void CAdvertPage::AfterLoad()
 {
     const CElementData& data = Data();
-    ShowFontName(kAdvertFont, data.m_astrText[2]);
+    ShowFontName(kAdvertFont, data[AdvertSlots::Face]);
     // The entry equal to the number ("-1" is not "-10"), else the number as
     // typed text.
-    const std::string text = FormatInt(data.m_anValue[5]);
+    const std::string text = FormatInt(data[AdvertSlots::LineSpace]);
     const std::vector<std::string> items = AdvertLineSpaceItems();
     const auto found = std::find(items.begin(), items.end(), text);
     m_surface.SetSelection(kAdvertLineSpace, found == items.end() ? -1 : int(found - items.begin()));
@@ -109,14 +112,14 @@ void CAdvertPage::UpdateRules()
 bool CAdvertPage::ElementChange(int id)
 {
     if (id == kAdvertFont) {
-        return StoreFontName(id, Data().m_astrText[2]);
+        return StoreFontName(id, Data()[AdvertSlots::Face]);
     }
     if (id == kAdvertLineSpace) {
         const int index = m_surface.GetSelection(id);
         const std::vector<std::string> items = AdvertLineSpaceItems();
         const std::string text
             = index >= 0 && size_t(index) < items.size() ? items[size_t(index)] : m_surface.GetText(id);
-        int32_t& slot = Data().m_anValue[5];
+        int32_t& slot = Data()[AdvertSlots::LineSpace];
         const int32_t value = ParseControlInt(text);
         NoteWrite(slot != value, kNoEffect);
         slot = value;
@@ -125,7 +128,7 @@ bool CAdvertPage::ElementChange(int id)
     if (id == kAdvertArrangement) {
         const int index = m_surface.GetSelection(id);
         if (index >= 0) {
-            int32_t& slot = Data().m_anValue[6];
+            int32_t& slot = Data()[AdvertSlots::ColorArrangement];
             NoteWrite(slot != index, kNoEffect);
             slot = index;
             Arrange();
@@ -145,6 +148,6 @@ void CAdvertPage::HandleClick(int id)
 void CAdvertPage::Arrange()
 {
     if (m_fnArrange && GetBox()) {
-        m_fnArrange(Data().m_anValue[6]);
+        m_fnArrange(Data()[AdvertSlots::ColorArrangement]);
     }
 }

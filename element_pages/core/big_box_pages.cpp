@@ -3,6 +3,8 @@
 
 #include "element_pages/core/comment_line_page.h"
 #include "model/box/element_defaults.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,95 +15,103 @@ const int32_t kBigKinds[] = { int32_t(ElementType::BigTextBox) };
 const int32_t kMixedKinds[] = { int32_t(ElementType::BigMixedBox) };
 
 const CBindingRow kBigRows[] = {
-    SlotRow(kBigTheme, RowKind::Choice, RectSlot<3, &RECT::bottom>(), kBigThemeItems),
-    SlotRow(kBigSpaceLeft, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
-    SlotRow(kBigSpaceTop, RowKind::IntEdit, RectSlot<3, &RECT::top>()),
-    SlotRow(kBigSpaceRight, RowKind::IntEdit, RectSlot<3, &RECT::right>()),
-    SlotRow(kBigTitleColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kBigTitleSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kBigTitleUnit, RowKind::Choice, ValueSlot<1>(), kSizeUnitItems),
-    SlotRow(kBigTitleWeight, RowKind::Choice, ValueSlot<2>(), kFontWeightItems),
-    SlotRow(kBigTitleAlign, RowKind::Choice, RectSlot<0, &RECT::bottom>(), kTextAlignItems),
-    SlotRow(kBigTitleLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kBigTitleTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kBigTitleRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kBigMiddleColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kBigMiddleSize, RowKind::FloatEdit, FloatSlot<1>()),
-    SlotRow(kBigMiddleUnit, RowKind::Choice, ValueSlot<4>(), kSizeUnitItems),
-    SlotRow(kBigMiddleWeight, RowKind::Choice, ValueSlot<5>(), kFontWeightItems),
-    SlotRow(kBigMiddleAlign, RowKind::Choice, RectSlot<1, &RECT::bottom>(), kTextAlignItems),
-    SlotRow(kBigMiddleLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kBigMiddleTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kBigMiddleRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kBigContentsColor, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kBigContentsSize, RowKind::FloatEdit, FloatSlot<2>()),
-    SlotRow(kBigContentsUnit, RowKind::Choice, ValueSlot<7>(), kSizeUnitItems),
-    SlotRow(kBigContentsWeight, RowKind::Choice, ValueSlot<8>(), kFontWeightItems),
-    SlotRow(kBigContentsAlign, RowKind::Choice, RectSlot<2, &RECT::bottom>(), kTextAlignItems),
-    SlotRow(kBigContentsLeft, RowKind::IntEdit, RectSlot<2, &RECT::left>()),
-    SlotRow(kBigContentsTop, RowKind::IntEdit, RectSlot<2, &RECT::top>()),
-    SlotRow(kBigContentsRight, RowKind::IntEdit, RectSlot<2, &RECT::right>()),
-    SlotRow(kBigLineHeight, RowKind::IntEdit, ValueSlot<14>()),
-    SlotRow(kBigLetterSpacing, RowKind::IntEdit, ValueSlot<15>()),
+    SlotRow(kBigTheme, RowKind::Choice, SlotField<BigTextBoxSlots::Frame, &RECT::bottom>(), kBigThemeItems),
+    SlotRow(kBigSpaceLeft, RowKind::IntEdit, SlotField<BigTextBoxSlots::Frame, &RECT::left>()),
+    SlotRow(kBigSpaceTop, RowKind::IntEdit, SlotField<BigTextBoxSlots::Frame, &RECT::top>()),
+    SlotRow(kBigSpaceRight, RowKind::IntEdit, SlotField<BigTextBoxSlots::Frame, &RECT::right>()),
+    SlotRow(kBigTitleColor, RowKind::Color, SlotField<BigTextBoxSlots::BigTitleColor>()),
+    SlotRow(kBigTitleSize, RowKind::FloatEdit, SlotField<BigTextBoxSlots::BigTitleSize>()),
+    SlotRow(kBigTitleUnit, RowKind::Choice, SlotField<BigTextBoxSlots::BigTitleSizeUnit>(), kSizeUnitItems),
+    SlotRow(kBigTitleWeight, RowKind::Choice, SlotField<BigTextBoxSlots::BigTitleWeight>(), kFontWeightItems),
+    SlotRow(kBigTitleAlign, RowKind::Choice, SlotField<BigTextBoxSlots::BigTitlePlace, &RECT::bottom>(),
+        kTextAlignItems),
+    SlotRow(kBigTitleLeft, RowKind::IntEdit, SlotField<BigTextBoxSlots::BigTitlePlace, &RECT::left>()),
+    SlotRow(kBigTitleTop, RowKind::IntEdit, SlotField<BigTextBoxSlots::BigTitlePlace, &RECT::top>()),
+    SlotRow(kBigTitleRight, RowKind::IntEdit, SlotField<BigTextBoxSlots::BigTitlePlace, &RECT::right>()),
+    SlotRow(kBigMiddleColor, RowKind::Color, SlotField<BigTextBoxSlots::MiddleTitleColor>()),
+    SlotRow(kBigMiddleSize, RowKind::FloatEdit, SlotField<BigTextBoxSlots::MiddleTitleSize>()),
+    SlotRow(
+        kBigMiddleUnit, RowKind::Choice, SlotField<BigTextBoxSlots::MiddleTitleSizeUnit>(), kSizeUnitItems),
+    SlotRow(
+        kBigMiddleWeight, RowKind::Choice, SlotField<BigTextBoxSlots::MiddleTitleWeight>(), kFontWeightItems),
+    SlotRow(kBigMiddleAlign, RowKind::Choice, SlotField<BigTextBoxSlots::MiddleTitlePlace, &RECT::bottom>(),
+        kTextAlignItems),
+    SlotRow(kBigMiddleLeft, RowKind::IntEdit, SlotField<BigTextBoxSlots::MiddleTitlePlace, &RECT::left>()),
+    SlotRow(kBigMiddleTop, RowKind::IntEdit, SlotField<BigTextBoxSlots::MiddleTitlePlace, &RECT::top>()),
+    SlotRow(kBigMiddleRight, RowKind::IntEdit, SlotField<BigTextBoxSlots::MiddleTitlePlace, &RECT::right>()),
+    SlotRow(kBigContentsColor, RowKind::Color, SlotField<BigTextBoxSlots::ContentsColor>()),
+    SlotRow(kBigContentsSize, RowKind::FloatEdit, SlotField<BigTextBoxSlots::ContentsSize>()),
+    SlotRow(
+        kBigContentsUnit, RowKind::Choice, SlotField<BigTextBoxSlots::ContentsSizeUnit>(), kSizeUnitItems),
+    SlotRow(
+        kBigContentsWeight, RowKind::Choice, SlotField<BigTextBoxSlots::ContentsWeight>(), kFontWeightItems),
+    SlotRow(kBigContentsAlign, RowKind::Choice, SlotField<BigTextBoxSlots::ContentsPlace, &RECT::bottom>(),
+        kTextAlignItems),
+    SlotRow(kBigContentsLeft, RowKind::IntEdit, SlotField<BigTextBoxSlots::ContentsPlace, &RECT::left>()),
+    SlotRow(kBigContentsTop, RowKind::IntEdit, SlotField<BigTextBoxSlots::ContentsPlace, &RECT::top>()),
+    SlotRow(kBigContentsRight, RowKind::IntEdit, SlotField<BigTextBoxSlots::ContentsPlace, &RECT::right>()),
+    SlotRow(kBigLineHeight, RowKind::IntEdit, SlotField<BigTextBoxSlots::ContentsLineHeight>()),
+    SlotRow(kBigLetterSpacing, RowKind::IntEdit, SlotField<BigTextBoxSlots::ContentsLetterSpacing>()),
 };
 
 const CFontRow kBigFonts[] = {
-    { kBigTitleFont, TextSlot<0>() },
-    { kBigMiddleFont, TextSlot<1>() },
-    { kBigContentsFont, TextSlot<2>() },
+    { kBigTitleFont, SlotField<BigTextBoxSlots::BigTitleFont>() },
+    { kBigMiddleFont, SlotField<BigTextBoxSlots::MiddleTitleFont>() },
+    { kBigContentsFont, SlotField<BigTextBoxSlots::ContentsFont>() },
 };
 
 const CBindingRow kMixedRows[] = {
-    SlotRow(kMixedShape, RowKind::Choice, ValueSlot<0>(), kMixedShapeItems),
-    SlotRow(kMixedSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kMixedSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kMixedSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kMixedTitleColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kMixedTitleSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kMixedTitleUnit, RowKind::Choice, ValueSlot<1>(), kSizeUnitItems),
-    SlotRow(kMixedTitleWeight, RowKind::Choice, ValueSlot<2>(), kFontWeightItems),
-    SlotRow(kMixedTitleAlign, RowKind::Choice, ValueSlot<3>(), kTextAlignItems),
-    SlotRow(kMixedTitleLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kMixedTitleTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kMixedTitleRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kMixedTitleBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
-    SlotRow(kMixedImageLeft, RowKind::IntEdit, RectSlot<2, &RECT::left>()),
-    SlotRow(kMixedImageTop, RowKind::IntEdit, RectSlot<2, &RECT::top>()),
-    SlotRow(kMixedImageRight, RowKind::IntEdit, RectSlot<2, &RECT::right>()),
-    SlotRow(kMixedImageBottom, RowKind::IntEdit, RectSlot<2, &RECT::bottom>()),
-    SlotRow(kMixedTextColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kMixedTextSize, RowKind::FloatEdit, FloatSlot<1>()),
-    SlotRow(kMixedTextUnit, RowKind::Choice, ValueSlot<4>(), kSizeUnitItems),
-    SlotRow(kMixedTextWeight, RowKind::Choice, ValueSlot<5>(), kFontWeightItems),
-    SlotRow(kMixedTextAlign, RowKind::Choice, ValueSlot<10>(), kMixedTextAlignItems),
-    SlotRow(kMixedTextLeft, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
-    SlotRow(kMixedTextTop, RowKind::IntEdit, RectSlot<3, &RECT::top>()),
-    SlotRow(kMixedTextRight, RowKind::IntEdit, RectSlot<3, &RECT::right>()),
-    SlotRow(kMixedTextBottom, RowKind::IntEdit, RectSlot<3, &RECT::bottom>()),
+    SlotRow(kMixedShape, RowKind::Choice, SlotField<BigMixedBoxSlots::Shape>(), kMixedShapeItems),
+    SlotRow(kMixedSpaceLeft, RowKind::IntEdit, SlotField<BigMixedBoxSlots::Spacer, &RECT::left>()),
+    SlotRow(kMixedSpaceTop, RowKind::IntEdit, SlotField<BigMixedBoxSlots::Spacer, &RECT::top>()),
+    SlotRow(kMixedSpaceRight, RowKind::IntEdit, SlotField<BigMixedBoxSlots::Spacer, &RECT::right>()),
+    SlotRow(kMixedTitleColor, RowKind::Color, SlotField<BigMixedBoxSlots::TitleColor>()),
+    SlotRow(kMixedTitleSize, RowKind::FloatEdit, SlotField<BigMixedBoxSlots::TitleSize>()),
+    SlotRow(kMixedTitleUnit, RowKind::Choice, SlotField<BigMixedBoxSlots::TitleSizeUnit>(), kSizeUnitItems),
+    SlotRow(kMixedTitleWeight, RowKind::Choice, SlotField<BigMixedBoxSlots::TitleWeight>(), kFontWeightItems),
+    SlotRow(kMixedTitleAlign, RowKind::Choice, SlotField<BigMixedBoxSlots::TitleAlign>(), kTextAlignItems),
+    SlotRow(kMixedTitleLeft, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TitleSpace, &RECT::left>()),
+    SlotRow(kMixedTitleTop, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TitleSpace, &RECT::top>()),
+    SlotRow(kMixedTitleRight, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TitleSpace, &RECT::right>()),
+    SlotRow(kMixedTitleBottom, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TitleSpace, &RECT::bottom>()),
+    SlotRow(kMixedImageLeft, RowKind::IntEdit, SlotField<BigMixedBoxSlots::ImageSpace, &RECT::left>()),
+    SlotRow(kMixedImageTop, RowKind::IntEdit, SlotField<BigMixedBoxSlots::ImageSpace, &RECT::top>()),
+    SlotRow(kMixedImageRight, RowKind::IntEdit, SlotField<BigMixedBoxSlots::ImageSpace, &RECT::right>()),
+    SlotRow(kMixedImageBottom, RowKind::IntEdit, SlotField<BigMixedBoxSlots::ImageSpace, &RECT::bottom>()),
+    SlotRow(kMixedTextColor, RowKind::Color, SlotField<BigMixedBoxSlots::TextColor>()),
+    SlotRow(kMixedTextSize, RowKind::FloatEdit, SlotField<BigMixedBoxSlots::TextSize>()),
+    SlotRow(kMixedTextUnit, RowKind::Choice, SlotField<BigMixedBoxSlots::TextSizeUnit>(), kSizeUnitItems),
+    SlotRow(kMixedTextWeight, RowKind::Choice, SlotField<BigMixedBoxSlots::TextWeight>(), kFontWeightItems),
+    SlotRow(kMixedTextAlign, RowKind::Choice, SlotField<BigMixedBoxSlots::TextAlign>(), kMixedTextAlignItems),
+    SlotRow(kMixedTextLeft, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TextSpace, &RECT::left>()),
+    SlotRow(kMixedTextTop, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TextSpace, &RECT::top>()),
+    SlotRow(kMixedTextRight, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TextSpace, &RECT::right>()),
+    SlotRow(kMixedTextBottom, RowKind::IntEdit, SlotField<BigMixedBoxSlots::TextSpace, &RECT::bottom>()),
 };
 
 const CFontRow kMixedFonts[] = {
-    { kMixedTitleFont, TextSlot<0>() },
-    { kMixedTextFont, TextSlot<1>() },
+    { kMixedTitleFont, SlotField<BigMixedBoxSlots::TitleFont>() },
+    { kMixedTextFont, SlotField<BigMixedBoxSlots::TextFont>() },
 };
 
 const CBindingRow kContentsRows[] = {
-    SlotRow(kMixedTitle, RowKind::TextEdit, TextSlot<2>()),
-    SlotRow(kMixedTemplateSize, RowKind::Choice, ValueSlot<7>(), kMixedTemplateSizeItems),
-    SlotRow(kMixedWidth, RowKind::IntEdit, ValueSlot<11>()),
-    SlotRow(kMixedHeight, RowKind::IntEdit, ValueSlot<12>()),
-    SlotRow(kMixedPath, RowKind::TextEdit, TextSlot<3>()),
-    SlotRow(kMixedText, RowKind::LongText, TextSlot<4>()),
-    SlotRow(kMixedLinkKind, RowKind::Choice, ValueSlot<8>(), kMixedLinkItems),
-    SlotRow(kMixedLink, RowKind::TextEdit, TextSlot<5>()),
-    SlotRow(kMixedHover, RowKind::Choice, ValueSlot<9>(), kMixedHoverItems),
-    SlotRow(kMixedHoverColor, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kMixedTitle, RowKind::TextEdit, SlotField<BigMixedBoxSlots::Title>()),
+    SlotRow(kMixedTemplateSize, RowKind::Choice, SlotField<BigMixedBoxSlots::StockPicture>(),
+        kMixedTemplateSizeItems),
+    SlotRow(kMixedWidth, RowKind::IntEdit, SlotField<BigMixedBoxSlots::CustomWidth>()),
+    SlotRow(kMixedHeight, RowKind::IntEdit, SlotField<BigMixedBoxSlots::CustomHeight>()),
+    SlotRow(kMixedPath, RowKind::TextEdit, SlotField<BigMixedBoxSlots::ImageFile>()),
+    SlotRow(kMixedText, RowKind::LongText, SlotField<BigMixedBoxSlots::Text>()),
+    SlotRow(kMixedLinkKind, RowKind::Choice, SlotField<BigMixedBoxSlots::LinkedParts>(), kMixedLinkItems),
+    SlotRow(kMixedLink, RowKind::TextEdit, SlotField<BigMixedBoxSlots::Link>()),
+    SlotRow(kMixedHover, RowKind::Choice, SlotField<BigMixedBoxSlots::HoverEffect>(), kMixedHoverItems),
+    SlotRow(kMixedHoverColor, RowKind::Color, SlotField<BigMixedBoxSlots::HoverColor>()),
 };
 
 // Source 0 a template image, 10 the user's file; any other number counts as
 // the user's file throughout.
 const CRadioGroup kContentsRadios[] = {
-    { ValueSlot<6>(), { kMixedTemplate, kMixedCustom }, 2, false, { 0, 10 } },
+    { SlotField<BigMixedBoxSlots::ImageSource>(), { kMixedTemplate, kMixedCustom }, 2, false, { 0, 10 } },
 };
 
 constexpr int kTitleControls[] = { kMixedTitleFont, kMixedTitleColor, kMixedTitleSize, kMixedTitleUnit,
@@ -154,10 +164,11 @@ bool CBigMixedBoxPage::ElementChange(int id)
     }
     CElementData& data = Data();
     const int32_t titleAlign = MixedShapeTitleAlign(shape);
-    const bool changed = data.m_anValue[0] != shape || data.m_anValue[3] != titleAlign || data.m_anValue[10] != 0;
-    data.m_anValue[0] = shape;
-    data.m_anValue[3] = titleAlign;
-    data.m_anValue[10] = 0;
+    const bool changed = data[BigMixedBoxSlots::Shape] != shape
+        || data[BigMixedBoxSlots::TitleAlign] != titleAlign || data[BigMixedBoxSlots::TextAlign] != 0;
+    data[BigMixedBoxSlots::Shape] = shape;
+    data[BigMixedBoxSlots::TitleAlign] = titleAlign;
+    data[BigMixedBoxSlots::TextAlign] = 0;
     NoteWrite(changed, kNoEffect);
     m_surface.SetSelection(kMixedTitleAlign, titleAlign);
     m_surface.SetSelection(kMixedTextAlign, 0);
@@ -186,7 +197,7 @@ void CBigMixedBoxContentsPage::UpdateRules()
     m_surface.Enable(kMixedLink, linked);
     m_surface.Enable(kMixedHover, linked);
     m_surface.Enable(kMixedHoverColor, linked && m_surface.GetSelection(kMixedHover) >= 3);
-    const int32_t shape = Data().m_anValue[0];
+    const int32_t shape = Data()[BigMixedBoxSlots::Shape];
     EnableAll({ kMixedText, kMixedAdvancedEdit }, shape != 1 && shape != 5);
 }
 
@@ -205,13 +216,14 @@ void CBigMixedBoxContentsPage::HandleClick(int id)
     const CLayoutBox& box = *GetBox();
     const CElementData& data = box.m_element;
     CHtmlEditRequest request;
-    request.m_strHtml = data.m_astrText[4];
-    const int64_t width = int64_t(box.m_nWidth) - data.m_arcRect[3].left - data.m_arcRect[3].right
-        - data.m_arcRect[0].left - data.m_arcRect[0].right;
+    request.m_strHtml = data[BigMixedBoxSlots::Text];
+    const int64_t width = int64_t(box.m_nWidth) - data[BigMixedBoxSlots::TextSpace].left
+        - data[BigMixedBoxSlots::TextSpace].right - data[BigMixedBoxSlots::Spacer].left
+        - data[BigMixedBoxSlots::Spacer].right;
     request.m_nContentWidth = int32_t(std::clamp<int64_t>(width, 1, INT32_MAX));
     request.m_clrBackground = EditorBackground(box);
-    if (data.m_anValue[4] == 1 && std::isfinite(data.m_afValue[1])) {
-        const int32_t size = int32_t(std::clamp(data.m_afValue[1], 0.0f, 10000.0f));
+    if (data[BigMixedBoxSlots::TextSizeUnit] == 1 && std::isfinite(data[BigMixedBoxSlots::TextSize])) {
+        const int32_t size = int32_t(std::clamp(data[BigMixedBoxSlots::TextSize], 0.0f, 10000.0f));
         if (size > 0) {
             request.m_nDefaultFontSize = size;
         }

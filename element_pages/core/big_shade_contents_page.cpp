@@ -4,6 +4,7 @@
 #include "element_tool/dialogs/core/column_widths.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_text_box2_slots.h"
 #include "model/files/question_prompter.h"
 
 namespace {
@@ -14,8 +15,8 @@ constexpr int32_t kShadeKinds[] = { int32_t(ElementType::BigTextBox2) };
 constexpr CRecordLayout kLineLayout { 0, 1, false };
 
 const CBindingRow kShadeContentsRows[] = {
-    SlotRow(kShadeContentsTitle, RowKind::TextEdit, TextSlot<2>()),
-    SlotRow(kShadeContentsTableTitle, RowKind::TextEdit, TextSlot<3>()),
+    SlotRow(kShadeContentsTitle, RowKind::TextEdit, SlotField<BigTextBox2Slots::Title>()),
+    SlotRow(kShadeContentsTableTitle, RowKind::TextEdit, SlotField<BigTextBox2Slots::TableTitle>()),
 };
 
 constexpr int kListControls[] = { kShadeContentsTitle, kShadeContentsLines, kShadeContentsNewLine,
@@ -44,7 +45,7 @@ void CBigShadeContentsPage::LoadSteps()
 
 void CBigShadeContentsPage::AfterLoad()
 {
-    m_surface.SetChecked(kShadeContentsShowTableTitle, !Data().m_abFlag[3]);
+    m_surface.SetChecked(kShadeContentsShowTableTitle, !Data()[BigTextBox2Slots::TableTitleHidden]);
     CElementPage::AfterLoad();
     FillLineList();
     FillTableView();
@@ -55,7 +56,7 @@ void CBigShadeContentsPage::AfterLoad()
 // check box.
 void CBigShadeContentsPage::UpdateRules()
 {
-    const int32_t arrangement = Data().m_anValue[0];
+    const int32_t arrangement = Data()[BigTextBox2Slots::Arrangement];
     const bool list = arrangement >= 0 && arrangement <= 2;
     const bool table = arrangement != 2;
     for (int id : kListControls) {
@@ -73,7 +74,7 @@ bool CBigShadeContentsPage::ElementChange(int id)
         return false;
     }
     // Checked shows the title row; the flag hides it.
-    bool& hidden = Data().m_abFlag[3];
+    bool& hidden = Data()[BigTextBox2Slots::TableTitleHidden];
     const bool hide = !m_surface.IsChecked(id);
     NoteWrite(hidden != hide, kNoEffect);
     hidden = hide;
@@ -165,9 +166,11 @@ void CBigShadeContentsPage::EditLine()
     const CElementData& data = box.m_element;
     CHtmlEditRequest request;
     request.m_strHtml = data.m_vecRows[size_t(line)];
-    request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[2], &data.m_arcRect[3] });
+    request.m_nContentWidth = ContentWidth(
+        box.m_nWidth, { &data[BigTextBox2Slots::LinePadding], &data[BigTextBox2Slots::Frame] });
     request.m_clrBackground = EditorBackground(box);
-    request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[1], data.m_anValue[7]);
+    request.m_nDefaultFontSize
+        = PixelFontSize(data[BigTextBox2Slots::ListSize], data[BigTextBox2Slots::ListSizeUnit]);
     const std::optional<std::string> html = m_services.m_fnEditHtml(request);
     // The page may have let go of its box while the dialog was open.
     if (!html || !GetBox()) {
@@ -230,6 +233,7 @@ void CBigShadeContentsPage::SetWidths()
         }
         return;
     }
-    NoteWrite(m_dialogs.EditColumnWidths(data.m_abFlag[1], data.m_abFlag[2], data.m_astrText[4], columns),
+    NoteWrite(m_dialogs.EditColumnWidths(data[BigTextBox2Slots::CustomWidths],
+                  data[BigTextBox2Slots::PixelWidths], data[BigTextBox2Slots::ColumnWidths], columns),
         kNoEffect);
 }

@@ -1,5 +1,7 @@
 #include "element_pages/core/big_shade_table.h"
 
+#include "model/box/slots/big_text_box2_slots.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -25,15 +27,15 @@ constexpr std::array<const char*, 16> kSampleCells = { "40000000000000000000Head
 
 bool PutBigShadeSamples(CElementData& data)
 {
-    if (data.m_abFlag[0]) {
+    if (data[BigTextBox2Slots::HasContents]) {
         return false;
     }
-    data.m_astrText[2] = "Middle Title";
+    data[BigTextBox2Slots::Title] = "Middle Title";
     data.m_vecRows.insert(data.m_vecRows.end(), kSampleLines.begin(), kSampleLines.end());
-    data.m_astrText[3] = "Table Big Title";
-    data.m_anValue[13] = 4;
+    data[BigTextBox2Slots::TableTitle] = "Table Big Title";
+    data[BigTextBox2Slots::Columns] = 4;
     data.m_vecRows2.insert(data.m_vecRows2.end(), kSampleCells.begin(), kSampleCells.end());
-    data.m_abFlag[0] = true;
+    data[BigTextBox2Slots::HasContents] = true;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/box/element_data.h"
+#include "model/box/slots/big_text_box2_slots.h"
 
 #include <set>
 #include <string>
@@ -68,7 +69,7 @@ public:
     bool RemoveLastColumn();
 
 private:
-    void SetColumns(size_t columns) { m_data.m_anValue[13] = int32_t(columns); }
+    void SetColumns(size_t columns) { m_data[BigTextBox2Slots::Columns] = int32_t(columns); }
 
     CElementData& m_data;
 };

@@ -3,6 +3,9 @@
 #include "element_pages/core/big_style_pages.h"
 
 #include "element_tool/core/side_rows.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
 
 namespace {
 
@@ -28,53 +31,60 @@ CBindingRow SizeRow(int id, CBoxField field)
 }
 
 // The four sides of a rectangle slot, left, top, right and bottom.
-template <size_t I> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
+template <CRectSlot Slot> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
 {
-    return { SlotRow(left, RowKind::IntEdit, RectSlot<I, &RECT::left>()),
-        SlotRow(top, RowKind::IntEdit, RectSlot<I, &RECT::top>()),
-        SlotRow(right, RowKind::IntEdit, RectSlot<I, &RECT::right>()),
-        SlotRow(bottom, RowKind::IntEdit, RectSlot<I, &RECT::bottom>()) };
+    return { SlotRow(left, RowKind::IntEdit, SlotField<Slot, &RECT::left>()),
+        SlotRow(top, RowKind::IntEdit, SlotField<Slot, &RECT::top>()),
+        SlotRow(right, RowKind::IntEdit, SlotField<Slot, &RECT::right>()),
+        SlotRow(bottom, RowKind::IntEdit, SlotField<Slot, &RECT::bottom>()) };
 }
 
 const std::array kShadeRows {
-    SlotRow(kShadeArrangement, RowKind::Choice, ValueSlot<0>(), kShadeArrangementItems),
-    SlotRow(kShadeTitleBackground, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kShadeFrameLeft, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
-    SlotRow(kShadeFrameTop, RowKind::IntEdit, RectSlot<3, &RECT::top>()),
-    SlotRow(kShadeFrameRight, RowKind::IntEdit, RectSlot<3, &RECT::right>()),
-    SlotRow(kShadeTitleColor, RowKind::Color, ColorSlot<1>()),
-    SizeRow(kShadeTitleSize, FloatSlot<0>()),
-    SlotRow(kShadeTitleUnit, RowKind::Choice, ValueSlot<2>(), kSizeUnitItems),
-    SlotRow(kShadeTitleWeight, RowKind::Choice, ValueSlot<3>(), kFontWeightItems),
-    SlotRow(kShadeTitleAlign, RowKind::Choice, ValueSlot<4>(), kTextAlignItems),
+    SlotRow(kShadeArrangement, RowKind::Choice, SlotField<BigTextBox2Slots::Arrangement>(),
+        kShadeArrangementItems),
+    SlotRow(kShadeTitleBackground, RowKind::Color, SlotField<BigTextBox2Slots::TitleBack>()),
+    SlotRow(kShadeFrameLeft, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::left>()),
+    SlotRow(kShadeFrameTop, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::top>()),
+    SlotRow(kShadeFrameRight, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::right>()),
+    SlotRow(kShadeTitleColor, RowKind::Color, SlotField<BigTextBox2Slots::TitleColor>()),
+    SizeRow(kShadeTitleSize, SlotField<BigTextBox2Slots::TitleSize>()),
+    SlotRow(kShadeTitleUnit, RowKind::Choice, SlotField<BigTextBox2Slots::TitleSizeUnit>(), kSizeUnitItems),
+    SlotRow(kShadeTitleWeight, RowKind::Choice, SlotField<BigTextBox2Slots::TitleWeight>(), kFontWeightItems),
+    SlotRow(kShadeTitleAlign, RowKind::Choice, SlotField<BigTextBox2Slots::TitleAlign>(), kTextAlignItems),
     SlotRow(kShadeFontColor, RowKind::Color, FontColorField()),
-    SlotRow(kShadeListStyle, RowKind::Choice, ValueSlot<5>(), kListStyleItems),
-    SizeRow(kShadeListSize, FloatSlot<1>()),
-    SlotRow(kShadeListUnit, RowKind::Choice, ValueSlot<7>(), kSizeUnitItems),
-    SlotRow(kShadeTableColor, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kShadeCellColor, RowKind::Color, ColorSlot<5>()),
-    SizeRow(kShadeTableSize, FloatSlot<2>()),
-    SlotRow(kShadeTableUnit, RowKind::Choice, ValueSlot<9>(), kSizeUnitItems),
-    SlotRow(kShadeBorderWidth, RowKind::IntEdit, RectSlot<3, &RECT::bottom>()),
-    SlotRow(kShadeBorderStyle, RowKind::Choice, ValueSlot<10>(), kBorderStyleItems),
-    SlotRow(kShadeBorderColor, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kShadeHeaderAlign, RowKind::Choice, ValueSlot<11>(), kTextAlignItems),
-    SlotRow(kShadeCellAlign, RowKind::Choice, ValueSlot<12>(), kTextAlignItems),
+    SlotRow(kShadeListStyle, RowKind::Choice, SlotField<BigTextBox2Slots::ListStyle>(), kListStyleItems),
+    SizeRow(kShadeListSize, SlotField<BigTextBox2Slots::ListSize>()),
+    SlotRow(kShadeListUnit, RowKind::Choice, SlotField<BigTextBox2Slots::ListSizeUnit>(), kSizeUnitItems),
+    SlotRow(kShadeTableColor, RowKind::Color, SlotField<BigTextBox2Slots::TableColor>()),
+    SlotRow(kShadeCellColor, RowKind::Color, SlotField<BigTextBox2Slots::CellColor>()),
+    SizeRow(kShadeTableSize, SlotField<BigTextBox2Slots::TableSize>()),
+    SlotRow(kShadeTableUnit, RowKind::Choice, SlotField<BigTextBox2Slots::TableSizeUnit>(), kSizeUnitItems),
+    SlotRow(kShadeBorderWidth, RowKind::IntEdit, SlotField<BigTextBox2Slots::Frame, &RECT::bottom>()),
+    SlotRow(
+        kShadeBorderStyle, RowKind::Choice, SlotField<BigTextBox2Slots::BorderStyle>(), kBorderStyleItems),
+    SlotRow(kShadeBorderColor, RowKind::Color, SlotField<BigTextBox2Slots::BorderColor>()),
+    SlotRow(
+        kShadeHeaderAlign, RowKind::Choice, SlotField<BigTextBox2Slots::TableTitleAlign>(), kTextAlignItems),
+    SlotRow(kShadeCellAlign, RowKind::Choice, SlotField<BigTextBox2Slots::CellAlign>(), kTextAlignItems),
 };
 
-const auto kShadeTitleSpace = SideRows<0>(kShadeTitleLeft, kShadeTitleTop, kShadeTitleRight, kShadeTitleBottom);
-const auto kShadeBodySpace = SideRows<1>(kShadeBodyLeft, kShadeBodyTop, kShadeBodyRight, kShadeBodyBottom);
-const auto kShadeLineSpace = SideRows<2>(kShadeLineLeft, kShadeLineTop, kShadeLineRight, kShadeLineBottom);
-const auto kShadeHeaderSpace
-    = SideRows<4>(kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom);
-const auto kShadeCellSpace = SideRows<5>(kShadeCellLeft, kShadeCellTop, kShadeCellRight, kShadeCellBottom);
+const auto kShadeTitleSpace = SideRows<BigTextBox2Slots::TitlePadding>(
+    kShadeTitleLeft, kShadeTitleTop, kShadeTitleRight, kShadeTitleBottom);
+const auto kShadeBodySpace = SideRows<BigTextBox2Slots::ListPadding>(
+    kShadeBodyLeft, kShadeBodyTop, kShadeBodyRight, kShadeBodyBottom);
+const auto kShadeLineSpace = SideRows<BigTextBox2Slots::LinePadding>(
+    kShadeLineLeft, kShadeLineTop, kShadeLineRight, kShadeLineBottom);
+const auto kShadeHeaderSpace = SideRows<BigTextBox2Slots::TableTitlePadding>(
+    kShadeHeaderLeft, kShadeHeaderTop, kShadeHeaderRight, kShadeHeaderBottom);
+const auto kShadeCellSpace = SideRows<BigTextBox2Slots::CellPadding>(
+    kShadeCellLeft, kShadeCellTop, kShadeCellRight, kShadeCellBottom);
 
 const auto kShadeTable = JoinRows(
     kShadeRows, kShadeTitleSpace, kShadeBodySpace, kShadeLineSpace, kShadeHeaderSpace, kShadeCellSpace);
 
 const CFontRow kShadeFonts[] = {
-    { kShadeListFont, TextSlot<0>() },
-    { kShadeTableFont, TextSlot<1>() },
+    { kShadeListFont, SlotField<BigTextBox2Slots::ListFont>() },
+    { kShadeTableFont, SlotField<BigTextBox2Slots::TableFont>() },
 };
 
 constexpr int kShadeListControls[] = { kShadeListFont, kShadeTitleColor, kShadeTitleSize, kShadeTitleUnit,
@@ -87,94 +97,113 @@ constexpr int kShadeTableControls[] = { kShadeTableFont, kShadeTableColor, kShad
     kShadeCellTop, kShadeCellRight, kShadeCellBottom, kShadeCellAlign, kShadeCellColor };
 
 const std::array kBigListRows {
-    SlotRow(kBigListTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kBigListTitleColor, RowKind::Color, ColorSlot<0>()),
-    SizeRow(kBigListTitleSize, FloatSlot<0>()),
-    SlotRow(kBigListTitleUnit, RowKind::Choice, ValueSlot<0>(), kSizeUnitItems),
-    SlotRow(kBigListTitleWeight, RowKind::Choice, ValueSlot<1>(), kFontWeightItems),
-    SlotRow(kBigListTitleAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
-    SlotRow(kBigListTitleBackground, RowKind::Color, FlaggedColorSlot<4, 0>()),
-    SlotRow(kBigListTextColor, RowKind::Color, ColorSlot<1>()),
-    SizeRow(kBigListTextSize, FloatSlot<1>()),
-    SlotRow(kBigListTextUnit, RowKind::Choice, ValueSlot<3>(), kSizeUnitItems),
-    SlotRow(kBigListTextWeight, RowKind::Choice, ValueSlot<4>(), kFontWeightItems),
-    SlotRow(kBigListTextAlign, RowKind::Choice, ValueSlot<5>(), kTextAlignItems),
-    SlotRow(kBigListTextBackground, RowKind::Color, FlaggedColorSlot<5, 1>()),
-    SlotRow(kBigListListColor, RowKind::Color, ColorSlot<2>()),
-    SizeRow(kBigListListSize, FloatSlot<2>()),
-    SlotRow(kBigListListUnit, RowKind::Choice, ValueSlot<6>(), kSizeUnitItems),
-    SlotRow(kBigListListWeight, RowKind::Choice, ValueSlot<7>(), kFontWeightItems),
-    SlotRow(kBigListListAlign, RowKind::Choice, ValueSlot<8>(), kTextAlignItems),
-    SlotRow(kBigListListBackground, RowKind::Color, FlaggedColorSlot<6, 2>()),
-    SlotRow(kBigListInnerTop, RowKind::IntEdit, ValueSlot<10>()),
-    SlotRow(kBigListInnerBottom, RowKind::IntEdit, ValueSlot<11>()),
-    SlotRow(kBigListStyle, RowKind::Choice, ValueSlot<9>(), kListStyleItems),
+    SlotRow(kBigListTopSpace, RowKind::IntEdit, SlotField<BigListBoxSlots::TopSpace, &RECT::top>()),
+    SlotRow(kBigListTitleColor, RowKind::Color, SlotField<BigListBoxSlots::TitleColor>()),
+    SizeRow(kBigListTitleSize, SlotField<BigListBoxSlots::TitleSize>()),
+    SlotRow(kBigListTitleUnit, RowKind::Choice, SlotField<BigListBoxSlots::TitleUnit>(), kSizeUnitItems),
+    SlotRow(
+        kBigListTitleWeight, RowKind::Choice, SlotField<BigListBoxSlots::TitleWeight>(), kFontWeightItems),
+    SlotRow(kBigListTitleAlign, RowKind::Choice, SlotField<BigListBoxSlots::TitleAlign>(), kTextAlignItems),
+    SlotRow(kBigListTitleBackground, RowKind::Color,
+        FlaggedColorField<BigListBoxSlots::TitleBackground, BigListBoxSlots::TitleHasBackground>()),
+    SlotRow(kBigListTextColor, RowKind::Color, SlotField<BigListBoxSlots::DescriptionColor>()),
+    SizeRow(kBigListTextSize, SlotField<BigListBoxSlots::DescriptionSize>()),
+    SlotRow(kBigListTextUnit, RowKind::Choice, SlotField<BigListBoxSlots::DescriptionUnit>(), kSizeUnitItems),
+    SlotRow(kBigListTextWeight, RowKind::Choice, SlotField<BigListBoxSlots::DescriptionWeight>(),
+        kFontWeightItems),
+    SlotRow(
+        kBigListTextAlign, RowKind::Choice, SlotField<BigListBoxSlots::DescriptionAlign>(), kTextAlignItems),
+    SlotRow(kBigListTextBackground, RowKind::Color,
+        FlaggedColorField<BigListBoxSlots::DescriptionBackground,
+            BigListBoxSlots::DescriptionHasBackground>()),
+    SlotRow(kBigListListColor, RowKind::Color, SlotField<BigListBoxSlots::ListColor>()),
+    SizeRow(kBigListListSize, SlotField<BigListBoxSlots::ListSize>()),
+    SlotRow(kBigListListUnit, RowKind::Choice, SlotField<BigListBoxSlots::ListUnit>(), kSizeUnitItems),
+    SlotRow(kBigListListWeight, RowKind::Choice, SlotField<BigListBoxSlots::ListWeight>(), kFontWeightItems),
+    SlotRow(kBigListListAlign, RowKind::Choice, SlotField<BigListBoxSlots::ListAlign>(), kTextAlignItems),
+    SlotRow(kBigListListBackground, RowKind::Color,
+        FlaggedColorField<BigListBoxSlots::ListBackground, BigListBoxSlots::ListHasBackground>()),
+    SlotRow(kBigListInnerTop, RowKind::IntEdit, SlotField<BigListBoxSlots::ListInnerTop>()),
+    SlotRow(kBigListInnerBottom, RowKind::IntEdit, SlotField<BigListBoxSlots::ListInnerBottom>()),
+    SlotRow(kBigListStyle, RowKind::Choice, SlotField<BigListBoxSlots::LineStyle>(), kListStyleItems),
 };
 
-const auto kBigListPadding = SideRows<5>(kBigListPadLeft, kBigListPadTop, kBigListPadRight, kBigListPadBottom);
-const auto kBigListTitleSpace
-    = SideRows<1>(kBigListTitleLeft, kBigListTitleTop, kBigListTitleRight, kBigListTitleBottom);
-const auto kBigListTextSpace = SideRows<2>(kBigListTextLeft, kBigListTextTop, kBigListTextRight, kBigListTextBottom);
-const auto kBigListListSpace = SideRows<3>(kBigListListLeft, kBigListListTop, kBigListListRight, kBigListListBottom);
-const auto kBigListLineSpace = SideRows<4>(kBigListLineLeft, kBigListLineTop, kBigListLineRight, kBigListLineBottom);
+const auto kBigListPadding = SideRows<BigListBoxSlots::Padding>(
+    kBigListPadLeft, kBigListPadTop, kBigListPadRight, kBigListPadBottom);
+const auto kBigListTitleSpace = SideRows<BigListBoxSlots::TitleSpace>(
+    kBigListTitleLeft, kBigListTitleTop, kBigListTitleRight, kBigListTitleBottom);
+const auto kBigListTextSpace = SideRows<BigListBoxSlots::DescriptionMargin>(
+    kBigListTextLeft, kBigListTextTop, kBigListTextRight, kBigListTextBottom);
+const auto kBigListListSpace = SideRows<BigListBoxSlots::ListMargin>(
+    kBigListListLeft, kBigListListTop, kBigListListRight, kBigListListBottom);
+const auto kBigListLineSpace = SideRows<BigListBoxSlots::LineSpace>(
+    kBigListLineLeft, kBigListLineTop, kBigListLineRight, kBigListLineBottom);
 
 const auto kBigListTable = JoinRows(kBigListRows, kBigListPadding, kBigListTitleSpace, kBigListTextSpace,
     kBigListListSpace, kBigListLineSpace);
 
 const CFontRow kBigListFonts[] = {
-    { kBigListTitleFont, TextSlot<0>() },
-    { kBigListTextFont, TextSlot<1>() },
-    { kBigListListFont, TextSlot<2>() },
+    { kBigListTitleFont, SlotField<BigListBoxSlots::TitleFont>() },
+    { kBigListTextFont, SlotField<BigListBoxSlots::DescriptionFont>() },
+    { kBigListListFont, SlotField<BigListBoxSlots::ListFont>() },
 };
 
 const std::array kPanelRows {
-    SlotRow(kPanelTitleColor, RowKind::Color, ColorSlot<0>()),
-    SizeRow(kPanelTitleSize, FloatSlot<0>()),
-    SlotRow(kPanelTitleUnit, RowKind::Choice, ValueSlot<0>(), kSizeUnitItems),
-    SlotRow(kPanelTitleWeight, RowKind::Choice, ValueSlot<1>(), kFontWeightItems),
-    SlotRow(kPanelTitleAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
-    SlotRow(kPanelTitleBackground, RowKind::Color, FlaggedColorSlot<6, 1>()),
-    SlotRow(kPanelLeftColor, RowKind::Color, ColorSlot<1>()),
-    SizeRow(kPanelLeftSize, FloatSlot<1>()),
-    SlotRow(kPanelLeftUnit, RowKind::Choice, ValueSlot<3>(), kSizeUnitItems),
-    SlotRow(kPanelLeftWeight, RowKind::Choice, ValueSlot<4>(), kFontWeightItems),
-    SlotRow(kPanelLeftAlign, RowKind::Choice, ValueSlot<5>(), kTextAlignItems),
-    SlotRow(kPanelLeftWidth, RowKind::IntEdit, ValueSlot<6>()),
-    SlotRow(kPanelRightFitting, RowKind::IntEdit, ValueSlot<15>()),
-    SizeRow(kPanelHeaderSize, FloatSlot<2>()),
-    SlotRow(kPanelHeaderUnit, RowKind::Choice, ValueSlot<7>(), kSizeUnitItems),
-    SlotRow(kPanelHeaderWeight, RowKind::Choice, ValueSlot<8>(), kFontWeightItems),
-    SlotRow(kPanelHeaderColor, RowKind::Color, ColorSlot<2>()),
-    SizeRow(kPanelBodySize, FloatSlot<3>()),
-    SlotRow(kPanelBodyUnit, RowKind::Choice, ValueSlot<9>(), kSizeUnitItems),
-    SlotRow(kPanelBodyWeight, RowKind::Choice, ValueSlot<10>(), kFontWeightItems),
-    SlotRow(kPanelBodyColor, RowKind::Color, ColorSlot<3>()),
-    SlotRow(kPanelSpaceHeight, RowKind::IntEdit, ValueSlot<12>()),
-    SlotRow(kPanelLineWidth, RowKind::IntEdit, ValueSlot<13>()),
-    SlotRow(kPanelLineStyle, RowKind::Choice, ValueSlot<14>(), kBorderStyleItems),
-    SlotRow(kPanelLineColor, RowKind::Color, ColorSlot<4>()),
+    SlotRow(kPanelTitleColor, RowKind::Color, SlotField<BigTwoPanelSlots::TitleColor>()),
+    SizeRow(kPanelTitleSize, SlotField<BigTwoPanelSlots::TitleSize>()),
+    SlotRow(kPanelTitleUnit, RowKind::Choice, SlotField<BigTwoPanelSlots::TitleUnit>(), kSizeUnitItems),
+    SlotRow(kPanelTitleWeight, RowKind::Choice, SlotField<BigTwoPanelSlots::TitleWeight>(), kFontWeightItems),
+    SlotRow(kPanelTitleAlign, RowKind::Choice, SlotField<BigTwoPanelSlots::TitleAlign>(), kTextAlignItems),
+    SlotRow(kPanelTitleBackground, RowKind::Color,
+        FlaggedColorField<BigTwoPanelSlots::TitleBackground, BigTwoPanelSlots::TitleHasBackground>()),
+    SlotRow(kPanelLeftColor, RowKind::Color, SlotField<BigTwoPanelSlots::LeftColor>()),
+    SizeRow(kPanelLeftSize, SlotField<BigTwoPanelSlots::LeftSize>()),
+    SlotRow(kPanelLeftUnit, RowKind::Choice, SlotField<BigTwoPanelSlots::LeftUnit>(), kSizeUnitItems),
+    SlotRow(kPanelLeftWeight, RowKind::Choice, SlotField<BigTwoPanelSlots::LeftWeight>(), kFontWeightItems),
+    SlotRow(kPanelLeftAlign, RowKind::Choice, SlotField<BigTwoPanelSlots::LeftAlign>(), kTextAlignItems),
+    SlotRow(kPanelLeftWidth, RowKind::IntEdit, SlotField<BigTwoPanelSlots::LeftWidth>()),
+    SlotRow(kPanelRightFitting, RowKind::IntEdit, SlotField<BigTwoPanelSlots::RightTop>()),
+    SizeRow(kPanelHeaderSize, SlotField<BigTwoPanelSlots::RightTitleSize>()),
+    SlotRow(kPanelHeaderUnit, RowKind::Choice, SlotField<BigTwoPanelSlots::RightTitleUnit>(), kSizeUnitItems),
+    SlotRow(kPanelHeaderWeight, RowKind::Choice, SlotField<BigTwoPanelSlots::RightTitleWeight>(),
+        kFontWeightItems),
+    SlotRow(kPanelHeaderColor, RowKind::Color, SlotField<BigTwoPanelSlots::RightTitleColor>()),
+    SizeRow(kPanelBodySize, SlotField<BigTwoPanelSlots::RightTextSize>()),
+    SlotRow(kPanelBodyUnit, RowKind::Choice, SlotField<BigTwoPanelSlots::RightTextUnit>(), kSizeUnitItems),
+    SlotRow(
+        kPanelBodyWeight, RowKind::Choice, SlotField<BigTwoPanelSlots::RightTextWeight>(), kFontWeightItems),
+    SlotRow(kPanelBodyColor, RowKind::Color, SlotField<BigTwoPanelSlots::RightTextColor>()),
+    SlotRow(kPanelSpaceHeight, RowKind::IntEdit, SlotField<BigTwoPanelSlots::SpaceHeight>()),
+    SlotRow(kPanelLineWidth, RowKind::IntEdit, SlotField<BigTwoPanelSlots::LineWidth>()),
+    SlotRow(kPanelLineStyle, RowKind::Choice, SlotField<BigTwoPanelSlots::LineStyle>(), kBorderStyleItems),
+    SlotRow(kPanelLineColor, RowKind::Color, SlotField<BigTwoPanelSlots::LineColor>()),
 };
 
-const auto kPanelTitleSpace = SideRows<0>(kPanelTitleLeft, kPanelTitleTop, kPanelTitleRight, kPanelTitleBottom);
-const auto kPanelTitlePadding
-    = SideRows<5>(kPanelTitlePadLeft, kPanelTitlePadTop, kPanelTitlePadRight, kPanelTitlePadBottom);
-const auto kPanelLeftSpace = SideRows<1>(kPanelLeftLeft, kPanelLeftTop, kPanelLeftRight, kPanelLeftBottom);
-const auto kPanelHeaderSpace = SideRows<2>(kPanelHeaderLeft, kPanelHeaderTop, kPanelHeaderRight, kPanelHeaderBottom);
-const auto kPanelBodySpace = SideRows<3>(kPanelBodyLeft, kPanelBodyTop, kPanelBodyRight, kPanelBodyBottom);
-const auto kPanelLineSpace = SideRows<4>(kPanelLineLeft, kPanelLineTop, kPanelLineRight, kPanelLineBottom);
+const auto kPanelTitleSpace = SideRows<BigTwoPanelSlots::TitleMargin>(
+    kPanelTitleLeft, kPanelTitleTop, kPanelTitleRight, kPanelTitleBottom);
+const auto kPanelTitlePadding = SideRows<BigTwoPanelSlots::TitlePadding>(
+    kPanelTitlePadLeft, kPanelTitlePadTop, kPanelTitlePadRight, kPanelTitlePadBottom);
+const auto kPanelLeftSpace = SideRows<BigTwoPanelSlots::LeftMargin>(
+    kPanelLeftLeft, kPanelLeftTop, kPanelLeftRight, kPanelLeftBottom);
+const auto kPanelHeaderSpace = SideRows<BigTwoPanelSlots::RightTitleMargin>(
+    kPanelHeaderLeft, kPanelHeaderTop, kPanelHeaderRight, kPanelHeaderBottom);
+const auto kPanelBodySpace = SideRows<BigTwoPanelSlots::RightTextMargin>(
+    kPanelBodyLeft, kPanelBodyTop, kPanelBodyRight, kPanelBodyBottom);
+const auto kPanelLineSpace = SideRows<BigTwoPanelSlots::LineMargin>(
+    kPanelLineLeft, kPanelLineTop, kPanelLineRight, kPanelLineBottom);
 
 const auto kPanelTable = JoinRows(kPanelRows, kPanelTitleSpace, kPanelTitlePadding, kPanelLeftSpace,
     kPanelHeaderSpace, kPanelBodySpace, kPanelLineSpace);
 
 const CFontRow kPanelFonts[] = {
-    { kPanelTitleFont, TextSlot<0>() },
-    { kPanelLeftFont, TextSlot<1>() },
-    { kPanelRightFont, TextSlot<2>() },
+    { kPanelTitleFont, SlotField<BigTwoPanelSlots::TitleFont>() },
+    { kPanelLeftFont, SlotField<BigTwoPanelSlots::LeftFont>() },
+    { kPanelRightFont, SlotField<BigTwoPanelSlots::RightFont>() },
 };
 
 // "Line" stores false, "Space" true.
 const CRadioGroup kPanelRadios[] = {
-    { FlagSlot<0>(), { kPanelLineSeparator, kPanelSpaceSeparator } },
+    { SlotField<BigTwoPanelSlots::SpaceSeparator>(), { kPanelLineSeparator, kPanelSpaceSeparator } },
 };
 
 } // namespace
@@ -188,7 +217,7 @@ CBigShadeBoxPage::CBigShadeBoxPage(IControlSurface& surface, CPageContext& conte
 void CBigShadeBoxPage::UpdateRules()
 {
     // 0 and 1 show both parts, 2 the list only, any other the table only.
-    const int32_t arrangement = Data().m_anValue[0];
+    const int32_t arrangement = Data()[BigTextBox2Slots::Arrangement];
     const bool both = arrangement == 0 || arrangement == 1;
     for (int id : kShadeListControls) {
         m_surface.Enable(id, both || arrangement == 2);
@@ -206,7 +235,7 @@ CBigListBoxPage::CBigListBoxPage(IControlSurface& surface, CPageContext& context
 
 void CBigListBoxPage::UpdateRules()
 {
-    EnableAll({ kBigListInnerTop, kBigListInnerBottom }, Data().m_abFlag[2]);
+    EnableAll({ kBigListInnerTop, kBigListInnerBottom }, Data()[BigListBoxSlots::ListHasBackground]);
 }
 
 CBigTwoPanelPage::CBigTwoPanelPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
@@ -218,8 +247,9 @@ CBigTwoPanelPage::CBigTwoPanelPage(IControlSurface& surface, CPageContext& conte
 void CBigTwoPanelPage::UpdateRules()
 {
     const CElementData& data = Data();
-    EnableAll({ kPanelTitlePadLeft, kPanelTitlePadTop, kPanelTitlePadRight, kPanelTitlePadBottom }, data.m_abFlag[1]);
-    const bool space = data.m_abFlag[0];
+    EnableAll({ kPanelTitlePadLeft, kPanelTitlePadTop, kPanelTitlePadRight, kPanelTitlePadBottom },
+        data[BigTwoPanelSlots::TitleHasBackground]);
+    const bool space = data[BigTwoPanelSlots::SpaceSeparator];
     m_surface.Enable(kPanelSpaceHeight, space);
     EnableAll({ kPanelLineWidth, kPanelLineStyle, kPanelLineColor, kPanelLineLeft, kPanelLineTop, kPanelLineRight,
                   kPanelLineBottom },

@@ -2,6 +2,7 @@
 #include "element_pages/core/box_contents_page.h"
 
 #include "element_pages/core/box_page.h"
+#include "model/box/slots/small_box_slots.h"
 
 #include <utility>
 
@@ -11,11 +12,12 @@ namespace {
 constexpr CRecordLayout kEntryLayout { 2, 2, false };
 
 const CBindingRow kRows[] = {
-    SlotRow(kBoxContentsTitle, RowKind::TextEdit, TextSlot<1>()),
-    SlotRow(kBoxContentsLinkText, RowKind::TextEdit, TextSlot<2>()),
-    SlotRow(kBoxContentsLink, RowKind::TextEdit, TextSlot<3>()),
-    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, ValueSlot<12>(), kBoxTemplateSizeItems),
-    SlotRow(kBoxContentsPath, RowKind::TextEdit, TextSlot<4>()),
+    SlotRow(kBoxContentsTitle, RowKind::TextEdit, SlotField<SmallBoxSlots::Title>()),
+    SlotRow(kBoxContentsLinkText, RowKind::TextEdit, SlotField<SmallBoxSlots::LinkText>()),
+    SlotRow(kBoxContentsLink, RowKind::TextEdit, SlotField<SmallBoxSlots::LinkTarget>()),
+    SlotRow(kBoxContentsTemplateSize, RowKind::Choice, SlotField<SmallBoxSlots::StockPicture>(),
+        kBoxTemplateSizeItems),
+    SlotRow(kBoxContentsPath, RowKind::TextEdit, SlotField<SmallBoxSlots::ImageFile>()),
 };
 
 constexpr int32_t kTemplateSource = 1;
@@ -39,11 +41,11 @@ void CBoxContentsPage::AfterLoad()
     const CElementData& data = Data();
     // A box without rows shows no body title.
     m_surface.SetText(kBoxContentsBodyTitle, data.m_vecRows.empty() ? std::string() : data.m_vecRows[0]);
-    const bool titled = data.m_anValue[1] != 0;
+    const bool titled = data[SmallBoxSlots::TitleStyle] != 0;
     for (int id : { kBoxContentsTitle, kBoxContentsLinkText, kBoxContentsLink }) {
         m_surface.Enable(id, titled);
     }
-    const int32_t type = data.m_anValue[4];
+    const int32_t type = data[SmallBoxSlots::TextType];
     m_surface.Enable(kBoxContentsBodyTitle, type == 7 || type == 9 || type == 11);
     const bool image = type >= 6;
     for (int id : { kBoxContentsTemplate, kBoxContentsCustom }) {
@@ -62,7 +64,7 @@ void CBoxContentsPage::AfterLoad()
 
 void CBoxContentsPage::ShowImageSource()
 {
-    const bool custom = m_pBox->m_element.m_anValue[11] != kTemplateSource;
+    const bool custom = m_pBox->m_element[SmallBoxSlots::ImageSource] != kTemplateSource;
     m_surface.SetChecked(kBoxContentsTemplate, !custom);
     m_surface.SetChecked(kBoxContentsCustom, custom);
     m_surface.Enable(kBoxContentsTemplateSize, !custom);
@@ -88,8 +90,8 @@ bool CBoxContentsPage::ElementChange(int id)
     case kBoxContentsTemplate:
     case kBoxContentsCustom: {
         const int32_t source = id == kBoxContentsTemplate ? kTemplateSource : kCustomSource;
-        if (data.m_anValue[11] != source) {
-            data.m_anValue[11] = source;
+        if (data[SmallBoxSlots::ImageSource] != source) {
+            data[SmallBoxSlots::ImageSource] = source;
             NoteChange();
         }
         ShowImageSource();
@@ -115,7 +117,7 @@ void CBoxContentsPage::HandleClick(int id)
         NoteChange();
         break;
     case kBoxContentsBrowse:
-        BrowseImageInto(kBoxContentsPath, box->m_element.m_astrText[4]);
+        BrowseImageInto(kBoxContentsPath, box->m_element[SmallBoxSlots::ImageFile]);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "element_pages/core/box_page.h"
 
 #include "element_pages/core/box_styles.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
 
@@ -17,59 +18,63 @@ CBoxField BoxAlignField()
 }
 
 const CBindingRow kRows[] = {
-    SlotRow(kBoxTheme, RowKind::Choice, ValueSlot<0>(), kBoxThemeItems),
-    SlotRow(kBoxThemeColor1, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kBoxThemeColor2, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kBoxTitleStyle, RowKind::Choice, ValueSlot<1>(), kBoxTitleStyleItems),
-    SlotRow(kBoxTitleColor, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kBoxTitleBack, RowKind::Choice, ValueSlot<15>(), kBoxTitleBackItems),
-    SlotRow(kBoxTitleBackColor1, RowKind::Color, ColorSlot<5>()),
-    SlotRow(kBoxTitleBackColor2, RowKind::Color, ColorSlot<9>()),
-    SlotRow(kBoxUnderline, RowKind::IntEdit, RectSlot<2, &RECT::bottom>()),
-    SlotRow(kBoxUnderlineColor, RowKind::Color, ColorSlot<10>()),
-    SlotRow(kBoxTitleHeight, RowKind::IntEdit, ValueSlot<5>()),
-    SlotRow(kBoxTitleSpaceSide, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kBoxTitleSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kBoxTitleSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kBoxTitleUnit, RowKind::Choice, ValueSlot<7>(), kSizeUnitItems),
-    SlotRow(kBoxTitleWeight, RowKind::Choice, ValueSlot<8>(), kFontWeightItems),
-    SlotRow(kBoxTitleAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
-    SlotRow(kBoxLinkStyle, RowKind::Choice, ValueSlot<3>(), kBoxTitleLinkItems),
-    SlotRow(kBoxLinkSymbol, RowKind::Choice, ValueSlot<13>(), kBoxSymbolItems),
-    SlotRow(kBoxLinkSymbolSize, RowKind::IntEdit, ValueSlot<14>()),
-    SlotRow(kBoxLinkSpaceSide, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kBoxLinkSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kBoxLinkSize, RowKind::FloatEdit, FloatSlot<1>()),
-    SlotRow(kBoxLinkUnit, RowKind::Choice, RectSlot<2, &RECT::top>(), kSizeUnitItems),
-    SlotRow(kBoxLinkWeight, RowKind::Choice, RectSlot<2, &RECT::right>(), kFontWeightItems),
-    SlotRow(kBoxLinkColor, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kBoxTextType, RowKind::Choice, ValueSlot<4>(), kBoxTextTypeItems),
-    SlotRow(kBoxWholeLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kBoxWholeTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kBoxWholeRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kBoxWholeBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
-    SlotRow(kBoxPartLeft, RowKind::IntEdit, RectSlot<4, &RECT::left>()),
-    SlotRow(kBoxPartTop, RowKind::IntEdit, RectSlot<4, &RECT::top>()),
-    SlotRow(kBoxPartRight, RowKind::IntEdit, RectSlot<4, &RECT::right>()),
-    SlotRow(kBoxPartBottom, RowKind::IntEdit, RectSlot<4, &RECT::bottom>()),
-    SlotRow(kBoxSymbol, RowKind::Choice, RectSlot<5, &RECT::left>(), kBoxSymbolItems),
-    SlotRow(kBoxSymbolSize, RowKind::IntEdit, RectSlot<5, &RECT::top>()),
-    SlotRow(kBoxSymbolSpaceSide, RowKind::IntEdit, RectSlot<5, &RECT::right>()),
-    SlotRow(kBoxSymbolSpaceTop, RowKind::IntEdit, RectSlot<5, &RECT::bottom>()),
-    SlotRow(kBoxSymbolColor, RowKind::Color, ColorSlot<11>()),
-    SlotRow(kBoxTextSize, RowKind::FloatEdit, FloatSlot<3>()),
-    SlotRow(kBoxTextUnit, RowKind::Choice, ValueSlot<9>(), kSizeUnitItems),
-    SlotRow(kBoxTextWeight, RowKind::Choice, ValueSlot<10>(), kFontWeightItems),
-    SlotRow(kBoxTextColor, RowKind::Color, ColorSlot<8>()),
-    SlotRow(kBoxLinksSize, RowKind::FloatEdit, FloatSlot<2>()),
-    SlotRow(kBoxLinksUnit, RowKind::Choice, RectSlot<3, &RECT::left>(), kSizeUnitItems),
-    SlotRow(kBoxLinksWeight, RowKind::Choice, RectSlot<3, &RECT::top>(), kFontWeightItems),
-    SlotRow(kBoxLinksColor, RowKind::Color, ColorSlot<6>()),
+    SlotRow(kBoxTheme, RowKind::Choice, SlotField<SmallBoxSlots::ThemePreset>(), kBoxThemeItems),
+    SlotRow(kBoxThemeColor1, RowKind::Color, SlotField<SmallBoxSlots::ThemeColor1>()),
+    SlotRow(kBoxThemeColor2, RowKind::Color, SlotField<SmallBoxSlots::ThemeColor2>()),
+    SlotRow(kBoxTitleStyle, RowKind::Choice, SlotField<SmallBoxSlots::TitleStyle>(), kBoxTitleStyleItems),
+    SlotRow(kBoxTitleColor, RowKind::Color, SlotField<SmallBoxSlots::TitleColor>()),
+    SlotRow(kBoxTitleBack, RowKind::Choice, SlotField<SmallBoxSlots::TitleBackShape>(), kBoxTitleBackItems),
+    SlotRow(kBoxTitleBackColor1, RowKind::Color, SlotField<SmallBoxSlots::TitleBack1>()),
+    SlotRow(kBoxTitleBackColor2, RowKind::Color, SlotField<SmallBoxSlots::TitleBack2>()),
+    SlotRow(kBoxUnderline, RowKind::IntEdit, SlotField<SmallBoxSlots::LinkLook, &RECT::bottom>()),
+    SlotRow(kBoxUnderlineColor, RowKind::Color, SlotField<SmallBoxSlots::UnderlineColor>()),
+    SlotRow(kBoxTitleHeight, RowKind::IntEdit, SlotField<SmallBoxSlots::TitleHeight>()),
+    SlotRow(kBoxTitleSpaceSide, RowKind::IntEdit, SlotField<SmallBoxSlots::TitleSpaces, &RECT::left>()),
+    SlotRow(kBoxTitleSpaceTop, RowKind::IntEdit, SlotField<SmallBoxSlots::TitleSpaces, &RECT::top>()),
+    SlotRow(kBoxTitleSize, RowKind::FloatEdit, SlotField<SmallBoxSlots::TitleSize>()),
+    SlotRow(kBoxTitleUnit, RowKind::Choice, SlotField<SmallBoxSlots::TitleSizeUnit>(), kSizeUnitItems),
+    SlotRow(kBoxTitleWeight, RowKind::Choice, SlotField<SmallBoxSlots::TitleWeight>(), kFontWeightItems),
+    SlotRow(kBoxTitleAlign, RowKind::Choice, SlotField<SmallBoxSlots::TitleAlign>(), kTextAlignItems),
+    SlotRow(kBoxLinkStyle, RowKind::Choice, SlotField<SmallBoxSlots::TitleLink>(), kBoxTitleLinkItems),
+    SlotRow(kBoxLinkSymbol, RowKind::Choice, SlotField<SmallBoxSlots::LinkSymbol>(), kBoxSymbolItems),
+    SlotRow(kBoxLinkSymbolSize, RowKind::IntEdit, SlotField<SmallBoxSlots::LinkSymbolSize>()),
+    SlotRow(kBoxLinkSpaceSide, RowKind::IntEdit, SlotField<SmallBoxSlots::TitleSpaces, &RECT::right>()),
+    SlotRow(kBoxLinkSpaceTop, RowKind::IntEdit, SlotField<SmallBoxSlots::TitleSpaces, &RECT::bottom>()),
+    SlotRow(kBoxLinkSize, RowKind::FloatEdit, SlotField<SmallBoxSlots::LinkSize>()),
+    SlotRow(kBoxLinkUnit, RowKind::Choice, SlotField<SmallBoxSlots::LinkLook, &RECT::top>(), kSizeUnitItems),
+    SlotRow(kBoxLinkWeight, RowKind::Choice, SlotField<SmallBoxSlots::LinkLook, &RECT::right>(),
+        kFontWeightItems),
+    SlotRow(kBoxLinkColor, RowKind::Color, SlotField<SmallBoxSlots::LinkColor>()),
+    SlotRow(kBoxTextType, RowKind::Choice, SlotField<SmallBoxSlots::TextType>(), kBoxTextTypeItems),
+    SlotRow(kBoxWholeLeft, RowKind::IntEdit, SlotField<SmallBoxSlots::TextSpace, &RECT::left>()),
+    SlotRow(kBoxWholeTop, RowKind::IntEdit, SlotField<SmallBoxSlots::TextSpace, &RECT::top>()),
+    SlotRow(kBoxWholeRight, RowKind::IntEdit, SlotField<SmallBoxSlots::TextSpace, &RECT::right>()),
+    SlotRow(kBoxWholeBottom, RowKind::IntEdit, SlotField<SmallBoxSlots::TextSpace, &RECT::bottom>()),
+    SlotRow(kBoxPartLeft, RowKind::IntEdit, SlotField<SmallBoxSlots::PartSpaces, &RECT::left>()),
+    SlotRow(kBoxPartTop, RowKind::IntEdit, SlotField<SmallBoxSlots::PartSpaces, &RECT::top>()),
+    SlotRow(kBoxPartRight, RowKind::IntEdit, SlotField<SmallBoxSlots::PartSpaces, &RECT::right>()),
+    SlotRow(kBoxPartBottom, RowKind::IntEdit, SlotField<SmallBoxSlots::PartSpaces, &RECT::bottom>()),
+    SlotRow(
+        kBoxSymbol, RowKind::Choice, SlotField<SmallBoxSlots::ListSymbol, &RECT::left>(), kBoxSymbolItems),
+    SlotRow(kBoxSymbolSize, RowKind::IntEdit, SlotField<SmallBoxSlots::ListSymbol, &RECT::top>()),
+    SlotRow(kBoxSymbolSpaceSide, RowKind::IntEdit, SlotField<SmallBoxSlots::ListSymbol, &RECT::right>()),
+    SlotRow(kBoxSymbolSpaceTop, RowKind::IntEdit, SlotField<SmallBoxSlots::ListSymbol, &RECT::bottom>()),
+    SlotRow(kBoxSymbolColor, RowKind::Color, SlotField<SmallBoxSlots::SymbolColor>()),
+    SlotRow(kBoxTextSize, RowKind::FloatEdit, SlotField<SmallBoxSlots::TextSize>()),
+    SlotRow(kBoxTextUnit, RowKind::Choice, SlotField<SmallBoxSlots::TextSizeUnit>(), kSizeUnitItems),
+    SlotRow(kBoxTextWeight, RowKind::Choice, SlotField<SmallBoxSlots::TextWeight>(), kFontWeightItems),
+    SlotRow(kBoxTextColor, RowKind::Color, SlotField<SmallBoxSlots::TextColor>()),
+    SlotRow(kBoxLinksSize, RowKind::FloatEdit, SlotField<SmallBoxSlots::PartSize>()),
+    SlotRow(
+        kBoxLinksUnit, RowKind::Choice, SlotField<SmallBoxSlots::PartLook, &RECT::left>(), kSizeUnitItems),
+    SlotRow(
+        kBoxLinksWeight, RowKind::Choice, SlotField<SmallBoxSlots::PartLook, &RECT::top>(), kFontWeightItems),
+    SlotRow(kBoxLinksColor, RowKind::Color, SlotField<SmallBoxSlots::PartColor>()),
     SlotRow(kBoxAlign, RowKind::Choice, BoxAlignField(), kTextAlignItems),
 };
 
 const CFontRow kFonts[] = {
-    { kBoxFont, TextSlot<0>() },
+    { kBoxFont, SlotField<SmallBoxSlots::Font>() },
 };
 
 constexpr int kTitleControls[] = { kBoxTitleColor, kBoxUnderline, kBoxUnderlineColor, kBoxTitleHeight,
@@ -130,9 +135,9 @@ void CBoxPage::UpdateRules()
         return;
     }
     const CElementData& data = Data();
-    const int32_t title = data.m_anValue[1];
-    const int32_t link = data.m_anValue[3];
-    const int32_t type = data.m_anValue[4];
+    const int32_t title = data[SmallBoxSlots::TitleStyle];
+    const int32_t link = data[SmallBoxSlots::TitleLink];
+    const int32_t type = data[SmallBoxSlots::TextType];
     const bool hasTitle = title != 0;
     EnableEach(m_surface, kTitleControls, hasTitle);
     EnableEach(m_surface, kLinkSymbolControls, hasTitle && (link == 3 || link == 4 || link == 7 || link == 8));
@@ -167,9 +172,9 @@ bool CBoxPage::ElementChange(int id)
     if (id == kBoxThemeColor1 || id == kBoxThemeColor2) {
         // A picker showing nothing stores black.
         const CColorChoice choice = m_surface.GetColor(id);
-        Data().m_aclrColor[id == kBoxThemeColor1 ? 0 : 1]
+        Data()[id == kBoxThemeColor1 ? SmallBoxSlots::ThemeColor1 : SmallBoxSlots::ThemeColor2]
             = choice.m_state == CColorChoice::State::Colour ? choice.m_clrColor : 0;
-        reload = ApplyBoxThemePreset(*m_pBox, Data().m_anValue[0]) >= 0;
+        reload = ApplyBoxThemePreset(*m_pBox, Data()[SmallBoxSlots::ThemePreset]) >= 0;
     } else if (id == kBoxUnderline) {
         StoreUnderline();
     } else if (const int index = m_surface.GetSelection(id); index >= 0) {
@@ -188,17 +193,17 @@ bool CBoxPage::ChooseStyle(int id, int index)
     CElementData& data = Data();
     switch (id) {
     case kBoxTheme:
-        data.m_anValue[0] = index;
+        data[SmallBoxSlots::ThemePreset] = index;
         return ApplyBoxThemePreset(*m_pBox, index) >= 0;
     case kBoxTitleStyle:
         return ApplyBoxTitleStyle(data, index);
     case kBoxTitleAlign:
-        data.m_anValue[2] = index;
+        data[SmallBoxSlots::TitleAlign] = index;
         CoupleBoxLinkToAlign(data);
         Show(kBoxLinkStyle);
         return false;
     case kBoxLinkStyle:
-        data.m_anValue[3] = index;
+        data[SmallBoxSlots::TitleLink] = index;
         CoupleBoxAlignToLink(data);
         Show(kBoxTitleAlign);
         return false;
@@ -212,7 +217,7 @@ void CBoxPage::StoreUnderline()
 {
     const int32_t typed = ParseControlInt(m_surface.GetText(kBoxUnderline));
     const int32_t kept = KeptBoxUnderline(typed);
-    Data().m_arcRect[2].bottom = kept;
+    Data()[SmallBoxSlots::LinkLook].bottom = kept;
     if (kept != typed) {
         m_surface.SetText(kBoxUnderline, FormatInt(kept));
         ShowMessage(kBoxUnderlineMessage);

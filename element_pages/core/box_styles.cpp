@@ -1,6 +1,7 @@
 // The small boxes' style rules.
 #include "element_pages/core/box_styles.h"
 
+#include "model/box/slots/small_box_slots.h"
 #include "model/text/colour_shades.h"
 
 namespace {
@@ -69,13 +70,13 @@ int32_t ApplyBoxThemePreset(CLayoutBox& box, int32_t preset)
     }
     const CThemePreset& p = kPresets[preset];
     CElementData& data = box.m_element;
-    const COLORREF first = data.m_aclrColor[0];
-    const COLORREF second = data.m_aclrColor[1];
-    data.m_aclrColor[6] = first;
-    data.m_aclrColor[11] = first;
-    data.m_aclrColor[4] = p.m_titleText == TitleText::First ? first : ShadeColor(second, 40);
+    const COLORREF first = data[SmallBoxSlots::ThemeColor1];
+    const COLORREF second = data[SmallBoxSlots::ThemeColor2];
+    data[SmallBoxSlots::PartColor] = first;
+    data[SmallBoxSlots::SymbolColor] = first;
+    data[SmallBoxSlots::TitleColor] = p.m_titleText == TitleText::First ? first : ShadeColor(second, 40);
     if (p.m_bShadeTitleBack) {
-        data.m_aclrColor[5] = ShadeColor(first, 40);
+        data[SmallBoxSlots::TitleBack1] = ShadeColor(first, 40);
     }
     CBackgroundStyle& back = box.m_background;
     if (p.m_back == BoxBack::Solid) {
@@ -103,22 +104,22 @@ int32_t ApplyBoxThemePreset(CLayoutBox& box, int32_t preset)
 
 bool ApplyBoxTitleStyle(CElementData& data, int32_t style)
 {
-    data.m_anValue[1] = style;
+    data[SmallBoxSlots::TitleStyle] = style;
     if (style < 1 || style > 8) {
         return false;
     }
-    data.m_anValue[7] = 1; // px
-    data.m_anValue[8] = style == 1 ? 1 : 2; // "normal" or "bold"
-    data.m_arcRect[0].left = data.m_arcRect[0].right;
-    data.m_anValue[3] = 0;
-    data.m_arcRect[2].bottom = style == 4 ? 2 : 0;
+    data[SmallBoxSlots::TitleSizeUnit] = 1; // px
+    data[SmallBoxSlots::TitleWeight] = style == 1 ? 1 : 2; // "normal" or "bold"
+    data[SmallBoxSlots::TitleSpaces].left = data[SmallBoxSlots::TitleSpaces].right;
+    data[SmallBoxSlots::TitleLink] = 0;
+    data[SmallBoxSlots::LinkLook].bottom = style == 4 ? 2 : 0;
     return true;
 }
 
 void CoupleBoxLinkToAlign(CElementData& data)
 {
-    const int32_t align = data.m_anValue[2];
-    int32_t& link = data.m_anValue[3];
+    const int32_t align = data[SmallBoxSlots::TitleAlign];
+    int32_t& link = data[SmallBoxSlots::TitleLink];
     if (align == 1 && LinkOnLeft(link)) {
         link -= 4;
     } else if (align == 2 && LinkOnRight(link)) {
@@ -128,8 +129,8 @@ void CoupleBoxLinkToAlign(CElementData& data)
 
 void CoupleBoxAlignToLink(CElementData& data)
 {
-    const int32_t link = data.m_anValue[3];
-    int32_t& align = data.m_anValue[2];
+    const int32_t link = data[SmallBoxSlots::TitleLink];
+    int32_t& align = data[SmallBoxSlots::TitleAlign];
     if (LinkOnRight(link) && align == 2) {
         align = 1;
     } else if (LinkOnLeft(link) && align == 1) {
@@ -144,20 +145,20 @@ int32_t KeptBoxUnderline(int32_t width)
 
 void ChangeBoxTextType(CElementData& data, int32_t type)
 {
-    data.m_anValue[4] = type;
+    data[SmallBoxSlots::TextType] = type;
     if (type == 2) {
-        data.m_arcRect[5] = RECT { 12, 3, 3, 6 };
+        data[SmallBoxSlots::ListSymbol] = RECT { 12, 3, 3, 6 };
     } else if (type == 8 || type == 10) {
-        data.m_arcRect[5] = RECT { 1, 7, 3, 6 };
+        data[SmallBoxSlots::ListSymbol] = RECT { 1, 7, 3, 6 };
     } else {
         return;
     }
-    data.m_aclrColor[11] = data.m_aclrColor[6];
+    data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
 }
 
 void ResetBoxTextPart(CLayoutBox& box)
 {
     box.ResetBoxSampleContents();
-    box.m_element.m_abFlag[2] = false;
+    box.m_element[SmallBoxSlots::PartSpacesSet] = false;
     box.InitBoxPartSpaceDefaults();
 }

@@ -2,6 +2,7 @@
 
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/colorful_text_slots.h"
 #include "model/text/colour_text.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
@@ -21,20 +22,20 @@ constexpr const char* kHovers[] = { "No Change", "Text Bold", "Text Underline", 
     "Text Underline + Color" };
 
 const CBindingRow kRows[] = {
-    SlotRow(kColorfulSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kColorfulSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kColorfulSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kColorfulSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kColorfulColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kColorfulSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kColorfulUnit, RowKind::Choice, ValueSlot<0>(), kSizeUnitItems),
-    SlotRow(kColorfulWeight, RowKind::Choice, ValueSlot<1>(), kFontWeightItems),
-    SlotRow(kColorfulAlign, RowKind::Choice, ValueSlot<2>(), kTextAlignItems),
-    SlotRow(kColorfulLinkColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kColorfulUnderline, RowKind::Check, FlagSlot<0>()),
-    SlotRow(kColorfulBold, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kColorfulHover, RowKind::Choice, ValueSlot<3>(), kHovers),
-    SlotRow(kColorfulHoverColor, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kColorfulSpaceLeft, RowKind::IntEdit, SlotField<ColorfulTextSlots::Space, &RECT::left>()),
+    SlotRow(kColorfulSpaceTop, RowKind::IntEdit, SlotField<ColorfulTextSlots::Space, &RECT::top>()),
+    SlotRow(kColorfulSpaceRight, RowKind::IntEdit, SlotField<ColorfulTextSlots::Space, &RECT::right>()),
+    SlotRow(kColorfulSpaceBottom, RowKind::IntEdit, SlotField<ColorfulTextSlots::Space, &RECT::bottom>()),
+    SlotRow(kColorfulColor, RowKind::Color, SlotField<ColorfulTextSlots::TextColor>()),
+    SlotRow(kColorfulSize, RowKind::FloatEdit, SlotField<ColorfulTextSlots::Size>()),
+    SlotRow(kColorfulUnit, RowKind::Choice, SlotField<ColorfulTextSlots::Unit>(), kSizeUnitItems),
+    SlotRow(kColorfulWeight, RowKind::Choice, SlotField<ColorfulTextSlots::Weight>(), kFontWeightItems),
+    SlotRow(kColorfulAlign, RowKind::Choice, SlotField<ColorfulTextSlots::Align>(), kTextAlignItems),
+    SlotRow(kColorfulLinkColor, RowKind::Color, SlotField<ColorfulTextSlots::LinkColor>()),
+    SlotRow(kColorfulUnderline, RowKind::Check, SlotField<ColorfulTextSlots::Underline>()),
+    SlotRow(kColorfulBold, RowKind::Check, SlotField<ColorfulTextSlots::Bold>()),
+    SlotRow(kColorfulHover, RowKind::Choice, SlotField<ColorfulTextSlots::Hover>(), kHovers),
+    SlotRow(kColorfulHoverColor, RowKind::Color, SlotField<ColorfulTextSlots::HoverColor>()),
 };
 
 // A row's whole number, saturating; 0 when it holds none.
@@ -95,7 +96,7 @@ void CColorfulTextPage::OnInit()
 void CColorfulTextPage::AfterLoad()
 {
     // The family: the first entry beginning with it, else added.
-    const std::string& family = Data().m_astrText[0];
+    const std::string& family = Data()[ColorfulTextSlots::Font];
     int index = family.empty() ? 0 : FindItemStartingWith(m_vecFamilies, family);
     if (index < 0) {
         m_vecFamilies.push_back(family);
@@ -127,7 +128,7 @@ bool CColorfulTextPage::ElementChange(int id)
         const int index = m_surface.GetSelection(kColorfulFamily);
         if (index >= 0 && size_t(index) < m_vecFamilies.size()) {
             const std::string family = index == 0 ? std::string() : m_vecFamilies[size_t(index)];
-            std::string& stored = Data().m_astrText[0];
+            std::string& stored = Data()[ColorfulTextSlots::Font];
             if (stored != family) {
                 stored = family;
                 NoteChange();

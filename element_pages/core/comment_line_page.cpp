@@ -1,23 +1,26 @@
 // The Comment Line page's table and hooks.
 #include "element_pages/core/comment_line_page.h"
 
+#include "model/box/slots/comment_line_slots.h"
+
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::CommentLine) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kCommentType, RowKind::Choice, ValueSlot<3>(), kCommentTypeItems),
-    SlotRow(kCommentText, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kCommentLinkKind, RowKind::Choice, ValueSlot<4>(), kCommentLinkKindItems),
-    SlotRow(kCommentLink, RowKind::TextEdit, TextSlot<1>()),
-    SlotRow(kCommentNewWindow, RowKind::Check, FlagSlot<2>()),
-    SlotRow(kCommentAlign, RowKind::Choice, ValueSlot<0>(), kCommentAlignItems),
-    SlotRow(kCommentSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kCommentTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kCommentLinkColor, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kCommentUnderline, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kCommentHover, RowKind::Choice, ValueSlot<2>(), kHoverEffectItems),
-    SlotRow(kCommentHoverColor, RowKind::Color, ColorSlot<5>()),
+    SlotRow(kCommentType, RowKind::Choice, SlotField<CommentLineSlots::Type>(), kCommentTypeItems),
+    SlotRow(kCommentText, RowKind::TextEdit, SlotField<CommentLineSlots::Text>()),
+    SlotRow(
+        kCommentLinkKind, RowKind::Choice, SlotField<CommentLineSlots::LinkKind>(), kCommentLinkKindItems),
+    SlotRow(kCommentLink, RowKind::TextEdit, SlotField<CommentLineSlots::Link>()),
+    SlotRow(kCommentNewWindow, RowKind::Check, SlotField<CommentLineSlots::NewWindow>()),
+    SlotRow(kCommentAlign, RowKind::Choice, SlotField<CommentLineSlots::Align>(), kCommentAlignItems),
+    SlotRow(kCommentSideSpace, RowKind::IntEdit, SlotField<CommentLineSlots::Space, &RECT::left>()),
+    SlotRow(kCommentTopSpace, RowKind::IntEdit, SlotField<CommentLineSlots::Space, &RECT::top>()),
+    SlotRow(kCommentLinkColor, RowKind::Color, SlotField<CommentLineSlots::LinkColor>()),
+    SlotRow(kCommentUnderline, RowKind::Check, SlotField<CommentLineSlots::Underline>()),
+    SlotRow(kCommentHover, RowKind::Choice, SlotField<CommentLineSlots::Hover>(), kHoverEffectItems),
+    SlotRow(kCommentHoverColor, RowKind::Color, SlotField<CommentLineSlots::HoverColor>()),
 };
 
 } // namespace
@@ -36,9 +39,9 @@ void CCommentLinePage::LoadSteps()
 {
     // Older boxes marked a whole link with a flag.
     CElementData& data = Data();
-    if (data.m_abFlag[0]) {
-        LoadStep(data.m_anValue[3], int32_t(1));
-        LoadStep(data.m_abFlag[0], false);
+    if (data[CommentLineSlots::OldWholeLink]) {
+        LoadStep(data[CommentLineSlots::Type], int32_t(1));
+        LoadStep(data[CommentLineSlots::OldWholeLink], false);
     }
 }
 
@@ -48,7 +51,7 @@ void CCommentLinePage::UpdateRules()
     EnableAll({ kCommentSideSpace, kCommentSideLabel }, align != 1);
     m_surface.SetText(kCommentSideLabel, align == 2 ? "Right" : "Left");
 
-    const int32_t type = Data().m_anValue[3];
+    const int32_t type = Data()[CommentLineSlots::Type];
     const int hover = m_surface.GetSelection(kCommentHover);
     EnableAll({ kCommentLinkKind, kCommentLink, kCommentNewWindow }, type == 1);
     EnableAll({ kCommentHover, kCommentLinkColor, kCommentUnderline }, type == 1 || type == 2);

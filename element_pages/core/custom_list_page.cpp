@@ -3,6 +3,7 @@
 
 #include "element_pages/core/image_link_page.h"
 #include "model/box/element_defaults.h"
+#include "model/box/slots/custom_list_slots.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
@@ -13,43 +14,45 @@ namespace {
 const int32_t kKinds[] = { int32_t(ElementType::CustomList) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kListSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kListSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kListSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kListSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kListOrder, RowKind::Choice, ValueSlot<8>(), kListOrderItems),
-    SlotRow(kListAlign, RowKind::Choice, ValueSlot<7>(), kTextAlignItems),
-    SlotRow(kListShape, RowKind::Choice, ValueSlot<1>(), kListShapeItems),
-    SlotRow(kListSymbolSize, RowKind::IntEdit, ValueSlot<2>()),
-    SlotRow(kListColor1, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kListColor2, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kListFrame, RowKind::Choice, ValueSlot<9>(), kListFrameItems),
-    SlotRow(kListFrameColor, RowKind::Color, ColorSlot<6>()),
-    SlotRow(kListFrameWidth, RowKind::IntEdit, ValueSlot<10>()),
-    SlotRow(kListFrameHeight, RowKind::IntEdit, ValueSlot<11>()),
-    SlotRow(kListPicturePath, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kListVerticalAlign, RowKind::Choice, ValueSlot<3>(), kLinkVerticalAlignItems),
-    SlotRow(kListSymbolLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kListSymbolTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kListSymbolRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kListSymbolBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
-    SlotRow(kListLinkColor, RowKind::Color, FlaggedColorSlot<3, 0>()),
-    SlotRow(kListFontSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kListFontUnit, RowKind::Choice, ValueSlot<5>(), kSizeUnitItems),
-    SlotRow(kListFontWeight, RowKind::Choice, ValueSlot<6>(), kFontWeightItems),
-    SlotRow(kListUnderline, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kListHover, RowKind::Choice, ValueSlot<4>(), kListHoverItems),
-    SlotRow(kListHoverColor1, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kListHoverColor2, RowKind::Color, ColorSlot<4>()),
+    SlotRow(kListSpaceLeft, RowKind::IntEdit, SlotField<CustomListSlots::Space, &RECT::left>()),
+    SlotRow(kListSpaceTop, RowKind::IntEdit, SlotField<CustomListSlots::Space, &RECT::top>()),
+    SlotRow(kListSpaceRight, RowKind::IntEdit, SlotField<CustomListSlots::Space, &RECT::right>()),
+    SlotRow(kListSpaceBottom, RowKind::IntEdit, SlotField<CustomListSlots::Space, &RECT::bottom>()),
+    SlotRow(kListOrder, RowKind::Choice, SlotField<CustomListSlots::Order>(), kListOrderItems),
+    SlotRow(kListAlign, RowKind::Choice, SlotField<CustomListSlots::TextAlign>(), kTextAlignItems),
+    SlotRow(kListShape, RowKind::Choice, SlotField<CustomListSlots::Shape>(), kListShapeItems),
+    SlotRow(kListSymbolSize, RowKind::IntEdit, SlotField<CustomListSlots::SymbolSize>()),
+    SlotRow(kListColor1, RowKind::Color, SlotField<CustomListSlots::SymbolColor1>()),
+    SlotRow(kListColor2, RowKind::Color, SlotField<CustomListSlots::SymbolColor2>()),
+    SlotRow(kListFrame, RowKind::Choice, SlotField<CustomListSlots::Frame>(), kListFrameItems),
+    SlotRow(kListFrameColor, RowKind::Color, SlotField<CustomListSlots::FrameColor>()),
+    SlotRow(kListFrameWidth, RowKind::IntEdit, SlotField<CustomListSlots::FrameWidth>()),
+    SlotRow(kListFrameHeight, RowKind::IntEdit, SlotField<CustomListSlots::FrameHeight>()),
+    SlotRow(kListPicturePath, RowKind::TextEdit, SlotField<CustomListSlots::PicturePath>()),
+    SlotRow(kListVerticalAlign, RowKind::Choice, SlotField<CustomListSlots::SymbolAlign>(),
+        kLinkVerticalAlignItems),
+    SlotRow(kListSymbolLeft, RowKind::IntEdit, SlotField<CustomListSlots::SymbolSpace, &RECT::left>()),
+    SlotRow(kListSymbolTop, RowKind::IntEdit, SlotField<CustomListSlots::SymbolSpace, &RECT::top>()),
+    SlotRow(kListSymbolRight, RowKind::IntEdit, SlotField<CustomListSlots::SymbolSpace, &RECT::right>()),
+    SlotRow(kListSymbolBottom, RowKind::IntEdit, SlotField<CustomListSlots::SymbolSpace, &RECT::bottom>()),
+    SlotRow(kListLinkColor, RowKind::Color,
+        FlaggedColorField<CustomListSlots::LinkColor, CustomListSlots::LinkColorSet>()),
+    SlotRow(kListFontSize, RowKind::FloatEdit, SlotField<CustomListSlots::FontSize>()),
+    SlotRow(kListFontUnit, RowKind::Choice, SlotField<CustomListSlots::FontUnit>(), kSizeUnitItems),
+    SlotRow(kListFontWeight, RowKind::Choice, SlotField<CustomListSlots::FontWeight>(), kFontWeightItems),
+    SlotRow(kListUnderline, RowKind::Check, SlotField<CustomListSlots::Underline>()),
+    SlotRow(kListHover, RowKind::Choice, SlotField<CustomListSlots::Hover>(), kListHoverItems),
+    SlotRow(kListHoverColor1, RowKind::Color, SlotField<CustomListSlots::HoverColor1>()),
+    SlotRow(kListHoverColor2, RowKind::Color, SlotField<CustomListSlots::HoverColor2>()),
 };
 
 const CFontRow kFonts[] = {
-    { kListFont, TextSlot<1>() },
+    { kListFont, SlotField<CustomListSlots::Font>() },
 };
 
 // Source 0 a built-in shape, 10 a picture; any other number is a picture.
 const CRadioGroup kRadios[] = {
-    { ValueSlot<0>(), { kListBuiltIn, kListPicture }, 2, false, { 0, 10 } },
+    { SlotField<CustomListSlots::SymbolSource>(), { kListBuiltIn, kListPicture }, 2, false, { 0, 10 } },
 };
 
 } // namespace
@@ -93,21 +96,23 @@ bool CCustomListPage::ElementChange(int id)
     switch (id) {
     case kListSymbolSize: {
         const int32_t value = ParseControlInt(m_surface.GetText(id));
-        StoreCorrected(id, data.m_anValue[2], value <= 0 ? 1 : value);
+        StoreCorrected(id, data[CustomListSlots::SymbolSize], value <= 0 ? 1 : value);
         return true;
     }
     case kListFrameWidth:
     case kListFrameHeight:
-        StoreCorrected(id, data.m_anValue[id == kListFrameWidth ? 10 : 11],
+        StoreCorrected(id,
+            data[id == kListFrameWidth ? CustomListSlots::FrameWidth : CustomListSlots::FrameHeight],
             ClampControlInt(ParseControlInt(m_surface.GetText(id))));
         return true;
     case kListColor1: {
         // The second colour follows the first.
         const CColorChoice choice = m_surface.GetColor(id);
         const COLORREF colour = choice.m_state == CColorChoice::State::None ? 0 : choice.m_clrColor;
-        const bool changed = data.m_aclrColor[0] != colour || data.m_aclrColor[2] != colour;
-        data.m_aclrColor[0] = colour;
-        data.m_aclrColor[2] = colour;
+        const bool changed
+            = data[CustomListSlots::SymbolColor1] != colour || data[CustomListSlots::SymbolColor2] != colour;
+        data[CustomListSlots::SymbolColor1] = colour;
+        data[CustomListSlots::SymbolColor2] = colour;
         NoteWrite(changed, kNoEffect);
         m_surface.SetColor(kListColor2, { CColorChoice::State::Colour, colour });
         return true;

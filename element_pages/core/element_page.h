@@ -15,57 +15,43 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-// The fields of the element record's slots.
-template <size_t I> CBoxField FlagSlot()
+// The field of a named slot of the element record (model/box/slots/).
+template <auto Slot> CBoxField SlotField()
 {
+    using SlotType = std::remove_cvref_t<decltype(Slot)>;
     CBoxField field;
-    field.m_flag = [](CLayoutBox& box) -> bool& { return box.m_element.m_abFlag[I]; };
+    if constexpr (std::is_same_v<SlotType, CFlagSlot>) {
+        field.m_flag = [](CLayoutBox& box) -> bool& { return box.m_element[Slot]; };
+    } else if constexpr (std::is_same_v<SlotType, CValueSlot>) {
+        field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element[Slot]; };
+    } else if constexpr (std::is_same_v<SlotType, CFloatSlot>) {
+        field.m_float = [](CLayoutBox& box) -> float& { return box.m_element[Slot]; };
+    } else if constexpr (std::is_same_v<SlotType, CColorSlot>) {
+        field.m_color = [](CLayoutBox& box) -> COLORREF& { return box.m_element[Slot]; };
+    } else {
+        static_assert(std::is_same_v<SlotType, CTextSlot>, "a rectangle slot names its side");
+        field.m_text = [](CLayoutBox& box) -> std::string& { return box.m_element[Slot]; };
+    }
     return field;
 }
 
-template <size_t I> CBoxField ValueSlot()
+// One side of a named rectangle slot.
+template <CRectSlot Slot, int32_t RECT::*Side> CBoxField SlotField()
 {
     CBoxField field;
-    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element.m_anValue[I]; };
+    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element[Slot].*Side; };
     return field;
 }
 
-template <size_t I> CBoxField FloatSlot()
+// A named colour with the flag that says it is set.
+template <CColorSlot Colour, CFlagSlot Set> CBoxField FlaggedColorField()
 {
-    CBoxField field;
-    field.m_float = [](CLayoutBox& box) -> float& { return box.m_element.m_afValue[I]; };
-    return field;
-}
-
-template <size_t I> CBoxField ColorSlot()
-{
-    CBoxField field;
-    field.m_color = [](CLayoutBox& box) -> COLORREF& { return box.m_element.m_aclrColor[I]; };
-    return field;
-}
-
-// A colour with its set flag.
-template <size_t C, size_t F> CBoxField FlaggedColorSlot()
-{
-    CBoxField field = ColorSlot<C>();
-    field.m_flag = FlagSlot<F>().m_flag;
-    return field;
-}
-
-template <size_t I> CBoxField TextSlot()
-{
-    CBoxField field;
-    field.m_text = [](CLayoutBox& box) -> std::string& { return box.m_element.m_astrText[I]; };
-    return field;
-}
-
-template <size_t I, int32_t RECT::*Member> CBoxField RectSlot()
-{
-    CBoxField field;
-    field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element.m_arcRect[I].*Member; };
+    CBoxField field = SlotField<Colour>();
+    field.m_flag = SlotField<Set>().m_flag;
     return field;
 }
 

@@ -4,6 +4,7 @@
 #include "model/box/element_defaults.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/free_style_slots.h"
 #include "model/box/tree_properties.h"
 
 #include <algorithm>
@@ -19,18 +20,19 @@ constexpr std::array<const char*, 5> kFreeStyleHoverItems = { "No Change", "Text
 constexpr int32_t kStartContentWidth = 200;
 
 const CBindingRow kFreeStyleRows[] = {
-    SlotRow(kFreeStyleSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kFreeStyleSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kFreeStyleSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kFreeStyleSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
+    SlotRow(kFreeStyleSpaceLeft, RowKind::IntEdit, SlotField<FreeStyleSlots::Space, &RECT::left>()),
+    SlotRow(kFreeStyleSpaceTop, RowKind::IntEdit, SlotField<FreeStyleSlots::Space, &RECT::top>()),
+    SlotRow(kFreeStyleSpaceRight, RowKind::IntEdit, SlotField<FreeStyleSlots::Space, &RECT::right>()),
+    SlotRow(kFreeStyleSpaceBottom, RowKind::IntEdit, SlotField<FreeStyleSlots::Space, &RECT::bottom>()),
     SlotRow(kFreeStyleColor, RowKind::Color, TreeField(TreeProp::FontColor)),
     SlotRow(kFreeStyleWeight, RowKind::Choice, TreeField(TreeProp::FontWeight), kFontWeightItems),
     SlotRow(kFreeStyleAlign, RowKind::Choice, TreeField(TreeProp::TextAlign), kTextAlignItems),
-    SlotRow(kFreeStyleLinkColor, RowKind::Color, FlaggedColorSlot<0, 0>()),
-    SlotRow(kFreeStyleUnderline, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kFreeStyleBold, RowKind::Check, FlagSlot<2>()),
-    SlotRow(kFreeStyleHover, RowKind::Choice, ValueSlot<0>(), kFreeStyleHoverItems),
-    SlotRow(kFreeStyleHoverColor, RowKind::Color, ColorSlot<1>()),
+    SlotRow(kFreeStyleLinkColor, RowKind::Color,
+        FlaggedColorField<FreeStyleSlots::LinkColor, FreeStyleSlots::LinkColorSet>()),
+    SlotRow(kFreeStyleUnderline, RowKind::Check, SlotField<FreeStyleSlots::Underline>()),
+    SlotRow(kFreeStyleBold, RowKind::Check, SlotField<FreeStyleSlots::Bold>()),
+    SlotRow(kFreeStyleHover, RowKind::Choice, SlotField<FreeStyleSlots::Hover>(), kFreeStyleHoverItems),
+    SlotRow(kFreeStyleHoverColor, RowKind::Color, SlotField<FreeStyleSlots::HoverColor>()),
 };
 
 const CFontRow kFreeStyleFonts[] = { { kFreeStyleFamily, TreeField(TreeProp::FontFamily) } };
@@ -123,9 +125,9 @@ void CFreeStylePage::AfterLoad()
         m_pEditor->SetBackground(EditorBackground(box));
         m_pEditor->SetDefaultFontSize(size.m_nPixels);
         m_pEditor->SetTextColour(box.m_font.m_clrColor);
-        m_pEditor->SetContentWidth(ContentWidth(box.m_nWidth, { &box.m_element.m_arcRect[0] }));
+        m_pEditor->SetContentWidth(ContentWidth(box.m_nWidth, { &box.m_element[FreeStyleSlots::Space] }));
         m_pEditor->SetAlign(FreeStyleEditorAlign(box.m_font.m_nAlign));
-        m_pEditor->SetHtml(box.m_element.m_astrText[0]);
+        m_pEditor->SetHtml(box.m_element[FreeStyleSlots::Html]);
         m_strUnedited = m_pEditor->GetHtml();
     }
     // The editor's fragment waits for the focus to leave it.
@@ -193,7 +195,7 @@ void CFreeStylePage::StoreHtml()
         return;
     }
     m_strUnedited = html;
-    std::string& stored = m_pBox->m_element.m_astrText[0];
+    std::string& stored = m_pBox->m_element[FreeStyleSlots::Html];
     NoteWrite(stored != html, kNoEffect);
     stored = std::move(html);
 }

@@ -2,6 +2,9 @@
 
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
 
 #include <utility>
 
@@ -123,11 +126,12 @@ CHtmlEditRequest CBigBoxContentsPage::EditRequest(const CLayoutBox& box, const s
     } else if (type == kBigBoxTypes[1]) {
         index = 1;
     }
-    static constexpr size_t kUnitSlot[] = { 1, 4, 7 };
+    const BigTextBoxSlots::CEntrySlots& look = BigTextBoxSlots::Entries[index];
     CHtmlEditRequest request;
     request.m_clrBackground = EditorBackground(box);
-    request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[3], &data.m_arcRect[index] });
-    request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[index], data.m_anValue[kUnitSlot[index]]);
+    request.m_nContentWidth
+        = ContentWidth(box.m_nWidth, { &data[BigTextBoxSlots::Frame], &data[look.m_place] });
+    request.m_nDefaultFontSize = PixelFontSize(data[look.m_size], data[look.m_unit]);
     return request;
 }
 
@@ -164,20 +168,22 @@ CHtmlEditRequest CListContentsPage::RowEditRequest(const CLayoutBox& box, const 
     CHtmlEditRequest request;
     request.m_clrBackground = EditorBackground(box);
     if (box.m_nType == int32_t(ElementType::BigListBox)) {
-        size_t side = 3;
-        size_t size = 2;
-        size_t unit = 6;
+        // Any kind but a title and a description is a line of a list.
+        CRectSlot space = BigListBoxSlots::ListMargin;
+        CFloatSlot size = BigListBoxSlots::ListSize;
+        CValueSlot unit = BigListBoxSlots::ListUnit;
         if (kind == "Title") {
-            side = 1;
-            size = 0;
-            unit = 0;
+            space = BigListBoxSlots::TitleSpace;
+            size = BigListBoxSlots::TitleSize;
+            unit = BigListBoxSlots::TitleUnit;
         } else if (kind == "Description") {
-            side = 2;
-            size = 1;
-            unit = 3;
+            space = BigListBoxSlots::DescriptionMargin;
+            size = BigListBoxSlots::DescriptionSize;
+            unit = BigListBoxSlots::DescriptionUnit;
         }
-        request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[5], &data.m_arcRect[side] });
-        request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[size], data.m_anValue[unit]);
+        request.m_nContentWidth
+            = ContentWidth(box.m_nWidth, { &data[BigListBoxSlots::Padding], &data[space] });
+        request.m_nDefaultFontSize = PixelFontSize(data[size], data[unit]);
         return request;
     }
     // Big Two Panel: a row kind's own spaces and size; a separator spans the
@@ -185,20 +191,22 @@ CHtmlEditRequest CListContentsPage::RowEditRequest(const CLayoutBox& box, const 
     struct CPanelRow
     {
         const char* m_pszKind;
-        size_t m_nSide;
-        size_t m_nUnit;
+        CRectSlot m_margin;
+        CFloatSlot m_size;
+        CValueSlot m_unit;
     };
+    using namespace BigTwoPanelSlots;
     static constexpr CPanelRow kPanelRows[] = {
-        { "Title", 0, 0 },
-        { "Left", 1, 3 },
-        { "Right Title", 2, 7 },
-        { "Right Contents", 3, 9 },
+        { "Title", TitleMargin, TitleSize, TitleUnit },
+        { "Left", LeftMargin, LeftSize, LeftUnit },
+        { "Right Title", RightTitleMargin, RightTitleSize, RightTitleUnit },
+        { "Right Contents", RightTextMargin, RightTextSize, RightTextUnit },
     };
     request.m_nContentWidth = ContentWidth(box.m_nWidth, {});
     for (const CPanelRow& row : kPanelRows) {
         if (kind == row.m_pszKind) {
-            request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data.m_arcRect[row.m_nSide] });
-            request.m_nDefaultFontSize = PixelFontSize(data.m_afValue[row.m_nSide], data.m_anValue[row.m_nUnit]);
+            request.m_nContentWidth = ContentWidth(box.m_nWidth, { &data[row.m_margin] });
+            request.m_nDefaultFontSize = PixelFontSize(data[row.m_size], data[row.m_unit]);
         }
     }
     return request;

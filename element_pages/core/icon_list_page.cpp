@@ -3,6 +3,7 @@
 #include "model/box/element_type.h"
 #include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/icon_list_slots.h"
 
 #include <utility>
 
@@ -17,10 +18,10 @@ constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horiz
 constexpr int32_t kAlignValues[] = { 0, 5, 10 };
 
 const CBindingRow kRows[] = {
-    SlotRow(kIconSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kIconSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kIconSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kIconEachSpace, RowKind::IntEdit, ValueSlot<1>()),
+    SlotRow(kIconSpaceLeft, RowKind::IntEdit, SlotField<IconListSlots::Space, &RECT::left>()),
+    SlotRow(kIconSpaceTop, RowKind::IntEdit, SlotField<IconListSlots::Space, &RECT::top>()),
+    SlotRow(kIconSpaceRight, RowKind::IntEdit, SlotField<IconListSlots::Space, &RECT::right>()),
+    SlotRow(kIconEachSpace, RowKind::IntEdit, SlotField<IconListSlots::EachSpace>()),
 };
 
 } // namespace
@@ -41,13 +42,13 @@ void CIconListPage::AfterLoad()
 {
     CElementData& data = Data();
     for (size_t i = 0; i < std::size(kAlignValues); ++i) {
-        if (data.m_anValue[0] == kAlignValues[i]) {
+        if (data[IconListSlots::Arrangement] == kAlignValues[i]) {
             m_surface.SetSelection(kIconAlign, int(i));
         }
     }
-    ShowSource(data.m_anValue[2] == 0);
-    m_picker.SelectIcon(data.m_astrText[0]);
-    m_surface.SetText(kIconCustomPath, data.m_astrText[1]);
+    ShowSource(data[IconListSlots::CustomMode] == 0);
+    m_picker.SelectIcon(data[IconListSlots::Icon]);
+    m_surface.SetText(kIconCustomPath, data[IconListSlots::CustomPath]);
     m_surface.SetText(kIconLink, "http://");
     // Lists a file holds of different lengths are read evened, as the site
     // reads them: the box means what it meant, and nothing is modified.
@@ -84,7 +85,7 @@ bool CIconListPage::ElementChange(int id)
     switch (id) {
     case kIconAlign: {
         const int align = m_surface.GetSelection(kIconAlign);
-        store(data.m_anValue[0],
+        store(data[IconListSlots::Arrangement],
             align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
         return true;
     }
@@ -92,7 +93,7 @@ bool CIconListPage::ElementChange(int id)
     case kIconCustom: {
         const bool builtIn = id == kIconBuiltIn;
         ShowSource(builtIn);
-        store(data.m_anValue[2], builtIn ? 0 : 1);
+        store(data[IconListSlots::CustomMode], builtIn ? 0 : 1);
         return true;
     }
     default:
@@ -106,8 +107,9 @@ void CIconListPage::OnIconPicked()
         return;
     }
     const std::string icon = m_picker.GetSelectedIcon();
-    if (!icon.empty() && Data().m_astrText[0] != icon) {
-        Data().m_astrText[0] = icon;
+    std::string& stored = Data()[IconListSlots::Icon];
+    if (!icon.empty() && stored != icon) {
+        stored = icon;
         NoteChange();
     }
 }
@@ -141,7 +143,7 @@ void CIconListPage::HandleClick(int id)
         break;
     }
     case kIconBrowse:
-        BrowseImageInto(kIconCustomPath, box->m_element.m_astrText[1]);
+        BrowseImageInto(kIconCustomPath, box->m_element[IconListSlots::CustomPath]);
         break;
     default:
         break;

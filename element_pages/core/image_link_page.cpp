@@ -2,44 +2,48 @@
 #include "element_pages/core/image_link_page.h"
 
 #include "element_pages/core/comment_line_page.h"
+#include "model/box/slots/image_link_slots.h"
 
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::SimpleImageLink) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kLinkTemplateSize, RowKind::Choice, ValueSlot<1>(), kLinkTemplateSizeItems),
-    SlotRow(kLinkPath, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kLinkWidth, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kLinkHeight, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kLinkIsLink, RowKind::Check, FlagSlot<0>()),
-    SlotRow(kLinkAddress, RowKind::TextEdit, TextSlot<1>()),
-    SlotRow(kLinkNewWindow, RowKind::Check, FlagSlot<2>()),
-    SlotRow(kLinkHoverText, RowKind::TextEdit, TextSlot<2>()),
-    SlotRow(kLinkAlign, RowKind::Choice, ValueSlot<2>(), kLinkAlignItems),
-    SlotRow(kLinkSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kLinkTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kLinkBorder, RowKind::IntEdit, ValueSlot<3>()),
-    SlotRow(kLinkBorderStyle, RowKind::Choice, ValueSlot<4>(), kBorderStyleItems),
-    SlotRow(kLinkBorderColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kLinkHasText, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kLinkText, RowKind::TextEdit, TextSlot<3>()),
-    SlotRow(kLinkTextPosition, RowKind::Choice, ValueSlot<5>(), kLinkTextPositionItems),
-    SlotRow(kLinkVerticalAlign, RowKind::Choice, ValueSlot<6>(), kLinkVerticalAlignItems),
-    SlotRow(kLinkFontSize, RowKind::IntEdit, ValueSlot<7>()),
-    SlotRow(kLinkFontWeight, RowKind::Choice, ValueSlot<8>(), kFontWeightItems),
-    SlotRow(kLinkTextColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kLinkHover, RowKind::Choice, ValueSlot<9>(), kHoverEffectItems),
-    SlotRow(kLinkHoverColor, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kLinkTextLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kLinkTextTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kLinkTextRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kLinkTextBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
+    SlotRow(
+        kLinkTemplateSize, RowKind::Choice, SlotField<ImageLinkSlots::StockSize>(), kLinkTemplateSizeItems),
+    SlotRow(kLinkPath, RowKind::TextEdit, SlotField<ImageLinkSlots::Picture>()),
+    SlotRow(kLinkWidth, RowKind::IntEdit, SlotField<ImageLinkSlots::Place, &RECT::right>()),
+    SlotRow(kLinkHeight, RowKind::IntEdit, SlotField<ImageLinkSlots::Place, &RECT::bottom>()),
+    SlotRow(kLinkIsLink, RowKind::Check, SlotField<ImageLinkSlots::Linked>()),
+    SlotRow(kLinkAddress, RowKind::TextEdit, SlotField<ImageLinkSlots::Link>()),
+    SlotRow(kLinkNewWindow, RowKind::Check, SlotField<ImageLinkSlots::NewWindow>()),
+    SlotRow(kLinkHoverText, RowKind::TextEdit, SlotField<ImageLinkSlots::HoverText>()),
+    SlotRow(kLinkAlign, RowKind::Choice, SlotField<ImageLinkSlots::Align>(), kLinkAlignItems),
+    SlotRow(kLinkSpace, RowKind::IntEdit, SlotField<ImageLinkSlots::Place, &RECT::left>()),
+    SlotRow(kLinkTop, RowKind::IntEdit, SlotField<ImageLinkSlots::Place, &RECT::top>()),
+    SlotRow(kLinkBorder, RowKind::IntEdit, SlotField<ImageLinkSlots::Border>()),
+    SlotRow(kLinkBorderStyle, RowKind::Choice, SlotField<ImageLinkSlots::BorderStyle>(), kBorderStyleItems),
+    SlotRow(kLinkBorderColor, RowKind::Color, SlotField<ImageLinkSlots::BorderColor>()),
+    SlotRow(kLinkHasText, RowKind::Check, SlotField<ImageLinkSlots::HasCaption>()),
+    SlotRow(kLinkText, RowKind::TextEdit, SlotField<ImageLinkSlots::Caption>()),
+    SlotRow(kLinkTextPosition, RowKind::Choice, SlotField<ImageLinkSlots::CaptionPosition>(),
+        kLinkTextPositionItems),
+    SlotRow(kLinkVerticalAlign, RowKind::Choice, SlotField<ImageLinkSlots::CaptionVerticalAlign>(),
+        kLinkVerticalAlignItems),
+    SlotRow(kLinkFontSize, RowKind::IntEdit, SlotField<ImageLinkSlots::CaptionFontSize>()),
+    SlotRow(kLinkFontWeight, RowKind::Choice, SlotField<ImageLinkSlots::CaptionWeight>(), kFontWeightItems),
+    SlotRow(kLinkTextColor, RowKind::Color, SlotField<ImageLinkSlots::CaptionColor>()),
+    SlotRow(kLinkHover, RowKind::Choice, SlotField<ImageLinkSlots::CaptionHover>(), kHoverEffectItems),
+    SlotRow(kLinkHoverColor, RowKind::Color, SlotField<ImageLinkSlots::HoverColor>()),
+    SlotRow(kLinkTextLeft, RowKind::IntEdit, SlotField<ImageLinkSlots::CaptionSpace, &RECT::left>()),
+    SlotRow(kLinkTextTop, RowKind::IntEdit, SlotField<ImageLinkSlots::CaptionSpace, &RECT::top>()),
+    SlotRow(kLinkTextRight, RowKind::IntEdit, SlotField<ImageLinkSlots::CaptionSpace, &RECT::right>()),
+    SlotRow(kLinkTextBottom, RowKind::IntEdit, SlotField<ImageLinkSlots::CaptionSpace, &RECT::bottom>()),
 };
 
 const CRadioGroup kRadios[] = {
-    { ValueSlot<0>(), { kLinkTemplate, kLinkCustom }, 2 },
-    { FlagSlot<3>(), { kLinkOriginalSize, kLinkCustomSize }, 2 },
+    { SlotField<ImageLinkSlots::Source>(), { kLinkTemplate, kLinkCustom }, 2 },
+    { SlotField<ImageLinkSlots::CustomSize>(), { kLinkOriginalSize, kLinkCustomSize }, 2 },
 };
 
 } // namespace
@@ -94,7 +98,7 @@ void CImageLinkPage::AfterChange(int id)
         // The list just changed gives way.
         const bool align = id == kLinkAlign;
         const int32_t value = align ? 0 : 2;
-        int32_t& slot = Data().m_anValue[align ? 2 : 5];
+        int32_t& slot = Data()[align ? ImageLinkSlots::Align : ImageLinkSlots::CaptionPosition];
         NoteWrite(slot != value, kNoEffect);
         slot = value;
         m_surface.SetSelection(id, value);

@@ -2,6 +2,7 @@
 #include "element_pages/core/image_page.h"
 
 #include "imaging/image_file_queries.h"
+#include "model/box/slots/image_slots.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 
@@ -10,20 +11,22 @@ namespace {
 const int32_t kKinds[] = { int32_t(ElementType::Image) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kImagePath, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kImageLeftSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kImageTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kImageRightSpace, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kImageWidth, RowKind::IntEdit, ValueSlot<2>()),
-    SlotRow(kImageWidthUnit, RowKind::Choice, ValueSlot<3>(), kImageUnitItems),
-    SlotRow(kImageHeight, RowKind::IntEdit, ValueSlot<5>()),
-    SlotRow(kImageHeightUnit, RowKind::Choice, ValueSlot<6>(), kImageUnitItems),
+    SlotRow(kImagePath, RowKind::TextEdit, SlotField<ImageSlots::Path>()),
+    SlotRow(kImageLeftSpace, RowKind::IntEdit, SlotField<ImageSlots::Space, &RECT::left>()),
+    SlotRow(kImageTopSpace, RowKind::IntEdit, SlotField<ImageSlots::Space, &RECT::top>()),
+    SlotRow(kImageRightSpace, RowKind::IntEdit, SlotField<ImageSlots::Space, &RECT::right>()),
+    SlotRow(kImageWidth, RowKind::IntEdit, SlotField<ImageSlots::Width>()),
+    SlotRow(kImageWidthUnit, RowKind::Choice, SlotField<ImageSlots::WidthUnit>(), kImageUnitItems),
+    SlotRow(kImageHeight, RowKind::IntEdit, SlotField<ImageSlots::Height>()),
+    SlotRow(kImageHeightUnit, RowKind::Choice, SlotField<ImageSlots::HeightUnit>(), kImageUnitItems),
 };
 
 // A mode that is neither 0 nor 1 loads as "Custom" and is stored as 2.
 const CRadioGroup kRadios[] = {
-    { ValueSlot<1>(), { kImageWidthOriginal, kImageWidthStretch, kImageWidthCustom }, 3, true },
-    { ValueSlot<4>(), { kImageHeightOriginal, kImageHeightStretch, kImageHeightCustom }, 3, true },
+    { SlotField<ImageSlots::WidthMode>(), { kImageWidthOriginal, kImageWidthStretch, kImageWidthCustom }, 3,
+        true },
+    { SlotField<ImageSlots::HeightMode>(), { kImageHeightOriginal, kImageHeightStretch, kImageHeightCustom },
+        3, true },
 };
 
 } // namespace
@@ -43,11 +46,12 @@ void CImagePage::AfterLoad()
 {
     const CElementData& data = Data();
     // Another stored position keeps the list's selection.
-    if (data.m_anValue[0] == 0 || data.m_anValue[0] == kImageRight) {
-        m_surface.SetSelection(kImageAlign, data.m_anValue[0] == 0 ? 0 : 1);
+    const int32_t align = data[ImageSlots::Align];
+    if (align == 0 || align == kImageRight) {
+        m_surface.SetSelection(kImageAlign, align == 0 ? 0 : 1);
     }
-    m_surface.SetSelection(kImageWidthUnit, data.m_anValue[3] != 0 ? 1 : 0);
-    m_surface.SetSelection(kImageHeightUnit, data.m_anValue[6] != 0 ? 1 : 0);
+    m_surface.SetSelection(kImageWidthUnit, data[ImageSlots::WidthUnit] != 0 ? 1 : 0);
+    m_surface.SetSelection(kImageHeightUnit, data[ImageSlots::HeightUnit] != 0 ? 1 : 0);
     ShowPictureSize();
     CElementPage::AfterLoad();
 }
@@ -66,7 +70,7 @@ bool CImagePage::ElementChange(int id)
     if (id != kImageAlign) {
         return false;
     }
-    int32_t& slot = Data().m_anValue[0];
+    int32_t& slot = Data()[ImageSlots::Align];
     const int32_t value = m_surface.GetSelection(id) == 1 ? kImageRight : 0;
     NoteWrite(slot != value, kNoEffect);
     slot = value;
@@ -93,7 +97,7 @@ void CImagePage::HandleClick(int id)
 // file that cannot be read shows 0 x 0).
 void CImagePage::ShowPictureSize()
 {
-    const CImageSize size = GetImageFileSize(MakeNativePath(Data().m_astrText[0]));
+    const CImageSize size = GetImageFileSize(MakeNativePath(Data()[ImageSlots::Path]));
     m_surface.SetText(kImageOwnWidth, FormatInt(size.width));
     m_surface.SetText(kImageOwnHeight, FormatInt(size.height));
 }

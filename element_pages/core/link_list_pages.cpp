@@ -2,6 +2,7 @@
 
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/combo_options_slots.h"
 #include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
@@ -24,22 +25,22 @@ constexpr const char* kArrangements[] = { "Left align, Combo Only", "Left align,
 constexpr const char* kOpenAs[] = { "New window", "In-place" };
 
 const CBindingRow kComboRows[] = {
-    SlotRow(kComboArrangement, RowKind::Choice, ValueSlot<0>(), kArrangements),
-    SlotRow(kComboDistance, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kComboTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kComboLabelSpace, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kComboLabelTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kComboLabel, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kComboLabelSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kComboLabelUnit, RowKind::Choice, ValueSlot<1>(), kSizeUnitItems),
-    SlotRow(kComboLabelColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kComboWidth, RowKind::IntEdit, ValueSlot<4>()),
-    SlotRow(kComboHeight, RowKind::IntEdit, ValueSlot<5>()),
-    SlotRow(kComboFontSize, RowKind::FloatEdit, FloatSlot<1>()),
-    SlotRow(kComboFontUnit, RowKind::Choice, ValueSlot<6>(), kSizeUnitItems),
-    SlotRow(kComboTextColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kComboBackColor, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kComboOpenAs, RowKind::Choice, ValueSlot<7>(), kOpenAs),
+    SlotRow(kComboArrangement, RowKind::Choice, SlotField<ComboOptionsSlots::Arrangement>(), kArrangements),
+    SlotRow(kComboDistance, RowKind::IntEdit, SlotField<ComboOptionsSlots::Place, &RECT::left>()),
+    SlotRow(kComboTop, RowKind::IntEdit, SlotField<ComboOptionsSlots::Place, &RECT::top>()),
+    SlotRow(kComboLabelSpace, RowKind::IntEdit, SlotField<ComboOptionsSlots::LabelSpace, &RECT::left>()),
+    SlotRow(kComboLabelTop, RowKind::IntEdit, SlotField<ComboOptionsSlots::LabelSpace, &RECT::top>()),
+    SlotRow(kComboLabel, RowKind::TextEdit, SlotField<ComboOptionsSlots::Label>()),
+    SlotRow(kComboLabelSize, RowKind::FloatEdit, SlotField<ComboOptionsSlots::LabelFontSize>()),
+    SlotRow(kComboLabelUnit, RowKind::Choice, SlotField<ComboOptionsSlots::LabelFontUnit>(), kSizeUnitItems),
+    SlotRow(kComboLabelColor, RowKind::Color, SlotField<ComboOptionsSlots::LabelColor>()),
+    SlotRow(kComboWidth, RowKind::IntEdit, SlotField<ComboOptionsSlots::Width>()),
+    SlotRow(kComboHeight, RowKind::IntEdit, SlotField<ComboOptionsSlots::Height>()),
+    SlotRow(kComboFontSize, RowKind::FloatEdit, SlotField<ComboOptionsSlots::FontSize>()),
+    SlotRow(kComboFontUnit, RowKind::Choice, SlotField<ComboOptionsSlots::FontUnit>(), kSizeUnitItems),
+    SlotRow(kComboTextColor, RowKind::Color, SlotField<ComboOptionsSlots::TextColor>()),
+    SlotRow(kComboBackColor, RowKind::Color, SlotField<ComboOptionsSlots::BackColor>()),
+    SlotRow(kComboOpenAs, RowKind::Choice, SlotField<ComboOptionsSlots::OpenAs>(), kOpenAs),
 };
 
 } // namespace
@@ -67,7 +68,7 @@ void CComboOptionsPage::UpdateRules()
     if (!m_pBox) {
         return;
     }
-    const int32_t arrangement = Data().m_anValue[0];
+    const int32_t arrangement = Data()[ComboOptionsSlots::Arrangement];
     for (const int id : kComboLabelControls) {
         m_surface.Enable(id, arrangement != 0 && arrangement != 3);
     }

@@ -2,6 +2,8 @@
 
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/tag_slots.h"
 
 #include <utility>
 
@@ -18,45 +20,53 @@ constexpr const char* kHovers[] = { "Text Bold", "Text Underline", "Text Color C
 constexpr const char* kAligns[] = { "left", "center", "right" };
 
 const CBindingRow kQuickRows[] = {
-    SlotRow(kQuickPresetBack, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kQuickPresetBorder, RowKind::Color, ColorSlot<5>()),
-    SlotRow(kQuickStyle, RowKind::Choice, ValueSlot<1>(), kStyles),
-    SlotRow(kQuickSeparator, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kQuickFirstLeft, RowKind::IntEdit, ValueSlot<2>()),
-    SlotRow(kQuickFirstTop, RowKind::IntEdit, ValueSlot<3>()),
-    SlotRow(kQuickSpaceLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kQuickSpaceTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kQuickSpaceRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kQuickSpaceBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kQuickFontColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kQuickSize, RowKind::IntEdit, ValueSlot<4>()),
-    SlotRow(kQuickHover, RowKind::Choice, ValueSlot<5>(), kHovers),
-    SlotRow(kQuickHoverColor, RowKind::Color, ColorSlot<2>()),
+    SlotRow(kQuickPresetBack, RowKind::Color, SlotField<QuickLinkSlots::PresetBackColor>()),
+    SlotRow(kQuickPresetBorder, RowKind::Color, SlotField<QuickLinkSlots::PresetBorderColor>()),
+    SlotRow(kQuickStyle, RowKind::Choice, SlotField<QuickLinkSlots::Style>(), kStyles),
+    SlotRow(kQuickSeparator, RowKind::TextEdit, SlotField<QuickLinkSlots::Separator>()),
+    SlotRow(kQuickFirstLeft, RowKind::IntEdit, SlotField<QuickLinkSlots::FirstTextLeft>()),
+    SlotRow(kQuickFirstTop, RowKind::IntEdit, SlotField<QuickLinkSlots::FirstTextTop>()),
+    SlotRow(kQuickSpaceLeft, RowKind::IntEdit, SlotField<QuickLinkSlots::EachSpace, &RECT::left>()),
+    SlotRow(kQuickSpaceTop, RowKind::IntEdit, SlotField<QuickLinkSlots::EachSpace, &RECT::top>()),
+    SlotRow(kQuickSpaceRight, RowKind::IntEdit, SlotField<QuickLinkSlots::EachSpace, &RECT::right>()),
+    SlotRow(kQuickSpaceBottom, RowKind::IntEdit, SlotField<QuickLinkSlots::EachSpace, &RECT::bottom>()),
+    SlotRow(kQuickFontColor, RowKind::Color, SlotField<QuickLinkSlots::TextColor>()),
+    SlotRow(kQuickSize, RowKind::IntEdit, SlotField<QuickLinkSlots::FontSize>()),
+    SlotRow(kQuickHover, RowKind::Choice, SlotField<QuickLinkSlots::Hover>(), kHovers),
+    SlotRow(kQuickHoverColor, RowKind::Color, SlotField<QuickLinkSlots::HoverColor>()),
 };
 
 const CBindingRow kTagRows[] = {
-    SlotRow(kTagAlign, RowKind::Choice, ValueSlot<0>(), kAligns),
-    SlotRow(kTagSeparator, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kTagSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kTagTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kTagPresetBack, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kTagPresetBorder, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kTagUnderline, RowKind::Check, FlagSlot<4>()),
-    SlotRow(kTagHoverUnderline, RowKind::Check, FlagSlot<5>()),
-    SlotRow(kTagHasText, RowKind::Check, FlagSlot<0>()),
-    SlotRow(kTagHasBack, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kTagHasHoverText, RowKind::Check, FlagSlot<2>()),
-    SlotRow(kTagHasHoverBack, RowKind::Check, FlagSlot<3>()),
-    SlotRow(kTagText, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kTagBack, RowKind::Color, ColorSlot<5>()),
-    SlotRow(kTagHoverText, RowKind::Color, ColorSlot<6>()),
-    SlotRow(kTagHoverBack, RowKind::Color, ColorSlot<7>()),
+    SlotRow(kTagAlign, RowKind::Choice, SlotField<TagSlots::Align>(), kAligns),
+    SlotRow(kTagSeparator, RowKind::TextEdit, SlotField<TagSlots::Separator>()),
+    SlotRow(kTagSideSpace, RowKind::IntEdit, SlotField<TagSlots::Space, &RECT::left>()),
+    SlotRow(kTagTopSpace, RowKind::IntEdit, SlotField<TagSlots::Space, &RECT::top>()),
+    SlotRow(kTagPresetBack, RowKind::Color, SlotField<TagSlots::PresetBackColor>()),
+    SlotRow(kTagPresetBorder, RowKind::Color, SlotField<TagSlots::PresetBorderColor>()),
+    SlotRow(kTagUnderline, RowKind::Check, SlotField<TagSlots::Underline>()),
+    SlotRow(kTagHoverUnderline, RowKind::Check, SlotField<TagSlots::HoverUnderline>()),
+    SlotRow(kTagHasText, RowKind::Check, SlotField<TagSlots::LinkColorSet>()),
+    SlotRow(kTagHasBack, RowKind::Check, SlotField<TagSlots::LinkBackSet>()),
+    SlotRow(kTagHasHoverText, RowKind::Check, SlotField<TagSlots::HoverColorSet>()),
+    SlotRow(kTagHasHoverBack, RowKind::Check, SlotField<TagSlots::HoverBackSet>()),
+    SlotRow(kTagText, RowKind::Color, SlotField<TagSlots::LinkColor>()),
+    SlotRow(kTagBack, RowKind::Color, SlotField<TagSlots::LinkBackColor>()),
+    SlotRow(kTagHoverText, RowKind::Color, SlotField<TagSlots::HoverColor>()),
+    SlotRow(kTagHoverBack, RowKind::Color, SlotField<TagSlots::HoverBackColor>()),
 };
 
-// Each colour check and the colour it enables.
-constexpr std::pair<int, int> kTagColorChecks[]
-    = { { kTagHasText, kTagText }, { kTagHasBack, kTagBack }, { kTagHasHoverText, kTagHoverText },
-          { kTagHasHoverBack, kTagHoverBack } };
+// Each colour check, the colour it enables and the flag it stores.
+struct CTagColorCheck
+{
+    int m_nCheck;
+    int m_nColor;
+    CFlagSlot m_flag;
+};
+
+constexpr CTagColorCheck kTagColorChecks[]
+    = { { kTagHasText, kTagText, TagSlots::LinkColorSet }, { kTagHasBack, kTagBack, TagSlots::LinkBackSet },
+          { kTagHasHoverText, kTagHoverText, TagSlots::HoverColorSet },
+          { kTagHasHoverBack, kTagHoverBack, TagSlots::HoverBackSet } };
 
 } // namespace
 
@@ -122,7 +132,7 @@ void CQuickLinkPage::OnInit()
 void CQuickLinkPage::AfterLoad()
 {
     Refill();
-    m_surface.SetSelection(kQuickDirection, Data().m_abFlag[0] ? 0 : 1);
+    m_surface.SetSelection(kQuickDirection, Data()[QuickLinkSlots::Horizontal] ? 0 : 1);
     m_surface.SetSelection(kQuickPreset, 0);
     CLinkPairPage::AfterLoad();
 }
@@ -130,7 +140,7 @@ void CQuickLinkPage::AfterLoad()
 void CQuickLinkPage::StoreFontSize()
 {
     CBoxFont& font = m_pBox->m_font;
-    const float size = float(m_pBox->m_element.m_anValue[4]);
+    const float size = float(m_pBox->m_element[QuickLinkSlots::FontSize]);
     if (font.m_fSize != size || font.m_nSizeUnit != 1) {
         font.m_fSize = size;
         font.m_nSizeUnit = 1;
@@ -153,14 +163,14 @@ bool CQuickLinkPage::ElementChange(int id)
 {
     if (id == kQuickDirection) {
         const int direction = m_surface.GetSelection(kQuickDirection);
-        if (direction >= 0 && m_pBox->m_element.m_abFlag[0] != (direction == 0)) {
-            m_pBox->m_element.m_abFlag[0] = direction == 0;
+        if (direction >= 0 && m_pBox->m_element[QuickLinkSlots::Horizontal] != (direction == 0)) {
+            m_pBox->m_element[QuickLinkSlots::Horizontal] = direction == 0;
             NoteChange();
         }
         return true;
     }
     if (id == kQuickPreset) {
-        ApplyPreset(m_pBox->m_element.m_anValue[0], kQuickPresetBack, kQuickPresetBorder);
+        ApplyPreset(m_pBox->m_element[QuickLinkSlots::Preset], kQuickPresetBack, kQuickPresetBorder);
         return true;
     }
     return false;
@@ -203,19 +213,19 @@ void CTagPage::AfterLoad()
 void CTagPage::UpdateRules()
 {
     m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
-    for (const auto& [check, colour] : kTagColorChecks) {
-        m_surface.Enable(colour, m_surface.IsChecked(check));
+    for (const CTagColorCheck& check : kTagColorChecks) {
+        m_surface.Enable(check.m_nColor, m_surface.IsChecked(check.m_nCheck));
     }
 }
 
 bool CTagPage::ElementChange(int id)
 {
     if (id == kTagPreset) {
-        ApplyPreset(Data().m_anValue[1], kTagPresetBack, kTagPresetBorder);
+        ApplyPreset(Data()[TagSlots::Preset], kTagPresetBack, kTagPresetBorder);
         return true;
     }
-    for (const auto& [check, colour] : kTagColorChecks) {
-        if (id == check) {
+    for (const CTagColorCheck& check : kTagColorChecks) {
+        if (id == check.m_nCheck) {
             StoreColorChecks();
             return true;
         }
@@ -226,9 +236,9 @@ bool CTagPage::ElementChange(int id)
 void CTagPage::StoreColorChecks()
 {
     bool changed = false;
-    for (size_t i = 0; i < std::size(kTagColorChecks); ++i) {
-        const bool ticked = m_surface.IsChecked(kTagColorChecks[i].first);
-        bool& flag = Data().m_abFlag[i];
+    for (const CTagColorCheck& check : kTagColorChecks) {
+        const bool ticked = m_surface.IsChecked(check.m_nCheck);
+        bool& flag = Data()[check.m_flag];
         changed = changed || flag != ticked;
         flag = ticked;
     }

@@ -2,30 +2,31 @@
 #include "element_pages/core/logo_page.h"
 
 #include "model/box/element_defaults.h"
+#include "model/box/slots/logo_slots.h"
 
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::Logo) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kLogoAlign, RowKind::Choice, ValueSlot<0>(), kLogoAlignItems),
-    SlotRow(kLogoSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kLogoTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kLogoText, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kLogoBold, RowKind::Check, FlagSlot<1>()),
-    SlotRow(kLogoFontSize, RowKind::IntEdit, ValueSlot<1>()),
-    SlotRow(kLogoColorLeft, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kLogoColorTop, RowKind::Color, ColorSlot<5>()),
-    SlotRow(kLogoColorRight, RowKind::Color, ColorSlot<6>()),
-    SlotRow(kLogoColorBottom, RowKind::Color, ColorSlot<7>()),
-    SlotRow(kLogoImage, RowKind::TextEdit, TextSlot<2>()),
-    SlotRow(kLogoLink, RowKind::Check, FlagSlot<3>()),
-    SlotRow(kLogoLinkTarget, RowKind::TextEdit, TextSlot<3>()),
-    SlotRow(kLogoNewWindow, RowKind::Check, FlagSlot<4>()),
+    SlotRow(kLogoAlign, RowKind::Choice, SlotField<LogoSlots::Align>(), kLogoAlignItems),
+    SlotRow(kLogoSideSpace, RowKind::IntEdit, SlotField<LogoSlots::Space, &RECT::left>()),
+    SlotRow(kLogoTopSpace, RowKind::IntEdit, SlotField<LogoSlots::Space, &RECT::top>()),
+    SlotRow(kLogoText, RowKind::TextEdit, SlotField<LogoSlots::Text>()),
+    SlotRow(kLogoBold, RowKind::Check, SlotField<LogoSlots::Bold>()),
+    SlotRow(kLogoFontSize, RowKind::IntEdit, SlotField<LogoSlots::FontSize>()),
+    SlotRow(kLogoColorLeft, RowKind::Color, SlotField<LogoSlots::ColorLeft>()),
+    SlotRow(kLogoColorTop, RowKind::Color, SlotField<LogoSlots::ColorTop>()),
+    SlotRow(kLogoColorRight, RowKind::Color, SlotField<LogoSlots::ColorRight>()),
+    SlotRow(kLogoColorBottom, RowKind::Color, SlotField<LogoSlots::ColorBottom>()),
+    SlotRow(kLogoImage, RowKind::TextEdit, SlotField<LogoSlots::Image>()),
+    SlotRow(kLogoLink, RowKind::Check, SlotField<LogoSlots::Linked>()),
+    SlotRow(kLogoLinkTarget, RowKind::TextEdit, SlotField<LogoSlots::Link>()),
+    SlotRow(kLogoNewWindow, RowKind::Check, SlotField<LogoSlots::NewWindow>()),
 };
 
 const CRadioGroup kRadios[] = {
-    { FlagSlot<0>(), { kLogoUserImage, kLogoTextImage }, 2 },
+    { SlotField<LogoSlots::TextImage>(), { kLogoUserImage, kLogoTextImage }, 2 },
 };
 
 const CSideGroup kGroups[] = {
@@ -51,7 +52,7 @@ void CLogoPage::LoadSteps()
 
 void CLogoPage::AfterLoad()
 {
-    ShowFontName(kLogoFont, Data().m_astrText[1]);
+    ShowFontName(kLogoFont, Data()[LogoSlots::Face]);
     CElementPage::AfterLoad();
 }
 
@@ -69,7 +70,7 @@ void CLogoPage::UpdateRules()
 
 bool CLogoPage::ElementChange(int id)
 {
-    return id == kLogoFont && StoreFontName(id, Data().m_astrText[1]);
+    return id == kLogoFont && StoreFontName(id, Data()[LogoSlots::Face]);
 }
 
 void CLogoPage::HandleClick(int id)

@@ -2,6 +2,7 @@
 #include "element_pages/core/menu_page.h"
 
 #include "model/box/element_defaults.h"
+#include "model/box/slots/menu_slots.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 
@@ -19,51 +20,51 @@ CBoxField SeparatorColorField()
 }
 
 const CBindingRow kRows[] = {
-    SlotRow(kMenuAlign, RowKind::Choice, ValueSlot<11>(), kMenuAlignItems),
-    SlotRow(kMenuStyle, RowKind::Choice, ValueSlot<1>(), kMenuStyleItems),
-    SlotRow(kMenuSeparatorText, RowKind::TextEdit, TextSlot<0>()),
+    SlotRow(kMenuAlign, RowKind::Choice, SlotField<MenuSlots::Align>(), kMenuAlignItems),
+    SlotRow(kMenuStyle, RowKind::Choice, SlotField<MenuSlots::Style>(), kMenuStyleItems),
+    SlotRow(kMenuSeparatorText, RowKind::TextEdit, SlotField<MenuSlots::Separator>()),
     SlotRow(kMenuSeparatorColor, RowKind::Color, SeparatorColorField()),
-    SlotRow(kMenuBlockTop, RowKind::IntEdit, RectSlot<3, &RECT::top>()),
-    SlotRow(kMenuBlockEach, RowKind::IntEdit, RectSlot<3, &RECT::left>()),
-    SlotRow(kMenuBlockBorder, RowKind::Color, ColorSlot<9>()),
-    SlotRow(kMenuBlockColor1, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kMenuBlockColor2, RowKind::Color, ColorSlot<11>()),
-    SlotRow(kMenuSpace, RowKind::IntEdit, ValueSlot<6>()),
-    SlotRow(kMenuSpaceTop, RowKind::IntEdit, ValueSlot<7>()),
-    SlotRow(kMenuSpaceBottom, RowKind::IntEdit, ValueSlot<13>()),
-    SlotRow(kMenuFirstText, RowKind::IntEdit, ValueSlot<2>()),
-    SlotRow(kMenuFirstTop, RowKind::IntEdit, ValueSlot<3>()),
-    SlotRow(kMenuEachLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kMenuEachTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kMenuEachRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kMenuEachBottom, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kMenuFontSize, RowKind::IntEdit, ValueSlot<4>()),
-    SlotRow(kMenuUnderline, RowKind::Check, FlagSlot<5>()),
-    SlotRow(kMenuWeight, RowKind::Choice, BoxInt([](CLayoutBox& b) -> int32_t& { return b.m_font.m_nWeight; }),
-        kFontWeightItems),
-    SlotRow(kMenuTextColor, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kMenuHoverColor1, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kMenuHoverColor2, RowKind::Color, ColorSlot<7>()),
-    SlotRow(kMenuHoverColor3, RowKind::Color, ColorSlot<5>()),
-    SlotRow(kSubMenuCustom, RowKind::Check, FlagSlot<3>()),
-    SlotRow(kSubMenuBack, RowKind::Color, ColorSlot<3>()),
-    SlotRow(kSubMenuBorder, RowKind::IntEdit, ValueSlot<12>()),
-    SlotRow(kSubMenuBorderColor, RowKind::Color, ColorSlot<10>()),
-    SlotRow(kSubMenuFontSize, RowKind::IntEdit, ValueSlot<8>()),
-    SlotRow(kSubMenuUnderline, RowKind::Check, FlagSlot<6>()),
-    SlotRow(kSubMenuWeight, RowKind::Choice, ValueSlot<9>(), kFontWeightItems),
-    SlotRow(kSubMenuTextColor, RowKind::Color, ColorSlot<4>()),
-    SlotRow(kSubMenuHover, RowKind::Choice, ValueSlot<10>(), kSubMenuHoverItems),
-    SlotRow(kSubMenuHoverColor1, RowKind::Color, ColorSlot<6>()),
-    SlotRow(kSubMenuHoverColor2, RowKind::Color, ColorSlot<8>()),
-    SlotRow(kSubMenuSpaceTop, RowKind::IntEdit, RectSlot<2, &RECT::top>()),
-    SlotRow(kSubMenuSpaceBottom, RowKind::IntEdit, RectSlot<2, &RECT::bottom>()),
-    SlotRow(kSubMenuEachLeft, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kSubMenuEachTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kSubMenuEachRight, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kSubMenuEachBottom, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
-    SlotRow(kSubMenuWidth, RowKind::IntEdit, ValueSlot<15>()),
-    SlotRow(kSubMenuZIndexToGroup, RowKind::Check, FlagSlot<7>()),
+    SlotRow(kMenuBlockTop, RowKind::IntEdit, SlotField<MenuSlots::BlockSpace, &RECT::top>()),
+    SlotRow(kMenuBlockEach, RowKind::IntEdit, SlotField<MenuSlots::BlockSpace, &RECT::left>()),
+    SlotRow(kMenuBlockBorder, RowKind::Color, SlotField<MenuSlots::BlockBorderColor>()),
+    SlotRow(kMenuBlockColor1, RowKind::Color, SlotField<MenuSlots::BlockBackColor>()),
+    SlotRow(kMenuBlockColor2, RowKind::Color, SlotField<MenuSlots::BlockBackColor2>()),
+    SlotRow(kMenuSpace, RowKind::IntEdit, SlotField<MenuSlots::SpaceSide>()),
+    SlotRow(kMenuSpaceTop, RowKind::IntEdit, SlotField<MenuSlots::SpaceTop>()),
+    SlotRow(kMenuSpaceBottom, RowKind::IntEdit, SlotField<MenuSlots::SpaceBottom>()),
+    SlotRow(kMenuFirstText, RowKind::IntEdit, SlotField<MenuSlots::FirstTextSide>()),
+    SlotRow(kMenuFirstTop, RowKind::IntEdit, SlotField<MenuSlots::FirstTextTop>()),
+    SlotRow(kMenuEachLeft, RowKind::IntEdit, SlotField<MenuSlots::EachSpace, &RECT::left>()),
+    SlotRow(kMenuEachTop, RowKind::IntEdit, SlotField<MenuSlots::EachSpace, &RECT::top>()),
+    SlotRow(kMenuEachRight, RowKind::IntEdit, SlotField<MenuSlots::EachSpace, &RECT::right>()),
+    SlotRow(kMenuEachBottom, RowKind::IntEdit, SlotField<MenuSlots::EachSpace, &RECT::bottom>()),
+    SlotRow(kMenuFontSize, RowKind::IntEdit, SlotField<MenuSlots::FontSize>()),
+    SlotRow(kMenuUnderline, RowKind::Check, SlotField<MenuSlots::Underline>()),
+    SlotRow(kMenuWeight, RowKind::Choice,
+        BoxInt([](CLayoutBox& b) -> int32_t& { return b.m_font.m_nWeight; }), kFontWeightItems),
+    SlotRow(kMenuTextColor, RowKind::Color, SlotField<MenuSlots::TextColor>()),
+    SlotRow(kMenuHoverColor1, RowKind::Color, SlotField<MenuSlots::HoverColor>()),
+    SlotRow(kMenuHoverColor2, RowKind::Color, SlotField<MenuSlots::HoverColor2>()),
+    SlotRow(kMenuHoverColor3, RowKind::Color, SlotField<MenuSlots::HoverColor3>()),
+    SlotRow(kSubMenuCustom, RowKind::Check, SlotField<MenuSlots::SubMenuCustom>()),
+    SlotRow(kSubMenuBack, RowKind::Color, SlotField<MenuSlots::SubMenuBackColor>()),
+    SlotRow(kSubMenuBorder, RowKind::IntEdit, SlotField<MenuSlots::SubMenuBorder>()),
+    SlotRow(kSubMenuBorderColor, RowKind::Color, SlotField<MenuSlots::SubMenuBorderColor>()),
+    SlotRow(kSubMenuFontSize, RowKind::IntEdit, SlotField<MenuSlots::SubMenuFontSize>()),
+    SlotRow(kSubMenuUnderline, RowKind::Check, SlotField<MenuSlots::SubMenuUnderline>()),
+    SlotRow(kSubMenuWeight, RowKind::Choice, SlotField<MenuSlots::SubMenuWeight>(), kFontWeightItems),
+    SlotRow(kSubMenuTextColor, RowKind::Color, SlotField<MenuSlots::SubMenuTextColor>()),
+    SlotRow(kSubMenuHover, RowKind::Choice, SlotField<MenuSlots::SubMenuHover>(), kSubMenuHoverItems),
+    SlotRow(kSubMenuHoverColor1, RowKind::Color, SlotField<MenuSlots::SubMenuHoverColor>()),
+    SlotRow(kSubMenuHoverColor2, RowKind::Color, SlotField<MenuSlots::SubMenuHoverBackColor>()),
+    SlotRow(kSubMenuSpaceTop, RowKind::IntEdit, SlotField<MenuSlots::SubMenuSpace, &RECT::top>()),
+    SlotRow(kSubMenuSpaceBottom, RowKind::IntEdit, SlotField<MenuSlots::SubMenuSpace, &RECT::bottom>()),
+    SlotRow(kSubMenuEachLeft, RowKind::IntEdit, SlotField<MenuSlots::SubMenuEachSpace, &RECT::left>()),
+    SlotRow(kSubMenuEachTop, RowKind::IntEdit, SlotField<MenuSlots::SubMenuEachSpace, &RECT::top>()),
+    SlotRow(kSubMenuEachRight, RowKind::IntEdit, SlotField<MenuSlots::SubMenuEachSpace, &RECT::right>()),
+    SlotRow(kSubMenuEachBottom, RowKind::IntEdit, SlotField<MenuSlots::SubMenuEachSpace, &RECT::bottom>()),
+    SlotRow(kSubMenuWidth, RowKind::IntEdit, SlotField<MenuSlots::SubMenuWidth>()),
+    SlotRow(kSubMenuZIndexToGroup, RowKind::Check, SlotField<MenuSlots::ZIndexToGroup>()),
 };
 
 const CHelpButton kHelp[] = {
@@ -149,30 +150,30 @@ void CMenuPage::LoadSteps()
     // entry, an advanced one; beside an advanced block background it takes
     // the plain hover instead.
     const int32_t lastVertical = int32_t(MenuHoverItems(false).size()) - 1;
-    if (!data.m_abFlag[0] && data.m_anValue[5] > lastVertical) {
-        LoadStep(data.m_anValue[5], data.m_anValue[16] >= 2 ? kPlainHover : lastVertical);
+    if (!data[MenuSlots::Horizontal] && data[MenuSlots::Hover] > lastVertical) {
+        LoadStep(data[MenuSlots::Hover], data[MenuSlots::BlockBack] >= 2 ? kPlainHover : lastVertical);
     }
 }
 
 void CMenuPage::AfterLoad()
 {
     const CElementData& data = Data();
-    const bool horizontal = data.m_abFlag[0];
+    const bool horizontal = data[MenuSlots::Horizontal];
     m_surface.SetSelection(kMenuDirection, horizontal ? 0 : 1);
     const std::vector<std::string> hovers = MenuHoverItems(horizontal);
     const std::vector<std::string> backs = MenuBlockBackItems(horizontal);
     m_surface.SetItems(kMenuHover, hovers);
-    m_surface.SetSelection(kMenuHover, ListedIndex(data.m_anValue[5], hovers.size()));
+    m_surface.SetSelection(kMenuHover, ListedIndex(data[MenuSlots::Hover], hovers.size()));
     m_surface.SetItems(kMenuBlockBack, backs);
-    m_surface.SetSelection(kMenuBlockBack, ListedIndex(data.m_anValue[16], backs.size()));
-    m_surface.SetText(kSubMenuZIndex, FormatInt(data.m_anValue[14]));
+    m_surface.SetSelection(kMenuBlockBack, ListedIndex(data[MenuSlots::BlockBack], backs.size()));
+    m_surface.SetText(kSubMenuZIndex, FormatInt(data[MenuSlots::ZIndex]));
     CElementPage::AfterLoad();
 }
 
 void CMenuPage::UpdateRules()
 {
     if (m_pBox) {
-        const char* side = Data().m_anValue[11] == 2 ? "Right" : "Left";
+        const char* side = Data()[MenuSlots::Align] == 2 ? "Right" : "Left";
         m_surface.SetText(kMenuSpaceSide, side);
         m_surface.SetText(kMenuFirstSide, side);
     }
@@ -208,10 +209,10 @@ bool CMenuPage::ElementChange(int id)
     case kMenuDirection: {
         const int index = m_surface.GetSelection(id);
         if (index >= 0) {
-            NoteWrite(data.m_abFlag[0] != (index == 0), kNoEffect);
-            data.m_abFlag[0] = index == 0;
-            RefillStyleList(kMenuHover, data.m_anValue[5]);
-            RefillStyleList(kMenuBlockBack, data.m_anValue[16]);
+            NoteWrite(data[MenuSlots::Horizontal] != (index == 0), kNoEffect);
+            data[MenuSlots::Horizontal] = index == 0;
+            RefillStyleList(kMenuHover, data[MenuSlots::Hover]);
+            RefillStyleList(kMenuBlockBack, data[MenuSlots::BlockBack]);
             // Both backgrounds advanced (a hover held at the vertical list's
             // last entry, or as a file stored them): the hover gives way.
             if (IsAdvancedHover(m_surface.GetSelection(kMenuHover))
@@ -238,7 +239,7 @@ void CMenuPage::AfterChange(int id)
 {
     if (id == kMenuStyle && m_pBox) {
         CElementData& data = Data();
-        RefillStyleList(kMenuBlockBack, data.m_anValue[16]);
+        RefillStyleList(kMenuBlockBack, data[MenuSlots::BlockBack]);
         // A new style with both advanced: the hover falls back.
         if (m_surface.GetSelection(kMenuBlockBack) >= 2 && m_surface.GetSelection(kMenuHover) >= 5) {
             HoverGivesWay();
@@ -265,7 +266,7 @@ void CMenuPage::RefillStyleList(int id, int32_t& slot)
 void CMenuPage::HoverGivesWay()
 {
     m_surface.SetSelection(kMenuHover, kPlainHover);
-    int32_t& slot = Data().m_anValue[5];
+    int32_t& slot = Data()[MenuSlots::Hover];
     NoteWrite(slot != kPlainHover, kNoEffect);
     slot = kPlainHover;
 }
@@ -277,7 +278,7 @@ void CMenuPage::ChooseStyle(int id)
         return;
     }
     const bool hover = id == kMenuHover;
-    int32_t& slot = hover ? Data().m_anValue[5] : Data().m_anValue[16];
+    int32_t& slot = hover ? Data()[MenuSlots::Hover] : Data()[MenuSlots::BlockBack];
     const bool bothAdvanced = hover ? IsAdvancedHover(index) && m_surface.GetSelection(kMenuBlockBack) >= 2
                                     : index >= 2 && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
     if (bothAdvanced) {
@@ -301,7 +302,7 @@ void CMenuPage::StoreZIndex()
         value = 9999;
         m_surface.SetText(kSubMenuZIndex, "9999");
     }
-    int32_t& slot = Data().m_anValue[14];
+    int32_t& slot = Data()[MenuSlots::ZIndex];
     NoteWrite(slot != value, kNoEffect);
     slot = value;
 }
@@ -315,8 +316,8 @@ void CMenuPage::HandleClick(int id)
     // The advanced hovers trade their two background colours, the others
     // their text and second colour.
     const bool advanced = IsAdvancedHover(m_surface.GetSelection(kMenuHover));
-    COLORREF& first = advanced ? data.m_aclrColor[7] : data.m_aclrColor[2];
-    COLORREF& second = advanced ? data.m_aclrColor[5] : data.m_aclrColor[7];
+    COLORREF& first = advanced ? data[MenuSlots::HoverColor2] : data[MenuSlots::HoverColor];
+    COLORREF& second = advanced ? data[MenuSlots::HoverColor3] : data[MenuSlots::HoverColor2];
     NoteWrite(first != second, kNoEffect);
     std::swap(first, second);
     m_surface.SetColor(advanced ? kMenuHoverColor2 : kMenuHoverColor1, { CColorChoice::State::Colour, first });

@@ -1,5 +1,7 @@
 #include "element_pages/core/menu_rows.h"
 
+#include "model/box/slots/menu_slots.h"
+
 #include <algorithm>
 
 bool PutMenuFirstContents(CElementData& data)
@@ -8,9 +10,9 @@ bool PutMenuFirstContents(CElementData& data)
     // Before anything is appended: a short last group would take what
     // follows it as its own entries.
     bool wrote = rows.RepairCounts();
-    if (!data.m_abFlag[1]) {
+    if (!data[MenuSlots::SubMenusMade]) {
         rows.AppendSampleGroups();
-        data.m_abFlag[1] = true;
+        data[MenuSlots::SubMenusMade] = true;
         wrote = true;
     }
     return rows.EnsureGroups() || wrote;

@@ -2,6 +2,7 @@
 #include "element_pages/core/position_pages.h"
 
 #include "element_tool/core/side_rows.h"
+#include "model/box/slots/position_slots.h"
 
 namespace {
 
@@ -9,27 +10,28 @@ const int32_t kFlashKinds[] = { int32_t(ElementType::FlashFrame) };
 const int32_t kJavaScriptKinds[] = { int32_t(ElementType::JavaScript) };
 
 const std::array<CBindingRow, 4> kPositionRows = {
-    SlotRow(kPositionAlign, RowKind::Choice, ValueSlot<0>(), kPositionAlignItems),
-    SlotRow(kPositionLeft, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kPositionTop, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kPositionRight, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
+    SlotRow(kPositionAlign, RowKind::Choice, SlotField<PositionSlots::Align>(), kPositionAlignItems),
+    SlotRow(kPositionLeft, RowKind::IntEdit, SlotField<PositionSlots::Space, &RECT::left>()),
+    SlotRow(kPositionTop, RowKind::IntEdit, SlotField<PositionSlots::Space, &RECT::top>()),
+    SlotRow(kPositionRight, RowKind::IntEdit, SlotField<PositionSlots::Space, &RECT::right>()),
 };
 
 const auto kFlashRows = JoinRows(kPositionRows,
     std::array<CBindingRow, 5> {
-        SlotRow(kFlashWidth, RowKind::IntEdit, ValueSlot<4>()),
-        SlotRow(kFlashHeight, RowKind::IntEdit, ValueSlot<5>()),
-        SlotRow(kFlashAddress, RowKind::TextEdit, TextSlot<0>()),
-        SlotRow(kFlashPath, RowKind::TextEdit, TextSlot<1>()),
-        SlotRow(kFlashCode, RowKind::LongText, TextSlot<2>()),
+        SlotRow(kFlashWidth, RowKind::IntEdit, SlotField<FlashFrameSlots::Width>()),
+        SlotRow(kFlashHeight, RowKind::IntEdit, SlotField<FlashFrameSlots::Height>()),
+        SlotRow(kFlashAddress, RowKind::TextEdit, SlotField<FlashFrameSlots::Address>()),
+        SlotRow(kFlashPath, RowKind::TextEdit, SlotField<FlashFrameSlots::File>()),
+        SlotRow(kFlashCode, RowKind::LongText, SlotField<FlashFrameSlots::Code>()),
     });
 
-const auto kJavaScriptRows
-    = JoinRows(kPositionRows, std::array<CBindingRow, 1> { SlotRow(kJavaScriptCode, RowKind::LongText, TextSlot<0>()) });
+const auto kJavaScriptRows = JoinRows(kPositionRows,
+    std::array<CBindingRow, 1> {
+        SlotRow(kJavaScriptCode, RowKind::LongText, SlotField<JavaScriptSlots::Code>()) });
 
 const CRadioGroup kFlashRadios[] = {
-    { ValueSlot<1>(), { kFlashMovie, kFlashCustom }, 2 },
-    { ValueSlot<2>(), { kFlashLink, kFlashFile }, 2 },
+    { SlotField<FlashFrameSlots::Source>(), { kFlashMovie, kFlashCustom }, 2 },
+    { SlotField<FlashFrameSlots::Place>(), { kFlashLink, kFlashFile }, 2 },
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Rich Hover page's table and hooks.
 #include "element_pages/core/rich_hover_page.h"
 
+#include "model/box/slots/rich_hover_slots.h"
 
 #include <utility>
 
@@ -9,20 +10,22 @@ namespace {
 const int32_t kKinds[] = { int32_t(ElementType::RichHover) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kRichText, RowKind::LongText, TextSlot<0>()),
-    SlotRow(kRichLink, RowKind::TextEdit, TextSlot<1>()),
-    SlotRow(kRichNewWindow, RowKind::Check, FlagSlot<4>()),
+    SlotRow(kRichText, RowKind::LongText, SlotField<RichHoverSlots::LinkText>()),
+    SlotRow(kRichLink, RowKind::TextEdit, SlotField<RichHoverSlots::Address>()),
+    SlotRow(kRichNewWindow, RowKind::Check, SlotField<RichHoverSlots::NewWindow>()),
     // The box's own alignment, the one the Common page shows.
     SlotRow(kRichAlign, RowKind::Choice, BoxInt(TreeProp::TextAlign.m_field), kTextAlignItems),
-    SlotRow(kRichSideSpace, RowKind::IntEdit, ValueSlot<1>()),
-    SlotRow(kRichTopSpace, RowKind::IntEdit, ValueSlot<2>()),
-    SlotRow(kRichColor, RowKind::Color, FlaggedColorSlot<0, 0>()),
-    SlotRow(kRichUnderline, RowKind::Check, FlagSlot<2>()),
-    SlotRow(kRichHoverColor, RowKind::Color, FlaggedColorSlot<1, 1>()),
-    SlotRow(kRichHoverUnderline, RowKind::Check, FlagSlot<3>()),
-    SlotRow(kRichBackground, RowKind::Choice, ValueSlot<3>(), kRichBackgroundItems),
-    SlotRow(kRichBackground1, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kRichBackground2, RowKind::Color, ColorSlot<3>()),
+    SlotRow(kRichSideSpace, RowKind::IntEdit, SlotField<RichHoverSlots::SideSpace>()),
+    SlotRow(kRichTopSpace, RowKind::IntEdit, SlotField<RichHoverSlots::TopSpace>()),
+    SlotRow(kRichColor, RowKind::Color, FlaggedColorField<RichHoverSlots::Color, RichHoverSlots::ColorSet>()),
+    SlotRow(kRichUnderline, RowKind::Check, SlotField<RichHoverSlots::Underline>()),
+    SlotRow(kRichHoverColor, RowKind::Color,
+        FlaggedColorField<RichHoverSlots::HoverColor, RichHoverSlots::HoverColorSet>()),
+    SlotRow(kRichHoverUnderline, RowKind::Check, SlotField<RichHoverSlots::HoverUnderline>()),
+    SlotRow(
+        kRichBackground, RowKind::Choice, SlotField<RichHoverSlots::HoverBackground>(), kRichBackgroundItems),
+    SlotRow(kRichBackground1, RowKind::Color, SlotField<RichHoverSlots::Background1>()),
+    SlotRow(kRichBackground2, RowKind::Color, SlotField<RichHoverSlots::Background2>()),
 };
 
 } // namespace
@@ -55,8 +58,10 @@ void CRichHoverPage::HandleClick(int id)
         return;
     }
     CElementData& data = Data();
-    std::swap(data.m_aclrColor[2], data.m_aclrColor[3]);
-    NoteWrite(data.m_aclrColor[2] != data.m_aclrColor[3], kNoEffect);
-    m_surface.SetColor(kRichBackground1, { CColorChoice::State::Colour, data.m_aclrColor[2] });
-    m_surface.SetColor(kRichBackground2, { CColorChoice::State::Colour, data.m_aclrColor[3] });
+    COLORREF& first = data[RichHoverSlots::Background1];
+    COLORREF& second = data[RichHoverSlots::Background2];
+    std::swap(first, second);
+    NoteWrite(first != second, kNoEffect);
+    m_surface.SetColor(kRichBackground1, { CColorChoice::State::Colour, first });
+    m_surface.SetColor(kRichBackground2, { CColorChoice::State::Colour, second });
 }

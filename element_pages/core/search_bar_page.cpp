@@ -2,39 +2,41 @@
 #include "element_pages/core/search_bar_page.h"
 
 #include "model/box/element_defaults.h"
+#include "model/box/slots/search_bar_slots.h"
 
 namespace {
 
 const int32_t kKinds[] = { int32_t(ElementType::SearchBar) };
 
 const CBindingRow kRows[] = {
-    SlotRow(kSearchAlign, RowKind::Choice, ValueSlot<0>(), kSearchAlignItems),
-    SlotRow(kSearchSideSpace, RowKind::IntEdit, RectSlot<0, &RECT::left>()),
-    SlotRow(kSearchTopSpace, RowKind::IntEdit, RectSlot<0, &RECT::top>()),
-    SlotRow(kSearchHasLabel, RowKind::Check, FlagSlot<0>()),
-    SlotRow(kSearchLabel, RowKind::TextEdit, TextSlot<1>()),
-    SlotRow(kSearchLabelSize, RowKind::FloatEdit, FloatSlot<1>()),
-    SlotRow(kSearchLabelUnit, RowKind::Choice, ValueSlot<6>(), kFontUnitItems),
-    SlotRow(kSearchLabelSide, RowKind::IntEdit, RectSlot<0, &RECT::right>()),
-    SlotRow(kSearchLabelTop, RowKind::IntEdit, RectSlot<0, &RECT::bottom>()),
-    SlotRow(kSearchBoxSize, RowKind::FloatEdit, FloatSlot<0>()),
-    SlotRow(kSearchBoxUnit, RowKind::Choice, ValueSlot<3>(), kFontUnitItems),
-    SlotRow(kSearchBoxColor, RowKind::Color, ColorSlot<0>()),
-    SlotRow(kSearchBoxSide, RowKind::IntEdit, RectSlot<1, &RECT::left>()),
-    SlotRow(kSearchBoxTop, RowKind::IntEdit, RectSlot<1, &RECT::top>()),
-    SlotRow(kSearchBoxWidth, RowKind::IntEdit, RectSlot<1, &RECT::right>()),
-    SlotRow(kSearchBoxHeight, RowKind::IntEdit, RectSlot<1, &RECT::bottom>()),
-    SlotRow(kSearchBoxBorder, RowKind::Color, ColorSlot<1>()),
-    SlotRow(kSearchBoxBackground, RowKind::Color, ColorSlot<2>()),
-    SlotRow(kSearchButtonSide, RowKind::IntEdit, RectSlot<2, &RECT::left>()),
-    SlotRow(kSearchButtonTop, RowKind::IntEdit, RectSlot<2, &RECT::top>()),
-    SlotRow(kSearchCaption, RowKind::TextEdit, TextSlot<0>()),
-    SlotRow(kSearchImage, RowKind::TextEdit, TextSlot<2>()),
-    SlotRow(kSearchStockPicker, RowKind::TextEdit, TextSlot<3>()),
+    SlotRow(kSearchAlign, RowKind::Choice, SlotField<SearchBarSlots::Order>(), kSearchAlignItems),
+    SlotRow(kSearchSideSpace, RowKind::IntEdit, SlotField<SearchBarSlots::FormSpace, &RECT::left>()),
+    SlotRow(kSearchTopSpace, RowKind::IntEdit, SlotField<SearchBarSlots::FormSpace, &RECT::top>()),
+    SlotRow(kSearchHasLabel, RowKind::Check, SlotField<SearchBarSlots::HasLabel>()),
+    SlotRow(kSearchLabel, RowKind::TextEdit, SlotField<SearchBarSlots::Label>()),
+    SlotRow(kSearchLabelSize, RowKind::FloatEdit, SlotField<SearchBarSlots::LabelFontSize>()),
+    SlotRow(kSearchLabelUnit, RowKind::Choice, SlotField<SearchBarSlots::LabelFontUnit>(), kFontUnitItems),
+    SlotRow(kSearchLabelSide, RowKind::IntEdit, SlotField<SearchBarSlots::FormSpace, &RECT::right>()),
+    SlotRow(kSearchLabelTop, RowKind::IntEdit, SlotField<SearchBarSlots::FormSpace, &RECT::bottom>()),
+    SlotRow(kSearchBoxSize, RowKind::FloatEdit, SlotField<SearchBarSlots::BoxFontSize>()),
+    SlotRow(kSearchBoxUnit, RowKind::Choice, SlotField<SearchBarSlots::BoxFontUnit>(), kFontUnitItems),
+    SlotRow(kSearchBoxColor, RowKind::Color, SlotField<SearchBarSlots::BoxTextColor>()),
+    SlotRow(kSearchBoxSide, RowKind::IntEdit, SlotField<SearchBarSlots::InputBox, &RECT::left>()),
+    SlotRow(kSearchBoxTop, RowKind::IntEdit, SlotField<SearchBarSlots::InputBox, &RECT::top>()),
+    SlotRow(kSearchBoxWidth, RowKind::IntEdit, SlotField<SearchBarSlots::InputBox, &RECT::right>()),
+    SlotRow(kSearchBoxHeight, RowKind::IntEdit, SlotField<SearchBarSlots::InputBox, &RECT::bottom>()),
+    SlotRow(kSearchBoxBorder, RowKind::Color, SlotField<SearchBarSlots::BoxBorderColor>()),
+    SlotRow(kSearchBoxBackground, RowKind::Color, SlotField<SearchBarSlots::BoxBackColor>()),
+    SlotRow(kSearchButtonSide, RowKind::IntEdit, SlotField<SearchBarSlots::ButtonSpace, &RECT::left>()),
+    SlotRow(kSearchButtonTop, RowKind::IntEdit, SlotField<SearchBarSlots::ButtonSpace, &RECT::top>()),
+    SlotRow(kSearchCaption, RowKind::TextEdit, SlotField<SearchBarSlots::Caption>()),
+    SlotRow(kSearchImage, RowKind::TextEdit, SlotField<SearchBarSlots::ButtonImage>()),
+    SlotRow(kSearchStockPicker, RowKind::TextEdit, SlotField<SearchBarSlots::StockButton>()),
 };
 
 const CRadioGroup kRadios[] = {
-    { ValueSlot<4>(), { kSearchTextButton, kSearchStockButton, kSearchCustomButton }, 3 },
+    { SlotField<SearchBarSlots::ButtonKind>(), { kSearchTextButton, kSearchStockButton, kSearchCustomButton },
+        3 },
 };
 
 } // namespace

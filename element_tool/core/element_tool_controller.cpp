@@ -5,6 +5,8 @@
 #include "element_tool/core/property_page.h"
 #include "model/project/project.h"
 
+#include <algorithm>
+
 namespace {
 
 void AddBoxItems(CLayoutBox& box, int depth, std::vector<bool>& flags, std::vector<CScopeItem>& items)
@@ -292,7 +294,14 @@ void CElementToolController::RefreshPages(bool restoreTab)
             load[size_t(tab.m_page)] = true;
         }
     }
-    m_view.PreparePages(m_vecTabs);
+    m_nTab = previous >= 0 && size_t(previous) < m_vecTabs.size() ? previous : 0;
+    if (restoreTab && m_nRememberedTab != -1) {
+        const int restored = RestoreTabIndex(m_nRememberedTab, GetSpecialTabCount(m_pCurrentBox));
+        if (restored >= 0 && size_t(restored) < m_vecTabs.size()) {
+            m_nTab = restored;
+        }
+    }
+    m_view.PreparePage(GetCurrentPageKind());
     // The pages of the tabs that go let go of their box (or, serving every
     // box, take the new one); the page pages read the project, and the Page
     // Custom Code page goes last.
@@ -304,15 +313,17 @@ void CElementToolController::RefreshPages(bool restoreTab)
     if (CPropertyPage* last = GetPage(PageKind::PageCustomCode); last && load[size_t(PageKind::PageCustomCode)]) {
         last->Load(m_pCurrentBox);
     }
-    m_nTab = previous >= 0 && size_t(previous) < m_vecTabs.size() ? previous : 0;
-    if (restoreTab && m_nRememberedTab != -1) {
-        const int restored = RestoreTabIndex(m_nRememberedTab, GetSpecialTabCount(m_pCurrentBox));
-        if (restored >= 0 && size_t(restored) < m_vecTabs.size()) {
-            m_nTab = restored;
-        }
-    }
     m_view.ShowTabs(m_vecTabs, m_nTab);
     m_view.ShowPage(GetCurrentPageKind());
+}
+
+void CElementToolController::LoadMadePage(PageKind kind)
+{
+    CPropertyPage* page = kind == PageKind::Count ? nullptr : GetPage(kind);
+    const auto shows = [kind](const CElementTab& tab) { return tab.m_page == kind; };
+    if (page && std::any_of(m_vecTabs.begin(), m_vecTabs.end(), shows)) {
+        page->Load(m_pCurrentBox);
+    }
 }
 
 std::unique_ptr<CBoxGeometry> CElementToolController::LayOutPreview(

@@ -40,9 +40,10 @@ public:
     // page is hidden.
     virtual void ShowPage(PageKind page) = 0;
     virtual void RepaintPreview() = 0;
-    // Before the pages of these tabs load: the view makes those it has not
-    // made yet.
-    virtual void PreparePages(const std::vector<CElementTab>& tabs) = 0;
+    // Before the pages load: the view makes the page of the current tab
+    // when it has not made it yet. The other tabs' pages may come later; a
+    // page loads when its tab is chosen.
+    virtual void PreparePage(PageKind page) = 0;
 };
 
 class CElementToolController : public ICurrentBoxHolder
@@ -90,6 +91,9 @@ public:
     // Rebuilds the tabs and reloads the pages of the tabs shown before and
     // now (the other pages show no box and load when their tabs come).
     void RefreshPages(bool restoreTab);
+    // A page made after the last load (while the program was idle): when a
+    // tab shows it, it loads the current box or scope now.
+    void LoadMadePage(PageKind kind);
 
     // The part of the layout view (as DrawPreview draws it into the
     // rectangle) that shows something else now than when it was last asked

@@ -2,6 +2,7 @@
 
 #include "element_tool/dialogs/string_asker.h"
 #include "model/box/element_data.h"
+#include "model/box/slots/big_text_box2_slots.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -107,8 +108,8 @@ bool EditTableColumnWidths(wxWindow* parent, CElementData& element, IQuestionPro
     if (!CheckColumnCount(columns, prompter))
         return false;
     CDialogStringAsker asker(parent);
-    CDialogEditTableWidth dialog(
-        parent, element.m_abFlag[1], element.m_abFlag[2], element.m_astrText[4], columns, asker);
+    CDialogEditTableWidth dialog(parent, element[BigTextBox2Slots::CustomWidths],
+        element[BigTextBox2Slots::PixelWidths], element[BigTextBox2Slots::ColumnWidths], columns, asker);
     dialog.ShowModal();
     return dialog.Editor().Changed();
 }

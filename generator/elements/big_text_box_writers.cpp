@@ -6,6 +6,8 @@
 
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
 #include "model/text/colour_text.h"
 #include "model/text/css_text.h"
 #include "model/text/list_style_names.h"
@@ -51,9 +53,9 @@ int32_t LeadingDecimal(std::string_view text)
 std::vector<int32_t> ColumnWidths(const CElementData& data)
 {
     const size_t columns = TableColumnCount(data);
-    const std::string& text = data.m_astrText[4];
+    const std::string& text = data[BigTextBox2Slots::ColumnWidths];
     std::vector<int32_t> widths;
-    if (!data.m_abFlag[1] || columns == 0 || text.size() != 5 * columns) {
+    if (!data[BigTextBox2Slots::CustomWidths] || columns == 0 || text.size() != 5 * columns) {
         return widths;
     }
     for (size_t column = 0; column < columns; ++column) {
@@ -109,31 +111,20 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const RECT& padding = data.m_arcRect[3];
+    const RECT& padding = data[BigTextBoxSlots::Frame];
     m_strStyle += name + " .box{ position:relative; margin:0;"
         + MakeCssPadding(padding.left, padding.top, padding.right, 0) + "}\r\n";
 
-    // Big title, middle title and contents: their class, and the slots of
-    // their size unit and weight.
-    struct CTextClass
-    {
-        const char* m_pClass;
-        size_t m_nUnit;
-        size_t m_nWeight;
-    };
-    static constexpr std::array<CTextClass, 3> kClasses = { {
-        { "btt", 1, 2 },
-        { "mtt", 4, 5 },
-        { "cnts", 7, 8 },
-    } };
-    const int32_t lineHeight = data.m_anValue[14];
-    const int32_t letterSpacing = data.m_anValue[15];
+    // The classes of the big title, the middle title and the contents.
+    static constexpr std::array<const char*, 3> kClasses = { "btt", "mtt", "cnts" };
+    const int32_t lineHeight = data[BigTextBoxSlots::ContentsLineHeight];
+    const int32_t letterSpacing = data[BigTextBoxSlots::ContentsLetterSpacing];
     for (size_t i = 0; i < kClasses.size(); ++i) {
-        const CTextClass& textClass = kClasses[i];
+        const BigTextBoxSlots::CEntrySlots& entry = BigTextBoxSlots::Entries[i];
         const bool contents = i == 2;
-        const RECT& offset = data.m_arcRect[i];
+        const RECT& offset = data[entry.m_place];
         const int32_t align = offset.bottom;
-        std::string rule = name + " ." + textClass.m_pClass + "{";
+        std::string rule = name + " ." + kClasses[i] + "{";
         if (offset.left != 0 || offset.top != 0 || offset.right != 0) {
             rule += contents ? " position:relative;" : " position:relative; ";
             if (offset.top != 0) {
@@ -148,9 +139,9 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
                 rule += (right ? " right:" : " padding-right:") + Px(offset.right) + ";";
             }
         }
-        rule += MakeCssFontFamily(data.m_astrText[i])
-            + MakeCssFontSize(data.m_afValue[i], data.m_anValue[textClass.m_nUnit])
-            + MakeCssFontWeight(data.m_anValue[textClass.m_nWeight]) + MakeCssTextAlign(align);
+        rule += MakeCssFontFamily(data[entry.m_font])
+            + MakeCssFontSize(data[entry.m_size], data[entry.m_unit])
+            + MakeCssFontWeight(data[entry.m_weight]) + MakeCssTextAlign(align);
         if (contents) {
             if (lineHeight != 0) {
                 rule += MakeCssLineHeight(float(lineHeight), 1);
@@ -159,7 +150,7 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
                 rule += MakeCssLetterSpacing(letterSpacing);
             }
         }
-        m_strStyle += rule + " color:" + FormatCssColor(data.m_aclrColor[i]) + "; margin:0;}\r\n";
+        m_strStyle += rule + " color:" + FormatCssColor(data[entry.m_colour]) + "; margin:0;}\r\n";
     }
     if (letterSpacing != 0) {
         m_strStyle += name + " br {letter-spacing:0;}\r\n";
@@ -197,67 +188,75 @@ void CElementCodeGenerator::WriteBigTextBox2Style()
     m_pBox->UpgradeTableCells();
     const CElementData& data = Data();
     const std::string name = Selector() + " .txtfrm";
-    const RECT& padding = data.m_arcRect[3];
+    const RECT& padding = data[BigTextBox2Slots::Frame];
     int64_t width = int64_t(m_pBox->m_nWidth) - padding.right - padding.left;
     if (width < 0) {
         width = 10;
     }
-    const int32_t parts = data.m_anValue[0];
+    const int32_t parts = data[BigTextBox2Slots::Arrangement];
     m_strStyle += name + "{ font-size:0; margin:0;"
         + MakeCssPadding(padding.left, padding.top, padding.right, 0) + "} \r\n";
 
     if (parts != 3) {
-        const RECT& title = data.m_arcRect[0];
-        m_strStyle += name + " .midtlt{ position:relative; background:" + FormatCssColor(data.m_aclrColor[0])
-            + ";" + " width:" + Px(width - title.right - title.left) + ";"
-            + MakeCssFontFamily(data.m_astrText[0]) + MakeCssFontSize(data.m_afValue[0], data.m_anValue[2])
-            + MakeCssFontWeight(data.m_anValue[3]) + MakeCssTextAlign(data.m_anValue[4])
-            + MakeCssColor(data.m_aclrColor[1]) + " margin:0; padding:" + BoxValues(title) + ";}\r\n";
-        m_strStyle += name + " ul{ margin:0; " + MakeCssPaddingFromRect(data.m_arcRect[1]) + "}\r\n";
-        m_strStyle += name + " li{ list-style-type:" + GetCssListStyleTypeName(data.m_anValue[5]) + ";"
-            + MakeCssFontFamily(data.m_astrText[0]) + MakeCssFontSize(data.m_afValue[1], data.m_anValue[7])
-            + " margin:0; padding:" + BoxValues(data.m_arcRect[2]) + ";}\r\n";
+        const RECT& title = data[BigTextBox2Slots::TitlePadding];
+        m_strStyle += name + " .midtlt{ position:relative; background:"
+            + FormatCssColor(data[BigTextBox2Slots::TitleBack]) + ";" + " width:"
+            + Px(width - title.right - title.left) + ";" + MakeCssFontFamily(data[BigTextBox2Slots::ListFont])
+            + MakeCssFontSize(data[BigTextBox2Slots::TitleSize], data[BigTextBox2Slots::TitleSizeUnit])
+            + MakeCssFontWeight(data[BigTextBox2Slots::TitleWeight])
+            + MakeCssTextAlign(data[BigTextBox2Slots::TitleAlign])
+            + MakeCssColor(data[BigTextBox2Slots::TitleColor]) + " margin:0; padding:" + BoxValues(title)
+            + ";}\r\n";
+        m_strStyle += name + " ul{ margin:0; " + MakeCssPaddingFromRect(data[BigTextBox2Slots::ListPadding])
+            + "}\r\n";
+        m_strStyle += name
+            + " li{ list-style-type:" + GetCssListStyleTypeName(data[BigTextBox2Slots::ListStyle]) + ";"
+            + MakeCssFontFamily(data[BigTextBox2Slots::ListFont])
+            + MakeCssFontSize(data[BigTextBox2Slots::ListSize], data[BigTextBox2Slots::ListSizeUnit])
+            + " margin:0; padding:" + BoxValues(data[BigTextBox2Slots::LinePadding]) + ";}\r\n";
     }
     if (parts == 2) {
         return;
     }
     const std::string border = " border:" + FormatCssPixels(padding.bottom, true)
-        + GetCssBorderStyleName(data.m_anValue[10], true) + FormatCssColor(data.m_aclrColor[4]) + ";";
+        + GetCssBorderStyleName(data[BigTextBox2Slots::BorderStyle], true)
+        + FormatCssColor(data[BigTextBox2Slots::BorderColor]) + ";";
     const std::vector<int32_t> widths = ColumnWidths(data);
     int64_t tableWidth = width;
-    if (!widths.empty() && data.m_abFlag[2]) {
+    if (!widths.empty() && data[BigTextBox2Slots::PixelWidths]) {
         tableWidth = 0;
         for (const int32_t column : widths) {
             tableWidth += column;
         }
     }
     m_strStyle += name + " table{ position:relative; width:" + Px(tableWidth) + "; border-collapse:collapse;"
-        + border + MakeCssFontFamily(data.m_astrText[1])
-        + MakeCssFontSize(data.m_afValue[2], data.m_anValue[9]) + MakeCssColor(data.m_aclrColor[2])
-        + " margin:0; padding:0;}\r\n";
+        + border + MakeCssFontFamily(data[BigTextBox2Slots::TableFont])
+        + MakeCssFontSize(data[BigTextBox2Slots::TableSize], data[BigTextBox2Slots::TableSizeUnit])
+        + MakeCssColor(data[BigTextBox2Slots::TableColor]) + " margin:0; padding:0;}\r\n";
     m_strStyle += name + " tr{ vertical-align:middle;}\r\n";
-    if (!data.m_abFlag[3]) {
-        m_strStyle += name + " th{ background:" + FormatCssColor(data.m_aclrColor[0]) + ";" + border
-            + MakeCssTextAlign(data.m_anValue[11]) + " margin:0; padding:" + BoxValues(data.m_arcRect[4])
-            + ";" + MakeCssColor(data.m_aclrColor[2]) + "}\r\n";
+    if (!data[BigTextBox2Slots::TableTitleHidden]) {
+        m_strStyle += name + " th{ background:" + FormatCssColor(data[BigTextBox2Slots::TitleBack]) + ";"
+            + border + MakeCssTextAlign(data[BigTextBox2Slots::TableTitleAlign])
+            + " margin:0; padding:" + BoxValues(data[BigTextBox2Slots::TableTitlePadding]) + ";"
+            + MakeCssColor(data[BigTextBox2Slots::TableColor]) + "}\r\n";
     }
     // The sample has four columns; with widths of their own the cells carry
     // them; a table without columns gets no width.
     std::string cellWidth;
     const size_t columns = TableColumnCount(data);
-    if (!data.m_abFlag[0]) {
+    if (!data[BigTextBox2Slots::HasContents]) {
         cellWidth = " width:25%;";
     } else if (widths.empty() && columns > 0) {
         cellWidth = " width:" + FormatInt(int32_t(100 / columns)) + "%;";
     }
-    m_strStyle += name + " td{" + border + MakeCssTextAlign(data.m_anValue[12]) + cellWidth
-        + " margin:0; padding:" + BoxValues(data.m_arcRect[5]) + ";" + MakeCssColor(data.m_aclrColor[5])
-        + "}\r\n";
+    m_strStyle += name + " td{" + border + MakeCssTextAlign(data[BigTextBox2Slots::CellAlign]) + cellWidth
+        + " margin:0; padding:" + BoxValues(data[BigTextBox2Slots::CellPadding]) + ";"
+        + MakeCssColor(data[BigTextBox2Slots::CellColor]) + "}\r\n";
 }
 
 void CElementCodeGenerator::WriteBigTextBox2Markup()
 {
-    switch (Data().m_anValue[0]) {
+    switch (Data()[BigTextBox2Slots::Arrangement]) {
     case 0:
         WriteBigTextBox2List();
         WriteBigTextBox2Table();
@@ -279,8 +278,8 @@ void CElementCodeGenerator::WriteBigTextBox2List()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(0) + "<div class=\"txtfrm\">\r\n";
-    if (data.m_abFlag[0]) {
-        m_strMarkup += Indent(1) + "<div class=\"midtlt\">" + data.m_astrText[2] + "</div>\r\n";
+    if (data[BigTextBox2Slots::HasContents]) {
+        m_strMarkup += Indent(1) + "<div class=\"midtlt\">" + data[BigTextBox2Slots::Title] + "</div>\r\n";
         m_strMarkup += Indent(1) + "<ul>\r\n";
         for (const std::string& row : data.m_vecRows) {
             m_strMarkup += Indent(2) + "<li>" + WithCopiedUserImages(row) + "</li>\r\n";
@@ -304,7 +303,7 @@ void CElementCodeGenerator::WriteBigTextBox2Table()
 {
     m_strMarkup += Indent(0) + "<div class=\"txtfrm\">\r\n";
     m_strMarkup += Indent(1) + "<table>\r\n";
-    if (Data().m_abFlag[0]) {
+    if (Data()[BigTextBox2Slots::HasContents]) {
         WriteBigTextBox2TableRows();
     } else {
         WriteBigTextBox2SampleRows();
@@ -342,10 +341,10 @@ void CElementCodeGenerator::WriteBigTextBox2TableRows()
     if (columns == 0 || cells.empty()) {
         return;
     }
-    if (!data.m_abFlag[3]) {
+    if (!data[BigTextBox2Slots::TableTitleHidden]) {
         m_strMarkup += Indent(2) + "<tr>\r\n";
-        m_strMarkup += Indent(3) + "<th colspan=\"" + FormatInt(int32_t(columns)) + "\">" + data.m_astrText[3]
-            + "</th>\r\n";
+        m_strMarkup += Indent(3) + "<th colspan=\"" + FormatInt(int32_t(columns)) + "\">"
+            + data[BigTextBox2Slots::TableTitle] + "</th>\r\n";
         m_strMarkup += Indent(2) + "</tr>\r\n";
     }
     // Cells past the last full row are not written.
@@ -406,7 +405,8 @@ void CElementCodeGenerator::WriteBigTextBox2TableRows()
                     for (size_t spanned = column; spanned <= last; ++spanned) {
                         width += widths[spanned];
                     }
-                    cell += "width:" + FormatInt(SaturateSize(width)) + (data.m_abFlag[2] ? "px;" : "%;");
+                    cell += "width:" + FormatInt(SaturateSize(width))
+                        + (data[BigTextBox2Slots::PixelWidths] ? "px;" : "%;");
                 }
                 if (look.m_bTextColour) {
                     cell += "color:" + FormatCssColor(look.m_clrText) + ";";

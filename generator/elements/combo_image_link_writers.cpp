@@ -4,6 +4,8 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "model/box/layout_box.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/image_link_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
@@ -25,24 +27,29 @@ void CElementCodeGenerator::WriteComboOptionsStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const int32_t placement = data.m_anValue[0];
-    m_strStyle += name + " .opt { position:absolute; top:" + Px(data.m_arcRect[0].top)
-        + (placement < 3 ? "; left:" : "; right:") + Px(data.m_arcRect[0].left) + "; z-index:101;}\r\n";
-    m_strStyle += name + " .opt select { float:left; width:" + Px(data.m_anValue[4])
-        + "; height:" + Px(data.m_anValue[5]) + "; " + MakeCssFontSize(data.m_afValue[1], data.m_anValue[6])
-        + " color:" + Colour(data.m_aclrColor[1]) + "; background:" + Colour(data.m_aclrColor[2]) + ";}\r\n";
-    if (placement != 0 && placement != 3 && !data.m_astrText[0].empty()) {
+    const int32_t placement = data[ComboOptionsSlots::Arrangement];
+    m_strStyle += name + " .opt { position:absolute; top:" + Px(data[ComboOptionsSlots::Place].top)
+        + (placement < 3 ? "; left:" : "; right:") + Px(data[ComboOptionsSlots::Place].left)
+        + "; z-index:101;}\r\n";
+    m_strStyle += name + " .opt select { float:left; width:" + Px(data[ComboOptionsSlots::Width])
+        + "; height:" + Px(data[ComboOptionsSlots::Height]) + "; "
+        + MakeCssFontSize(data[ComboOptionsSlots::FontSize], data[ComboOptionsSlots::FontUnit])
+        + " color:" + Colour(data[ComboOptionsSlots::TextColor])
+        + "; background:" + Colour(data[ComboOptionsSlots::BackColor]) + ";}\r\n";
+    if (placement != 0 && placement != 3 && !data[ComboOptionsSlots::Label].empty()) {
         m_strStyle += name + " .opt label { float:left; "
-            + MakeCssFontSize(data.m_afValue[0], data.m_anValue[1]) + " color:" + Colour(data.m_aclrColor[0])
+            + MakeCssFontSize(data[ComboOptionsSlots::LabelFontSize], data[ComboOptionsSlots::LabelFontUnit])
+            + " color:" + Colour(data[ComboOptionsSlots::LabelColor])
             + (placement == 1 || placement == 4 ? "; margin-right:" : "; margin-left:")
-            + Px(data.m_arcRect[1].left) + "; margin-top:" + Px(data.m_arcRect[1].top) + ";}\r\n";
+            + Px(data[ComboOptionsSlots::LabelSpace].left)
+            + "; margin-top:" + Px(data[ComboOptionsSlots::LabelSpace].top) + ";}\r\n";
     }
 }
 
 void CElementCodeGenerator::WriteComboOptionsMarkup()
 {
     m_strMarkup += Indent(2) + "<div class=\"opt\">\r\n";
-    switch (Data().m_anValue[0]) {
+    switch (Data()[ComboOptionsSlots::Arrangement]) {
     case 0:
     case 3:
         WriteComboOptionsSelect();
@@ -65,7 +72,7 @@ void CElementCodeGenerator::WriteComboOptionsMarkup()
 
 void CElementCodeGenerator::WriteComboOptionsLabel()
 {
-    const std::string& label = Data().m_astrText[0];
+    const std::string& label = Data()[ComboOptionsSlots::Label];
     if (!label.empty()) {
         m_strMarkup += Indent(3) + "<label>" + label + "</label>\r\n";
     }
@@ -75,10 +82,11 @@ void CElementCodeGenerator::WriteComboOptionsSelect()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(3)
-        + (data.m_anValue[7] == 0 ? "<select name=\"url\" onChange=\"if(this.value != '') "
-                                    "window.open(this.value, '_blank', '');\">\r\n"
-                                  : "<select name=\"url\" onChange=\"if(this.value != '') parent.location = "
-                                    "this.value;\">\r\n");
+        + (data[ComboOptionsSlots::OpenAs] == 0
+                ? "<select name=\"url\" onChange=\"if(this.value != '') "
+                  "window.open(this.value, '_blank', '');\">\r\n"
+                : "<select name=\"url\" onChange=\"if(this.value != '') parent.location = "
+                  "this.value;\">\r\n");
     // Triples of text, link and marker; a trailing part triple is left out.
     const std::vector<std::string>& rows = data.m_vecRows;
     for (size_t i = 0; i + 2 < rows.size(); i += 3) {
@@ -92,10 +100,10 @@ void CElementCodeGenerator::WriteImageLinkStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector() + " .alink";
-    const RECT& place = data.m_arcRect[0];
-    const int32_t align = data.m_anValue[2];
-    const int32_t caption = data.m_anValue[5];
-    const bool linked = data.m_abFlag[0];
+    const RECT& place = data[ImageLinkSlots::Place];
+    const int32_t align = data[ImageLinkSlots::Align];
+    const int32_t caption = data[ImageLinkSlots::CaptionPosition];
+    const bool linked = data[ImageLinkSlots::Linked];
     std::string rule = name + " { position:relative; ";
     if (align == 0 || align == 3) {
         rule += "left:" + Px(place.left) + "; ";
@@ -116,18 +124,19 @@ void CElementCodeGenerator::WriteImageLinkStyle()
     m_strStyle += rule + "; top:" + Px(place.top) + "; }\r\n";
 
     // The caption and link rules go with a caption text only.
-    if (!data.m_astrText[3].empty()) {
-        if (data.m_abFlag[1]) {
+    if (!data[ImageLinkSlots::Caption].empty()) {
+        if (data[ImageLinkSlots::HasCaption]) {
             m_strStyle += name + " p { position:relative;" + (caption < 2 ? " float:left;" : "")
-                + " margin:0;" + MakeCssPaddingFromRect(data.m_arcRect[1])
-                + " font-size:" + Px(data.m_anValue[7]) + ";" + MakeCssFontWeight(data.m_anValue[8])
-                + (linked ? "" : MakeCssColor(data.m_aclrColor[1])) + "}\r\n";
+                + " margin:0;" + MakeCssPaddingFromRect(data[ImageLinkSlots::CaptionSpace])
+                + " font-size:" + Px(data[ImageLinkSlots::CaptionFontSize]) + ";"
+                + MakeCssFontWeight(data[ImageLinkSlots::CaptionWeight])
+                + (linked ? "" : MakeCssColor(data[ImageLinkSlots::CaptionColor])) + "}\r\n";
         }
         if (linked) {
             m_strStyle += name + " a { text-decoration:none; margin:0; padding:0;"
-                + MakeCssColor(data.m_aclrColor[1]) + "}\r\n";
+                + MakeCssColor(data[ImageLinkSlots::CaptionColor]) + "}\r\n";
             std::string hover;
-            switch (data.m_anValue[9]) {
+            switch (data[ImageLinkSlots::CaptionHover]) {
             case 0:
                 hover = "font-weight:bold";
                 break;
@@ -135,19 +144,20 @@ void CElementCodeGenerator::WriteImageLinkStyle()
                 hover = "text-decoration:underline";
                 break;
             case 2:
-                hover = "color:" + Colour(data.m_aclrColor[2]);
+                hover = "color:" + Colour(data[ImageLinkSlots::HoverColor]);
                 break;
             default:
-                hover = "background:" + Colour(data.m_aclrColor[2]);
+                hover = "background:" + Colour(data[ImageLinkSlots::HoverColor]);
                 break;
             }
             m_strStyle += name + " a:hover{" + hover + ";}\r\n";
         }
     }
-    const int32_t border = data.m_anValue[3];
+    const int32_t border = data[ImageLinkSlots::Border];
     m_strStyle += name + " img { position:relative;" + (caption < 2 ? " float:left;" : "")
         + (border > 0 ? " border:" + FormatCssPixels(border, true)
-                    + GetCssBorderStyleName(data.m_anValue[4], true) + Colour(data.m_aclrColor[0]) + ";"
+                    + GetCssBorderStyleName(data[ImageLinkSlots::BorderStyle], true)
+                    + Colour(data[ImageLinkSlots::BorderColor]) + ";"
                       : std::string(" border:0;"))
         + "}\r\n";
 }
@@ -155,16 +165,16 @@ void CElementCodeGenerator::WriteImageLinkStyle()
 void CElementCodeGenerator::WriteImageLinkMarkup()
 {
     const CElementData& data = Data();
-    const bool linked = data.m_abFlag[0];
+    const bool linked = data[ImageLinkSlots::Linked];
     std::string line = Indent(2);
     if (linked) {
-        line += "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[1]) + "\""
-            + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">";
+        line += "<a href=\"" + EscapeHtmlAttribute(data[ImageLinkSlots::Link]) + "\""
+            + (data[ImageLinkSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
     }
     const std::string picture = WriteImageLinkPicture();
-    if (data.m_abFlag[1] && !data.m_astrText[3].empty()) {
-        const std::string caption = "<p>" + KeepBlanksAndLineBreaks(data.m_astrText[3]) + "</p>";
-        switch (data.m_anValue[5]) {
+    if (data[ImageLinkSlots::HasCaption] && !data[ImageLinkSlots::Caption].empty()) {
+        const std::string caption = "<p>" + KeepBlanksAndLineBreaks(data[ImageLinkSlots::Caption]) + "</p>";
+        switch (data[ImageLinkSlots::CaptionPosition]) {
         case 0:
         case 2:
             line += caption + picture;
@@ -188,29 +198,29 @@ void CElementCodeGenerator::WriteImageLinkMarkup()
 std::string CElementCodeGenerator::WriteImageLinkPicture()
 {
     const CElementData& data = Data();
-    const bool customSize = data.m_abFlag[3];
+    const bool customSize = data[ImageLinkSlots::CustomSize];
     std::string source;
-    if (data.m_anValue[0] == 0) {
+    if (data[ImageLinkSlots::Source] == 0) {
         int32_t width = 0;
         int32_t height = 0;
-        source = CopyStockBodyPicture(data.m_anValue[1], width, height);
+        source = CopyStockBodyPicture(data[ImageLinkSlots::StockSize], width, height);
         if (!source.empty() && !customSize) {
             source += "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
         }
     } else {
-        source = CopyUserPicture(data.m_astrText[0]);
+        source = CopyUserPicture(data[ImageLinkSlots::Picture]);
     }
     // No picture, and no empty src that would fetch the page itself.
     if (source.empty()) {
         return {};
     }
     if (customSize) {
-        source += "\" width=\"" + FormatInt(data.m_arcRect[0].right) + "\" height=\""
-            + FormatInt(data.m_arcRect[0].bottom);
+        source += "\" width=\"" + FormatInt(data[ImageLinkSlots::Place].right) + "\" height=\""
+            + FormatInt(data[ImageLinkSlots::Place].bottom);
     }
     std::string tag = "<img src=\"" + source + "\" alt=\"\"";
-    if (!data.m_astrText[2].empty()) {
-        tag += " title=\"" + EscapeHtmlAttribute(data.m_astrText[2]) + "\"";
+    if (!data[ImageLinkSlots::HoverText].empty()) {
+        tag += " title=\"" + EscapeHtmlAttribute(data[ImageLinkSlots::HoverText]) + "\"";
     }
     return tag + (m_bXhtml ? "/>" : ">");
 }

@@ -10,6 +10,11 @@
 #include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
+#include "model/box/slots/image_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/files/program_folders.h"
 #include "model/text/colour_text.h"
 #include "model/text/css_text.h"
@@ -158,7 +163,7 @@ void CElementCodeGenerator::WriteJavaScriptStyle()
 
 void CElementCodeGenerator::WriteJavaScriptMarkup()
 {
-    const std::string& code = Data().m_astrText[0];
+    const std::string& code = Data()[JavaScriptSlots::Code];
     m_strMarkup += Indent(1) + "<div class=\"frms\">\r\n";
     if (!code.empty()) {
         m_strMarkup += Indent(2) + code + "\r\n";
@@ -170,16 +175,15 @@ void CElementCodeGenerator::WriteColorfulTextStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    m_strStyle += name + " p{" + MakeCssFontFamily(data.m_astrText[0])
-        + MakeCssFontSize(data.m_afValue[0], data.m_anValue[0]) + MakeCssFontWeight(data.m_anValue[1])
-        + MakeCssTextAlign(data.m_anValue[2]) + MakeCssColor(data.m_aclrColor[0]) + " margin:0;"
-        + MakeCssPaddingFromRect(data.m_arcRect[0]) + "}\r\n";
-    m_strStyle += name + (data.m_abFlag[0] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
-        + (data.m_abFlag[1] ? " font-weight:bold;" : "") + MakeCssColor(data.m_aclrColor[1]) + "}\r\n";
-    if (data.m_anValue[3] > 0) {
+    using namespace ColorfulTextSlots;
+    m_strStyle += name + " p{" + MakeCssFontFamily(data[Font]) + MakeCssFontSize(data[Size], data[Unit])
+        + MakeCssFontWeight(data[Weight]) + MakeCssTextAlign(data[Align]) + MakeCssColor(data[TextColor])
+        + " margin:0;" + MakeCssPaddingFromRect(data[Space]) + "}\r\n";
+    m_strStyle += name + (data[Underline] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
+        + (data[Bold] ? " font-weight:bold;" : "") + MakeCssColor(data[LinkColor]) + "}\r\n";
+    if (data[Hover] > 0) {
         m_strStyle += name + " a:hover {"
-            + LinkHover(
-                data.m_anValue[3], data.m_aclrColor[2], "font-weight:bold", "text-decoration:underline")
+            + LinkHover(data[Hover], data[HoverColor], "font-weight:bold", "text-decoration:underline")
             + "}\r\n";
     }
 }
@@ -217,22 +221,22 @@ void CElementCodeGenerator::WriteFreeStyleStyle()
     CElementData& data = Data();
     InitFreeStyleUnderline(data);
     const std::string name = Selector();
-    m_strStyle += name + (data.m_abFlag[1] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
-        + (data.m_abFlag[2] ? " font-weight:bold;" : "")
-        + (data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[0]) : "") + "}\r\n";
-    if (data.m_anValue[0] > 0) {
+    using namespace FreeStyleSlots;
+    m_strStyle += name + (data[Underline] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
+        + (data[Bold] ? " font-weight:bold;" : "") + (data[LinkColorSet] ? MakeCssColor(data[LinkColor]) : "")
+        + "}\r\n";
+    if (data[Hover] > 0) {
         m_strStyle += name + " a:hover {"
-            + LinkHover(
-                data.m_anValue[0], data.m_aclrColor[1], "font-weight:bold;", "text-decoration:underline;")
+            + LinkHover(data[Hover], data[HoverColor], "font-weight:bold;", "text-decoration:underline;")
             + "}\r\n";
     }
-    m_strStyle += name + " .fstyl { position:relative; margin:0;" + MakeCssPaddingFromRect(data.m_arcRect[0])
-        + "}\r\n";
+    m_strStyle
+        += name + " .fstyl { position:relative; margin:0;" + MakeCssPaddingFromRect(data[Space]) + "}\r\n";
 }
 
 void CElementCodeGenerator::WriteFreeStyleMarkup()
 {
-    std::string html = Data().m_astrText[0];
+    std::string html = Data()[FreeStyleSlots::Html];
     m_strMarkup += Indent(1) + "<div class=\"fstyl\">\r\n";
     if (!html.empty()) {
         std::vector<CUserImageSource> found;
@@ -247,9 +251,9 @@ void CElementCodeGenerator::WriteIconListStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const RECT& space = data.m_arcRect[0];
-    const int32_t align = data.m_anValue[0];
-    const int32_t gap = data.m_anValue[1];
+    const RECT& space = data[IconListSlots::Space];
+    const int32_t align = data[IconListSlots::Arrangement];
+    const int32_t gap = data[IconListSlots::EachSpace];
     m_strStyle += name + " .first {position:relative; "
         + FloatAndPadding(align, space.left, space.top, space.right, true) + "}\r\n";
     m_strStyle += name + " .first img {border:0;}\r\n";
@@ -287,18 +291,18 @@ void CElementCodeGenerator::WriteIconListMarkup()
 void CElementCodeGenerator::WriteImageStyle()
 {
     const CElementData& data = Data();
-    const RECT& space = data.m_arcRect[0];
+    const RECT& space = data[ImageSlots::Space];
     m_strStyle += Selector() + " .imgwo {position:relative; "
-        + FloatAndPadding(data.m_anValue[0], space.left, space.top, space.right, false) + "}\r\n";
+        + FloatAndPadding(data[ImageSlots::Align], space.left, space.top, space.right, false) + "}\r\n";
 }
 
 void CElementCodeGenerator::WriteImageMarkup()
 {
     const CElementData& data = Data();
-    if (data.m_astrText[0].empty()) {
+    if (data[ImageSlots::Path].empty()) {
         return;
     }
-    const std::string path = MakeNativePath(data.m_astrText[0]);
+    const std::string path = MakeNativePath(data[ImageSlots::Path]);
     const CImageSize size = GetImageFileSize(path);
     const std::string reference = CopyImageToOutput(path, MakeImageContext());
     if (reference.empty()) {
@@ -306,9 +310,9 @@ void CElementCodeGenerator::WriteImageMarkup()
     }
     const bool known = size.width > 0 && size.height > 0;
     m_strMarkup += Indent(1) + "<img src=\"" + reference + "\""
-        + ImageSizeAttribute(
-            "width", data.m_anValue[1], size.width, known, data.m_anValue[2], data.m_anValue[3])
-        + ImageSizeAttribute(
-            "height", data.m_anValue[4], size.height, known, data.m_anValue[5], data.m_anValue[6])
+        + ImageSizeAttribute("width", data[ImageSlots::WidthMode], size.width, known, data[ImageSlots::Width],
+            data[ImageSlots::WidthUnit])
+        + ImageSizeAttribute("height", data[ImageSlots::HeightMode], size.height, known,
+            data[ImageSlots::Height], data[ImageSlots::HeightUnit])
         + " alt=\"\" class=\"imgwo\"" + (m_bXhtml ? "/>" : ">") + "\r\n";
 }

@@ -8,6 +8,7 @@
 #include "imaging/output/user_image_copier.h"
 #include "model/box/element_kinds.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/position_slots.h"
 #include "model/files/program_folders.h"
 #include "model/files/safe_file_name.h"
 #include "model/text/css_text.h"
@@ -130,9 +131,9 @@ std::string CElementCodeGenerator::Selector() const
 void CElementCodeGenerator::WriteAlignedBlockRule(const char* cssClass)
 {
     const CElementData& data = Data();
-    const RECT& space = data.m_arcRect[0];
+    const RECT& space = data[PositionSlots::Space];
     std::string align;
-    switch (data.m_anValue[0]) {
+    switch (data[PositionSlots::Align]) {
     case 0:
         align = "left; left:" + FormatCssPixels(space.left);
         break;

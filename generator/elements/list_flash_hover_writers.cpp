@@ -9,6 +9,9 @@
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/position_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
@@ -104,50 +107,56 @@ void CElementCodeGenerator::WriteCustomListStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector() + " .lst";
-    const std::string colour = data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[3]) : std::string();
-    m_strStyle += name + " { position:relative; " + MakeCssFontFamily(data.m_astrText[1])
-        + MakeCssFontSize(data.m_afValue[0], data.m_anValue[5]) + MakeCssFontWeight(data.m_anValue[6])
-        + MakeCssTextAlign(data.m_anValue[7]) + colour + " margin:0;"
-        + MakeCssPaddingFromRect(data.m_arcRect[0]) + "}\r\n";
-    const char* align = data.m_anValue[3] == 1 ? " vertical-align:text-top;"
-        : data.m_anValue[3] == 2               ? " vertical-align:middle;"
-        : data.m_anValue[3] == 3               ? " vertical-align:text-bottom;"
-                                               : "";
+    const std::string colour = data[CustomListSlots::LinkColorSet]
+        ? MakeCssColor(data[CustomListSlots::LinkColor])
+        : std::string();
+    m_strStyle += name + " { position:relative; " + MakeCssFontFamily(data[CustomListSlots::Font])
+        + MakeCssFontSize(data[CustomListSlots::FontSize], data[CustomListSlots::FontUnit])
+        + MakeCssFontWeight(data[CustomListSlots::FontWeight])
+        + MakeCssTextAlign(data[CustomListSlots::TextAlign]) + colour + " margin:0;"
+        + MakeCssPaddingFromRect(data[CustomListSlots::Space]) + "}\r\n";
+    const int32_t symbolAlign = data[CustomListSlots::SymbolAlign];
+    const char* align = symbolAlign == 1 ? " vertical-align:text-top;"
+        : symbolAlign == 2               ? " vertical-align:middle;"
+        : symbolAlign == 3               ? " vertical-align:text-bottom;"
+                                         : "";
     m_strStyle += name + " .sym { position:relative; border:0; margin:0;"
-        + MakeCssPaddingFromRect(data.m_arcRect[1]) + align + "}\r\n";
+        + MakeCssPaddingFromRect(data[CustomListSlots::SymbolSpace]) + align + "}\r\n";
     m_strStyle += name + " p { position:relative; margin:0; padding:0;}\r\n";
     m_strStyle += name + " a { position:relative;"
-        + (data.m_abFlag[1] ? " text-decoration:underline;" : " text-decoration:none;") + colour
-        + " margin:0; padding:0;}\r\n";
+        + (data[CustomListSlots::Underline] ? " text-decoration:underline;" : " text-decoration:none;")
+        + colour + " margin:0; padding:0;}\r\n";
     m_strStyle += name + " a:hover{"
-        + CustomListHover(data.m_anValue[4], data.m_aclrColor[1], data.m_aclrColor[4]) + ";}\r\n";
+        + CustomListHover(data[CustomListSlots::Hover], data[CustomListSlots::HoverColor1],
+            data[CustomListSlots::HoverColor2])
+        + ";}\r\n";
 }
 
 void CElementCodeGenerator::WriteCustomListMarkup()
 {
     CElementData& data = Data();
     std::string reference;
-    if (data.m_anValue[0] != 0) {
-        reference = CopyUserPicture(data.m_astrText[0]);
+    if (data[CustomListSlots::SymbolSource] != 0) {
+        reference = CopyUserPicture(data[CustomListSlots::PicturePath]);
     } else {
         KeepCustomListFrameSpacesPositive(data);
         CSymbolPicture symbol;
         // A number outside the table has no picture (and no empty src).
-        if (FindListSymbol(data.m_anValue[1], symbol.m_nFamily, symbol.m_nVariant)) {
-            symbol.m_nSize = data.m_anValue[2];
-            symbol.m_clrFirst = data.m_aclrColor[0];
-            symbol.m_clrSecond = data.m_aclrColor[2];
-            symbol.m_nFrameKind = data.m_anValue[9];
-            symbol.m_clrFrame = data.m_aclrColor[6];
-            symbol.m_nSpaceX = data.m_anValue[10];
-            symbol.m_nSpaceY = data.m_anValue[11];
+        if (FindListSymbol(data[CustomListSlots::Shape], symbol.m_nFamily, symbol.m_nVariant)) {
+            symbol.m_nSize = data[CustomListSlots::SymbolSize];
+            symbol.m_clrFirst = data[CustomListSlots::SymbolColor1];
+            symbol.m_clrSecond = data[CustomListSlots::SymbolColor2];
+            symbol.m_nFrameKind = data[CustomListSlots::Frame];
+            symbol.m_clrFrame = data[CustomListSlots::FrameColor];
+            symbol.m_nSpaceX = data[CustomListSlots::FrameWidth];
+            symbol.m_nSpaceY = data[CustomListSlots::FrameHeight];
             reference = Settings().ImageBuilders().WriteSymbolImage(MakeImageContext(), symbol);
         }
     }
     // Ends in ">" in every document type.
     const std::string sym
         = reference.empty() ? std::string() : "<img src=\"" + reference + "\" alt=\"\" class=\"sym\">";
-    const bool symbolFirst = data.m_anValue[8] == 0;
+    const bool symbolFirst = data[CustomListSlots::Order] == 0;
     const std::vector<std::string>& rows = data.m_vecRows;
     m_strMarkup += Indent(0) + "<div class=\"lst\">\r\n";
     for (size_t i = 0; i + 2 < rows.size(); i += 3) {
@@ -173,13 +182,13 @@ void CElementCodeGenerator::WriteFlashFrameMarkup()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(1) + "<div class=\"fsh\">\r\n";
-    if (data.m_anValue[1] == 0) {
-        const std::string width = FormatInt(data.m_anValue[4]);
-        const std::string height = FormatInt(data.m_anValue[5]);
-        const std::string movie = data.m_anValue[2] == 0
-            ? EscapeHtmlAttribute(data.m_astrText[0])
+    if (data[FlashFrameSlots::Source] == 0) {
+        const std::string width = FormatInt(data[FlashFrameSlots::Width]);
+        const std::string height = FormatInt(data[FlashFrameSlots::Height]);
+        const std::string movie = data[FlashFrameSlots::Place] == 0
+            ? EscapeHtmlAttribute(data[FlashFrameSlots::Address])
             : CopyImageToOutput(
-                MakeNativePath(data.m_astrText[1]), MakeImageContext(), CopiedFileKind::FlashMovie);
+                MakeNativePath(data[FlashFrameSlots::File]), MakeImageContext(), CopiedFileKind::FlashMovie);
         // A movie that is not there gives no object (an empty src would
         // fetch the page itself).
         if (movie.empty()) {
@@ -194,8 +203,8 @@ void CElementCodeGenerator::WriteFlashFrameMarkup()
             + "\" wmode=\"transparent\" type=\"application/x-shockwave-flash\" pluginspage=\""
             + EscapeHtmlAttribute(Settings().m_strFlashPlayerPage) + "\" />\r\n";
         m_strMarkup += indent + "</object>\r\n";
-    } else if (!data.m_astrText[2].empty()) {
-        m_strMarkup += data.m_astrText[2] + "\r\n";
+    } else if (!data[FlashFrameSlots::Code].empty()) {
+        m_strMarkup += data[FlashFrameSlots::Code] + "\r\n";
     }
     m_strMarkup += Indent(1) + "</div>\r\n";
 }
@@ -203,14 +212,15 @@ void CElementCodeGenerator::WriteFlashFrameMarkup()
 std::string CElementCodeGenerator::WriteRichHoverBackground()
 {
     const CElementData& data = Data();
-    const int32_t style = data.m_anValue[3];
+    const int32_t style = data[RichHoverSlots::HoverBackground];
     if (style < 2) {
         return {};
     }
     const int32_t width = m_pBox->m_nWidth;
     const int32_t height = m_pBox->m_nHeight;
     // Just outside the link until the pointer moves it into view.
-    return WriteGradientBackground(width, height, style - 2, data.m_aclrColor[2], data.m_aclrColor[3])
+    return WriteGradientBackground(
+               width, height, style - 2, data[RichHoverSlots::Background1], data[RichHoverSlots::Background2])
         + " background-position:" + Px(style == 2 ? width : 0) + " " + Px(style == 2 ? 0 : height) + ";";
 }
 
@@ -219,22 +229,26 @@ void CElementCodeGenerator::WriteRichHoverStyle()
     const CElementData& data = Data();
     const std::string name = Selector();
     const int32_t align = m_pBox->m_font.m_nAlign;
-    const int32_t padLeft = align == 1 || align == 4 ? data.m_anValue[1] : 0;
-    const int32_t padRight = align == 2 ? data.m_anValue[1] : 0;
-    const int32_t top = data.m_anValue[2];
+    const int32_t padLeft = align == 1 || align == 4 ? data[RichHoverSlots::SideSpace] : 0;
+    const int32_t padRight = align == 2 ? data[RichHoverSlots::SideSpace] : 0;
+    const int32_t top = data[RichHoverSlots::TopSpace];
     m_strStyle += name
         + " a { float:left; width:" + Px(SaturateSize(int64_t(m_pBox->m_nWidth) - padRight - padLeft))
         + "; height:" + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - top)) + ";"
-        + (data.m_abFlag[2] ? " text-decoration:underline; display:block;"
-                            : " text-decoration:none; display:block;")
-        + WriteRichHoverBackground() + (data.m_abFlag[0] ? MakeCssColor(data.m_aclrColor[0]) : "")
-        + " margin:0;" + MakeCssPadding(padLeft, top, padRight, 0, false) + ";}\r\n";
+        + (data[RichHoverSlots::Underline] ? " text-decoration:underline; display:block;"
+                                           : " text-decoration:none; display:block;")
+        + WriteRichHoverBackground()
+        + (data[RichHoverSlots::ColorSet] ? MakeCssColor(data[RichHoverSlots::Color]) : "") + " margin:0;"
+        + MakeCssPadding(padLeft, top, padRight, 0, false) + ";}\r\n";
     std::string hover = name + " a:hover{"
-        + (data.m_abFlag[3] ? " text-decoration:underline;" : " text-decoration:none;")
-        + (data.m_abFlag[1] ? " color:" + FormatCssColor(data.m_aclrColor[1]) + ";" : "");
-    if (data.m_anValue[3] == 1) {
-        hover += " background:" + FormatCssColor(data.m_aclrColor[2]);
-    } else if (data.m_anValue[3] >= 2) {
+        + (data[RichHoverSlots::HoverUnderline] ? " text-decoration:underline;" : " text-decoration:none;")
+        + (data[RichHoverSlots::HoverColorSet]
+                ? " color:" + FormatCssColor(data[RichHoverSlots::HoverColor]) + ";"
+                : "");
+    const int32_t background = data[RichHoverSlots::HoverBackground];
+    if (background == 1) {
+        hover += " background:" + FormatCssColor(data[RichHoverSlots::Background1]);
+    } else if (background >= 2) {
         hover += " background-position:0 0;";
     }
     m_strStyle += hover + "}\r\n";
@@ -243,12 +257,12 @@ void CElementCodeGenerator::WriteRichHoverStyle()
 void CElementCodeGenerator::WriteRichHoverMarkup()
 {
     const CElementData& data = Data();
-    if (data.m_astrText[0].empty()) {
+    if (data[RichHoverSlots::LinkText].empty()) {
         return;
     }
-    std::string text = data.m_astrText[0];
+    std::string text = data[RichHoverSlots::LinkText];
     EscapeHtmlSpecialChars(text);
     text = KeepBlanksAndLineBreaks(std::move(text));
-    m_strMarkup += Indent(1) + "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[1]) + "\""
-        + (data.m_abFlag[4] ? NewWindowAttribute() : "") + ">" + text + "</a>\r\n";
+    m_strMarkup += Indent(1) + "<a href=\"" + EscapeHtmlAttribute(data[RichHoverSlots::Address]) + "\""
+        + (data[RichHoverSlots::NewWindow] ? NewWindowAttribute() : "") + ">" + text + "</a>\r\n";
 }

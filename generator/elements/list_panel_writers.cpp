@@ -6,6 +6,8 @@
 
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/list_style_names.h"
 
@@ -20,17 +22,18 @@ std::string Px(int64_t value)
 
 void CElementCodeGenerator::WriteBigListBoxStyle()
 {
+    using namespace BigListBoxSlots;
     const CElementData& data = Data();
     const std::string name = Selector();
-    const RECT& padding = data.m_arcRect[5];
+    const RECT& padding = data[Padding];
     const int64_t width = int64_t(m_pBox->m_nWidth) - padding.left - padding.right;
-    const RECT& title = data.m_arcRect[1];
-    const RECT& description = data.m_arcRect[2];
-    const RECT& list = data.m_arcRect[3];
-    const RECT& items = data.m_arcRect[4];
-    if (data.m_arcRect[0].top > 0) {
+    const RECT& title = data[TitleSpace];
+    const RECT& description = data[DescriptionMargin];
+    const RECT& list = data[ListMargin];
+    const RECT& items = data[LineSpace];
+    if (data[TopSpace].top > 0) {
         m_strStyle += name + " .spacetp { position:relative; width:" + Px(width)
-            + "; height:" + Px(data.m_arcRect[0].top) + "; margin:0; padding:0; font-size:0;}\r\n";
+            + "; height:" + Px(data[TopSpace].top) + "; margin:0; padding:0; font-size:0;}\r\n";
     }
     if (title.top > 0) {
         m_strStyle += name + " .tspttl { position:relative; width:" + Px(width) + "; height:" + Px(title.top)
@@ -38,30 +41,31 @@ void CElementCodeGenerator::WriteBigListBoxStyle()
     }
     // The title's top distance is the spacer before it, so its top margin is 0.
     m_strStyle += name + " .ttl { position:relative; width:" + Px(width - title.right - title.left) + ";"
-        + (data.m_abFlag[0] ? MakeCssBackgroundColor(data.m_aclrColor[4]) : "")
-        + MakeCssFontFamily(data.m_astrText[0]) + MakeCssFontSize(data.m_afValue[0], data.m_anValue[0])
-        + MakeCssFontWeight(data.m_anValue[1]) + MakeCssTextAlign(data.m_anValue[2])
-        + MakeCssColor(data.m_aclrColor[0]) + MakeCssMargin(title.left, 0, title.right, title.bottom)
+        + (data[TitleHasBackground] ? MakeCssBackgroundColor(data[TitleBackground]) : "")
+        + MakeCssFontFamily(data[TitleFont]) + MakeCssFontSize(data[TitleSize], data[TitleUnit])
+        + MakeCssFontWeight(data[TitleWeight]) + MakeCssTextAlign(data[TitleAlign])
+        + MakeCssColor(data[TitleColor]) + MakeCssMargin(title.left, 0, title.right, title.bottom)
         + MakeCssPaddingFromRect(padding) + "}\r\n";
     m_strStyle += name
         + " .dscp { position:relative; width:" + Px(width - description.right - description.left) + ";"
-        + (data.m_abFlag[1] ? MakeCssBackgroundColor(data.m_aclrColor[5]) : "")
-        + MakeCssFontFamily(data.m_astrText[1]) + MakeCssFontSize(data.m_afValue[1], data.m_anValue[3])
-        + MakeCssFontWeight(data.m_anValue[4]) + MakeCssTextAlign(data.m_anValue[5])
-        + MakeCssColor(data.m_aclrColor[1]) + MakeCssMarginFromRect(description)
+        + (data[DescriptionHasBackground] ? MakeCssBackgroundColor(data[DescriptionBackground]) : "")
+        + MakeCssFontFamily(data[DescriptionFont])
+        + MakeCssFontSize(data[DescriptionSize], data[DescriptionUnit])
+        + MakeCssFontWeight(data[DescriptionWeight]) + MakeCssTextAlign(data[DescriptionAlign])
+        + MakeCssColor(data[DescriptionColor]) + MakeCssMarginFromRect(description)
         + MakeCssPaddingFromRect(padding) + "}\r\n";
     m_strStyle += name + " .lst { position:relative; width:" + Px(width - list.right - list.left) + ";"
-        + (data.m_abFlag[2] ? MakeCssBackgroundColor(data.m_aclrColor[6]) : "")
-        + MakeCssFontFamily(data.m_astrText[2]) + MakeCssFontSize(data.m_afValue[2], data.m_anValue[6])
-        + MakeCssFontWeight(data.m_anValue[7]) + MakeCssTextAlign(data.m_anValue[8])
-        + MakeCssColor(data.m_aclrColor[2]) + MakeCssMarginFromRect(list) + MakeCssPaddingFromRect(padding)
+        + (data[ListHasBackground] ? MakeCssBackgroundColor(data[ListBackground]) : "")
+        + MakeCssFontFamily(data[ListFont]) + MakeCssFontSize(data[ListSize], data[ListUnit])
+        + MakeCssFontWeight(data[ListWeight]) + MakeCssTextAlign(data[ListAlign])
+        + MakeCssColor(data[ListColor]) + MakeCssMarginFromRect(list) + MakeCssPaddingFromRect(padding)
         + "}\r\n";
     // A list with a background keeps some of it above and below its items.
-    const int32_t listTop = data.m_abFlag[2] ? data.m_anValue[10] : 0;
-    const int32_t listBottom = data.m_abFlag[2] ? data.m_anValue[11] : 0;
+    const int32_t listTop = data[ListHasBackground] ? data[ListInnerTop] : 0;
+    const int32_t listBottom = data[ListHasBackground] ? data[ListInnerBottom] : 0;
     m_strStyle += name + " ul { margin:0; " + MakeCssPadding(items.left, listTop, 0, listBottom) + "}\r\n";
-    m_strStyle += name + " li { list-style-type:" + GetCssListStyleTypeName(data.m_anValue[9])
-        + "; margin:0; " + MakeCssPadding(0, items.top, items.right, items.bottom) + "}\r\n";
+    m_strStyle += name + " li { list-style-type:" + GetCssListStyleTypeName(data[LineStyle]) + "; margin:0; "
+        + MakeCssPadding(0, items.top, items.right, items.bottom) + "}\r\n";
 }
 
 void CElementCodeGenerator::OpenBigListBoxList()
@@ -77,7 +81,7 @@ void CElementCodeGenerator::CloseBigListBoxList()
 void CElementCodeGenerator::WriteBigListBoxMarkup()
 {
     const CElementData& data = Data();
-    if (data.m_arcRect[0].top > 0) {
+    if (data[BigListBoxSlots::TopSpace].top > 0) {
         m_strMarkup += Indent(1) + "<div class=\"spacetp\">&nbsp;</div>\r\n";
     }
     const std::vector<std::string>& rows = data.m_vecRows;
@@ -91,7 +95,7 @@ void CElementCodeGenerator::WriteBigListBoxMarkup()
                 listOpen = false;
             }
             if (word == "Title") {
-                if (data.m_arcRect[1].top > 0) {
+                if (data[BigListBoxSlots::TitleSpace].top > 0) {
                     m_strMarkup += Indent(1) + "<div class=\"tspttl\"></div>\r\n";
                 }
                 m_strMarkup += Indent(1) + "<div class=\"ttl\">" + text + "</div>\r\n";
@@ -113,36 +117,39 @@ void CElementCodeGenerator::WriteBigListBoxMarkup()
 
 void CElementCodeGenerator::WriteBigTwoPanelStyle()
 {
+    using namespace BigTwoPanelSlots;
     const CElementData& data = Data();
     const std::string name = Selector();
     m_strStyle += name + " .ttl { position:relative; "
-        + (data.m_abFlag[1] ? MakeCssBackgroundColor(data.m_aclrColor[6]) : "")
-        + MakeCssFontFamily(data.m_astrText[0]) + MakeCssFontSize(data.m_afValue[0], data.m_anValue[0])
-        + MakeCssFontWeight(data.m_anValue[1]) + MakeCssTextAlign(data.m_anValue[2])
-        + MakeCssColor(data.m_aclrColor[0]) + MakeCssMarginFromRect(data.m_arcRect[0])
-        + (data.m_abFlag[1] ? MakeCssPaddingFromRect(data.m_arcRect[5]) : std::string(" padding:0"))
+        + (data[TitleHasBackground] ? MakeCssBackgroundColor(data[TitleBackground]) : "")
+        + MakeCssFontFamily(data[TitleFont]) + MakeCssFontSize(data[TitleSize], data[TitleUnit])
+        + MakeCssFontWeight(data[TitleWeight]) + MakeCssTextAlign(data[TitleAlign])
+        + MakeCssColor(data[TitleColor]) + MakeCssMarginFromRect(data[TitleMargin])
+        + (data[TitleHasBackground] ? MakeCssPaddingFromRect(data[TitlePadding]) : std::string(" padding:0"))
         + "}\r\n";
-    m_strStyle += name + " .leftw { position:relative; width:" + Px(data.m_anValue[6]) + ";"
-        + MakeCssFontFamily(data.m_astrText[1]) + MakeCssFontSize(data.m_afValue[1], data.m_anValue[3])
-        + MakeCssFontWeight(data.m_anValue[4]) + MakeCssTextAlign(data.m_anValue[5])
-        + MakeCssColor(data.m_aclrColor[1]) + MakeCssMarginFromRect(data.m_arcRect[1]) + " padding:0}\r\n";
-    m_strStyle += name + " .rightw { position:relative;" + MakeCssFontFamily(data.m_astrText[2])
-        + MakeCssMargin(0, data.m_anValue[15], 0, 0) + " padding:0}\r\n";
+    m_strStyle += name + " .leftw { position:relative; width:" + Px(data[LeftWidth]) + ";"
+        + MakeCssFontFamily(data[LeftFont]) + MakeCssFontSize(data[LeftSize], data[LeftUnit])
+        + MakeCssFontWeight(data[LeftWeight]) + MakeCssTextAlign(data[LeftAlign])
+        + MakeCssColor(data[LeftColor]) + MakeCssMarginFromRect(data[LeftMargin]) + " padding:0}\r\n";
+    m_strStyle += name + " .rightw { position:relative;" + MakeCssFontFamily(data[RightFont])
+        + MakeCssMargin(0, data[RightTop], 0, 0) + " padding:0}\r\n";
     m_strStyle += name + " .rightt { position:relative;"
-        + MakeCssFontSize(data.m_afValue[2], data.m_anValue[7]) + MakeCssFontWeight(data.m_anValue[8])
-        + MakeCssColor(data.m_aclrColor[2]) + MakeCssMarginFromRect(data.m_arcRect[2]) + " padding:0}\r\n";
+        + MakeCssFontSize(data[RightTitleSize], data[RightTitleUnit])
+        + MakeCssFontWeight(data[RightTitleWeight]) + MakeCssColor(data[RightTitleColor])
+        + MakeCssMarginFromRect(data[RightTitleMargin]) + " padding:0}\r\n";
     m_strStyle += name + " .rightb { position:relative;"
-        + MakeCssFontSize(data.m_afValue[3], data.m_anValue[9]) + MakeCssFontWeight(data.m_anValue[10])
-        + MakeCssColor(data.m_aclrColor[3]) + MakeCssMarginFromRect(data.m_arcRect[3]) + " padding:0}\r\n";
+        + MakeCssFontSize(data[RightTextSize], data[RightTextUnit]) + MakeCssFontWeight(data[RightTextWeight])
+        + MakeCssColor(data[RightTextColor]) + MakeCssMarginFromRect(data[RightTextMargin])
+        + " padding:0}\r\n";
     std::string separator = name + " .sep {font-size:0;";
-    if (data.m_abFlag[0]) {
+    if (data[SpaceSeparator]) {
         // A plain space: its top margin alone, never a line.
-        separator += MakeCssMargin(0, data.m_anValue[12], 0, 0);
+        separator += MakeCssMargin(0, data[SpaceHeight], 0, 0);
     } else {
-        separator += MakeCssMarginFromRect(data.m_arcRect[4]);
-        if (data.m_anValue[13] > 0) {
-            separator += " border-bottom:" + FormatCssPixels(data.m_anValue[13], true)
-                + GetCssBorderStyleName(data.m_anValue[14], true) + FormatCssColor(data.m_aclrColor[4]) + ";";
+        separator += MakeCssMarginFromRect(data[LineMargin]);
+        if (data[LineWidth] > 0) {
+            separator += " border-bottom:" + FormatCssPixels(data[LineWidth], true)
+                + GetCssBorderStyleName(data[LineStyle], true) + FormatCssColor(data[LineColor]) + ";";
         }
     }
     m_strStyle += separator + "}\r\n";

@@ -8,11 +8,13 @@
 #include "model/box/layout_box.h"
 #include "model/box/menu_groups.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/menu_slots.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -63,6 +65,267 @@ COLORREF BackgroundColour(const CBackgroundStyle& background)
     }
 }
 
+// What the menu's rules share: its selector, size, direction and style.
+struct CMenuShape
+{
+    std::string m_strName;
+    int64_t m_nWidth = 0;
+    int64_t m_nHeight = 0;
+    bool m_bHorizontal = false;
+    int32_t m_nStyle = 0;
+    bool m_bBlockBox = false;
+    int32_t m_nAlign = 0;
+    int32_t m_nHover = 0;
+    RECT m_each {};
+    RECT m_block {};
+    // An item's height, and the bottom space of its padding.
+    int64_t m_nItemHeight = 0;
+    int64_t m_nBottom = 0;
+};
+
+CMenuShape MenuShape(const CElementData& data, const CLayoutBox& box, std::string name)
+{
+    CMenuShape shape;
+    shape.m_strName = std::move(name);
+    shape.m_nWidth = box.m_nWidth;
+    shape.m_nHeight = box.m_nHeight;
+    shape.m_bHorizontal = data[MenuSlots::Horizontal];
+    shape.m_nStyle = data[MenuSlots::Style];
+    shape.m_bBlockBox = shape.m_nStyle > 2;
+    shape.m_nAlign = data[MenuSlots::Align];
+    shape.m_nHover = data[MenuSlots::Hover];
+    shape.m_each = data[MenuSlots::EachSpace];
+    shape.m_block = data[MenuSlots::BlockSpace];
+    const RECT& each = shape.m_each;
+    shape.m_nItemHeight = shape.m_bHorizontal ? shape.m_nHeight - each.top - data[MenuSlots::SpaceTop]
+                                              : int64_t(each.top) + data[MenuSlots::FontSize] + each.bottom;
+    shape.m_nBottom = shape.m_bHorizontal ? 0 : each.bottom;
+    return shape;
+}
+
+// The list: its place by the alignment, and the items' font size.
+std::string MenuListRule(const CMenuShape& shape, const CElementData& data)
+{
+    const int32_t side = data[MenuSlots::SpaceSide];
+    const int32_t top = data[MenuSlots::SpaceTop];
+    std::string list;
+    if (shape.m_nAlign == 0) {
+        list = "margin:0; padding:" + Box(top, 0, 0, side);
+    } else if (shape.m_nAlign == 1) {
+        list = std::string(shape.m_bHorizontal ? "float:left;" : "text-align:left;")
+            + " margin:0; padding:" + Box(top, 0, 0, side);
+    } else {
+        list = std::string(shape.m_bHorizontal ? "float:right;" : "text-align:right;")
+            + " margin:0; padding:" + Box(top, side, 0, 0);
+    }
+    return shape.m_strName + " ul{" + list + "; font-size:" + Px(data[MenuSlots::FontSize]) + ";}\r\n";
+}
+
+// The items: side by side or stacked, padded by the style.
+std::string MenuItemRule(const CMenuShape& shape)
+{
+    const RECT& each = shape.m_each;
+    const RECT& block = shape.m_block;
+    std::string item = shape.m_strName + " li{" + (shape.m_bHorizontal ? "float:left; " : "")
+        + "overflow:inherit; list-style-type:none; margin:0";
+    if (shape.m_nStyle == 0) {
+        item += "; padding:0";
+    } else if (shape.m_bBlockBox) {
+        item += "; padding:"
+            + (shape.m_nAlign == 2 ? Box(block.top, 0, block.top, block.left)
+                                   : Box(block.top, block.left, block.top, 0));
+    } else {
+        item += "; padding:" + Box(each.top, each.right, shape.m_nBottom, each.left);
+    }
+    return item + ";} \r\n";
+}
+
+// A block box's first item, moved by the first text's offsets.
+std::string MenuFirstBlockRule(const CMenuShape& shape, const CElementData& data)
+{
+    const RECT& each = shape.m_each;
+    const RECT& block = shape.m_block;
+    const int32_t firstSide = data[MenuSlots::FirstTextSide];
+    const int64_t top = std::max<int64_t>(0, int64_t(block.top) - each.top + data[MenuSlots::FirstTextTop]);
+    const int64_t right = std::max<int64_t>(0, int64_t(firstSide) - each.right);
+    const int64_t left = std::max<int64_t>(0, int64_t(firstSide) - each.left);
+    return shape.m_strName + " li.first{margin:0; padding:"
+        + (shape.m_nAlign == 2 ? Box(top, right, block.top, block.left)
+                               : Box(top, block.left, block.top, left))
+        + ";} \r\n";
+}
+
+// The links: height, underline, padding, colour, the background given and
+// a block box's border.
+std::string MenuLinkRule(const CMenuShape& shape, const CElementData& data, const std::string& background)
+{
+    const RECT& each = shape.m_each;
+    const int64_t linkHeight = shape.m_bBlockBox
+        ? shape.m_nItemHeight - 2 * int64_t(shape.m_block.top) - 2 - data[MenuSlots::SpaceBottom]
+        : shape.m_nItemHeight - data[MenuSlots::SpaceBottom];
+    return shape.m_strName + " a{" + (shape.m_bHorizontal ? "float:left; " : "") + "height:" + Px(linkHeight)
+        + (data[MenuSlots::Underline] ? "; text-decoration:underline; " : "; text-decoration:none; ")
+        + (shape.m_nStyle == 1 || shape.m_nStyle == 2 ? std::string("margin:0; padding:0; ")
+                                                      : "margin:0; padding:"
+                    + Box(each.top, each.right, shape.m_nBottom, each.left) + "; display:block; ")
+        + "color:" + Colour(data[MenuSlots::TextColor]) + ";" + background
+        + (shape.m_bBlockBox ? " border:1px solid " + Colour(data[MenuSlots::BlockBorderColor]) + ";" : "")
+        + "}\r\n";
+}
+
+// Writes a hover or block picture by style and length in two colours and
+// returns its reference; empty for none.
+using MenuPictureWriter
+    = std::function<std::string(int32_t style, int32_t length, COLORREF first, COLORREF second)>;
+
+// The background part of the link rule: a block box's colour, or a hover
+// or block picture held out of view until the item is hovered.
+std::string MenuLinkBackground(
+    const CMenuShape& shape, const CElementData& data, const MenuPictureWriter& picture)
+{
+    const bool blockBox = shape.m_bBlockBox;
+    const bool horizontal = shape.m_bHorizontal;
+    const int32_t boxBackground = data[MenuSlots::BlockBack];
+    std::string background;
+    if (blockBox && boxBackground == 1 && shape.m_nHover < 5) {
+        background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
+    }
+    const bool boxPicture = blockBox && boxBackground >= 2;
+    const int64_t pictureStyle = boxPicture ? int64_t(boxBackground) + 3 : shape.m_nHover;
+    if (pictureStyle < 5) {
+        return background;
+    }
+    const int64_t length = horizontal
+        ? (blockBox ? shape.m_nHeight - 2 * int64_t(shape.m_block.top) - 2 : shape.m_nHeight)
+        : (blockBox ? shape.m_nWidth - 2 : shape.m_nWidth);
+    const std::string reference = picture(SaturateSize(pictureStyle), SaturateSize(length),
+        boxPicture ? data[MenuSlots::BlockBackColor] : data[MenuSlots::HoverColor2],
+        boxPicture ? data[MenuSlots::BlockBackColor2] : data[MenuSlots::HoverColor3]);
+    const bool colourUnder = blockBox && boxBackground == 1;
+    if (!reference.empty()) {
+        background = " background:"
+            + (colourUnder ? Colour(data[MenuSlots::BlockBackColor]) + " url(\"" : std::string("url(\""))
+            + reference + (horizontal ? "\") repeat-x;" : "\") repeat-y;");
+        if (!boxPicture) {
+            background += horizontal ? " background-position:0 " + Px(shape.m_nHeight) + ";"
+                                     : " background-position:" + Px(shape.m_nWidth) + " 0;";
+        }
+    } else if (colourUnder) {
+        background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
+    }
+    return background;
+}
+
+// The first link of the styles without blocks, moved by the first text's
+// offsets.
+std::string MenuFirstLinkRule(const CMenuShape& shape, const CElementData& data)
+{
+    const RECT& each = shape.m_each;
+    const int64_t firstLeft = data[MenuSlots::FirstTextSide];
+    const int64_t firstTop = data[MenuSlots::FirstTextTop];
+    std::string padding;
+    if (shape.m_nStyle == 0) {
+        padding = shape.m_nAlign == 2 ? Box(firstTop, firstLeft, 0, each.left)
+                                      : Box(firstTop, each.right, shape.m_nBottom, firstLeft);
+    } else {
+        padding = shape.m_nAlign == 2 ? Box(firstTop - each.top, firstLeft - each.right, 0, 0)
+                                      : Box(firstTop - each.top, 0, 0, firstLeft - each.left);
+    }
+    return shape.m_strName + " a.first{margin:0; padding:" + padding + ";} \r\n";
+}
+
+// What a hovered item changes.
+std::string MenuHoverDeclarations(const CMenuShape& shape, const CElementData& data)
+{
+    const COLORREF hoverColour = data[MenuSlots::HoverColor];
+    switch (shape.m_nHover) {
+    case 0:
+        return "font-weight:bold";
+    case 1:
+        return "text-decoration:underline";
+    case 2:
+        return "color:" + Colour(hoverColour);
+    case 3:
+        return "background:" + Colour(hoverColour);
+    case 4:
+        return "color:" + Colour(hoverColour) + "; background:" + Colour(data[MenuSlots::HoverColor2]);
+    default:
+        if (shape.m_nHover == 17 && shape.m_bBlockBox) {
+            return "color:" + Colour(hoverColour) + "; border:1px solid "
+                + Colour(data[MenuSlots::HoverColor2]);
+        }
+        if (shape.m_nHover >= 5) {
+            return "color:" + Colour(hoverColour) + "; background-position:0 0";
+        }
+        return {};
+    }
+}
+
+// Whether a whole item is marked as opening a sub-menu.
+bool HasSubMenuMark(const std::vector<std::string>& rows)
+{
+    for (size_t i = 0; i + 2 < rows.size(); i += 3) {
+        if (rows[i + 2] == "O") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The sub-menus' rules: their own look when the menu gives them one, else
+// the items' look on the box's background.
+std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, const CLayoutBox& box)
+{
+    const bool own = data[MenuSlots::SubMenuCustom];
+    const bool ownSpaces = own && data[MenuSlots::SubMenuSizesGiven];
+    const int32_t fontSize = own ? data[MenuSlots::SubMenuFontSize] : data[MenuSlots::FontSize];
+    const COLORREF textColour = own ? data[MenuSlots::SubMenuTextColor] : data[MenuSlots::TextColor];
+    const int32_t weight = own ? data[MenuSlots::SubMenuWeight] : box.m_font.m_nWeight;
+    const COLORREF subBackground
+        = own ? data[MenuSlots::SubMenuBackColor] : BackgroundColour(box.m_background);
+    const int32_t subHover = own ? data[MenuSlots::SubMenuHover] : shape.m_nHover;
+    const COLORREF hoverColour = own ? data[MenuSlots::SubMenuHoverColor] : data[MenuSlots::HoverColor];
+    const int32_t border = own ? data[MenuSlots::SubMenuBorder] : 0;
+    const int32_t listWidth = ownSpaces ? data[MenuSlots::SubMenuWidth] : 140;
+    const RECT itemSpaces = ownSpaces ? data[MenuSlots::SubMenuEachSpace] : RECT { 10, 5, 0, 0 };
+    const RECT listSpaces = ownSpaces ? data[MenuSlots::SubMenuSpace] : RECT {};
+    const std::string sub = shape.m_strName + " .SubMenu";
+    std::string rules = sub + " {position:absolute; display:none; z-index:"
+        + FormatInt(SaturateSize(int64_t(data[MenuSlots::ZIndex]) + 11)) + "; font-size:" + Px(fontSize) + ";"
+        + MakeCssFontWeight(weight) + "}\r\n";
+    rules += sub + " ul{float:left; width:" + Px(listWidth) + "; margin:0; "
+        + MakeCssPaddingFromRect(listSpaces) + " background:" + Colour(subBackground)
+        + "; font-size:" + Px(fontSize)
+        + (border > 0 ? "; border:" + Px(border) + " solid " + Colour(data[MenuSlots::SubMenuBorderColor])
+                      : std::string("; border:0"))
+        + ";}\r\n";
+    rules += sub + " li{list-style-type:none; margin:0; padding:0; float:none;}\r\n";
+    rules += sub + " a{float:none; "
+        + (data[MenuSlots::SubMenuUnderline] ? "text-decoration:underline; " : "text-decoration:none; ")
+        + " display:block; height:20px; margin:0;" + MakeCssPaddingFromRect(itemSpaces)
+        + " color:" + Colour(textColour) + "; background:" + Colour(subBackground) + "; border:0;}\r\n";
+    std::string subHoverRule;
+    switch (subHover) {
+    case 0:
+        subHoverRule = "font-weight:bold";
+        break;
+    case 1:
+        subHoverRule = "text-decoration:underline";
+        break;
+    case 2:
+        subHoverRule = "color:" + Colour(hoverColour);
+        break;
+    case 3:
+        subHoverRule = "background:" + Colour(hoverColour);
+        break;
+    default:
+        subHoverRule = "color:" + Colour(hoverColour)
+            + "; background:" + Colour(data[MenuSlots::SubMenuHoverBackColor]);
+        break;
+    }
+    return rules + sub + " a:hover{" + subHoverRule + ";}\r\n";
+}
+
 // The six texts that the menu script gets for a sub-menu's hover state.
 struct CMenuHoverTexts
 {
@@ -82,7 +345,7 @@ std::string CElementCodeGenerator::WriteMenuHoverPicture(
 {
     CImageBuilders& builders = Settings().ImageBuilders();
     const CImageOutputContext context = MakeImageContext();
-    if (Data().m_abFlag[0]) { // horizontal: a strip down the item's height
+    if (Data()[MenuSlots::Horizontal]) { // horizontal: a strip down the item's height
         switch (style) {
         case 5:
             return builders.WriteVerticalGradientImage(length, context, first, second);
@@ -135,186 +398,23 @@ void CElementCodeGenerator::WriteMenuStyle()
 {
     CElementData& data = Data();
     InitMenuZIndex(data);
-    const std::string name = Selector();
-    const int64_t width = m_pBox->m_nWidth;
-    const int64_t height = m_pBox->m_nHeight;
-    const bool horizontal = data.m_abFlag[0];
-    const int32_t style = data.m_anValue[1];
-    const bool blockBox = style > 2;
-    const int32_t align = data.m_anValue[11];
-    const int32_t hover = data.m_anValue[5];
-    const RECT& each = data.m_arcRect[0];
-    const RECT& block = data.m_arcRect[3];
-    const int64_t itemHeight = horizontal ? height - each.top - data.m_anValue[7]
-                                          : int64_t(each.top) + data.m_anValue[4] + each.bottom;
-    const int64_t bottom = horizontal ? 0 : each.bottom;
-
-    std::string list;
-    if (align == 0) {
-        list = "margin:0; padding:" + Box(data.m_anValue[7], 0, 0, data.m_anValue[6]);
-    } else if (align == 1) {
-        list = std::string(horizontal ? "float:left;" : "text-align:left;")
-            + " margin:0; padding:" + Box(data.m_anValue[7], 0, 0, data.m_anValue[6]);
-    } else {
-        list = std::string(horizontal ? "float:right;" : "text-align:right;")
-            + " margin:0; padding:" + Box(data.m_anValue[7], data.m_anValue[6], 0, 0);
+    const CMenuShape shape = MenuShape(data, *m_pBox, Selector());
+    m_strStyle += MenuListRule(shape, data);
+    m_strStyle += MenuItemRule(shape);
+    if (shape.m_bBlockBox) {
+        m_strStyle += MenuFirstBlockRule(shape, data);
     }
-    m_strStyle += name + " ul{" + list + "; font-size:" + Px(data.m_anValue[4]) + ";}\r\n";
-
-    std::string item = name + " li{" + (horizontal ? "float:left; " : "")
-        + "overflow:inherit; list-style-type:none; margin:0";
-    if (style == 0) {
-        item += "; padding:0";
-    } else if (blockBox) {
-        item += "; padding:"
-            + (align == 2 ? Box(block.top, 0, block.top, block.left)
-                          : Box(block.top, block.left, block.top, 0));
-    } else {
-        item += "; padding:" + Box(each.top, each.right, bottom, each.left);
+    const MenuPictureWriter picture = [this](int32_t style, int32_t length, COLORREF first, COLORREF second) {
+        return WriteMenuHoverPicture(style, length, first, second);
+    };
+    m_strStyle += MenuLinkRule(shape, data, MenuLinkBackground(shape, data, picture));
+    if (!shape.m_bBlockBox) {
+        m_strStyle += MenuFirstLinkRule(shape, data);
     }
-    m_strStyle += item + ";} \r\n";
-
-    if (blockBox) {
-        const int64_t top = std::max<int64_t>(0, int64_t(block.top) - each.top + data.m_anValue[3]);
-        const int64_t right = std::max<int64_t>(0, int64_t(data.m_anValue[2]) - each.right);
-        const int64_t left = std::max<int64_t>(0, int64_t(data.m_anValue[2]) - each.left);
-        m_strStyle += name + " li.first{margin:0; padding:"
-            + (align == 2 ? Box(top, right, block.top, block.left) : Box(top, block.left, block.top, left))
-            + ";} \r\n";
+    m_strStyle += shape.m_strName + " a:hover{" + MenuHoverDeclarations(shape, data) + ";}\r\n";
+    if (HasSubMenuMark(data.m_vecRows)) {
+        m_strStyle += SubMenuRules(shape, data, *m_pBox);
     }
-
-    const int64_t linkHeight = blockBox ? itemHeight - 2 * int64_t(block.top) - 2 - data.m_anValue[13]
-                                        : itemHeight - data.m_anValue[13];
-    std::string background;
-    const int32_t boxBackground = data.m_anValue[16];
-    if (blockBox && boxBackground == 1 && hover < 5) {
-        background = " background:" + Colour(data.m_aclrColor[0]) + ";";
-    }
-    const bool boxPicture = blockBox && boxBackground >= 2;
-    const int64_t pictureStyle = boxPicture ? int64_t(boxBackground) + 3 : hover;
-    if (pictureStyle >= 5) {
-        const int64_t length = horizontal ? (blockBox ? height - 2 * int64_t(block.top) - 2 : height)
-                                          : (blockBox ? width - 2 : width);
-        const std::string reference = WriteMenuHoverPicture(SaturateSize(pictureStyle), SaturateSize(length),
-            boxPicture ? data.m_aclrColor[0] : data.m_aclrColor[7],
-            boxPicture ? data.m_aclrColor[11] : data.m_aclrColor[5]);
-        const bool colourUnder = blockBox && boxBackground == 1;
-        if (!reference.empty()) {
-            background = " background:"
-                + (colourUnder ? Colour(data.m_aclrColor[0]) + " url(\"" : std::string("url(\"")) + reference
-                + (horizontal ? "\") repeat-x;" : "\") repeat-y;");
-            if (!boxPicture) {
-                background += horizontal ? " background-position:0 " + Px(height) + ";"
-                                         : " background-position:" + Px(width) + " 0;";
-            }
-        } else if (colourUnder) {
-            background = " background:" + Colour(data.m_aclrColor[0]) + ";";
-        }
-    }
-    m_strStyle += name + " a{" + (horizontal ? "float:left; " : "") + "height:" + Px(linkHeight)
-        + (data.m_abFlag[5] ? "; text-decoration:underline; " : "; text-decoration:none; ")
-        + (style == 1 || style == 2
-                ? std::string("margin:0; padding:0; ")
-                : "margin:0; padding:" + Box(each.top, each.right, bottom, each.left) + "; display:block; ")
-        + "color:" + Colour(data.m_aclrColor[1]) + ";" + background
-        + (blockBox ? " border:1px solid " + Colour(data.m_aclrColor[9]) + ";" : "") + "}\r\n";
-
-    if (!blockBox) {
-        const int64_t firstLeft = data.m_anValue[2];
-        const int64_t firstTop = data.m_anValue[3];
-        std::string padding;
-        if (style == 0) {
-            padding = align == 2 ? Box(firstTop, firstLeft, 0, each.left)
-                                 : Box(firstTop, each.right, bottom, firstLeft);
-        } else {
-            padding = align == 2 ? Box(firstTop - each.top, firstLeft - each.right, 0, 0)
-                                 : Box(firstTop - each.top, 0, 0, firstLeft - each.left);
-        }
-        m_strStyle += name + " a.first{margin:0; padding:" + padding + ";} \r\n";
-    }
-
-    std::string hoverRule;
-    switch (hover) {
-    case 0:
-        hoverRule = "font-weight:bold";
-        break;
-    case 1:
-        hoverRule = "text-decoration:underline";
-        break;
-    case 2:
-        hoverRule = "color:" + Colour(data.m_aclrColor[2]);
-        break;
-    case 3:
-        hoverRule = "background:" + Colour(data.m_aclrColor[2]);
-        break;
-    case 4:
-        hoverRule = "color:" + Colour(data.m_aclrColor[2]) + "; background:" + Colour(data.m_aclrColor[7]);
-        break;
-    default:
-        if (hover == 17 && blockBox) {
-            hoverRule = "color:" + Colour(data.m_aclrColor[2]) + "; border:1px solid "
-                + Colour(data.m_aclrColor[7]);
-        } else if (hover >= 5) {
-            hoverRule = "color:" + Colour(data.m_aclrColor[2]) + "; background-position:0 0";
-        }
-        break;
-    }
-    m_strStyle += name + " a:hover{" + hoverRule + ";}\r\n";
-
-    const std::vector<std::string>& rows = data.m_vecRows;
-    bool anySubMenu = false;
-    for (size_t i = 0; i + 2 < rows.size(); i += 3) {
-        anySubMenu = anySubMenu || rows[i + 2] == "O";
-    }
-    if (!anySubMenu) {
-        return;
-    }
-    const bool own = data.m_abFlag[3];
-    const bool ownSpaces = own && data.m_abFlag[4];
-    const int32_t fontSize = own ? data.m_anValue[8] : data.m_anValue[4];
-    const COLORREF textColour = own ? data.m_aclrColor[4] : data.m_aclrColor[1];
-    const int32_t weight = own ? data.m_anValue[9] : m_pBox->m_font.m_nWeight;
-    const COLORREF subBackground = own ? data.m_aclrColor[3] : BackgroundColour(m_pBox->m_background);
-    const int32_t subHover = own ? data.m_anValue[10] : hover;
-    const COLORREF hoverColour = own ? data.m_aclrColor[6] : data.m_aclrColor[2];
-    const int32_t border = own ? data.m_anValue[12] : 0;
-    const int32_t listWidth = ownSpaces ? data.m_anValue[15] : 140;
-    const RECT itemSpaces = ownSpaces ? data.m_arcRect[1] : RECT { 10, 5, 0, 0 };
-    const RECT listSpaces = ownSpaces ? data.m_arcRect[2] : RECT {};
-    const std::string sub = name + " .SubMenu";
-    m_strStyle += sub + " {position:absolute; display:none; z-index:"
-        + FormatInt(SaturateSize(int64_t(data.m_anValue[14]) + 11)) + "; font-size:" + Px(fontSize) + ";"
-        + MakeCssFontWeight(weight) + "}\r\n";
-    m_strStyle += sub + " ul{float:left; width:" + Px(listWidth) + "; margin:0; "
-        + MakeCssPaddingFromRect(listSpaces) + " background:" + Colour(subBackground)
-        + "; font-size:" + Px(fontSize)
-        + (border > 0 ? "; border:" + Px(border) + " solid " + Colour(data.m_aclrColor[10])
-                      : std::string("; border:0"))
-        + ";}\r\n";
-    m_strStyle += sub + " li{list-style-type:none; margin:0; padding:0; float:none;}\r\n";
-    m_strStyle += sub + " a{float:none; "
-        + (data.m_abFlag[6] ? "text-decoration:underline; " : "text-decoration:none; ")
-        + " display:block; height:20px; margin:0;" + MakeCssPaddingFromRect(itemSpaces)
-        + " color:" + Colour(textColour) + "; background:" + Colour(subBackground) + "; border:0;}\r\n";
-    std::string subHoverRule;
-    switch (subHover) {
-    case 0:
-        subHoverRule = "font-weight:bold";
-        break;
-    case 1:
-        subHoverRule = "text-decoration:underline";
-        break;
-    case 2:
-        subHoverRule = "color:" + Colour(hoverColour);
-        break;
-    case 3:
-        subHoverRule = "background:" + Colour(hoverColour);
-        break;
-    default:
-        subHoverRule = "color:" + Colour(hoverColour) + "; background:" + Colour(data.m_aclrColor[8]);
-        break;
-    }
-    m_strStyle += sub + " a:hover{" + subHoverRule + ";}\r\n";
 }
 
 void CElementCodeGenerator::WriteMenuMarkup()
@@ -324,35 +424,35 @@ void CElementCodeGenerator::WriteMenuMarkup()
     // script arguments that name them.
     const std::string idName = EscapeHtmlText(m_pBox->m_strName);
     const std::string scriptName = EscapeScriptStringInAttribute(m_pBox->m_strName);
-    const bool horizontal = data.m_abFlag[0];
-    const int32_t style = data.m_anValue[1];
+    const bool horizontal = data[MenuSlots::Horizontal];
+    const int32_t style = data[MenuSlots::Style];
     const bool blockBox = style > 2;
-    const int32_t hover = data.m_anValue[5];
+    const int32_t hover = data[MenuSlots::Hover];
     const int64_t width = m_pBox->m_nWidth;
     const int64_t height = m_pBox->m_nHeight;
     const std::vector<std::string>& rows = data.m_vecRows;
-    const bool prepared = data.m_abFlag[1];
+    const bool prepared = data[MenuSlots::SubMenusMade];
 
     CMenuHoverTexts texts;
     if (hover == 2 || hover >= 4) {
-        texts.m_str[0] = Quoted(data.m_aclrColor[2]);
-        texts.m_str[1] = Quoted(data.m_aclrColor[1]);
+        texts.m_str[0] = Quoted(data[MenuSlots::HoverColor]);
+        texts.m_str[1] = Quoted(data[MenuSlots::TextColor]);
     }
     if (hover >= 5) {
         texts.m_str[4] = "'0 0'";
         texts.m_str[5] = horizontal ? "'0 " + Px(height) + "'" : "'" + Px(width) + " 0'";
     }
     const std::string frame = m_bPageHasSelectList ? ",'" + scriptName + "ifm1'" : std::string();
-    const int64_t left = horizontal ? 0 : width - data.m_anValue[6];
-    const int64_t top = horizontal ? height - data.m_anValue[7] - data.m_anValue[13]
-            - (blockBox ? 2 * int64_t(data.m_arcRect[3].top) + 2 : 0)
+    const int64_t left = horizontal ? 0 : width - data[MenuSlots::SpaceSide];
+    const int64_t top = horizontal ? height - data[MenuSlots::SpaceTop] - data[MenuSlots::SpaceBottom]
+            - (blockBox ? 2 * int64_t(data[MenuSlots::BlockSpace].top) + 2 : 0)
                                    : 0;
 
     std::string separator;
     if (style == 1) {
         separator = " |";
     } else if (style == 2) {
-        for (const char c : data.m_astrText[0]) {
+        for (const char c : data[MenuSlots::Separator]) {
             separator += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
         }
     }
@@ -363,7 +463,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
     for (size_t i = 0; i + 1 < rows.size(); i += 3) {
         ++itemCount;
     }
-    const size_t firstItem = data.m_anValue[11] == 2 && itemCount > 0 ? itemCount - 1 : 0;
+    const size_t firstItem = data[MenuSlots::Align] == 2 && itemCount > 0 ? itemCount - 1 : 0;
     std::vector<bool> hasSubMenu(itemCount, false);
 
     const size_t listStart = m_strMarkup.size();

@@ -5,6 +5,7 @@
 
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
@@ -100,15 +101,27 @@ bool HasSpacer(const RECT& spacer)
     return spacer.left > 0 || spacer.top > 0 || spacer.right > 0;
 }
 
+// The links of a linked part in the part's colour, and their hover effect.
+std::string PartLinkRules(const std::string& part, const CElementData& data, COLORREF colour)
+{
+    std::string rules = part + " a {text-decoration:none; " + MakeCssColor(colour) + "}\r\n";
+    const int32_t effect = data[BigMixedBoxSlots::HoverEffect];
+    if (effect > 0) {
+        rules += part + " a:hover {" + HoverEffect(effect, data[BigMixedBoxSlots::HoverColor]) + "}\r\n";
+    }
+    return rules;
+}
+
 } // namespace
 
 void CElementCodeGenerator::WriteMixedBoxStyle()
 {
     const CElementData& data = Data();
-    if (HasSpacer(data.m_arcRect[0])) {
-        m_strStyle += Selector() + " .spc{" + MakeCssPaddingFromRect(data.m_arcRect[0]) + "}\r\n";
+    if (HasSpacer(data[BigMixedBoxSlots::Spacer])) {
+        m_strStyle
+            += Selector() + " .spc{" + MakeCssPaddingFromRect(data[BigMixedBoxSlots::Spacer]) + "}\r\n";
     }
-    const CPartOrder order = PartsOfLayout(data.m_anValue[0]);
+    const CPartOrder order = PartsOfLayout(data[BigMixedBoxSlots::Shape]);
     for (size_t i = 0; i < order.m_nCount; ++i) {
         switch (order.m_aParts[i]) {
         case MixedPart::Picture:
@@ -127,14 +140,14 @@ void CElementCodeGenerator::WriteMixedBoxStyle()
 void CElementCodeGenerator::WriteMixedBoxImageStyle()
 {
     const CElementData& data = Data();
-    const int32_t layout = data.m_anValue[0];
+    const int32_t layout = data[BigMixedBoxSlots::Shape];
     const char* place = layout < 4 ? "float:left; "
         : layout < 8               ? "float:right; "
         : layout < 11              ? "float:none; text-align:left;"
                                    : "float:none; text-align:right;";
     const std::string name = Selector();
     m_strStyle += name + " .imag {position:relative; " + place + "margin:0;"
-        + MakeCssPaddingFromRect(data.m_arcRect[2]) + "}\r\n";
+        + MakeCssPaddingFromRect(data[BigMixedBoxSlots::ImageSpace]) + "}\r\n";
     m_strStyle += name + " .imag img {border:0;}\r\n";
 }
 
@@ -142,21 +155,19 @@ void CElementCodeGenerator::WriteMixedBoxTitleStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const RECT& space = data.m_arcRect[1];
-    const int32_t align = data.m_anValue[3];
-    std::string rule = name + " .ttl {position:relative;" + MakeCssFontFamily(data.m_astrText[0])
-        + MakeCssFontSize(data.m_afValue[0], data.m_anValue[1]) + MakeCssFontWeight(data.m_anValue[2])
-        + MakeCssTextAlign(align) + MakeCssColor(data.m_aclrColor[0]);
+    const RECT& space = data[BigMixedBoxSlots::TitleSpace];
+    const int32_t align = data[BigMixedBoxSlots::TitleAlign];
+    std::string rule = name + " .ttl {position:relative;"
+        + MakeCssFontFamily(data[BigMixedBoxSlots::TitleFont])
+        + MakeCssFontSize(data[BigMixedBoxSlots::TitleSize], data[BigMixedBoxSlots::TitleSizeUnit])
+        + MakeCssFontWeight(data[BigMixedBoxSlots::TitleWeight]) + MakeCssTextAlign(align)
+        + MakeCssColor(data[BigMixedBoxSlots::TitleColor]);
     // A centred title keeps only its top and bottom padding.
     rule += align == 3 ? MakeCssPadding(0, space.top, 0, space.bottom)
-                       : OffsetAndPadding(data.m_anValue[0], space);
+                       : OffsetAndPadding(data[BigMixedBoxSlots::Shape], space);
     m_strStyle += rule + "}\r\n";
-    if (TitleLinked(data.m_anValue[8])) {
-        m_strStyle += name + " .ttl a {text-decoration:none; " + MakeCssColor(data.m_aclrColor[0]) + "}\r\n";
-        if (data.m_anValue[9] > 0) {
-            m_strStyle
-                += name + " .ttl a:hover {" + HoverEffect(data.m_anValue[9], data.m_aclrColor[2]) + "}\r\n";
-        }
+    if (TitleLinked(data[BigMixedBoxSlots::LinkedParts])) {
+        m_strStyle += PartLinkRules(name + " .ttl", data, data[BigMixedBoxSlots::TitleColor]);
     }
 }
 
@@ -164,35 +175,34 @@ void CElementCodeGenerator::WriteMixedBoxTextStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const int32_t layout = data.m_anValue[0];
-    const int32_t align = data.m_anValue[10];
-    std::string rule = name + " .txt {position:relative;" + MakeCssFontFamily(data.m_astrText[1])
-        + MakeCssFontSize(data.m_afValue[1], data.m_anValue[4]) + MakeCssFontWeight(data.m_anValue[5]);
+    const int32_t layout = data[BigMixedBoxSlots::Shape];
+    const int32_t align = data[BigMixedBoxSlots::TextAlign];
+    std::string rule = name + " .txt {position:relative;"
+        + MakeCssFontFamily(data[BigMixedBoxSlots::TextFont])
+        + MakeCssFontSize(data[BigMixedBoxSlots::TextSize], data[BigMixedBoxSlots::TextSizeUnit])
+        + MakeCssFontWeight(data[BigMixedBoxSlots::TextWeight]);
     if (align != 0) {
         rule += MakeCssTextAlign(align);
     } else if ((layout >= 4 && layout <= 7) || (layout >= 11 && layout <= 13)) {
         // Beside or under a picture at the right, the text keeps to the right.
         rule += " text-align:right;";
     }
-    rule += MakeCssColor(data.m_aclrColor[1]) + OffsetAndPadding(layout, data.m_arcRect[3]);
+    rule += MakeCssColor(data[BigMixedBoxSlots::TextColor])
+        + OffsetAndPadding(layout, data[BigMixedBoxSlots::TextSpace]);
     m_strStyle += rule + "}\r\n";
-    if (TextLinked(data.m_anValue[8])) {
-        m_strStyle += name + " .txt a {text-decoration:none; " + MakeCssColor(data.m_aclrColor[1]) + "}\r\n";
-        if (data.m_anValue[9] > 0) {
-            m_strStyle
-                += name + " .txt a:hover {" + HoverEffect(data.m_anValue[9], data.m_aclrColor[2]) + "}\r\n";
-        }
+    if (TextLinked(data[BigMixedBoxSlots::LinkedParts])) {
+        m_strStyle += PartLinkRules(name + " .txt", data, data[BigMixedBoxSlots::TextColor]);
     }
 }
 
 void CElementCodeGenerator::WriteMixedBoxMarkup()
 {
     const CElementData& data = Data();
-    const bool spacer = HasSpacer(data.m_arcRect[0]);
+    const bool spacer = HasSpacer(data[BigMixedBoxSlots::Spacer]);
     if (spacer) {
         m_strMarkup += Indent(1) + "<div class=\"spc\">\r\n";
     }
-    const CPartOrder order = PartsOfLayout(data.m_anValue[0]);
+    const CPartOrder order = PartsOfLayout(data[BigMixedBoxSlots::Shape]);
     for (size_t i = 0; i < order.m_nCount; ++i) {
         switch (order.m_aParts[i]) {
         case MixedPart::Picture:
@@ -218,8 +228,8 @@ void CElementCodeGenerator::WriteMixedBoxImage(bool inSpacer)
     m_strMarkup += Indent(inSpacer ? 2 : 1) + "<div class=\"imag\">";
     // Without a picture the link would be empty: neither is written.
     if (!image.empty()) {
-        m_strMarkup += PictureLinked(data.m_anValue[8])
-            ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[5]) + "\">" + image + "</a>"
+        m_strMarkup += PictureLinked(data[BigMixedBoxSlots::LinkedParts])
+            ? "<a href=\"" + EscapeHtmlAttribute(data[BigMixedBoxSlots::Link]) + "\">" + image + "</a>"
             : image;
     }
     m_strMarkup += "</div>\r\n";
@@ -228,12 +238,12 @@ void CElementCodeGenerator::WriteMixedBoxImage(bool inSpacer)
 void CElementCodeGenerator::WriteMixedBoxTitle(bool inSpacer)
 {
     const CElementData& data = Data();
-    std::string title = data.m_astrText[2];
+    std::string title = data[BigMixedBoxSlots::Title];
     EscapeHtmlSpecialChars(title);
     title = KeepBlanksAndLineBreaks(std::move(title));
     m_strMarkup += Indent(inSpacer ? 2 : 1) + "<div class=\"ttl\">"
-        + (TitleLinked(data.m_anValue[8])
-                ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[5]) + "\">" + title + "</a>"
+        + (TitleLinked(data[BigMixedBoxSlots::LinkedParts])
+                ? "<a href=\"" + EscapeHtmlAttribute(data[BigMixedBoxSlots::Link]) + "\">" + title + "</a>"
                 : title)
         + "</div>\r\n";
 }
@@ -241,10 +251,10 @@ void CElementCodeGenerator::WriteMixedBoxTitle(bool inSpacer)
 void CElementCodeGenerator::WriteMixedBoxText(bool inSpacer)
 {
     const CElementData& data = Data();
-    const std::string text = WithCopiedUserImages(data.m_astrText[4]);
+    const std::string text = WithCopiedUserImages(data[BigMixedBoxSlots::Text]);
     m_strMarkup += Indent(inSpacer ? 2 : 1) + "<div class=\"txt\">"
-        + (TextLinked(data.m_anValue[8])
-                ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[5]) + "\">" + text + "</a>"
+        + (TextLinked(data[BigMixedBoxSlots::LinkedParts])
+                ? "<a href=\"" + EscapeHtmlAttribute(data[BigMixedBoxSlots::Link]) + "\">" + text + "</a>"
                 : text)
         + "</div>\r\n";
 }
@@ -253,15 +263,16 @@ std::string CElementCodeGenerator::WriteMixedBoxImageTag()
 {
     const CElementData& data = Data();
     std::string source;
-    if (data.m_anValue[6] != 0) {
-        source = CopyUserPicture(data.m_astrText[3]);
-    } else if (data.m_anValue[7] == 11) {
+    if (data[BigMixedBoxSlots::ImageSource] != 0) {
+        source = CopyUserPicture(data[BigMixedBoxSlots::ImageFile]);
+    } else if (data[BigMixedBoxSlots::StockPicture] == 11) {
         source = Settings().ImageBuilders().WritePlaceholderImage(
-            MakeImageContext(), data.m_anValue[11], data.m_anValue[12]);
+            MakeImageContext(), data[BigMixedBoxSlots::CustomWidth], data[BigMixedBoxSlots::CustomHeight]);
     } else {
         int32_t width = 0;
         int32_t height = 0;
-        const std::string reference = CopyStockBodyPicture(data.m_anValue[7], width, height);
+        const std::string reference
+            = CopyStockBodyPicture(data[BigMixedBoxSlots::StockPicture], width, height);
         if (!reference.empty()) {
             source = reference + "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
         }

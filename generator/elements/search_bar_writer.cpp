@@ -5,6 +5,7 @@
 #include "generator/generation_settings.h"
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/search_bar_slots.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
@@ -26,24 +27,27 @@ void CElementCodeGenerator::WriteSearchBarStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector() + " .search";
-    const int32_t order = data.m_anValue[0];
+    const int32_t order = data[SearchBarSlots::Order];
     const bool boxFirst = order % 2 == 0;
-    const RECT& bar = data.m_arcRect[0];
-    const RECT& textBox = data.m_arcRect[1];
-    const RECT& button = data.m_arcRect[2];
+    const RECT& bar = data[SearchBarSlots::FormSpace];
+    const RECT& textBox = data[SearchBarSlots::InputBox];
+    const RECT& button = data[SearchBarSlots::ButtonSpace];
     m_strStyle += name + " { position:relative;" + (order < 2 ? " float:left; left:" : " float:right; right:")
         + FormatCssPixels(bar.left) + "; top:" + FormatCssPixels(bar.top) + "; z-index:101;}\r\n";
     m_strStyle += name + " p { float:left; margin:0}\r\n";
-    m_strStyle += name + " input { float:left; " + FontSize(data.m_anValue[3], data.m_afValue[0]) + "}\r\n";
+    m_strStyle += name + " input { float:left; "
+        + FontSize(data[SearchBarSlots::BoxFontUnit], data[SearchBarSlots::BoxFontSize]) + "}\r\n";
     m_strStyle += name + " .sbox { width:" + FormatCssPixels(textBox.right)
         + "; height:" + FormatCssPixels(textBox.bottom) + (boxFirst ? "; margin-left:" : "; margin-right:")
-        + FormatCssPixels(textBox.left) + "; margin-top:" + FormatCssPixels(textBox.top) + "; color:"
-        + FormatCssColor(data.m_aclrColor[0]) + "; border:solid 1px " + FormatCssColor(data.m_aclrColor[1])
-        + "; background:" + FormatCssColor(data.m_aclrColor[2]) + ";}\r\n";
+        + FormatCssPixels(textBox.left) + "; margin-top:" + FormatCssPixels(textBox.top)
+        + "; color:" + FormatCssColor(data[SearchBarSlots::BoxTextColor]) + "; border:solid 1px "
+        + FormatCssColor(data[SearchBarSlots::BoxBorderColor])
+        + "; background:" + FormatCssColor(data[SearchBarSlots::BoxBackColor]) + ";}\r\n";
     m_strStyle += name + " .sbtn { " + (boxFirst ? "margin-left:" : "margin-right:")
         + FormatCssPixels(button.left) + "; margin-top:" + FormatCssPixels(button.top) + "; border:0;}\r\n";
-    if (data.m_abFlag[0] && !data.m_astrText[1].empty()) {
-        m_strStyle += name + " label { float:left; " + FontSize(data.m_anValue[6], data.m_afValue[1])
+    if (data[SearchBarSlots::HasLabel] && !data[SearchBarSlots::Label].empty()) {
+        m_strStyle += name + " label { float:left; "
+            + FontSize(data[SearchBarSlots::LabelFontUnit], data[SearchBarSlots::LabelFontSize])
             + " margin-right:" + FormatCssPixels(bar.right) + "; margin-top:" + FormatCssPixels(bar.bottom)
             + ";}\r\n";
     }
@@ -56,20 +60,21 @@ void CElementCodeGenerator::WriteSearchBarMarkup()
     const std::string textBox
         = "<input type=\"text\" name=\"q\" maxlength=\"255\" value=\"\" class=\"sbox\"" + closing;
     std::string button;
-    const int32_t kind = data.m_anValue[4];
+    const int32_t kind = data[SearchBarSlots::ButtonKind];
     if (kind == 0) {
-        button = "<input type=\"submit\" name=\"sa\" value=\"" + EscapeHtmlAttribute(data.m_astrText[0])
-            + "\" class=\"sbtn\"" + closing;
+        button = "<input type=\"submit\" name=\"sa\" value=\""
+            + EscapeHtmlAttribute(data[SearchBarSlots::Caption]) + "\" class=\"sbtn\"" + closing;
     } else {
         std::string reference;
         if (kind == 1) {
             // The stock pictures in the Icons folder's "search": an older
             // box's number, else the file name.
-            const int32_t stock = data.m_anValue[8];
-            const std::string file = stock >= 0 && stock <= 9 ? StockSearchButton(stock) : data.m_astrText[3];
+            const int32_t stock = data[SearchBarSlots::StockButtonNumber];
+            const std::string file
+                = stock >= 0 && stock <= 9 ? StockSearchButton(stock) : data[SearchBarSlots::StockButton];
             reference = CopyStockPicture(GetIconsFolder() + "/search", file);
         } else {
-            reference = CopyUserPicture(data.m_astrText[2]);
+            reference = CopyUserPicture(data[SearchBarSlots::ButtonImage]);
         }
         // Without its picture the button is left out; Enter still sends the form.
         if (!reference.empty()) {
@@ -77,11 +82,11 @@ void CElementCodeGenerator::WriteSearchBarMarkup()
                 + closing;
         }
     }
-    const std::string& first = data.m_anValue[0] % 2 == 0 ? textBox : button;
-    const std::string& second = data.m_anValue[0] % 2 == 0 ? button : textBox;
+    const std::string& first = data[SearchBarSlots::Order] % 2 == 0 ? textBox : button;
+    const std::string& second = data[SearchBarSlots::Order] % 2 == 0 ? button : textBox;
     std::string inner;
-    if (data.m_abFlag[0] && !data.m_astrText[1].empty()) {
-        inner += "\r\n" + Indent(1) + "<label>" + data.m_astrText[1] + "</label>";
+    if (data[SearchBarSlots::HasLabel] && !data[SearchBarSlots::Label].empty()) {
+        inner += "\r\n" + Indent(1) + "<label>" + data[SearchBarSlots::Label] + "</label>";
     }
     inner += "\r\n";
     for (const std::string* input : { &first, &second }) {

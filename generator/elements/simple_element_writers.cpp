@@ -6,6 +6,11 @@
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
 
@@ -86,8 +91,8 @@ std::string Href(const std::string& link)
 void CElementCodeGenerator::WriteLogoStyle()
 {
     const CElementData& data = Data();
-    const int32_t align = data.m_anValue[0];
-    const RECT& space = data.m_arcRect[0];
+    const int32_t align = data[LogoSlots::Align];
+    const RECT& space = data[LogoSlots::Space];
     std::string rule = Selector() + " img{position:relative;";
     if (align == 1) {
         rule += " float:left;";
@@ -108,35 +113,36 @@ void CElementCodeGenerator::WriteLogoStyle()
 void CElementCodeGenerator::WriteLogoMarkup()
 {
     CElementData& data = Data();
-    const bool textPicture = data.m_abFlag[0];
-    if (textPicture ? data.m_astrText[0].empty() : data.m_astrText[2].empty()) {
+    const bool textPicture = data[LogoSlots::TextImage];
+    if (textPicture ? data[LogoSlots::Text].empty() : data[LogoSlots::Image].empty()) {
         return;
     }
     InitLogoLink(data);
     std::string reference;
     if (textPicture) {
         CLogoTextPicture picture;
-        picture.m_strText = data.m_astrText[0];
-        picture.m_strFace = data.m_astrText[1];
-        picture.m_nPointSize = data.m_anValue[1];
-        picture.m_bBold = data.m_abFlag[1];
-        picture.m_aclrFill
-            = { data.m_aclrColor[4], data.m_aclrColor[5], data.m_aclrColor[6], data.m_aclrColor[7] };
+        picture.m_strText = data[LogoSlots::Text];
+        picture.m_strFace = data[LogoSlots::Face];
+        picture.m_nPointSize = data[LogoSlots::FontSize];
+        picture.m_bBold = data[LogoSlots::Bold];
+        picture.m_aclrFill = { data[LogoSlots::ColorLeft], data[LogoSlots::ColorTop],
+            data[LogoSlots::ColorRight], data[LogoSlots::ColorBottom] };
         reference = Settings().ImageBuilders().WriteLogoTextImage(MakeImageContext(), picture);
     } else {
-        reference = CopyUserPicture(data.m_astrText[2]);
+        reference = CopyUserPicture(data[LogoSlots::Image]);
     }
     if (reference.empty()) {
         return; // no picture to show, and no empty src
     }
-    const bool centred = data.m_anValue[0] == 3;
-    const bool linked = data.m_abFlag[3];
+    const bool centred = data[LogoSlots::Align] == 3;
+    const bool linked = data[LogoSlots::Linked];
     if (centred) {
         m_strMarkup += Indent(1) + "<div style=\"text-align:center\">\r\n";
     }
     m_strMarkup += Indent(1);
     if (linked) {
-        m_strMarkup += Href(data.m_astrText[3]) + (data.m_abFlag[4] ? NewWindowAttribute() : "") + ">";
+        m_strMarkup
+            += Href(data[LogoSlots::Link]) + (data[LogoSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
     }
     m_strMarkup += "<img src=\"" + reference + "\" alt=\"\"" + EmptyTagEnd();
     m_strMarkup += linked ? "</a>\r\n" : "\r\n";
@@ -148,8 +154,8 @@ void CElementCodeGenerator::WriteLogoMarkup()
 void CElementCodeGenerator::WriteAdvertMarkup()
 {
     const CElementData& data = Data();
-    const bool textPicture = data.m_abFlag[0];
-    if (textPicture ? data.m_astrText[1].empty() : data.m_astrText[3].empty()) {
+    const bool textPicture = data[AdvertSlots::TextImage];
+    if (textPicture ? data[AdvertSlots::Text].empty() : data[AdvertSlots::Image].empty()) {
         return;
     }
     std::string reference;
@@ -157,37 +163,38 @@ void CElementCodeGenerator::WriteAdvertMarkup()
         CAdvertTextPicture picture;
         picture.m_nWidth = m_pBox->m_nWidth;
         picture.m_nHeight = m_pBox->m_nHeight;
-        picture.m_strText = data.m_astrText[1];
-        picture.m_strFace = data.m_astrText[2];
-        picture.m_nFontSize = data.m_anValue[1];
-        picture.m_bBold = data.m_abFlag[1];
-        picture.m_nAlignment = data.m_anValue[0];
-        picture.m_nSpaceX = data.m_arcRect[0].left;
-        picture.m_nSpaceY = data.m_arcRect[0].top;
-        picture.m_clrText = data.m_aclrColor[0];
-        picture.m_nQuality = data.m_anValue[2];
-        picture.m_nTextDrawing = data.m_anValue[3];
-        picture.m_nEffect = data.m_anValue[4];
-        picture.m_clrEffect = data.m_aclrColor[1];
-        picture.m_nLineSpacing = data.m_anValue[5];
-        picture.m_nColourArrangement = data.m_anValue[6];
-        picture.m_aclrBackground
-            = { data.m_aclrColor[4], data.m_aclrColor[5], data.m_aclrColor[6], data.m_aclrColor[7] };
+        picture.m_strText = data[AdvertSlots::Text];
+        picture.m_strFace = data[AdvertSlots::Face];
+        picture.m_nFontSize = data[AdvertSlots::FontSize];
+        picture.m_bBold = data[AdvertSlots::Bold];
+        picture.m_nAlignment = data[AdvertSlots::TextPosition];
+        picture.m_nSpaceX = data[AdvertSlots::Space].left;
+        picture.m_nSpaceY = data[AdvertSlots::Space].top;
+        picture.m_clrText = data[AdvertSlots::TextColor];
+        picture.m_nQuality = data[AdvertSlots::Quality];
+        picture.m_nTextDrawing = data[AdvertSlots::TextDrawing];
+        picture.m_nEffect = data[AdvertSlots::Effect];
+        picture.m_clrEffect = data[AdvertSlots::EffectColor];
+        picture.m_nLineSpacing = data[AdvertSlots::LineSpace];
+        picture.m_nColourArrangement = data[AdvertSlots::ColorArrangement];
+        picture.m_aclrBackground = { data[AdvertSlots::BackColor1], data[AdvertSlots::BackColor2],
+            data[AdvertSlots::BackColor3], data[AdvertSlots::BackColor4] };
         reference = Settings().ImageBuilders().WriteAdvertTextImage(MakeImageContext(), picture);
     } else {
-        reference = CopyUserPicture(data.m_astrText[3]);
+        reference = CopyUserPicture(data[AdvertSlots::Image]);
     }
     if (reference.empty()) {
         return;
     }
     // A link of blanks only is no link; a real one is written as typed.
-    const bool linked = !IsBlankText(data.m_astrText[0]);
+    const bool linked = !IsBlankText(data[AdvertSlots::Link]);
     m_strMarkup += Indent(1);
     if (linked) {
-        m_strMarkup += Href(data.m_astrText[0]) + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">";
+        m_strMarkup += Href(data[AdvertSlots::Link])
+            + (data[AdvertSlots::NewWindow] ? NewWindowAttribute() : "") + ">";
     }
     m_strMarkup += "<img src=\"" + reference + "\" style=\""
-        + (data.m_abFlag[3] ? "border:0;width:100%;height:100%;" : "border:0;") + "\" alt=\"\""
+        + (data[AdvertSlots::Stretch] ? "border:0;width:100%;height:100%;" : "border:0;") + "\" alt=\"\""
         + EmptyTagEnd() + (linked ? "</a>" : "") + "\r\n";
 }
 
@@ -195,28 +202,30 @@ void CElementCodeGenerator::WriteQuickLinkStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const bool horizontal = data.m_abFlag[0];
-    const RECT& space = data.m_arcRect[0];
-    const std::string hover = HoverEffect(data.m_anValue[5], data.m_aclrColor[2]);
-    if (data.m_anValue[1] == 0) {
+    const bool horizontal = data[QuickLinkSlots::Horizontal];
+    const RECT& space = data[QuickLinkSlots::EachSpace];
+    const std::string hover = HoverEffect(data[QuickLinkSlots::Hover], data[QuickLinkSlots::HoverColor]);
+    if (data[QuickLinkSlots::Style] == 0) {
         const int32_t height = horizontal
             ? SaturateSize(int64_t(m_pBox->m_nHeight) - space.top)
-            : SaturateSize(int64_t(space.top) + data.m_anValue[4] + space.bottom);
+            : SaturateSize(int64_t(space.top) + data[QuickLinkSlots::FontSize] + space.bottom);
         const int32_t bottom = horizontal ? 0 : space.bottom;
         m_strStyle += name + " ul{margin:0; padding:0;}\r\n";
         m_strStyle += name + " li{overflow:inherit; list-style-type:none; margin:0; padding:0"
             + (horizontal ? "; float:left" : "") + "; } \r\n";
         m_strStyle += name + " a{text-decoration:none; display:block; height:" + Px(height)
-            + "; padding:" + FormatCssBoxValues(space.left, space.top, space.right, bottom)
-            + "; color:" + Colour(data.m_aclrColor[1]) + (horizontal ? "; float:left" : "") + ";}\r\n";
-        m_strStyle += name + " a.first{padding-left:" + Px(data.m_anValue[2])
-            + "; padding-top:" + Px(data.m_anValue[3]) + "; } \r\n";
+            + "; padding:" + FormatCssBoxValues(space.left, space.top, space.right, bottom) + "; color:"
+            + Colour(data[QuickLinkSlots::TextColor]) + (horizontal ? "; float:left" : "") + ";}\r\n";
+        m_strStyle += name + " a.first{padding-left:" + Px(data[QuickLinkSlots::FirstTextLeft])
+            + "; padding-top:" + Px(data[QuickLinkSlots::FirstTextTop]) + "; } \r\n";
         m_strStyle += name + " a:hover{" + hover + ";}\r\n";
         return;
     }
-    m_strStyle += name + " .qlk { position:relative; left:" + Px(data.m_anValue[2])
-        + "; top:" + Px(data.m_anValue[3]) + "; font-size:" + Px(data.m_anValue[4]) + ";}\r\n";
-    m_strStyle += name + " .qlk a{text-decoration:none; color:" + Colour(data.m_aclrColor[1]) + ";}\r\n";
+    m_strStyle += name + " .qlk { position:relative; left:" + Px(data[QuickLinkSlots::FirstTextLeft])
+        + "; top:" + Px(data[QuickLinkSlots::FirstTextTop])
+        + "; font-size:" + Px(data[QuickLinkSlots::FontSize]) + ";}\r\n";
+    m_strStyle
+        += name + " .qlk a{text-decoration:none; color:" + Colour(data[QuickLinkSlots::TextColor]) + ";}\r\n";
     m_strStyle += name + " .qlk a:hover{" + hover + ";}\r\n";
 }
 
@@ -224,7 +233,7 @@ void CElementCodeGenerator::WriteQuickLinkMarkup()
 {
     const CElementData& data = Data();
     const std::vector<std::string>& rows = data.m_vecRows;
-    if (data.m_anValue[1] == 0) {
+    if (data[QuickLinkSlots::Style] == 0) {
         m_strMarkup += Indent(1) + "<ul>";
         for (size_t i = 0; i + 1 < rows.size(); i += 2) {
             m_strMarkup += "<li>" + Href(rows[i + 1]) + (i == 0 ? " class=\"first\"" : "") + ">" + rows[i]
@@ -233,14 +242,15 @@ void CElementCodeGenerator::WriteQuickLinkMarkup()
         m_strMarkup += "</ul>\r\n";
         return;
     }
-    const std::string separator = data.m_anValue[1] == 2 ? data.m_astrText[0] : std::string(" |");
+    const std::string separator
+        = data[QuickLinkSlots::Style] == 2 ? data[QuickLinkSlots::Separator] : std::string(" |");
     m_strMarkup += Indent(1) + "<div class=\"qlk\">\r\n" + Indent(2);
     for (size_t i = 0; i + 1 < rows.size(); i += 2) {
         m_strMarkup += "  " + Href(rows[i + 1]) + ">" + rows[i] + "</a>";
         if (i + 2 >= rows.size()) {
             m_strMarkup += "\r\n";
         } else {
-            m_strMarkup += data.m_abFlag[0] ? separator : std::string("<br>");
+            m_strMarkup += data[QuickLinkSlots::Horizontal] ? separator : std::string("<br>");
         }
     }
     m_strMarkup += Indent(1) + "</div>\r\n";
@@ -250,18 +260,22 @@ void CElementCodeGenerator::WriteTagStyle()
 {
     const CElementData& data = Data();
     const std::string name = Selector();
-    const RECT& space = data.m_arcRect[0];
-    m_strStyle += name + " .tagi { position:relative; text-align:"
-        + TextAlignPlacing(data.m_anValue[0], space.left) + "; top:" + Px(space.top) + "; clear:both;}\r\n";
+    const RECT& space = data[TagSlots::Space];
+    m_strStyle += name
+        + " .tagi { position:relative; text-align:" + TextAlignPlacing(data[TagSlots::Align], space.left)
+        + "; top:" + Px(space.top) + "; clear:both;}\r\n";
     // Both selectors are scoped to the box, so that the visited links of the
     // rest of the page keep their own style.
     m_strStyle += name + " .tagi a:link, " + name
-        + " .tagi a:visited { text-decoration:" + (data.m_abFlag[4] ? "underline; " : "none; ")
-        + (data.m_abFlag[0] ? "color:" + Colour(data.m_aclrColor[4]) + ";" : "")
-        + (data.m_abFlag[1] ? "background:" + Colour(data.m_aclrColor[5]) + ";" : "") + "}\r\n";
-    m_strStyle += name + " .tagi a:hover { text-decoration:" + (data.m_abFlag[5] ? "underline;" : "none;")
-        + (data.m_abFlag[2] ? "color:" + Colour(data.m_aclrColor[6]) + ";" : "")
-        + (data.m_abFlag[3] ? "background:" + Colour(data.m_aclrColor[7]) + ";" : "") + "}\r\n";
+        + " .tagi a:visited { text-decoration:" + (data[TagSlots::Underline] ? "underline; " : "none; ")
+        + (data[TagSlots::LinkColorSet] ? "color:" + Colour(data[TagSlots::LinkColor]) + ";" : "")
+        + (data[TagSlots::LinkBackSet] ? "background:" + Colour(data[TagSlots::LinkBackColor]) + ";" : "")
+        + "}\r\n";
+    m_strStyle += name
+        + " .tagi a:hover { text-decoration:" + (data[TagSlots::HoverUnderline] ? "underline;" : "none;")
+        + (data[TagSlots::HoverColorSet] ? "color:" + Colour(data[TagSlots::HoverColor]) + ";" : "")
+        + (data[TagSlots::HoverBackSet] ? "background:" + Colour(data[TagSlots::HoverBackColor]) + ";" : "")
+        + "}\r\n";
 }
 
 void CElementCodeGenerator::WriteTagMarkup()
@@ -269,7 +283,7 @@ void CElementCodeGenerator::WriteTagMarkup()
     const CElementData& data = Data();
     const std::vector<std::string>& rows = data.m_vecRows;
     std::string separator;
-    for (const char c : data.m_astrText[0]) {
+    for (const char c : data[TagSlots::Separator]) {
         separator += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
     }
     m_strMarkup += Indent(1) + "<div class=\"tagi\">\r\n" + Indent(2);
@@ -283,7 +297,7 @@ void CElementCodeGenerator::WriteTagMarkup()
         }
         if (k + 2 >= rows.size()) {
             m_strMarkup += "\r\n";
-        } else if (data.m_abFlag[0] && !EqualsIgnoringCase(text, "<BR>")
+        } else if (data[TagSlots::LinkColorSet] && !EqualsIgnoringCase(text, "<BR>")
             && !EqualsIgnoringCase(rows[k + 2], "<BR>")) {
             m_strMarkup += separator;
         }
@@ -294,41 +308,44 @@ void CElementCodeGenerator::WriteTagMarkup()
 void CElementCodeGenerator::WriteCommentLineStyle()
 {
     const CElementData& data = Data();
-    if (data.m_astrText[0].empty()) {
+    if (data[CommentLineSlots::Text].empty()) {
         return;
     }
     const std::string name = Selector();
-    const RECT& space = data.m_arcRect[0];
-    const int32_t type = data.m_anValue[3];
+    const RECT& space = data[CommentLineSlots::Space];
+    const int32_t type = data[CommentLineSlots::Type];
     m_strStyle += name + " .comment { position:relative; text-align:"
-        + TextAlignPlacing(data.m_anValue[0], space.left) + "; top:" + Px(space.top) + ";}\r\n";
-    if (data.m_abFlag[0] || type > 0) {
-        m_strStyle += name + (data.m_abFlag[1] ? " a{text-decoration:underline;" : " a{text-decoration:none;")
+        + TextAlignPlacing(data[CommentLineSlots::Align], space.left) + "; top:" + Px(space.top) + ";}\r\n";
+    if (data[CommentLineSlots::OldWholeLink] || type > 0) {
+        m_strStyle += name
+            + (data[CommentLineSlots::Underline] ? " a{text-decoration:underline;"
+                                                 : " a{text-decoration:none;")
             + (type == 2 ? " margin:0; padding:0; height:" : " margin:0; padding:0; display:block; height:")
             + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - space.top))
-            + "; color:" + Colour(data.m_aclrColor[4]) + ";}\r\n";
-        m_strStyle += name + " a:hover{" + HoverEffect(data.m_anValue[2], data.m_aclrColor[5]) + ";}\r\n";
+            + "; color:" + Colour(data[CommentLineSlots::LinkColor]) + ";}\r\n";
+        m_strStyle += name + " a:hover{"
+            + HoverEffect(data[CommentLineSlots::Hover], data[CommentLineSlots::HoverColor]) + ";}\r\n";
     }
 }
 
 void CElementCodeGenerator::WriteCommentLineMarkup()
 {
     const CElementData& data = Data();
-    if (data.m_astrText[0].empty()) {
+    if (data[CommentLineSlots::Text].empty()) {
         return;
     }
-    const int32_t type = data.m_anValue[3];
+    const int32_t type = data[CommentLineSlots::Type];
     // In "Link in the Text" the text is the user's own markup.
-    std::string text = data.m_astrText[0];
+    std::string text = data[CommentLineSlots::Text];
     if (type != 2) {
         EscapeHtmlSpecialChars(text);
     }
     m_strMarkup += Indent(1) + "<div class=\"comment\">\r\n" + Indent(2);
-    if (data.m_abFlag[0] || type == 1) {
-        const int32_t kind = data.m_anValue[4];
+    if (data[CommentLineSlots::OldWholeLink] || type == 1) {
+        const int32_t kind = data[CommentLineSlots::LinkKind];
         const char* scheme = kind == 1 ? "mailto:" : kind == 2 ? "http://" : "";
-        m_strMarkup += "  " + Href(scheme + data.m_astrText[1])
-            + (data.m_abFlag[2] ? NewWindowAttribute() : "") + ">" + text + "</a>";
+        m_strMarkup += "  " + Href(scheme + data[CommentLineSlots::Link])
+            + (data[CommentLineSlots::NewWindow] ? NewWindowAttribute() : "") + ">" + text + "</a>";
     } else {
         m_strMarkup += text;
     }

@@ -7,6 +7,7 @@
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/files/program_folders.h"
 #include "model/text/css_text.h"
 #include "model/text/html_escape.h"
@@ -112,188 +113,267 @@ std::string CElementCodeGenerator::MakeArrowImageTag(COLORREF colour)
     return reference.empty() ? std::string() : "<img src=\"" + reference + "\" alt=\"\"" + EmptyTagEnd();
 }
 
+namespace {
+
+// The width of the frame on each side: border, inner border and outer border.
+struct CFrameWidths
+{
+    int64_t m_nLeft;
+    int64_t m_nTop;
+    int64_t m_nRight;
+};
+
+CFrameWidths FrameWidths(const CBorderStyle& border)
+{
+    return { int64_t(border.m_rcWidth.left) + border.m_rcInnerWidth.left + border.m_rcOuterWidth.left,
+        int64_t(border.m_rcWidth.top) + border.m_rcInnerWidth.top + border.m_rcOuterWidth.top,
+        int64_t(border.m_rcWidth.right) + border.m_rcInnerWidth.right + border.m_rcOuterWidth.right };
+}
+
+// The title styles whose bars have a background of their own.
+bool TitleHasBackground(int32_t title)
+{
+    return title == 3 || title == 6 || title == 7 || title == 8;
+}
+
+// The underline's width as written: 1 becomes 2.
+int32_t UnderlineWidth(const CElementData& data)
+{
+    const int32_t width = data[SmallBoxSlots::LinkLook].bottom;
+    return width == 1 ? 2 : width;
+}
+
+// Alignment, weight, size, the given background and font of the title bar
+// and the lower bar.
+std::string BarLook(const CElementData& data, const std::string& background)
+{
+    std::string look = MakeCssTextAlign(data[SmallBoxSlots::TitleAlign])
+        + MakeCssFontWeight(data[SmallBoxSlots::TitleWeight])
+        + MakeCssFontSize(data[SmallBoxSlots::TitleSize], data[SmallBoxSlots::TitleSizeUnit]) + background;
+    if (!data[SmallBoxSlots::Font].empty()) {
+        look += " font-family:" + data[SmallBoxSlots::Font] + ";";
+    }
+    return look;
+}
+
+// The title bar; the inner shade title lies inside the frame.
+std::string TitleBarRule(const std::string& name, const CLayoutBox& box, const std::string& barLook)
+{
+    const CElementData& data = box.m_element;
+    std::string bar = name + " .ttl { position:relative; ";
+    if (data[SmallBoxSlots::TitleStyle] == 7) {
+        const CFrameWidths frame = FrameWidths(box.m_border);
+        if (frame.m_nLeft > 0) {
+            bar += "left:" + Px(frame.m_nLeft) + "; ";
+        }
+        if (frame.m_nTop > 0) {
+            bar += "top:" + Px(frame.m_nTop) + "; ";
+        }
+        if (frame.m_nLeft + frame.m_nRight > 0) {
+            bar += "width:" + Px(box.m_nWidth - frame.m_nRight - frame.m_nLeft) + "; ";
+        }
+    }
+    return bar + "height:" + Px(data[SmallBoxSlots::TitleHeight]) + ";" + barLook + "}\r\n";
+}
+
+// The title text's place in the bar, and its colour.
+std::string TitleTextRules(const std::string& name, const CElementData& data)
+{
+    const int32_t align = data[SmallBoxSlots::TitleAlign];
+    const RECT& spaces = data[SmallBoxSlots::TitleSpaces];
+    std::string rules;
+    if (align == 3) {
+        rules = name + " .ttl p{list-style-type:none; margin:0; padding:0; padding-top:" + Px(spaces.top);
+    } else {
+        rules = name + " .ttl p{position:relative; margin:0; padding:0";
+        if (align == 0 || align == 1) {
+            rules += "; left:" + Px(spaces.left);
+        } else if (align == 2) {
+            rules += "; right:" + Px(spaces.left);
+        }
+        rules += "; top:" + Px(spaces.top);
+    }
+    rules += ";}\r\n";
+    return rules + name + " .ttl a{text-decoration:none; color:" + Colour(data[SmallBoxSlots::TitleColor])
+        + ";}\r\n";
+}
+
+// The title link at its side of the bar; nothing without one.
+std::string TitleLinkRules(const std::string& name, const CElementData& data)
+{
+    const int32_t link = data[SmallBoxSlots::TitleLink];
+    if (link == 0) {
+        return {};
+    }
+    const RECT& spaces = data[SmallBoxSlots::TitleSpaces];
+    return name + " .lnk {position:absolute; " + (link >= 5 ? "left:" : "right:") + Px(spaces.right)
+        + "; top:" + Px(spaces.bottom) + ";" + MakeCssFontWeight(data[SmallBoxSlots::LinkLook].right)
+        + MakeCssFontSize(data[SmallBoxSlots::LinkSize], data[SmallBoxSlots::LinkLook].top) + "}\r\n" + name
+        + " .lnk a{text-decoration:none; color:" + Colour(data[SmallBoxSlots::LinkColor]) + ";}\r\n" + name
+        + " .lnk img{vertical-align:middle; border:0;}\r\n";
+}
+
+// The underline strip across the frame; nothing without one.
+std::string UnderlineRule(const std::string& name, const CLayoutBox& box)
+{
+    const CElementData& data = box.m_element;
+    if (data[SmallBoxSlots::LinkLook].bottom <= 0) {
+        return {};
+    }
+    const CFrameWidths frame = FrameWidths(box.m_border);
+    std::string strip = name + " .udl {position:relative; height:" + Px(UnderlineWidth(data))
+        + "; font-size:0; background:" + Colour(data[SmallBoxSlots::UnderlineColor])
+        + "; width:" + Px(box.m_nWidth - frame.m_nRight - frame.m_nLeft);
+    const int32_t align = data[SmallBoxSlots::TitleAlign];
+    if (align == 0 || align == 1) {
+        strip += "; left:" + Px(frame.m_nLeft);
+    } else if (align == 2) {
+        strip += "; right:" + Px(frame.m_nLeft);
+    }
+    return strip + ";}\r\n";
+}
+
+// The title part: its bar, text, link, underline and the lower bar.
+std::string TitleRules(const std::string& name, const CLayoutBox& box, const std::string& barLook)
+{
+    const CElementData& data = box.m_element;
+    const int32_t title = data[SmallBoxSlots::TitleStyle];
+    if (title == 0) {
+        return {};
+    }
+    std::string rules = TitleBarRule(name, box, barLook) + TitleTextRules(name, data)
+        + TitleLinkRules(name, data) + UnderlineRule(name, box);
+    if (title == 8) {
+        rules += name + " .uder { position:relative; height:" + Px(data[SmallBoxSlots::TitleHeight]) + ";"
+            + barLook + "}\r\n";
+    }
+    return rules;
+}
+
+// The text part as a whole: its colour, the height a fixed box leaves it,
+// font, padding, and its links.
+std::string BodyRules(const std::string& name, const CLayoutBox& box)
+{
+    const CElementData& data = box.m_element;
+    const RECT& padding = data[SmallBoxSlots::TextSpace];
+    std::string rule = name + " .bod { position:relative; color:" + Colour(data[SmallBoxSlots::PartColor])
+        + "; background:transparent";
+    if (!box.m_bFlexibleHeight) {
+        rule += "; height:"
+            + Px(int64_t(box.m_nHeight) - padding.top - padding.bottom
+                - int64_t(data[SmallBoxSlots::TitleHeight]) * (data[SmallBoxSlots::TitleStyle] == 8 ? 2 : 1)
+                - UnderlineWidth(data));
+    }
+    rule += data[SmallBoxSlots::Font].empty() ? std::string(";")
+                                              : "; font-family:" + data[SmallBoxSlots::Font] + ";";
+    rule += MakeCssFontWeight(data[SmallBoxSlots::PartLook].right)
+        + MakeCssFontSize(data[SmallBoxSlots::PartSize], data[SmallBoxSlots::PartLook].top) + " margin:0;"
+        + MakeCssPaddingFromRect(padding) + "}\r\n";
+    return rule + name
+        + (data[SmallBoxSlots::TextType] == 1 ? " .bod a {text-decoration:underline; "
+                                              : " .bod a {text-decoration:none; ")
+        + "color:" + Colour(data[SmallBoxSlots::PartColor]) + ";}\r\n";
+}
+
+// Size, weight and colour of the text paragraphs.
+std::string ParagraphLook(const CElementData& data)
+{
+    return MakeCssFontSize(data[SmallBoxSlots::TextSize], data[SmallBoxSlots::TextSizeUnit])
+        + MakeCssFontWeight(data[SmallBoxSlots::TextWeight]) + MakeCssColor(data[SmallBoxSlots::TextColor]);
+}
+
+// The paragraphs of the simple lines, the list symbol, and the pictures of
+// the first three types.
+std::string TextRules(const std::string& name, const CElementData& data)
+{
+    const int32_t type = data[SmallBoxSlots::TextType];
+    std::string rules;
+    if (type == 0 || type == 1) {
+        rules += name + " .bod p {" + ParagraphLook(data) + "margin:0; padding:0}\r\n";
+    }
+    const RECT& symbol = data[SmallBoxSlots::ListSymbol];
+    if (data[SmallBoxSlots::HasContents] && (type == 2 || type == 8 || type == 10)) {
+        rules += name + " .bod .sym {position:relative; border:0; margin:0;"
+            + MakeCssPadding(type == 10 ? symbol.right : 0, symbol.bottom, type == 10 ? 0 : symbol.right, 0)
+            + " vertical-align:text-top;}\r\n";
+    }
+    if (type >= 0 && type <= 2) {
+        rules += name + " .bod img { vertical-align:middle; border:0;}\r\n";
+    }
+    return rules;
+}
+
+// The picture, heading and text of the image types (6 to 11).
+std::string PictureRules(const std::string& name, const CElementData& data)
+{
+    const RECT& space = data[SmallBoxSlots::PartSpaces];
+    switch (data[SmallBoxSlots::TextType]) {
+    case 6:
+        return name + " .bod img {float:left; border:0; padding-right:5px;}\r\n" + name
+            + " .bod p {float:left; font-size:100%; margin:0; " + MakeCssPaddingFromRect(space) + "}\r\n";
+    case 7:
+        return name + " .bod img {float:left; border:0; padding-right:" + Px(int64_t(space.left) + 5)
+            + ";}\r\n" + name + " .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%; "
+            + MakeCssPadding(0, space.top, space.right, 0) + "}\r\n" + name + " .bod p {float:none;"
+            + ParagraphLook(data) + "margin:0; " + MakeCssPadding(0, 0, space.right, space.bottom) + "}\r\n";
+    case 8:
+        return name + " .bod img {float:left; border:0; padding-right:" + Px(int64_t(space.left) + 5)
+            + ";}\r\n" + name + " .bod p {margin:0; font-size:130%; " + MakeCssPaddingFromRect(space)
+            + "}\r\n" + name + " .bod p img {vertical-align:middle; border:0; padding:5px 5px 0 0;}\r\n";
+    case 9: {
+        std::string rules = name + " .bod img { border:0;}\r\n";
+        if (!data.m_vecRows.empty() && !data.m_vecRows[0].empty()) {
+            rules += name + " .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%; "
+                + MakeCssPaddingFromRect(space) + "}\r\n";
+        }
+        return rules + name + " .bod p { font-size:100%; margin:0; " + MakeCssPaddingFromRect(space)
+            + "}\r\n";
+    }
+    case 10:
+        return name + " .bod img { float:right; border:0; padding-right:10px;}\r\n" + name
+            + " .bod p { float:right; font-size:130%; margin:0; " + MakeCssPaddingFromRect(space) + "}\r\n"
+            + name + " .bod p img { float:none; vertical-align:middle; border:0; padding:3px 0 0 0;}\r\n";
+    case 11:
+        return name + " .bod img {float:right; border:0; padding-left:" + Px(int64_t(space.right) + 5)
+            + ";}\r\n" + name
+            + " .bod h6 {float:none; text-align:right; margin:0; font-weight:bold; font-size:110%; "
+            + MakeCssPadding(0, space.top, space.left, 0) + "}\r\n" + name
+            + " .bod p {float:none; text-align:right;" + ParagraphLook(data) + "margin:0; "
+            + MakeCssPadding(0, 0, space.left, space.bottom) + "}\r\n";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 void CElementCodeGenerator::WriteBoxStyle()
 {
     m_pBox->InitBoxFirstUseDefaults();
     const CElementData& data = Data();
     const std::string name = Selector();
-    const int32_t title = data.m_anValue[1];
-    const int32_t titleAlign = data.m_anValue[2];
-    const int32_t link = data.m_anValue[3];
-    const int32_t body = data.m_anValue[4];
-    const int32_t titleHeight = data.m_anValue[5];
-    const std::string& family = data.m_astrText[0];
-    const RECT& text = data.m_arcRect[0];
-    const RECT& bodyPadding = data.m_arcRect[1];
-    const RECT& space = data.m_arcRect[4];
-    const int32_t underline = data.m_arcRect[2].bottom == 1 ? 2 : data.m_arcRect[2].bottom;
-    const CBorderStyle& border = m_pBox->m_border;
-    const int64_t frameLeft
-        = int64_t(border.m_rcWidth.left) + border.m_rcInnerWidth.left + border.m_rcOuterWidth.left;
-    const int64_t frameTop
-        = int64_t(border.m_rcWidth.top) + border.m_rcInnerWidth.top + border.m_rcOuterWidth.top;
-    const int64_t frameRight
-        = int64_t(border.m_rcWidth.right) + border.m_rcInnerWidth.right + border.m_rcOuterWidth.right;
-    const int64_t width = m_pBox->m_nWidth;
-
-    // Alignment, weight, size, background and font of the title bar and the
-    // lower bar.
-    std::string barLook = MakeCssTextAlign(titleAlign) + MakeCssFontWeight(data.m_anValue[8])
-        + MakeCssFontSize(data.m_afValue[0], data.m_anValue[7]);
-    if (title != 3 && title != 6 && title != 7 && title != 8) {
-        barLook += " background:transparent;";
-    } else if (data.m_anValue[15] == 0) {
-        barLook += " background:" + Colour(data.m_aclrColor[5]) + ";";
-    } else {
-        barLook += WriteGradientBackground(m_pBox->m_nWidth, titleHeight,
-            SaturateSize(int64_t(data.m_anValue[15]) - 1), data.m_aclrColor[5], data.m_aclrColor[9]);
+    std::string background = " background:transparent;";
+    if (TitleHasBackground(data[SmallBoxSlots::TitleStyle])) {
+        background = data[SmallBoxSlots::TitleBackShape] == 0
+            ? " background:" + Colour(data[SmallBoxSlots::TitleBack1]) + ";"
+            : WriteGradientBackground(m_pBox->m_nWidth, data[SmallBoxSlots::TitleHeight],
+                SaturateSize(int64_t(data[SmallBoxSlots::TitleBackShape]) - 1),
+                data[SmallBoxSlots::TitleBack1], data[SmallBoxSlots::TitleBack2]);
     }
-    if (!family.empty()) {
-        barLook += " font-family:" + family + ";";
-    }
-
-    if (title != 0) {
-        std::string bar = name + " .ttl { position:relative; ";
-        if (title == 7) {
-            if (frameLeft > 0) {
-                bar += "left:" + Px(frameLeft) + "; ";
-            }
-            if (frameTop > 0) {
-                bar += "top:" + Px(frameTop) + "; ";
-            }
-            if (frameLeft + frameRight > 0) {
-                bar += "width:" + Px(width - frameRight - frameLeft) + "; ";
-            }
-        }
-        m_strStyle += bar + "height:" + Px(titleHeight) + ";" + barLook + "}\r\n";
-
-        if (titleAlign == 3) {
-            m_strStyle
-                += name + " .ttl p{list-style-type:none; margin:0; padding:0; padding-top:" + Px(text.top);
-        } else {
-            m_strStyle += name + " .ttl p{position:relative; margin:0; padding:0";
-            if (titleAlign == 0 || titleAlign == 1) {
-                m_strStyle += "; left:" + Px(text.left);
-            } else if (titleAlign == 2) {
-                m_strStyle += "; right:" + Px(text.left);
-            }
-            m_strStyle += "; top:" + Px(text.top);
-        }
-        m_strStyle += ";}\r\n";
-        m_strStyle += name + " .ttl a{text-decoration:none; color:" + Colour(data.m_aclrColor[4]) + ";}\r\n";
-
-        if (link != 0) {
-            m_strStyle += name + " .lnk {position:absolute; " + (link >= 5 ? "left:" : "right:")
-                + Px(text.right) + "; top:" + Px(text.bottom) + ";"
-                + MakeCssFontWeight(data.m_arcRect[2].right)
-                + MakeCssFontSize(data.m_afValue[1], data.m_arcRect[2].top) + "}\r\n";
-            m_strStyle
-                += name + " .lnk a{text-decoration:none; color:" + Colour(data.m_aclrColor[2]) + ";}\r\n";
-            m_strStyle += name + " .lnk img{vertical-align:middle; border:0;}\r\n";
-        }
-        if (data.m_arcRect[2].bottom > 0) {
-            std::string strip = name + " .udl {position:relative; height:" + Px(underline)
-                + "; font-size:0; background:" + Colour(data.m_aclrColor[10])
-                + "; width:" + Px(width - frameRight - frameLeft);
-            if (titleAlign == 0 || titleAlign == 1) {
-                strip += "; left:" + Px(frameLeft);
-            } else if (titleAlign == 2) {
-                strip += "; right:" + Px(frameLeft);
-            }
-            m_strStyle += strip + ";}\r\n";
-        }
-        if (title == 8) {
-            m_strStyle
-                += name + " .uder { position:relative; height:" + Px(titleHeight) + ";" + barLook + "}\r\n";
-        }
-    }
-
-    std::string bodyRule = name + " .bod { position:relative; color:" + Colour(data.m_aclrColor[6])
-        + "; background:transparent";
-    if (!m_pBox->m_bFlexibleHeight) {
-        bodyRule += "; height:"
-            + Px(int64_t(m_pBox->m_nHeight) - bodyPadding.top - bodyPadding.bottom
-                - int64_t(titleHeight) * (title == 8 ? 2 : 1) - underline);
-    }
-    bodyRule += family.empty() ? std::string(";") : "; font-family:" + family + ";";
-    m_strStyle += bodyRule + MakeCssFontWeight(data.m_arcRect[3].right)
-        + MakeCssFontSize(data.m_afValue[2], data.m_arcRect[3].top) + " margin:0;"
-        + MakeCssPaddingFromRect(bodyPadding) + "}\r\n";
-    m_strStyle += name
-        + (body == 1 ? " .bod a {text-decoration:underline; " : " .bod a {text-decoration:none; ")
-        + "color:" + Colour(data.m_aclrColor[6]) + ";}\r\n";
-
-    const std::string paragraph = MakeCssFontSize(data.m_afValue[3], data.m_anValue[9])
-        + MakeCssFontWeight(data.m_anValue[10]) + MakeCssColor(data.m_aclrColor[8]);
-    if (body == 0 || body == 1) {
-        m_strStyle += name + " .bod p {" + paragraph + "margin:0; padding:0}\r\n";
-    }
-    const RECT& symbol = data.m_arcRect[5];
-    if (data.m_abFlag[0] && (body == 2 || body == 8 || body == 10)) {
-        m_strStyle += name + " .bod .sym {position:relative; border:0; margin:0;"
-            + MakeCssPadding(body == 10 ? symbol.right : 0, symbol.bottom, body == 10 ? 0 : symbol.right, 0)
-            + " vertical-align:text-top;}\r\n";
-    }
-    if (body >= 0 && body <= 2) {
-        m_strStyle += name + " .bod img { vertical-align:middle; border:0;}\r\n";
-    }
-    switch (body) {
-    case 6:
-        m_strStyle += name + " .bod img {float:left; border:0; padding-right:5px;}\r\n";
-        m_strStyle += name + " .bod p {float:left; font-size:100%; margin:0; " + MakeCssPaddingFromRect(space)
-            + "}\r\n";
-        break;
-    case 7:
-        m_strStyle += name + " .bod img {float:left; border:0; padding-right:" + Px(int64_t(space.left) + 5)
-            + ";}\r\n";
-        m_strStyle += name + " .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%; "
-            + MakeCssPadding(0, space.top, space.right, 0) + "}\r\n";
-        m_strStyle += name + " .bod p {float:none;" + paragraph + "margin:0; "
-            + MakeCssPadding(0, 0, space.right, space.bottom) + "}\r\n";
-        break;
-    case 8:
-        m_strStyle += name + " .bod img {float:left; border:0; padding-right:" + Px(int64_t(space.left) + 5)
-            + ";}\r\n";
-        m_strStyle += name + " .bod p {margin:0; font-size:130%; " + MakeCssPaddingFromRect(space) + "}\r\n";
-        m_strStyle += name + " .bod p img {vertical-align:middle; border:0; padding:5px 5px 0 0;}\r\n";
-        break;
-    case 9:
-        m_strStyle += name + " .bod img { border:0;}\r\n";
-        if (!data.m_vecRows.empty() && !data.m_vecRows[0].empty()) {
-            m_strStyle += name + " .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%; "
-                + MakeCssPaddingFromRect(space) + "}\r\n";
-        }
-        m_strStyle += name + " .bod p { font-size:100%; margin:0; " + MakeCssPaddingFromRect(space) + "}\r\n";
-        break;
-    case 10:
-        m_strStyle += name + " .bod img { float:right; border:0; padding-right:10px;}\r\n";
-        m_strStyle += name + " .bod p { float:right; font-size:130%; margin:0; "
-            + MakeCssPaddingFromRect(space) + "}\r\n";
-        m_strStyle
-            += name + " .bod p img { float:none; vertical-align:middle; border:0; padding:3px 0 0 0;}\r\n";
-        break;
-    case 11:
-        m_strStyle += name + " .bod img {float:right; border:0; padding-left:" + Px(int64_t(space.right) + 5)
-            + ";}\r\n";
-        m_strStyle += name
-            + " .bod h6 {float:none; text-align:right; margin:0; font-weight:bold; font-size:110%; "
-            + MakeCssPadding(0, space.top, space.left, 0) + "}\r\n";
-        m_strStyle += name + " .bod p {float:none; text-align:right;" + paragraph + "margin:0; "
-            + MakeCssPadding(0, 0, space.left, space.bottom) + "}\r\n";
-        break;
-    default:
-        break;
-    }
+    m_strStyle += TitleRules(name, *m_pBox, BarLook(data, background));
+    m_strStyle += BodyRules(name, *m_pBox);
+    m_strStyle += TextRules(name, data);
+    m_strStyle += PictureRules(name, data);
 }
 
 void CElementCodeGenerator::WriteBoxMarkup()
 {
-    const int32_t title = Data().m_anValue[1];
+    const int32_t title = Data()[SmallBoxSlots::TitleStyle];
     const bool below = title == 5 || title == 6;
     if (!below) {
         WriteBoxTitle();
     }
-    if (Data().m_abFlag[0]) {
+    if (Data()[SmallBoxSlots::HasContents]) {
         WriteBoxBody();
     } else {
         WriteBoxSampleBody();
@@ -308,36 +388,38 @@ void CElementCodeGenerator::WriteBoxMarkup()
 void CElementCodeGenerator::WriteBoxTitle()
 {
     const CElementData& data = Data();
-    const int32_t title = data.m_anValue[1];
+    const int32_t title = data[SmallBoxSlots::TitleStyle];
     if (title == 0) {
         return;
     }
-    const bool contents = data.m_abFlag[0];
-    const bool underline = data.m_arcRect[2].bottom > 0;
+    const bool contents = data[SmallBoxSlots::HasContents];
+    const bool underline = data[SmallBoxSlots::LinkLook].bottom > 0;
     const bool below = title == 5 || title == 6;
     m_strMarkup += Indent(1);
     if (below && underline) {
         m_strMarkup += "<div class=\"udl\"></div>\r\n" + Indent(1);
     }
     m_strMarkup += "<div class=\"ttl\"><p><a href=\"#\">"
-        + (contents ? data.m_astrText[1] : std::string("Title")) + "</a></p>\r\n";
-    const int32_t link = data.m_anValue[3];
+        + (contents ? data[SmallBoxSlots::Title] : std::string("Title")) + "</a></p>\r\n";
+    const int32_t link = data[SmallBoxSlots::TitleLink];
     if (link != 0) {
-        const COLORREF colour = data.m_aclrColor[2];
+        const COLORREF colour = data[SmallBoxSlots::LinkColor];
         m_strMarkup += Indent(1) + "<div class=\"lnk\">"
-            + (contents ? "<a href=\"" + EscapeHtmlAttribute(data.m_astrText[3]) + "\">"
+            + (contents ? "<a href=\"" + EscapeHtmlAttribute(data[SmallBoxSlots::LinkTarget]) + "\">"
                         : std::string("<a href=\"#\">"));
         if (link == 2 || link == 6) {
             const std::string arrow = MakeArrowImageTag(colour);
             m_strMarkup += arrow.empty() ? std::string() : arrow + "&nbsp;";
         } else if (link == 3 || link == 7) {
-            m_strMarkup
-                += MakeSymbolImageTag(data.m_anValue[13], colour, data.m_anValue[14], true) + "&nbsp;";
+            m_strMarkup += MakeSymbolImageTag(data[SmallBoxSlots::LinkSymbol], colour,
+                               data[SmallBoxSlots::LinkSymbolSize], true)
+                + "&nbsp;";
         }
-        m_strMarkup += contents ? data.m_astrText[2] : std::string("more");
+        m_strMarkup += contents ? data[SmallBoxSlots::LinkText] : std::string("more");
         if (link == 4 || link == 8) {
-            m_strMarkup
-                += "&nbsp;" + MakeSymbolImageTag(data.m_anValue[13], colour, data.m_anValue[14], true);
+            m_strMarkup += "&nbsp;"
+                + MakeSymbolImageTag(
+                    data[SmallBoxSlots::LinkSymbol], colour, data[SmallBoxSlots::LinkSymbolSize], true);
         }
         m_strMarkup += "</a></div>\r\n";
     }
@@ -351,15 +433,15 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
 {
     const CElementData& data = Data();
     std::string source;
-    if (data.m_anValue[11] == 1) {
+    if (data[SmallBoxSlots::ImageSource] == 1) {
         int32_t width = 0;
         int32_t height = 0;
-        const std::string reference = CopyStockBodyPicture(data.m_anValue[12], width, height);
+        const std::string reference = CopyStockBodyPicture(data[SmallBoxSlots::StockPicture], width, height);
         if (!reference.empty()) {
             source = reference + "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
         }
     } else {
-        source = CopyUserPicture(data.m_astrText[4]);
+        source = CopyUserPicture(data[SmallBoxSlots::ImageFile]);
     }
     if (source.empty()) {
         return {}; // no picture, and no empty src
@@ -369,20 +451,21 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
 
 void CElementCodeGenerator::WriteBoxBody()
 {
-    if (Data().m_anValue[11] == 0) {
+    if (Data()[SmallBoxSlots::ImageSource] == 0) {
         m_pBox->InitBoxContentsDefaults();
     }
     const CElementData& data = Data();
     const std::vector<std::string>& rows = data.m_vecRows;
-    const int32_t body = data.m_anValue[4];
+    const int32_t body = data[SmallBoxSlots::TextType];
     const std::string altEnd = m_bXhtml ? "\" alt=\"\" />" : "\" alt=\"\">";
     auto linkLine = [](const std::string& text, const std::string& link) {
         return "<a href=\"" + EscapeHtmlAttribute(link) + "\">" + text + "</a><br>\r\n";
     };
     // The body symbol before or after a line, as a classed img tag.
     auto symbolTag = [&]() {
-        const RECT& symbol = data.m_arcRect[5];
-        const std::string tag = MakeSymbolImageTag(symbol.left, data.m_aclrColor[11], symbol.top, false);
+        const RECT& symbol = data[SmallBoxSlots::ListSymbol];
+        const std::string tag
+            = MakeSymbolImageTag(symbol.left, data[SmallBoxSlots::SymbolColor], symbol.top, false);
         return tag.empty() ? tag : tag + "\" class=\"sym" + altEnd;
     };
     auto pictureAndParagraph = [&](bool heading) {
@@ -409,9 +492,9 @@ void CElementCodeGenerator::WriteBoxBody()
     case 3: {
         std::string prefix;
         if (body == 3) {
-            const std::string bullet = MakeBulletImageTag(1, data.m_aclrColor[6]);
+            const std::string bullet = MakeBulletImageTag(1, data[SmallBoxSlots::PartColor]);
             prefix = bullet.empty() ? bullet : bullet + "&nbsp;";
-        } else if (data.m_arcRect[5].top > 0) {
+        } else if (data[SmallBoxSlots::ListSymbol].top > 0) {
             prefix = symbolTag();
         }
         for (size_t i = 2; i + 1 < rows.size(); i += 2) {
@@ -454,7 +537,7 @@ void CElementCodeGenerator::WriteBoxBody()
         break;
     case 8:
     case 10: {
-        const std::string symbol = data.m_arcRect[5].top > 0 ? symbolTag() : std::string();
+        const std::string symbol = data[SmallBoxSlots::ListSymbol].top > 0 ? symbolTag() : std::string();
         pictureAndParagraph(false);
         for (size_t i = 2; i + 1 < rows.size(); i += 2) {
             const std::string& text = rows[i];
@@ -481,8 +564,8 @@ void CElementCodeGenerator::WriteBoxBody()
 void CElementCodeGenerator::WriteBoxSampleBody()
 {
     const CElementData& data = Data();
-    const int32_t body = data.m_anValue[4];
-    const COLORREF colour = data.m_aclrColor[6];
+    const int32_t body = data[SmallBoxSlots::TextType];
+    const COLORREF colour = data[SmallBoxSlots::PartColor];
     const std::string line = Indent(2);
     const std::string closing = m_bXhtml ? "alt=\"\" />" : "alt=\"\">";
     // A stock picture with its size, its src and the attributes up to alt.

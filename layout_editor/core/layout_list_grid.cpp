@@ -2,6 +2,8 @@
 
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/formats/layout_template_library.h"
 
 #include <algorithm>
@@ -38,12 +40,12 @@ COLORREF TemplateMainColour(const CLayoutBox& root)
     const int32_t type = box->m_nType;
     const CElementData& element = box->m_element;
     if (type >= int32_t(ElementType::SmallBold) && type <= int32_t(ElementType::SmallImageComment)
-        && element.m_anValue[1] != 0) {
-        return element.m_aclrColor[5];
+        && element[SmallBoxSlots::TitleStyle] != 0) {
+        return element[SmallBoxSlots::TitleBack1];
     }
     if (type == int32_t(ElementType::Advert)) {
-        return Average(Average(element.m_aclrColor[6], element.m_aclrColor[7]),
-            Average(element.m_aclrColor[4], element.m_aclrColor[5]));
+        return Average(Average(element[AdvertSlots::BackColor3], element[AdvertSlots::BackColor4]),
+            Average(element[AdvertSlots::BackColor1], element[AdvertSlots::BackColor2]));
     }
     const CBackgroundStyle& back = box->m_background;
     switch (back.m_nKind) {

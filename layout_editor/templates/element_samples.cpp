@@ -6,6 +6,28 @@
 #include "element_pages/core/menu_rows.h"
 #include "model/box/element_defaults.h"
 #include "model/box/element_kinds.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/image_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/position_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/text/colour_shades.h"
 #include "model/text/colour_text.h"
 
@@ -67,15 +89,18 @@ void FillLogo(CLayoutBox& box, const CTemplateStyle& style)
 {
     HeaderBackground(box, style);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true; // "Text Image"
-    data.m_astrText[0] = "Your Site";
-    data.m_astrText[1] = style.m_pszLogoFace;
-    data.m_anValue[1] = 22;
-    data.m_abFlag[1] = true;
-    std::fill(data.m_aclrColor.begin() + 4, data.m_aclrColor.begin() + 8, style.m_clrLogo);
-    data.m_anValue[0] = 1; // "Left"
-    data.m_arcRect[0].left = 16;
-    data.m_arcRect[0].top = Centred(box, 34);
+    data[LogoSlots::TextImage] = true; // "Text Image"
+    data[LogoSlots::Text] = "Your Site";
+    data[LogoSlots::Face] = style.m_pszLogoFace;
+    data[LogoSlots::FontSize] = 22;
+    data[LogoSlots::Bold] = true;
+    for (const CColorSlot slot :
+        { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
+        data[slot] = style.m_clrLogo;
+    }
+    data[LogoSlots::Align] = 1; // "Left"
+    data[LogoSlots::Space].left = 16;
+    data[LogoSlots::Space].top = Centred(box, 34);
     InitLogoLink(data);
 }
 
@@ -84,28 +109,28 @@ void FillMenu(CLayoutBox& box, const CTemplateStyle& style, bool across)
     CElementData& data = box.m_element;
     data.m_vecRows
         = { "Home", "index.html", "X", "About us", "#", "X", "Services", "#", "X", "Contact", "#", "X" };
-    data.m_abFlag[0] = across;
-    data.m_anValue[4] = 13;
-    data.m_anValue[5] = 3; // "Background Color Change"
+    data[MenuSlots::Horizontal] = across;
+    data[MenuSlots::FontSize] = 13;
+    data[MenuSlots::Hover] = 3; // "Background Color Change"
     if (across) {
         Fill(box, style.m_clrMenu);
         Font(box, style, 13, style.m_clrMenuText);
-        data.m_aclrColor[1] = style.m_clrMenuText;
-        data.m_aclrColor[2] = style.m_clrMenuHover;
-        data.m_arcRect[0] = RECT { 16, Centred(box, 16), 16, 0 };
+        data[MenuSlots::TextColor] = style.m_clrMenuText;
+        data[MenuSlots::HoverColor] = style.m_clrMenuHover;
+        data[MenuSlots::EachSpace] = RECT { 16, Centred(box, 16), 16, 0 };
     } else {
         // The items keep the links' colour under the pointer: they light up
         // in the body's colour, on which links are read anyway.
         Fill(box, style.m_clrSide);
         Font(box, style, 13, style.m_clrLink);
-        data.m_aclrColor[1] = style.m_clrLink;
-        data.m_aclrColor[2] = style.m_clrBody;
-        data.m_arcRect[0] = RECT { 16, 6, 8, 6 };
-        data.m_anValue[7] = 10;
+        data[MenuSlots::TextColor] = style.m_clrLink;
+        data[MenuSlots::HoverColor] = style.m_clrBody;
+        data[MenuSlots::EachSpace] = RECT { 16, 6, 8, 6 };
+        data[MenuSlots::SpaceTop] = 10;
     }
     // The first item's text stands where the others' do.
-    data.m_anValue[2] = data.m_arcRect[0].left;
-    data.m_anValue[3] = data.m_arcRect[0].top;
+    data[MenuSlots::FirstTextSide] = data[MenuSlots::EachSpace].left;
+    data[MenuSlots::FirstTextTop] = data[MenuSlots::EachSpace].top;
     InitMenuFirstUse(data);
     PutMenuFirstContents(data);
 }
@@ -125,18 +150,18 @@ void FillAdvert(CLayoutBox& box, const CTemplateStyle& style)
     // The picture covers the box; its colour shows in the thumbnail.
     Fill(box, style.m_clrAccent);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true; // "Text Image"
-    data.m_astrText[0] = "#";
-    data.m_astrText[1] = "Your advert here";
-    data.m_astrText[2] = style.m_pszLogoFace;
-    data.m_anValue[1] = 18;
-    data.m_abFlag[1] = true;
-    data.m_anValue[0] = 4; // "Center-Middle"
-    data.m_aclrColor[0] = style.m_clrMenuText;
-    data.m_aclrColor[4] = style.m_clrAccent;
-    data.m_aclrColor[5] = style.m_clrAccent;
-    data.m_aclrColor[6] = style.m_clrMenu;
-    data.m_aclrColor[7] = style.m_clrMenu;
+    data[AdvertSlots::TextImage] = true; // "Text Image"
+    data[AdvertSlots::Link] = "#";
+    data[AdvertSlots::Text] = "Your advert here";
+    data[AdvertSlots::Face] = style.m_pszLogoFace;
+    data[AdvertSlots::FontSize] = 18;
+    data[AdvertSlots::Bold] = true;
+    data[AdvertSlots::TextPosition] = 4; // "Center-Middle"
+    data[AdvertSlots::TextColor] = style.m_clrMenuText;
+    data[AdvertSlots::BackColor1] = style.m_clrAccent;
+    data[AdvertSlots::BackColor2] = style.m_clrAccent;
+    data[AdvertSlots::BackColor3] = style.m_clrMenu;
+    data[AdvertSlots::BackColor4] = style.m_clrMenu;
 }
 
 void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
@@ -145,15 +170,15 @@ void FillQuickLinks(CLayoutBox& box, const CTemplateStyle& style)
     FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Home", "index.html", "Site map", "#", "Contact", "#" };
-    data.m_anValue[1] = 1; // "| Seperator"
-    data.m_abFlag[0] = true; // across
-    data.m_anValue[2] = 8;
-    data.m_anValue[3] = Centred(box, 14);
-    data.m_anValue[4] = 12;
-    data.m_aclrColor[1] = style.m_clrLink;
-    data.m_anValue[5] = 1; // "Text Underline"
+    data[QuickLinkSlots::Style] = 1; // "| Seperator"
+    data[QuickLinkSlots::Horizontal] = true; // across
+    data[QuickLinkSlots::FirstTextLeft] = 8;
+    data[QuickLinkSlots::FirstTextTop] = Centred(box, 14);
+    data[QuickLinkSlots::FontSize] = 12;
+    data[QuickLinkSlots::TextColor] = style.m_clrLink;
+    data[QuickLinkSlots::Hover] = 1; // "Text Underline"
     // The box's own font has the text's size, as the Quick Link page keeps it.
-    box.m_font.m_fSize = float(data.m_anValue[4]);
+    box.m_font.m_fSize = float(data[QuickLinkSlots::FontSize]);
     box.m_font.m_nSizeUnit = kPixels;
 }
 
@@ -161,18 +186,18 @@ void FillSearchBar(CLayoutBox& box, const CTemplateStyle& style)
 {
     HeaderBackground(box, style);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = 2; // "Right align, Box-Button order"
-    data.m_arcRect[0].left = 12;
-    data.m_arcRect[0].top = Centred(box, 20);
-    data.m_arcRect[1] = RECT { 0, 0, 150, 18 };
-    data.m_afValue[0] = 12;
-    data.m_anValue[3] = kSearchBarPixels;
-    data.m_aclrColor[0] = style.m_clrText;
-    data.m_aclrColor[1] = style.m_clrAccent;
-    data.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xFF);
-    data.m_arcRect[2].left = 4;
-    data.m_anValue[4] = 1; // a stock picture
-    data.m_anValue[8] = style.m_nSearchButton;
+    data[SearchBarSlots::Order] = 2; // "Right align, Box-Button order"
+    data[SearchBarSlots::FormSpace].left = 12;
+    data[SearchBarSlots::FormSpace].top = Centred(box, 20);
+    data[SearchBarSlots::InputBox] = RECT { 0, 0, 150, 18 };
+    data[SearchBarSlots::BoxFontSize] = 12;
+    data[SearchBarSlots::BoxFontUnit] = kSearchBarPixels;
+    data[SearchBarSlots::BoxTextColor] = style.m_clrText;
+    data[SearchBarSlots::BoxBorderColor] = style.m_clrAccent;
+    data[SearchBarSlots::BoxBackColor] = RGB(0xFF, 0xFF, 0xFF);
+    data[SearchBarSlots::ButtonSpace].left = 4;
+    data[SearchBarSlots::ButtonKind] = 1; // a stock picture
+    data[SearchBarSlots::StockButtonNumber] = style.m_nSearchButton;
     ConvertSearchBarStockButton(data);
 }
 
@@ -182,11 +207,11 @@ void FillTags(CLayoutBox& box, const CTemplateStyle& style)
     Font(box, style, 12, style.m_clrText);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Design", "#", "Layout", "#", "Colours", "#", "Pictures", "#", "Web sites", "#" };
-    data.m_astrText[0] = " | ";
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[4] = style.m_clrLink;
-    data.m_abFlag[5] = true;
-    data.m_arcRect[0] = RECT { 8, Centred(box, 14), 0, 0 };
+    data[TagSlots::Separator] = " | ";
+    data[TagSlots::LinkColorSet] = true;
+    data[TagSlots::LinkColor] = style.m_clrLink;
+    data[TagSlots::HoverUnderline] = true;
+    data[TagSlots::Space] = RECT { 8, Centred(box, 14), 0, 0 };
 }
 
 void FillCommentLine(CLayoutBox& box, const CTemplateStyle& style)
@@ -194,9 +219,9 @@ void FillCommentLine(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrFooter);
     Font(box, style, 12, style.m_clrFooterText);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "Copyright (c) Your Name. All rights reserved.";
-    data.m_anValue[0] = 1; // "center"
-    data.m_arcRect[0].top = Centred(box, 14);
+    data[CommentLineSlots::Text] = "Copyright (c) Your Name. All rights reserved.";
+    data[CommentLineSlots::Align] = 1; // "center"
+    data[CommentLineSlots::Space].top = Centred(box, 14);
 }
 
 void FillEmptyBar(CLayoutBox& box, const CTemplateStyle& style)
@@ -211,28 +236,28 @@ template <int32_t Preset, int32_t TextType> void FillSmallBox(CLayoutBox& box, c
     CElementData& data = box.m_element;
     box.InitBoxFirstUseDefaults();
     box.PutBoxFirstContents();
-    data.m_aclrColor[0] = style.m_clrAccent;
-    data.m_aclrColor[1] = style.m_clrSide;
+    data[SmallBoxSlots::ThemeColor1] = style.m_clrAccent;
+    data[SmallBoxSlots::ThemeColor2] = style.m_clrSide;
     ApplyBoxThemePreset(box, Preset);
     // The shade presets write the title in the side colour shaded by 40 on
     // the accent shaded by 40, which few could read: the templates write it
     // in the menu's text colour on the accent shaded by half as much.
-    if (data.m_aclrColor[4] == ShadeColor(style.m_clrSide, 40)) {
-        data.m_aclrColor[4] = style.m_clrMenuText;
-        data.m_aclrColor[5] = ShadeColor(style.m_clrAccent, 20);
+    if (data[SmallBoxSlots::TitleColor] == ShadeColor(style.m_clrSide, 40)) {
+        data[SmallBoxSlots::TitleColor] = style.m_clrMenuText;
+        data[SmallBoxSlots::TitleBack1] = ShadeColor(style.m_clrAccent, 20);
     }
     if constexpr (TextType != 0) {
         ChangeBoxTextType(data, TextType);
         ResetBoxTextPart(box);
     }
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_anValue[5] = 26; // title height
-    data.m_afValue[0] = 14;
-    data.m_arcRect[0].left = 8;
-    data.m_arcRect[0].top = 5;
-    data.m_arcRect[1] = RECT { 8, 8, 8, 8 };
-    data.m_afValue[2] = 12;
-    data.m_arcRect[3].top = kPixels;
+    data[SmallBoxSlots::Font] = style.m_pszFont;
+    data[SmallBoxSlots::TitleHeight] = 26;
+    data[SmallBoxSlots::TitleSize] = 14;
+    data[SmallBoxSlots::TitleSpaces].left = 8;
+    data[SmallBoxSlots::TitleSpaces].top = 5;
+    data[SmallBoxSlots::TextSpace] = RECT { 8, 8, 8, 8 };
+    data[SmallBoxSlots::PartSize] = 12;
+    data[SmallBoxSlots::PartLook].top = kPixels;
 }
 
 void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
@@ -240,41 +265,43 @@ void FillTextBox(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     data.m_vecRows = BigBoxSampleRows();
-    data.m_arcRect[3] = RECT { 16, 12, 16, 0 };
+    data[BigTextBoxSlots::Frame] = RECT { 16, 12, 16, 0 };
     const float sizes[3] = { 20, 15, 13 };
     const COLORREF colours[3] = { style.m_clrTitle, style.m_clrTitle, style.m_clrText };
     for (size_t part = 0; part < 3; ++part) {
-        data.m_astrText[part] = style.m_pszFont;
-        data.m_afValue[part] = sizes[part];
-        data.m_anValue[part * 3 + 1] = kPixels;
-        data.m_anValue[part * 3 + 2] = part < 2 ? kBold : 0;
-        data.m_aclrColor[part] = colours[part];
-        data.m_arcRect[part].top = part == 2 ? 4 : 8;
+        const BigTextBoxSlots::CEntrySlots& entry = BigTextBoxSlots::Entries[part];
+        data[entry.m_font] = style.m_pszFont;
+        data[entry.m_size] = sizes[part];
+        data[entry.m_unit] = kPixels;
+        data[entry.m_weight] = part < 2 ? kBold : 0;
+        data[entry.m_colour] = colours[part];
+        data[entry.m_place].top = part == 2 ? 4 : 8;
     }
-    data.m_anValue[14] = 19; // line height
+    data[BigTextBoxSlots::ContentsLineHeight] = 19;
 }
 
 void FillMixedBox(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = 3; // picture at the left, then title and text
-    data.m_anValue[7] = 5; // the stock picture of 120 x 80
-    data.m_astrText[2] = "Picture and text";
-    data.m_astrText[4] = "A picture beside a title and a few lines of text. Change all three on the "
-                         "Contents tab.";
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_astrText[1] = style.m_pszFont;
-    data.m_afValue[0] = 16;
-    data.m_anValue[1] = kPixels;
-    data.m_anValue[2] = kBold;
-    data.m_afValue[1] = 13;
-    data.m_anValue[4] = kPixels;
-    data.m_aclrColor[0] = style.m_clrTitle;
-    data.m_aclrColor[1] = style.m_clrText;
-    data.m_arcRect[2] = RECT { 12, 12, 12, 12 };
-    data.m_arcRect[1] = RECT { 0, 12, 12, 4 };
-    data.m_arcRect[3] = RECT { 0, 0, 12, 0 };
+    data[BigMixedBoxSlots::Shape] = 3; // picture at the left, then title and text
+    data[BigMixedBoxSlots::StockPicture] = 5; // the stock picture of 120 x 80
+    data[BigMixedBoxSlots::Title] = "Picture and text";
+    data[BigMixedBoxSlots::Text]
+        = "A picture beside a title and a few lines of text. Change all three on the "
+          "Contents tab.";
+    data[BigMixedBoxSlots::TitleFont] = style.m_pszFont;
+    data[BigMixedBoxSlots::TextFont] = style.m_pszFont;
+    data[BigMixedBoxSlots::TitleSize] = 16;
+    data[BigMixedBoxSlots::TitleSizeUnit] = kPixels;
+    data[BigMixedBoxSlots::TitleWeight] = kBold;
+    data[BigMixedBoxSlots::TextSize] = 13;
+    data[BigMixedBoxSlots::TextSizeUnit] = kPixels;
+    data[BigMixedBoxSlots::TitleColor] = style.m_clrTitle;
+    data[BigMixedBoxSlots::TextColor] = style.m_clrText;
+    data[BigMixedBoxSlots::ImageSpace] = RECT { 12, 12, 12, 12 };
+    data[BigMixedBoxSlots::TitleSpace] = RECT { 0, 12, 12, 4 };
+    data[BigMixedBoxSlots::TextSpace] = RECT { 0, 0, 12, 0 };
     InitMixedBoxPictureSize(data);
 }
 
@@ -283,27 +310,27 @@ void FillListAndTableBox(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     PutBigShadeSamples(data);
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_astrText[1] = style.m_pszFont;
+    data[BigTextBox2Slots::ListFont] = style.m_pszFont;
+    data[BigTextBox2Slots::TableFont] = style.m_pszFont;
     // The list's title and the table's title row stand on the accent in the
     // menu's text colour; the cells in the text colour.
-    data.m_aclrColor[0] = style.m_clrAccent;
-    data.m_aclrColor[1] = style.m_clrMenuText;
-    data.m_aclrColor[2] = style.m_clrMenuText;
-    data.m_aclrColor[4] = style.m_clrAccent;
-    data.m_aclrColor[5] = style.m_clrText;
-    data.m_afValue[0] = 15;
-    data.m_anValue[2] = kPixels;
-    data.m_afValue[1] = 13;
-    data.m_anValue[7] = kPixels;
-    data.m_afValue[2] = 12;
-    data.m_anValue[9] = kPixels;
-    data.m_anValue[5] = 1; // "disc"
-    data.m_anValue[10] = 1; // "solid"
-    data.m_arcRect[0] = RECT { 8, 4, 8, 4 };
-    data.m_arcRect[2] = RECT { 0, 2, 0, 2 };
-    data.m_arcRect[3] = RECT { 12, 12, 12, 1 };
-    data.m_arcRect[5] = RECT { 4, 2, 4, 2 };
+    data[BigTextBox2Slots::TitleBack] = style.m_clrAccent;
+    data[BigTextBox2Slots::TitleColor] = style.m_clrMenuText;
+    data[BigTextBox2Slots::TableColor] = style.m_clrMenuText;
+    data[BigTextBox2Slots::BorderColor] = style.m_clrAccent;
+    data[BigTextBox2Slots::CellColor] = style.m_clrText;
+    data[BigTextBox2Slots::TitleSize] = 15;
+    data[BigTextBox2Slots::TitleSizeUnit] = kPixels;
+    data[BigTextBox2Slots::ListSize] = 13;
+    data[BigTextBox2Slots::ListSizeUnit] = kPixels;
+    data[BigTextBox2Slots::TableSize] = 12;
+    data[BigTextBox2Slots::TableSizeUnit] = kPixels;
+    data[BigTextBox2Slots::ListStyle] = 1; // "disc"
+    data[BigTextBox2Slots::BorderStyle] = 1; // "solid"
+    data[BigTextBox2Slots::TitlePadding] = RECT { 8, 4, 8, 4 };
+    data[BigTextBox2Slots::LinePadding] = RECT { 0, 2, 0, 2 };
+    data[BigTextBox2Slots::Frame] = RECT { 12, 12, 12, 1 };
+    data[BigTextBox2Slots::CellPadding] = RECT { 4, 2, 4, 2 };
 }
 
 void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)
@@ -312,20 +339,20 @@ void FillDropDownLinks(CLayoutBox& box, const CTemplateStyle& style)
     FontFamily(box, style);
     CElementData& data = box.m_element;
     data.m_vecRows = { "Home", "index.html", "O", "About us", "#", "", "Contact", "#", "" };
-    data.m_anValue[0] = 1; // the label before the list
-    data.m_astrText[0] = "Go to";
-    data.m_arcRect[0] = RECT { 10, Centred(box, 20), 0, 0 };
-    data.m_anValue[4] = 160;
-    data.m_anValue[5] = 20;
-    data.m_afValue[1] = 12;
-    data.m_anValue[6] = kPixels;
-    data.m_afValue[0] = 12;
-    data.m_anValue[1] = kPixels;
-    data.m_aclrColor[0] = style.m_clrText;
-    data.m_aclrColor[1] = style.m_clrText;
-    data.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xFF);
-    data.m_arcRect[1] = RECT { 6, 3, 0, 0 };
-    data.m_anValue[7] = 1; // into the page's own window
+    data[ComboOptionsSlots::Arrangement] = 1; // the label before the list
+    data[ComboOptionsSlots::Label] = "Go to";
+    data[ComboOptionsSlots::Place] = RECT { 10, Centred(box, 20), 0, 0 };
+    data[ComboOptionsSlots::Width] = 160;
+    data[ComboOptionsSlots::Height] = 20;
+    data[ComboOptionsSlots::FontSize] = 12;
+    data[ComboOptionsSlots::FontUnit] = kPixels;
+    data[ComboOptionsSlots::LabelFontSize] = 12;
+    data[ComboOptionsSlots::LabelFontUnit] = kPixels;
+    data[ComboOptionsSlots::LabelColor] = style.m_clrText;
+    data[ComboOptionsSlots::TextColor] = style.m_clrText;
+    data[ComboOptionsSlots::BackColor] = RGB(0xFF, 0xFF, 0xFF);
+    data[ComboOptionsSlots::LabelSpace] = RECT { 6, 3, 0, 0 };
+    data[ComboOptionsSlots::OpenAs] = 1; // into the page's own window
 }
 
 void FillImageLink(CLayoutBox& box, const CTemplateStyle& style)
@@ -333,17 +360,17 @@ void FillImageLink(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     FontFamily(box, style);
     CElementData& data = box.m_element;
-    data.m_anValue[1] = 7; // the stock picture of 160 x 100
-    data.m_abFlag[0] = true;
-    data.m_astrText[1] = "#";
-    data.m_abFlag[1] = true;
-    data.m_astrText[3] = "Picture caption";
-    data.m_anValue[5] = 3; // the picture, then its caption
-    data.m_anValue[2] = 3; // centred
-    data.m_arcRect[0].top = 10;
-    data.m_arcRect[1] = RECT { 0, 4, 0, 0 };
-    data.m_anValue[7] = 12;
-    data.m_aclrColor[1] = style.m_clrLink;
+    data[ImageLinkSlots::StockSize] = 7; // the stock picture of 160 x 100
+    data[ImageLinkSlots::Linked] = true;
+    data[ImageLinkSlots::Link] = "#";
+    data[ImageLinkSlots::HasCaption] = true;
+    data[ImageLinkSlots::Caption] = "Picture caption";
+    data[ImageLinkSlots::CaptionPosition] = 3; // the picture, then its caption
+    data[ImageLinkSlots::Align] = 3; // centred
+    data[ImageLinkSlots::Place].top = 10;
+    data[ImageLinkSlots::CaptionSpace] = RECT { 0, 4, 0, 0 };
+    data[ImageLinkSlots::CaptionFontSize] = 12;
+    data[ImageLinkSlots::CaptionColor] = style.m_clrLink;
 }
 
 void FillListBox(CLayoutBox& box, const CTemplateStyle& style)
@@ -353,18 +380,22 @@ void FillListBox(CLayoutBox& box, const CTemplateStyle& style)
     data.m_vecRows = { "Title", "What we offer", "Description",
         "A title, a line that tells what the list is about, and the list.", "List", "The first item", "List",
         "The second item", "List", "The third item" };
-    const float sizes[3] = { 16, 13, 13 };
-    const COLORREF colours[3] = { style.m_clrTitle, style.m_clrText, style.m_clrText };
-    for (size_t part = 0; part < 3; ++part) {
-        data.m_astrText[part] = style.m_pszFont;
-        data.m_afValue[part] = sizes[part];
-        data.m_anValue[part * 3] = kPixels;
-        data.m_anValue[part * 3 + 1] = part == 0 ? kBold : 0;
-        data.m_aclrColor[part] = colours[part];
-    }
-    data.m_anValue[9] = 1; // "disc"
-    data.m_arcRect[5] = RECT { 12, 6, 12, 0 };
-    data.m_arcRect[4] = RECT { 24, 2, 0, 2 };
+    data[BigListBoxSlots::TitleFont] = style.m_pszFont;
+    data[BigListBoxSlots::TitleSize] = 16;
+    data[BigListBoxSlots::TitleUnit] = kPixels;
+    data[BigListBoxSlots::TitleWeight] = kBold;
+    data[BigListBoxSlots::TitleColor] = style.m_clrTitle;
+    data[BigListBoxSlots::DescriptionFont] = style.m_pszFont;
+    data[BigListBoxSlots::DescriptionSize] = 13;
+    data[BigListBoxSlots::DescriptionUnit] = kPixels;
+    data[BigListBoxSlots::DescriptionColor] = style.m_clrText;
+    data[BigListBoxSlots::ListFont] = style.m_pszFont;
+    data[BigListBoxSlots::ListSize] = 13;
+    data[BigListBoxSlots::ListUnit] = kPixels;
+    data[BigListBoxSlots::ListColor] = style.m_clrText;
+    data[BigListBoxSlots::LineStyle] = 1; // "disc"
+    data[BigListBoxSlots::Padding] = RECT { 12, 6, 12, 0 };
+    data[BigListBoxSlots::LineSpace] = RECT { 24, 2, 0, 2 };
 }
 
 void FillTwoPanels(CLayoutBox& box, const CTemplateStyle& style)
@@ -374,34 +405,33 @@ void FillTwoPanels(CLayoutBox& box, const CTemplateStyle& style)
     data.m_vecRows = { "Title", "About us", "Left", "Who we are", "Right Title", "Our story",
         "Right Contents", "How it began, and where it goes.", "Separator", "", "Right Title", "Our aim",
         "Right Contents", "What we want to do for you." };
-    data.m_anValue[6] = 160; // the left panel's width
-    const float sizes[4] = { 18, 13, 14, 13 };
-    data.m_afValue[0] = sizes[0];
-    data.m_anValue[0] = kPixels;
-    data.m_anValue[1] = kBold;
-    data.m_aclrColor[0] = style.m_clrTitle;
-    data.m_afValue[1] = sizes[1];
-    data.m_anValue[3] = kPixels;
-    data.m_aclrColor[1] = style.m_clrText;
-    data.m_afValue[2] = sizes[2];
-    data.m_anValue[7] = kPixels;
-    data.m_anValue[8] = kBold;
-    data.m_aclrColor[2] = style.m_clrTitle;
-    data.m_afValue[3] = sizes[3];
-    data.m_anValue[9] = kPixels;
-    data.m_aclrColor[3] = style.m_clrText;
-    for (size_t text = 0; text < 3; ++text) {
-        data.m_astrText[text] = style.m_pszFont;
-    }
+    data[BigTwoPanelSlots::LeftWidth] = 160;
+    data[BigTwoPanelSlots::TitleSize] = 18;
+    data[BigTwoPanelSlots::TitleUnit] = kPixels;
+    data[BigTwoPanelSlots::TitleWeight] = kBold;
+    data[BigTwoPanelSlots::TitleColor] = style.m_clrTitle;
+    data[BigTwoPanelSlots::LeftSize] = 13;
+    data[BigTwoPanelSlots::LeftUnit] = kPixels;
+    data[BigTwoPanelSlots::LeftColor] = style.m_clrText;
+    data[BigTwoPanelSlots::RightTitleSize] = 14;
+    data[BigTwoPanelSlots::RightTitleUnit] = kPixels;
+    data[BigTwoPanelSlots::RightTitleWeight] = kBold;
+    data[BigTwoPanelSlots::RightTitleColor] = style.m_clrTitle;
+    data[BigTwoPanelSlots::RightTextSize] = 13;
+    data[BigTwoPanelSlots::RightTextUnit] = kPixels;
+    data[BigTwoPanelSlots::RightTextColor] = style.m_clrText;
+    data[BigTwoPanelSlots::TitleFont] = style.m_pszFont;
+    data[BigTwoPanelSlots::LeftFont] = style.m_pszFont;
+    data[BigTwoPanelSlots::RightFont] = style.m_pszFont;
     // The panels follow each other down the box, their texts in line.
-    data.m_arcRect[0] = RECT { 12, 10, 12, 10 };
-    data.m_arcRect[1] = RECT { 12, 0, 12, 8 };
-    data.m_arcRect[2] = RECT { 12, 0, 12, 2 };
-    data.m_arcRect[3] = RECT { 12, 0, 12, 0 };
-    data.m_arcRect[4] = RECT { 12, 8, 12, 8 };
-    data.m_anValue[13] = 1; // the separator's line
-    data.m_anValue[14] = 1; // "solid"
-    data.m_aclrColor[4] = style.m_clrAccent;
+    data[BigTwoPanelSlots::TitleMargin] = RECT { 12, 10, 12, 10 };
+    data[BigTwoPanelSlots::LeftMargin] = RECT { 12, 0, 12, 8 };
+    data[BigTwoPanelSlots::RightTitleMargin] = RECT { 12, 0, 12, 2 };
+    data[BigTwoPanelSlots::RightTextMargin] = RECT { 12, 0, 12, 0 };
+    data[BigTwoPanelSlots::LineMargin] = RECT { 12, 8, 12, 8 };
+    data[BigTwoPanelSlots::LineWidth] = 1;
+    data[BigTwoPanelSlots::LineStyle] = 1; // "solid"
+    data[BigTwoPanelSlots::LineColor] = style.m_clrAccent;
 }
 
 void FillCustomList(CLayoutBox& box, const CTemplateStyle& style)
@@ -409,19 +439,19 @@ void FillCustomList(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     CElementData& data = box.m_element;
     data.m_vecRows = { "The first line", "#", "", "The second line", "#", "", "The third line", "#", "" };
-    data.m_anValue[1] = 4; // the second shape family's first symbol
-    data.m_anValue[2] = 8;
-    data.m_aclrColor[0] = style.m_clrAccent;
-    data.m_aclrColor[2] = style.m_clrAccent;
-    data.m_anValue[3] = 2; // "middle"
-    data.m_arcRect[0] = RECT { 10, 8, 10, 8 };
-    data.m_arcRect[1] = RECT { 0, 0, 6, 0 };
-    data.m_astrText[1] = style.m_pszFont;
-    data.m_afValue[0] = 13;
-    data.m_anValue[5] = kPixels;
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[3] = style.m_clrLink;
-    data.m_anValue[4] = 1; // "text-decoration:underline"
+    data[CustomListSlots::Shape] = 4; // the second shape family's first symbol
+    data[CustomListSlots::SymbolSize] = 8;
+    data[CustomListSlots::SymbolColor1] = style.m_clrAccent;
+    data[CustomListSlots::SymbolColor2] = style.m_clrAccent;
+    data[CustomListSlots::SymbolAlign] = 2; // "middle"
+    data[CustomListSlots::Space] = RECT { 10, 8, 10, 8 };
+    data[CustomListSlots::SymbolSpace] = RECT { 0, 0, 6, 0 };
+    data[CustomListSlots::Font] = style.m_pszFont;
+    data[CustomListSlots::FontSize] = 13;
+    data[CustomListSlots::FontUnit] = kPixels;
+    data[CustomListSlots::LinkColorSet] = true;
+    data[CustomListSlots::LinkColor] = style.m_clrLink;
+    data[CustomListSlots::Hover] = 1; // "text-decoration:underline"
     InitCustomListFrameSpaces(data);
 }
 
@@ -430,10 +460,10 @@ void FillFlashFrame(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = 1; // "center"
-    data.m_arcRect[0].top = 20;
-    data.m_anValue[1] = 1; // the user's own code
-    data.m_astrText[2] = "<p>Paste the code that shows your movie or video here.</p>";
+    data[FlashFrameSlots::Align] = 1; // "center"
+    data[FlashFrameSlots::Space].top = 20;
+    data[FlashFrameSlots::Source] = 1; // the user's own code
+    data[FlashFrameSlots::Code] = "<p>Paste the code that shows your movie or video here.</p>";
 }
 
 void FillHoverLink(CLayoutBox& box, const CTemplateStyle& style)
@@ -442,16 +472,16 @@ void FillHoverLink(CLayoutBox& box, const CTemplateStyle& style)
     Font(box, style, 13, style.m_clrText);
     box.m_font.m_nAlign = 1; // left
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "Point at this link";
-    data.m_astrText[1] = "#";
-    data.m_anValue[1] = 10;
-    data.m_anValue[2] = Centred(box, 16);
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[0] = style.m_clrLink;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[1] = style.m_clrMenuText;
-    data.m_anValue[3] = 1; // a plain colour under the pointer
-    data.m_aclrColor[2] = style.m_clrAccent;
+    data[RichHoverSlots::LinkText] = "Point at this link";
+    data[RichHoverSlots::Address] = "#";
+    data[RichHoverSlots::SideSpace] = 10;
+    data[RichHoverSlots::TopSpace] = Centred(box, 16);
+    data[RichHoverSlots::ColorSet] = true;
+    data[RichHoverSlots::Color] = style.m_clrLink;
+    data[RichHoverSlots::HoverColorSet] = true;
+    data[RichHoverSlots::HoverColor] = style.m_clrMenuText;
+    data[RichHoverSlots::HoverBackground] = 1; // a plain colour under the pointer
+    data[RichHoverSlots::Background1] = style.m_clrAccent;
 }
 
 void FillScript(CLayoutBox& box, const CTemplateStyle& style)
@@ -459,10 +489,10 @@ void FillScript(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
     CElementData& data = box.m_element;
-    data.m_arcRect[0] = RECT { 10, 10, 0, 0 };
-    data.m_astrText[0] = "<script type=\"text/javascript\">\r\n"
-                         "document.write('Today is ' + new Date().toDateString() + '.');\r\n"
-                         "</script>";
+    data[JavaScriptSlots::Space] = RECT { 10, 10, 0, 0 };
+    data[JavaScriptSlots::Code] = "<script type=\"text/javascript\">\r\n"
+                                  "document.write('Today is ' + new Date().toDateString() + '.');\r\n"
+                                  "</script>";
 }
 
 void FillColorfulText(CLayoutBox& box, const CTemplateStyle& style)
@@ -488,13 +518,13 @@ void FillColorfulText(CLayoutBox& box, const CTemplateStyle& style)
             { piece.size, unit, piece.bold ? "1" : "", "", "", "", FormatColorAsDigits(piece.colour),
                 piece.text, piece.link });
     }
-    data.m_astrText[0] = style.m_pszFont;
-    data.m_afValue[0] = 14;
-    data.m_anValue[0] = kPixels;
-    data.m_aclrColor[0] = style.m_clrText;
-    data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
-    data.m_aclrColor[1] = style.m_clrLink;
-    data.m_abFlag[0] = true;
+    data[ColorfulTextSlots::Font] = style.m_pszFont;
+    data[ColorfulTextSlots::Size] = 14;
+    data[ColorfulTextSlots::Unit] = kPixels;
+    data[ColorfulTextSlots::TextColor] = style.m_clrText;
+    data[ColorfulTextSlots::Space] = RECT { 10, 10, 10, 10 };
+    data[ColorfulTextSlots::LinkColor] = style.m_clrLink;
+    data[ColorfulTextSlots::Underline] = true;
 }
 
 void FillFreeStyle(CLayoutBox& box, const CTemplateStyle& style)
@@ -502,9 +532,10 @@ void FillFreeStyle(CLayoutBox& box, const CTemplateStyle& style)
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "<b>Free style</b> holds what you write in its own editor: text in <i>any</i> "
-                         "size and colour, pictures and <a href=\"#\">links</a>.";
-    data.m_arcRect[0] = RECT { 10, 10, 10, 10 };
+    data[FreeStyleSlots::Html]
+        = "<b>Free style</b> holds what you write in its own editor: text in <i>any</i> "
+          "size and colour, pictures and <a href=\"#\">links</a>.";
+    data[FreeStyleSlots::Space] = RECT { 10, 10, 10, 10 };
     InitFreeStyleUnderline(data);
 }
 
@@ -515,14 +546,14 @@ void FillIconList(CLayoutBox& box, const CTemplateStyle& style)
     data.m_vecRows = { "home.gif", "mail.gif", "info.gif", "page.gif", "star.gif" };
     data.m_vecRows2 = { "index.html", "#", "#", "#", "#" };
     data.m_vecNumbers.assign(data.m_vecRows.size(), 0); // stock icons
-    data.m_anValue[1] = 8;
-    data.m_arcRect[0] = RECT { 10, Centred(box, 16), 0, 0 };
+    data[IconListSlots::EachSpace] = 8;
+    data[IconListSlots::Space] = RECT { 10, Centred(box, 16), 0, 0 };
 }
 
 void FillImage(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
-    box.m_element.m_astrText[0] = "<RESOURCE>\\320x240.jpg";
+    box.m_element[ImageSlots::Path] = "<RESOURCE>\\320x240.jpg";
 }
 
 using Kind = ElementType;

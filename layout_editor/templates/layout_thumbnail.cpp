@@ -2,6 +2,9 @@
 
 #include "model/box/box_geometry.h"
 #include "model/box/element_kinds.h"
+#include "model/box/element_type.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/text/colour_shades.h"
 
 #include <png.h>
@@ -139,7 +142,7 @@ Sketch SketchOf(const CLayoutBox& box)
     if (box.m_nType < 0 || box.m_nType >= kElementTypeCount) {
         return Sketch::None;
     }
-    if (ElementType(box.m_nType) == ElementType::Menu && !box.m_element.m_abFlag[0]) {
+    if (ElementType(box.m_nType) == ElementType::Menu && !box.m_element[MenuSlots::Horizontal]) {
         return Sketch::Column;
     }
     return kSketches[size_t(box.m_nType)].m_sketch;
@@ -156,16 +159,16 @@ bool IsSmallBox(const CLayoutBox& box)
 int DrawSmallBoxTitle(CThumbnailCanvas& canvas, const CLayoutBox& box, const RECT& inner)
 {
     const CElementData& data = box.m_element;
-    const int32_t style = data.m_anValue[1];
+    const int32_t style = data[SmallBoxSlots::TitleStyle];
     const int height = inner.bottom - inner.top;
     if (style == 0 || box.m_nHeight <= 0) {
         return inner.top;
     }
-    const int bar
-        = std::clamp(int(std::lround(double(data.m_anValue[5]) * height / box.m_nHeight)), 3, height / 2);
+    const int bar = std::clamp(
+        int(std::lround(double(data[SmallBoxSlots::TitleHeight]) * height / box.m_nHeight)), 3, height / 2);
     COLORREF back = FillColour(box);
     if (style == 3 || style >= 6) {
-        back = data.m_aclrColor[5];
+        back = data[SmallBoxSlots::TitleBack1];
         canvas.Fill(RECT { inner.left, inner.top, inner.right, inner.top + bar }, back);
     }
     const int y = inner.top + (bar - 1) / 2;

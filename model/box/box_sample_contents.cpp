@@ -1,5 +1,6 @@
 // The sample contents a small box starts with, by its text type.
 #include "model/box/layout_box.h"
+#include "model/box/slots/small_box_slots.h"
 
 #include <string>
 #include <vector>
@@ -46,8 +47,8 @@ constexpr int32_t kSampleTemplateSizes[12] = { 3, 3, 3, 3, 0, 0, 2, 3, 4, 5, 4, 
 void CLayoutBox::ResetBoxSampleContents()
 {
     CElementData& data = m_element;
-    data.m_abFlag[0] = true;
-    const int32_t type = data.m_anValue[4];
+    data[SmallBoxSlots::HasContents] = true;
+    const int32_t type = data[SmallBoxSlots::TextType];
     if (type < 0 || type > 11) {
         // An unknown type keeps its rows.
         return;
@@ -64,22 +65,22 @@ void CLayoutBox::ResetBoxSampleContents()
     } else {
         data.m_vecRows = FourEntries(type == 2 || type == 3 ? "This is a list text." : "This is a simple text.");
     }
-    data.m_anValue[11] = 1;
-    data.m_anValue[12] = kSampleTemplateSizes[type];
+    data[SmallBoxSlots::ImageSource] = 1;
+    data[SmallBoxSlots::StockPicture] = kSampleTemplateSizes[type];
 }
 
 bool CLayoutBox::PutBoxFirstContents()
 {
     CElementData& data = m_element;
     bool changed = false;
-    if (!data.m_abFlag[0]) {
-        data.m_astrText[1] = "Title";
-        data.m_astrText[2] = "more";
-        data.m_astrText[3] = "#";
+    if (!data[SmallBoxSlots::HasContents]) {
+        data[SmallBoxSlots::Title] = "Title";
+        data[SmallBoxSlots::LinkText] = "more";
+        data[SmallBoxSlots::LinkTarget] = "#";
         ResetBoxSampleContents();
         changed = true;
     }
-    if (data.m_anValue[11] == 0) {
+    if (data[SmallBoxSlots::ImageSource] == 0) {
         InitBoxContentsDefaults();
         changed = true;
     }

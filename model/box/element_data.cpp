@@ -1,5 +1,7 @@
 #include "model/box/element_data.h"
 
+#include "model/box/slots/big_text_box2_slots.h"
+
 #include <algorithm>
 
 void CElementData::Reset()
@@ -19,6 +21,6 @@ void CElementData::Reset()
 
 size_t TableColumnCount(const CElementData& data)
 {
-    const int32_t columns = data.m_anValue[13];
+    const int32_t columns = data[BigTextBox2Slots::Columns];
     return columns < 1 ? 0 : std::min(size_t(columns), kMaxTableColumns);
 }

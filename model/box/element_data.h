@@ -2,6 +2,7 @@
 // kind's writer and property page give them.
 #pragma once
 
+#include "model/box/element_slots.h"
 #include "model/types.h"
 
 #include <array>
@@ -18,12 +19,26 @@ public:
     // remembered choices across a change of kind.
     void Reset();
 
-    std::array<bool, 8> m_abFlag {};
-    std::array<int32_t, 17> m_anValue {};
-    std::array<float, 4> m_afValue {};
-    std::array<COLORREF, 12> m_aclrColor {};
-    std::array<RECT, 6> m_arcRect {};
-    std::array<std::string, 6> m_astrText;
+    // A named slot (see element_slots.h).
+    bool& operator[](CFlagSlot slot) { return m_abFlag[slot.m_nIndex]; }
+    bool operator[](CFlagSlot slot) const { return m_abFlag[slot.m_nIndex]; }
+    int32_t& operator[](CValueSlot slot) { return m_anValue[slot.m_nIndex]; }
+    int32_t operator[](CValueSlot slot) const { return m_anValue[slot.m_nIndex]; }
+    float& operator[](CFloatSlot slot) { return m_afValue[slot.m_nIndex]; }
+    float operator[](CFloatSlot slot) const { return m_afValue[slot.m_nIndex]; }
+    COLORREF& operator[](CColorSlot slot) { return m_aclrColor[slot.m_nIndex]; }
+    COLORREF operator[](CColorSlot slot) const { return m_aclrColor[slot.m_nIndex]; }
+    RECT& operator[](CRectSlot slot) { return m_arcRect[slot.m_nIndex]; }
+    const RECT& operator[](CRectSlot slot) const { return m_arcRect[slot.m_nIndex]; }
+    std::string& operator[](CTextSlot slot) { return m_astrText[slot.m_nIndex]; }
+    const std::string& operator[](CTextSlot slot) const { return m_astrText[slot.m_nIndex]; }
+
+    std::array<bool, kElementFlagCount> m_abFlag {};
+    std::array<int32_t, kElementValueCount> m_anValue {};
+    std::array<float, kElementFloatCount> m_afValue {};
+    std::array<COLORREF, kElementColorCount> m_aclrColor {};
+    std::array<RECT, kElementRectCount> m_arcRect {};
+    std::array<std::string, kElementTextCount> m_astrText;
     // Contents rows of the list-like kinds; their grouping is the kind's own.
     std::vector<std::string> m_vecRows;
     // Table cells of a Big Text Box II, each behind a 20-character prefix.

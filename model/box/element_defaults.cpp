@@ -4,6 +4,14 @@
 
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
 
 #include <array>
 #include <string>
@@ -19,41 +27,41 @@ constexpr const char* kHeaderCellPrefix = "40000000000000000000";
 // Custom List: the spaces around a framed symbol.
 void PutCustomListFrameSpaces(CElementData& data)
 {
-    data.m_anValue[10] = 2;
-    data.m_anValue[11] = 2;
+    data[CustomListSlots::FrameWidth] = 2;
+    data[CustomListSlots::FrameHeight] = 2;
 }
 
 } // namespace
 
 bool InitLogoLink(CElementData& data)
 {
-    if (data.m_abFlag[2]) {
+    if (data[LogoSlots::LinkGiven]) {
         return false;
     }
-    data.m_abFlag[2] = true;
-    data.m_abFlag[3] = true;
-    data.m_astrText[3] = "index.html";
+    data[LogoSlots::LinkGiven] = true;
+    data[LogoSlots::Linked] = true;
+    data[LogoSlots::Link] = "index.html";
     return true;
 }
 
 bool InitMenuFirstUse(CElementData& data)
 {
     bool changed = false;
-    if (!data.m_abFlag[2]) {
-        data.m_abFlag[3] = false;
-        data.m_aclrColor[3] = 0x800000;
-        data.m_anValue[8] = 12;
-        data.m_anValue[9] = 0;
-        data.m_aclrColor[4] = 0xFFFFFF;
-        data.m_anValue[10] = 3; // "Background Color"
-        data.m_aclrColor[6] = 0xFF8000;
-        data.m_abFlag[2] = true;
+    if (!data[MenuSlots::SubMenuLookGiven]) {
+        data[MenuSlots::SubMenuCustom] = false;
+        data[MenuSlots::SubMenuBackColor] = 0x800000;
+        data[MenuSlots::SubMenuFontSize] = 12;
+        data[MenuSlots::SubMenuWeight] = 0;
+        data[MenuSlots::SubMenuTextColor] = 0xFFFFFF;
+        data[MenuSlots::SubMenuHover] = 3; // "Background Color"
+        data[MenuSlots::SubMenuHoverColor] = 0xFF8000;
+        data[MenuSlots::SubMenuLookGiven] = true;
         changed = true;
     }
-    if (!data.m_abFlag[4]) {
-        data.m_anValue[15] = 140;
-        data.m_arcRect[1] = RECT { 10, 5, 0, 0 };
-        data.m_abFlag[4] = true;
+    if (!data[MenuSlots::SubMenuSizesGiven]) {
+        data[MenuSlots::SubMenuWidth] = 140;
+        data[MenuSlots::SubMenuEachSpace] = RECT { 10, 5, 0, 0 };
+        data[MenuSlots::SubMenuSizesGiven] = true;
         changed = true;
     }
     return InitMenuZIndex(data) || changed;
@@ -61,10 +69,10 @@ bool InitMenuFirstUse(CElementData& data)
 
 bool InitMenuZIndex(CElementData& data)
 {
-    if (data.m_anValue[14] != 0) {
+    if (data[MenuSlots::ZIndex] != 0) {
         return false;
     }
-    data.m_anValue[14] = 90;
+    data[MenuSlots::ZIndex] = 90;
     return true;
 }
 
@@ -78,27 +86,27 @@ const char* StockSearchButton(int32_t number)
 
 bool ConvertSearchBarStockButton(CElementData& data)
 {
-    if (data.m_anValue[8] == kStockButtonConverted) {
+    if (data[SearchBarSlots::StockButtonNumber] == kStockButtonConverted) {
         return false;
     }
-    data.m_astrText[3] = StockSearchButton(data.m_anValue[8]);
-    data.m_anValue[8] = kStockButtonConverted;
+    data[SearchBarSlots::StockButton] = StockSearchButton(data[SearchBarSlots::StockButtonNumber]);
+    data[SearchBarSlots::StockButtonNumber] = kStockButtonConverted;
     return true;
 }
 
 bool InitMixedBoxPictureSize(CElementData& data)
 {
-    if (data.m_anValue[11] > 0 && data.m_anValue[12] > 0) {
+    if (data[BigMixedBoxSlots::CustomWidth] > 0 && data[BigMixedBoxSlots::CustomHeight] > 0) {
         return false;
     }
-    data.m_anValue[11] = 100;
-    data.m_anValue[12] = 100;
+    data[BigMixedBoxSlots::CustomWidth] = 100;
+    data[BigMixedBoxSlots::CustomHeight] = 100;
     return true;
 }
 
 bool InitCustomListFrameSpaces(CElementData& data)
 {
-    if (data.m_anValue[10] > 0) {
+    if (data[CustomListSlots::FrameWidth] > 0) {
         return false;
     }
     PutCustomListFrameSpaces(data);
@@ -107,7 +115,7 @@ bool InitCustomListFrameSpaces(CElementData& data)
 
 bool KeepCustomListFrameSpacesPositive(CElementData& data)
 {
-    if (data.m_anValue[10] > 0 && data.m_anValue[11] > 0) {
+    if (data[CustomListSlots::FrameWidth] > 0 && data[CustomListSlots::FrameHeight] > 0) {
         return false;
     }
     PutCustomListFrameSpaces(data);
@@ -116,17 +124,17 @@ bool KeepCustomListFrameSpacesPositive(CElementData& data)
 
 bool InitFreeStyleUnderline(CElementData& data)
 {
-    if (data.m_abFlag[3]) {
+    if (data[FreeStyleSlots::UnderlineGiven]) {
         return false;
     }
-    data.m_abFlag[1] = true;
-    data.m_abFlag[3] = true;
+    data[FreeStyleSlots::Underline] = true;
+    data[FreeStyleSlots::UnderlineGiven] = true;
     return true;
 }
 
 void CLayoutBox::UpgradeTableCells()
 {
-    if (m_nType != kBigTextBox2 || !m_element.m_abFlag[0]) {
+    if (m_nType != kBigTextBox2 || !m_element[BigTextBox2Slots::HasContents]) {
         return;
     }
     for (std::string& cell : m_element.m_vecRows2) {
@@ -148,19 +156,19 @@ void CLayoutBox::UpgradeTableCells()
 void CLayoutBox::InitBoxPartSpaceDefaults()
 {
     CElementData& data = m_element;
-    if (data.m_abFlag[2]) {
+    if (data[SmallBoxSlots::PartSpacesSet]) {
         return;
     }
-    data.m_abFlag[2] = true;
-    switch (data.m_anValue[4]) {
+    data[SmallBoxSlots::PartSpacesSet] = true;
+    switch (data[SmallBoxSlots::TextType]) {
     case 6:
     case 7:
     case 8:
     case 9:
-        data.m_arcRect[4] = RECT { 5, 0, 10, 0 };
+        data[SmallBoxSlots::PartSpaces] = RECT { 5, 0, 10, 0 };
         break;
     case 10:
-        data.m_arcRect[4] = RECT { 0, 0, 10, 0 };
+        data[SmallBoxSlots::PartSpaces] = RECT { 0, 0, 10, 0 };
         break;
     default:
         break;
@@ -170,38 +178,38 @@ void CLayoutBox::InitBoxPartSpaceDefaults()
 void CLayoutBox::InitBoxTitleLinkDefaults()
 {
     CElementData& data = m_element;
-    if (data.m_abFlag[3]) {
+    if (data[SmallBoxSlots::LinkSymbolSet]) {
         return;
     }
-    data.m_abFlag[3] = true;
-    data.m_anValue[13] = 0; // "Tri-L"
-    data.m_anValue[14] = 10;
+    data[SmallBoxSlots::LinkSymbolSet] = true;
+    data[SmallBoxSlots::LinkSymbol] = 0; // "Tri-L"
+    data[SmallBoxSlots::LinkSymbolSize] = 10;
     // A style stored as 3 or 4 becomes 5 "Left Type I" or 6; a larger
     // stored value moves up with them and stops at the top of the range.
-    if (data.m_anValue[3] >= 3) {
-        AddToSize(data.m_anValue[3], 2);
+    if (data[SmallBoxSlots::TitleLink] >= 3) {
+        AddToSize(data[SmallBoxSlots::TitleLink], 2);
     }
 }
 
 void CLayoutBox::InitBoxElementDefaults()
 {
     CElementData& data = m_element;
-    if (data.m_abFlag[4]) {
+    if (data[SmallBoxSlots::DefaultsSet]) {
         return;
     }
-    data.m_abFlag[4] = true;
+    data[SmallBoxSlots::DefaultsSet] = true;
     // A 2-pixel underline for "Under Line Title", in the title's colour.
-    data.m_arcRect[2].bottom = data.m_anValue[1] == 4 ? 2 : 0;
-    data.m_aclrColor[10] = data.m_aclrColor[5];
-    switch (data.m_anValue[4]) {
+    data[SmallBoxSlots::LinkLook].bottom = data[SmallBoxSlots::TitleStyle] == 4 ? 2 : 0;
+    data[SmallBoxSlots::UnderlineColor] = data[SmallBoxSlots::TitleBack1];
+    switch (data[SmallBoxSlots::TextType]) {
     case 2: // "Simple UL Custom Type": a "Square" symbol
-        data.m_arcRect[5] = RECT { 12, 3, 3, 6 };
-        data.m_aclrColor[11] = data.m_aclrColor[6];
+        data[SmallBoxSlots::ListSymbol] = RECT { 12, 3, 3, 6 };
+        data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
         break;
     case 8: // "Left Image Type III" and "Right Image Type I": "Tri-R"
     case 10:
-        data.m_arcRect[5] = RECT { 1, 5, 5, 6 };
-        data.m_aclrColor[11] = data.m_aclrColor[6];
+        data[SmallBoxSlots::ListSymbol] = RECT { 1, 5, 5, 6 };
+        data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
         break;
     default:
         break;
@@ -218,28 +226,28 @@ void CLayoutBox::InitBoxFirstUseDefaults()
 void CLayoutBox::InitBoxContentsDefaults()
 {
     CElementData& data = m_element;
-    data.m_anValue[11] = 1;
-    switch (data.m_anValue[4]) {
+    data[SmallBoxSlots::ImageSource] = 1;
+    switch (data[SmallBoxSlots::TextType]) {
     case 6:
-        data.m_anValue[12] = 2;
+        data[SmallBoxSlots::StockPicture] = 2;
         break;
     case 7:
-        data.m_anValue[12] = 3;
+        data[SmallBoxSlots::StockPicture] = 3;
         break;
     case 8:
     case 10:
-        data.m_anValue[12] = 4;
+        data[SmallBoxSlots::StockPicture] = 4;
         break;
     case 9:
-        data.m_anValue[12] = 5;
+        data[SmallBoxSlots::StockPicture] = 5;
         break;
     default:
-        data.m_anValue[12] = 0;
+        data[SmallBoxSlots::StockPicture] = 0;
         break;
     }
     const std::vector<std::string>& rows = data.m_vecRows;
     if (rows.size() >= 2 && !rows[1].empty()) {
-        data.m_astrText[4] = rows[1];
-        data.m_anValue[11] = 2;
+        data[SmallBoxSlots::ImageFile] = rows[1];
+        data[SmallBoxSlots::ImageSource] = 2;
     }
 }

@@ -11,22 +11,20 @@
 #include <cstdint>
 
 // Logo (kind 1): the logo links to the home page until the user says
-// otherwise. Flag 2: the rule ran; flag 3: the logo is a link; text 3: the
-// link's target.
+// otherwise (LogoSlots::LinkGiven says the rule ran).
 bool InitLogoLink(CElementData& data);
 
 // Menu (kind 2), as its page first shows it: the sub-menus' plain look
-// (flag 2: ran; flag 3: the custom look is off; colour 3: background; value
-// 8: font size; value 9: font weight; colour 4: text; value 10: hover
-// style; colour 6: first hover colour), their width and entry spaces (flag
-// 4: ran; value 15: width; rect 1: spaces), then InitMenuZIndex.
+// with the custom look off (MenuSlots::SubMenuLookGiven says it ran), their
+// width and entry spaces (MenuSlots::SubMenuSizesGiven), then
+// InitMenuZIndex.
 bool InitMenuFirstUse(CElementData& data);
-// Menu: value 14, the sub-menus' z-index base, stands at 90 while unset (0).
+// Menu: the sub-menus' z-index base stands at 90 while unset (0).
 bool InitMenuZIndex(CElementData& data);
 
 // Search Bar (kind 5): the stock button picture of an older box, a number
-// 0..9 in value 8, becomes its file name in text 3, and value 8 marks the
-// box as converted.
+// 0..9, becomes its file name, and the number's slot marks the box as
+// converted.
 inline constexpr int32_t kStockButtonConverted = 9999;
 // The file name of stock button picture number 0..9 (any other number: the
 // default picture).
@@ -37,13 +35,14 @@ bool ConvertSearchBarStockButton(CElementData& data);
 // (values 11 and 12) start at 100 while either is not positive.
 bool InitMixedBoxPictureSize(CElementData& data);
 
-// Custom List (kind 22): the spaces around a framed built-in symbol, value
-// 10 across and value 11 down, start at 2. The page gives them while the
-// space across is not positive; the writer keeps both positive before it
-// draws the symbol.
+// Custom List (kind 22): what a frame adds to a built-in symbol across and
+// down (CustomListSlots::FrameWidth and FrameHeight) starts at 2. The page
+// gives both while the width is not positive; the writer keeps both
+// positive before it draws the symbol.
 bool InitCustomListFrameSpaces(CElementData& data);
 bool KeepCustomListFrameSpacesPositive(CElementData& data);
 
-// Free Style (kind 27): links are underlined until the user says otherwise.
-// Flag 3: the rule ran; flag 1: links are underlined.
+// Free Style (kind 27): links are underlined (FreeStyleSlots::Underline)
+// until the user says otherwise; FreeStyleSlots::UnderlineGiven says the
+// rule ran.
 bool InitFreeStyleUnderline(CElementData& data);

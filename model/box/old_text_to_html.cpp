@@ -1,6 +1,7 @@
 // The conversion of box texts from files older than version 8100, which held
 // plain text where the big text kinds now hold HTML.
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "model/text/html_escape.h"
 
 #include <string_view>
@@ -40,8 +41,8 @@ void CLayoutBox::ConvertOldTextToHtml()
         }
         break;
     case ElementType::BigMixedBox:
-        EscapeHtmlSpecialChars(m_element.m_astrText[4]);
-        PlainTextToHtml(m_element.m_astrText[4]);
+        EscapeHtmlSpecialChars(m_element[BigMixedBoxSlots::Text]);
+        PlainTextToHtml(m_element[BigMixedBoxSlots::Text]);
         break;
     default:
         break;

@@ -1,6 +1,13 @@
 #include "model/formats/embedded_files.h"
 
 #include "model/box/layout_box.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/position_slots.h"
+#include "model/box/slots/search_bar_slots.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
 #include "model/files/folder_index.h"
@@ -32,7 +39,7 @@ constexpr int32_t kPictureBackground = 10;
 struct ElementFileSlot
 {
     int32_t kind;
-    int textSlot;
+    CTextSlot textSlot;
     bool (*inUse)(const CElementData& e);
     CopiedFileKind content;
 };
@@ -40,13 +47,23 @@ struct ElementFileSlot
 constexpr CopiedFileKind kPicture = CopiedFileKind::Picture;
 
 constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
-    { 1, 2, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Logo
-    { 3, 3, [](const CElementData& e) { return !e.m_abFlag[0]; }, kPicture }, // Advert
-    { 5, 2, [](const CElementData& e) { return e.m_anValue[4] == 2; }, kPicture }, // Search Bar
-    { 16, 3, [](const CElementData& e) { return e.m_anValue[6] == 10; }, kPicture }, // Big Mixed Box
-    { 19, 0, [](const CElementData& e) { return e.m_anValue[0] == 1; }, kPicture }, // Simple Image Link
-    { 22, 0, [](const CElementData& e) { return e.m_anValue[0] == 10; }, kPicture }, // Custom List
-    { 23, 1, [](const CElementData& e) { return e.m_anValue[1] == 0 && e.m_anValue[2] == 1; },
+    { 1, LogoSlots::Image, [](const CElementData& e) { return !e[LogoSlots::TextImage]; }, kPicture }, // Logo
+    { 3, AdvertSlots::Image, [](const CElementData& e) { return !e[AdvertSlots::TextImage]; },
+        kPicture }, // Advert
+    { 5, SearchBarSlots::ButtonImage,
+        [](const CElementData& e) { return e[SearchBarSlots::ButtonKind] == 2; }, kPicture }, // Search Bar
+    { 16, BigMixedBoxSlots::ImageFile,
+        [](const CElementData& e) { return e[BigMixedBoxSlots::ImageSource] == 10; },
+        kPicture }, // Big Mixed Box
+    { 19, ImageLinkSlots::Picture, [](const CElementData& e) { return e[ImageLinkSlots::Source] == 1; },
+        kPicture }, // Simple Image Link
+    { 22, CustomListSlots::PicturePath,
+        [](const CElementData& e) { return e[CustomListSlots::SymbolSource] == 10; },
+        kPicture }, // Custom List
+    { 23, FlashFrameSlots::File,
+        [](const CElementData& e) {
+            return e[FlashFrameSlots::Source] == 0 && e[FlashFrameSlots::Place] == 1;
+        },
         CopiedFileKind::FlashMovie }, // Flash Frame
 } };
 
@@ -230,7 +247,7 @@ void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string
 const std::string* GetElementFileSlot(const CLayoutBox& box)
 {
     const ElementFileSlot* slot = FindElementFileSlot(box);
-    return slot ? &box.m_element.m_astrText[std::size_t(slot->textSlot)] : nullptr;
+    return slot ? &box.m_element[slot->textSlot] : nullptr;
 }
 
 std::string* GetElementFileSlot(CLayoutBox& box)
@@ -268,7 +285,7 @@ void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files)
 {
     if (const ElementFileSlot* slot = FindElementFileSlot(box)) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(box.m_element.m_astrText[std::size_t(slot->textSlot)], slot->content, file)) {
+        if (MakeEmbeddedFile(box.m_element[slot->textSlot], slot->content, file)) {
             files.push_back(std::move(file));
         }
     }

@@ -1,6 +1,11 @@
 #include "model/formats/layout_tree_record.h"
 
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -390,39 +395,42 @@ void UpgradeOldBoxFields(int version, CLayoutBox& box)
     auto& floats = element.m_afValue;
     const int32_t kind = box.m_nType;
     if (kind == 5) {
-        MoveToFloat(values[2], floats[0]);
-        MoveToFloat(values[5], floats[1]);
+        MoveToFloat(element[SearchBarSlots::OldBoxFontSize], element[SearchBarSlots::BoxFontSize]);
+        MoveToFloat(element[SearchBarSlots::OldLabelFontSize], element[SearchBarSlots::LabelFontSize]);
     } else if (kind >= 9 && kind <= 14) {
-        MoveToFloat(values[6], floats[0]);
-        MoveToFloat(element.m_arcRect[2].left, floats[1]);
-        MoveToFloat(element.m_arcRect[3].left, floats[2]);
-    } else if (kind == 15 || kind == 16) {
-        MoveToFloat(values[0], floats[0]);
-        MoveToFloat(values[3], floats[1]);
+        MoveToFloat(values[6], element[SmallBoxSlots::TitleSize]);
+        MoveToFloat(element.m_arcRect[2].left, element[SmallBoxSlots::LinkSize]);
+        MoveToFloat(element.m_arcRect[3].left, element[SmallBoxSlots::PartSize]);
+    } else if (kind == 15) {
+        MoveToFloat(values[0], element[BigTextBoxSlots::BigTitleSize]);
+        MoveToFloat(values[3], element[BigTextBoxSlots::MiddleTitleSize]);
+        MoveToFloat(values[6], element[BigTextBoxSlots::ContentsSize]);
+    } else if (kind == 16) {
+        MoveToFloat(values[0], element[BigMixedBoxSlots::TitleSize]);
+        MoveToFloat(values[3], element[BigMixedBoxSlots::TextSize]);
+        // A third size the kind never reads, moved as the Big Text Box's.
         MoveToFloat(values[6], floats[2]);
     } else if (kind == 17) {
-        MoveToFloat(values[1], floats[0]);
-        MoveToFloat(values[6], floats[1]);
-        MoveToFloat(values[8], floats[2]);
+        MoveToFloat(values[1], element[BigTextBox2Slots::TitleSize]);
+        MoveToFloat(values[6], element[BigTextBox2Slots::ListSize]);
+        MoveToFloat(values[8], element[BigTextBox2Slots::TableSize]);
     }
 
     if (version >= kMoreElementSlotsVersion || kind != 17) {
         return;
     }
-    values[9] = ParseControlInt(element.m_astrText[2]);
-    values[10] = ParseControlInt(element.m_astrText[3]);
+    element[BigTextBox2Slots::TableSizeUnit] = ParseControlInt(element.m_astrText[2]);
+    element[BigTextBox2Slots::BorderStyle] = ParseControlInt(element.m_astrText[3]);
     element.m_astrText[2].clear();
     element.m_astrText[3].clear();
     std::vector<std::string>& rows = element.m_vecRows;
     if (rows.size() == 10) {
-        RECT& first = element.m_arcRect[4];
-        first = RECT { ParseControlInt(rows[0]), ParseControlInt(rows[1]), ParseControlInt(rows[2]),
-            ParseControlInt(rows[3]) };
-        values[11] = ParseControlInt(rows[4]);
-        RECT& second = element.m_arcRect[5];
-        second = RECT { ParseControlInt(rows[5]), ParseControlInt(rows[6]), ParseControlInt(rows[7]),
-            ParseControlInt(rows[8]) };
-        values[12] = ParseControlInt(rows[9]);
+        element[BigTextBox2Slots::TableTitlePadding] = RECT { ParseControlInt(rows[0]),
+            ParseControlInt(rows[1]), ParseControlInt(rows[2]), ParseControlInt(rows[3]) };
+        element[BigTextBox2Slots::TableTitleAlign] = ParseControlInt(rows[4]);
+        element[BigTextBox2Slots::CellPadding] = RECT { ParseControlInt(rows[5]), ParseControlInt(rows[6]),
+            ParseControlInt(rows[7]), ParseControlInt(rows[8]) };
+        element[BigTextBox2Slots::CellAlign] = ParseControlInt(rows[9]);
         rows.clear();
     }
 }

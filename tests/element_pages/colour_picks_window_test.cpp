@@ -28,6 +28,24 @@
 #include "element_tool/core/page_pages.h"
 #include "generator/site_generator.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/model/box_test_trees.h"
 #include "tests/support/gui/event_loop.h"
@@ -54,9 +72,9 @@ using tessellon_test::ReadFile;
 // Where a row's colour is kept.
 using StoredColour = COLORREF (*)(CProject& project, CLayoutBox& box);
 
-template <size_t I> COLORREF Slot(CProject&, CLayoutBox& box)
+template <CColorSlot S> COLORREF Slot(CProject&, CLayoutBox& box)
 {
-    return box.m_element.m_aclrColor[I];
+    return box.m_element[S];
 }
 COLORREF FontColour(CProject&, CLayoutBox& box)
 {
@@ -82,7 +100,7 @@ COLORREF PageColour(CProject& project, CLayoutBox&)
 // A shape with a title.
 void MixedTitle(CProject&, CLayoutBox& box)
 {
-    box.m_element.m_anValue[0] = 2;
+    box.m_element[BigMixedBoxSlots::Shape] = 2;
 }
 
 // One picker of a page: the kind of box that shows the page, the picker,
@@ -110,47 +128,60 @@ const CPickRow kPickRows[] = {
         [](CProject& project, CLayoutBox&) { project.m_pCurrentPage->m_background.m_nKind = 1; } },
     // The all-corners pickers: one colour fills the drawn text (a GIF) and
     // the advert's ground (a JPEG).
-    { "Logo", ElementType::Logo, PageKind::Logo, kLogoColor, &Slot<4>,
+    { "Logo", ElementType::Logo, PageKind::Logo, kLogoColor, &Slot<LogoSlots::ColorLeft>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_abFlag[0] = true; // text drawn as a picture
-            box.m_element.m_astrText[0] = "Acme";
+            box.m_element[LogoSlots::TextImage] = true; // text drawn as a picture
+            box.m_element[LogoSlots::Text] = "Acme";
         } },
-    { "Advert", ElementType::Advert, PageKind::Advert, kAdvertBackground, &Slot<4>,
+    { "Advert", ElementType::Advert, PageKind::Advert, kAdvertBackground, &Slot<AdvertSlots::BackColor1>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_astrText[1] = "Sale";
+            box.m_element[AdvertSlots::TextImage] = true;
+            box.m_element[AdvertSlots::Text] = "Sale";
         } },
-    { "Menu", ElementType::Menu, PageKind::Menu, kMenuTextColor, &Slot<1> },
-    { "QuickLink", ElementType::QuickLink, PageKind::QuickLink, kQuickFontColor, &Slot<1> },
-    { "SearchBar", ElementType::SearchBar, PageKind::SearchBar, kSearchBoxColor, &Slot<0> },
-    { "Tag", ElementType::Tag, PageKind::Tag, kTagText, &Slot<4>,
-        [](CProject&, CLayoutBox& box) { box.m_element.m_abFlag[0] = true; } },
-    { "CommentLine", ElementType::CommentLine, PageKind::CommentLine, kCommentLinkColor, &Slot<4>,
+    { "Menu", ElementType::Menu, PageKind::Menu, kMenuTextColor, &Slot<MenuSlots::TextColor> },
+    { "QuickLink", ElementType::QuickLink, PageKind::QuickLink, kQuickFontColor,
+        &Slot<QuickLinkSlots::TextColor> },
+    { "SearchBar", ElementType::SearchBar, PageKind::SearchBar, kSearchBoxColor,
+        &Slot<SearchBarSlots::BoxTextColor> },
+    { "Tag", ElementType::Tag, PageKind::Tag, kTagText, &Slot<TagSlots::LinkColor>,
+        [](CProject&, CLayoutBox& box) { box.m_element[TagSlots::LinkColorSet] = true; } },
+    { "CommentLine", ElementType::CommentLine, PageKind::CommentLine, kCommentLinkColor,
+        &Slot<CommentLineSlots::LinkColor>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_astrText[0] = "Read more";
-            box.m_element.m_anValue[3] = 1; // a link
+            box.m_element[CommentLineSlots::Text] = "Read more";
+            box.m_element[CommentLineSlots::Type] = 1; // a link
         } },
-    { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<8> },
-    { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor, &Slot<0> },
-    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor, &Slot<0>, &MixedTitle },
-    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor, &Slot<2>,
+    { "Box", ElementType::SmallBold, PageKind::Box, kBoxTextColor, &Slot<SmallBoxSlots::TextColor> },
+    { "BigBox", ElementType::BigTextBox, PageKind::BigBox, kBigTitleColor,
+        &Slot<BigTextBoxSlots::BigTitleColor> },
+    { "BigMixedBox", ElementType::BigMixedBox, PageKind::BigMixedBox, kMixedTitleColor,
+        &Slot<BigMixedBoxSlots::TitleColor>, &MixedTitle },
+    { "BigMixedBoxContents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, kMixedHoverColor,
+        &Slot<BigMixedBoxSlots::HoverColor>,
         [](CProject& project, CLayoutBox& box) {
             MixedTitle(project, box);
-            box.m_element.m_anValue[8] = 1; // the title is a link
-            box.m_element.m_anValue[9] = 3; // its colour changes under the mouse
+            box.m_element[BigMixedBoxSlots::LinkedParts] = 1; // the title is a link
+            box.m_element[BigMixedBoxSlots::HoverEffect] = 3; // its colour changes under the mouse
         } },
-    { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor, &Slot<1> },
-    { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor, &Slot<1> },
-    { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor, &Slot<1>,
+    { "BigShadeBox", ElementType::BigTextBox2, PageKind::BigShadeBox, kShadeTitleColor,
+        &Slot<BigTextBox2Slots::TitleColor> },
+    { "ComboOptions", ElementType::ComboOptions, PageKind::ComboOptions, kComboTextColor,
+        &Slot<ComboOptionsSlots::TextColor> },
+    { "ImageLink", ElementType::SimpleImageLink, PageKind::ImageLink, kLinkTextColor,
+        &Slot<ImageLinkSlots::CaptionColor>,
         [](CProject&, CLayoutBox& box) {
-            box.m_element.m_abFlag[1] = true; // with a caption
-            box.m_element.m_astrText[3] = "Caption";
+            box.m_element[ImageLinkSlots::HasCaption] = true; // with a caption
+            box.m_element[ImageLinkSlots::Caption] = "Caption";
         } },
-    { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor, &Slot<0> },
-    { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor, &Slot<0> },
-    { "CustomList", ElementType::CustomList, PageKind::CustomList, kListLinkColor, &Slot<3> },
-    { "RichHover", ElementType::RichHover, PageKind::RichHover, kRichColor, &Slot<0> },
-    { "ColorfulText", ElementType::ColorfulText, PageKind::ColorfulText, kColorfulColor, &Slot<0> },
+    { "BigListBox", ElementType::BigListBox, PageKind::BigListBox, kBigListTitleColor,
+        &Slot<BigListBoxSlots::TitleColor> },
+    { "BigTwoPanel", ElementType::BigTwoPanel, PageKind::BigTwoPanel, kPanelTitleColor,
+        &Slot<BigTwoPanelSlots::TitleColor> },
+    { "CustomList", ElementType::CustomList, PageKind::CustomList, kListLinkColor,
+        &Slot<CustomListSlots::LinkColor> },
+    { "RichHover", ElementType::RichHover, PageKind::RichHover, kRichColor, &Slot<RichHoverSlots::Color> },
+    { "ColorfulText", ElementType::ColorfulText, PageKind::ColorfulText, kColorfulColor,
+        &Slot<ColorfulTextSlots::TextColor> },
     { "FreeStyle", ElementType::FreeStyle, PageKind::FreeStyle, kFreeStyleColor, &FontColour },
 };
 

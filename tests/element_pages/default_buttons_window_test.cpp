@@ -9,6 +9,7 @@
 #include "element_pages/core/colorful_text_page.h"
 #include "element_pages/element_pages.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -98,13 +99,13 @@ TEST_F(DefaultButtonsWindow, EnterInASingleLineEditRunsThePagesDefaultButton)
                 return rows.size() == 9 && rows[8] == "news.html";
             } },
         { "big_mixed_box_contents", ElementType::BigMixedBox, PageKind::BigMixedBoxContents, 1, kMixedTitle,
-            [](CLayoutBox& box) { box.m_element.m_anValue[6] = 10; }, "Spring",
+            [](CLayoutBox& box) { box.m_element[BigMixedBoxSlots::ImageSource] = 10; }, "Spring",
             [](const CLayoutBox& box) {
-                return box.m_element.m_astrText[2] == "Spring"
-                    && box.m_element.m_astrText[3] == "/home/me/pictures/photo.jpg";
+                return box.m_element[BigMixedBoxSlots::Title] == "Spring"
+                    && box.m_element[BigMixedBoxSlots::ImageFile] == "/home/me/pictures/photo.jpg";
             } },
-        { "big_shade_box_contents", ElementType::BigTextBox2, PageKind::BigShadeBoxContents, 1, kShadeContentsNewLine,
-            nullptr, "line",
+        { "big_shade_box_contents", ElementType::BigTextBox2, PageKind::BigShadeBoxContents, 1,
+            kShadeContentsNewLine, nullptr, "line",
             [](const CLayoutBox& box) { return box.m_element.m_vecRows2.size() == 20; } },
     };
     for (const CEnterCase& test : cases) {
@@ -136,9 +137,9 @@ TEST_F(DefaultButtonsWindow, EnterLeavesADisabledDefaultButtonAlone)
     ASSERT_NE(edit, nullptr);
     ASSERT_FALSE(m_window->Surface(test.m_page)->Find(kMixedBrowse)->IsEnabled());
     TypeAndEnter(edit, "Spring");
-    EXPECT_EQ(box.m_element.m_astrText[2], "Spring");
+    EXPECT_EQ(box.m_element[BigMixedBoxSlots::Title], "Spring");
     EXPECT_EQ(m_chooser.m_nAsked, 0);
-    EXPECT_TRUE(box.m_element.m_astrText[3].empty());
+    EXPECT_TRUE(box.m_element[BigMixedBoxSlots::ImageFile].empty());
 }
 
 } // namespace

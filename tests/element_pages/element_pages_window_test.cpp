@@ -21,6 +21,10 @@
 #include "element_pages/core/search_bar_page.h"
 #include "element_pages/element_pages.h"
 #include "html_editor/html_editor.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -137,7 +141,7 @@ TEST_F(ElementPagesWindow, OpensEachPageOnABoxOfItsKind)
     EXPECT_FALSE(logo->IsChecked(kLogoTextImage));
     // The Advert page's background pickers in two rows of two.
     CLayoutBox& advert = ShowKind(ElementType::Advert);
-    advert.m_element.m_anValue[6] = 1;
+    advert.m_element[AdvertSlots::ColorArrangement] = 1;
     m_window->SetCurrentBox(nullptr);
     m_window->SetCurrentBox(&advert);
     m_window->Tabs()->SetSelection(0, true);
@@ -161,7 +165,7 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     EXPECT_TRUE(surface->IsChecked(kLogoUserImage));
     EXPECT_FALSE(surface->IsChecked(kLogoTextImage));
     EXPECT_FALSE(surface->Find(kLogoText)->IsEnabled());
-    EXPECT_EQ(box.m_element.m_astrText[3], "index.html");
+    EXPECT_EQ(box.m_element[LogoSlots::Link], "index.html");
 
     // "Text Image" enables the text.
     auto* radio = dynamic_cast<wxRadioButton*>(surface->Find(kLogoTextImage));
@@ -170,7 +174,7 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     wxCommandEvent clicked(wxEVT_RADIOBUTTON, kLogoTextImage);
     clicked.SetEventObject(radio);
     radio->GetEventHandler()->ProcessEvent(clicked);
-    EXPECT_TRUE(box.m_element.m_abFlag[0]);
+    EXPECT_TRUE(box.m_element[LogoSlots::TextImage]);
     EXPECT_FALSE(surface->IsChecked(kLogoUserImage));
 
     auto* text = dynamic_cast<wxTextCtrl*>(surface->Find(kLogoText));
@@ -179,12 +183,13 @@ TEST_F(ElementPagesWindow, TypingAndAChoiceOnTheLogoPageReachTheBox)
     text->SetFocus();
     FlushEvents();
     m_input.Text("Acme");
-    RunEventLoopUntil([&] { return box.m_element.m_astrText[0] == "Acme"; }, std::chrono::milliseconds(2000));
-    EXPECT_EQ(box.m_element.m_astrText[0], "Acme");
+    RunEventLoopUntil(
+        [&] { return box.m_element[LogoSlots::Text] == "Acme"; }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(box.m_element[LogoSlots::Text], "Acme");
     EXPECT_GT(m_nModified, 0);
 
     ChooseItem(surface, kLogoAlign, 3);
-    EXPECT_EQ(box.m_element.m_anValue[0], 3);
+    EXPECT_EQ(box.m_element[LogoSlots::Align], 3);
     EXPECT_FALSE(surface->Find(kLogoSideSpace)->IsEnabled());
     Shoot("logo_typed");
 }
@@ -235,7 +240,7 @@ TEST_F(ElementPagesWindow, TypingInTheFreeStyleEditorReachesTheBoxWhenTheTabChan
     auto* editor = dynamic_cast<CHTMLEditor*>(underline->GetParent()->FindWindow(kFreeStyleEditor));
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IsShownOnScreen());
-    EXPECT_TRUE(box.m_element.m_abFlag[1]);
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::Underline]);
     EXPECT_TRUE(m_prompter.Asked().empty());
 
     // The editor lies below the defaults' group.
@@ -250,13 +255,14 @@ TEST_F(ElementPagesWindow, TypingInTheFreeStyleEditorReachesTheBoxWhenTheTabChan
     EXPECT_NE(typed.find("Ab"), std::string::npos);
     // Enter reached the editor: the two words are apart.
     EXPECT_EQ(typed.find("Abcd"), std::string::npos);
-    EXPECT_TRUE(box.m_element.m_astrText[0].empty());
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::Html].empty());
     Shoot("free_style");
 
     m_window->Tabs()->SetSelection(1, true);
     FlushEvents();
-    RunEventLoopUntil([&] { return !box.m_element.m_astrText[0].empty(); }, std::chrono::milliseconds(2000));
-    EXPECT_EQ(box.m_element.m_astrText[0], typed);
+    RunEventLoopUntil(
+        [&] { return !box.m_element[FreeStyleSlots::Html].empty(); }, std::chrono::milliseconds(2000));
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], typed);
     EXPECT_GT(m_nModified, 0);
 }
 
@@ -270,7 +276,7 @@ TEST_F(ElementPagesWindow, ABoxTextTypeResetShowsTheNewContentsOnTheContentsTab)
     // "Left Image Type II", answered Yes: the sample of that type.
     m_prompter.Push(PromptAnswer::Yes);
     ChooseItem(surface, kBoxTextType, 7);
-    EXPECT_EQ(box.m_element.m_anValue[4], 7);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::TextType], 7);
     ASSERT_EQ(box.m_element.m_vecRows.size(), 6u);
     EXPECT_TRUE(surface->Find(kBoxPartLeft)->IsEnabled());
     Shoot("box_type_changed");

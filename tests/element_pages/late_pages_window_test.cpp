@@ -7,6 +7,7 @@
 #include "element_pages/element_pages.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/element_tool_window.h"
+#include "model/box/slots/logo_slots.h"
 #include "model/options/layout_draw_style.h"
 #include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
@@ -76,15 +77,17 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
     header.m_nType = int32_t(ElementType::Logo);
     header.m_element.Reset();
     m_window->SetCurrentBox(&header);
-    // The box's pages now, no other kind's.
+    // The page of the tab shown now, no other kind's; the box's other tabs
+    // come while the program is idle.
     ASSERT_NE(m_window->Surface(PageKind::Logo), nullptr);
-    ASSERT_NE(m_window->Surface(PageKind::Common), nullptr);
     EXPECT_EQ(m_window->Surface(PageKind::Menu), nullptr);
 
     m_window->Move(20, 20);
     m_window->Show();
     m_window->Raise();
-    ASSERT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }));
+    // Every page, one an idle step: long on a busy machine.
+    ASSERT_TRUE(
+        RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::milliseconds(60000)));
     FlushEvents();
     ASSERT_NE(m_window->Surface(PageKind::Menu), nullptr);
 
@@ -98,7 +101,7 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
     clicked.SetEventObject(radio);
     radio->GetEventHandler()->ProcessEvent(clicked);
     TypeInto(PageKind::Logo, kLogoText, "Acme");
-    EXPECT_EQ(header.m_element.m_astrText[0], "Acme");
+    EXPECT_EQ(header.m_element[LogoSlots::Text], "Acme");
     SaveWindowScreenshot(m_window, "element_tool_late_logo_page");
 
     // The Common page: the name waits for the focus to leave it.

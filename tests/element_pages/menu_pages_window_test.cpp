@@ -8,6 +8,7 @@
 #include "element_pages/core/menu_contents_page.h"
 #include "element_pages/core/menu_page.h"
 #include "element_pages/menu_page_windows.h"
+#include "model/box/slots/menu_slots.h"
 #include "tests/element_pages_core/menu_page_support.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
@@ -117,7 +118,7 @@ TEST_F(MenuPagesWindow, TheLookPageFollowsTheDirectionAndRefusesTwoAdvancedBackg
     EXPECT_EQ(m_window->Tabs()->GetPageText(0), "Menu");
     const CElementData& data = Menu().m_element;
     // First use: the sub-menu defaults, "Custom" off.
-    EXPECT_EQ(data.m_anValue[15], 140);
+    EXPECT_EQ(data[MenuSlots::SubMenuWidth], 140);
     EXPECT_EQ(surface.GetText(kSubMenuZIndex), "90");
     EXPECT_EQ(surface.GetSelection(kMenuDirection), 1);
     EXPECT_EQ(dynamic_cast<wxChoice*>(surface.Find(kMenuHover))->GetCount(), 11u);
@@ -127,7 +128,7 @@ TEST_F(MenuPagesWindow, TheLookPageFollowsTheDirectionAndRefusesTwoAdvancedBackg
     Shoot("element_page_menu_first_use");
 
     Choose(surface, kMenuDirection, 0);
-    EXPECT_TRUE(data.m_abFlag[0]);
+    EXPECT_TRUE(data[MenuSlots::Horizontal]);
     EXPECT_EQ(dynamic_cast<wxChoice*>(surface.Find(kMenuHover))->GetCount(), 18u);
     EXPECT_EQ(dynamic_cast<wxChoice*>(surface.Find(kMenuBlockBack))->GetCount(), 14u);
 
@@ -136,20 +137,20 @@ TEST_F(MenuPagesWindow, TheLookPageFollowsTheDirectionAndRefusesTwoAdvancedBackg
     Choose(surface, kMenuStyle, 3);
     EXPECT_TRUE(surface.Find(kMenuBlockBack)->IsEnabled());
     Choose(surface, kMenuBlockBack, 2);
-    EXPECT_EQ(data.m_anValue[16], 2);
+    EXPECT_EQ(data[MenuSlots::BlockBack], 2);
     Choose(surface, kMenuHover, 4);
     EXPECT_TRUE(surface.Find(kMenuSwapColors)->IsEnabled());
     Choose(surface, kMenuHover, 6);
     ASSERT_EQ(m_prompter.Asked().size(), 1u);
     EXPECT_EQ(m_prompter.Asked()[0].text, kMenuBothAdvanced);
-    EXPECT_EQ(data.m_anValue[5], 4);
+    EXPECT_EQ(data[MenuSlots::Hover], 4);
     EXPECT_EQ(surface.GetSelection(kMenuHover), 4);
 
     // "Custom" opens the sub-menu group; the z-index stays in its range.
     Tick(surface, kSubMenuCustom, true);
     EXPECT_TRUE(surface.Find(kSubMenuBack)->IsEnabled());
     Type(surface, kSubMenuZIndex, "12345");
-    EXPECT_EQ(data.m_anValue[14], 9999);
+    EXPECT_EQ(data[MenuSlots::ZIndex], 9999);
     EXPECT_EQ(surface.GetText(kSubMenuZIndex), "9999");
     Shoot("element_page_menu_block_box");
 }
@@ -160,7 +161,7 @@ TEST_F(MenuPagesWindow, ContentsAddsMovesEditsAndRemovesItemsAndSubMenus)
     CWxControlSurface& surface = ShowTab(1);
     EXPECT_EQ(m_window->Tabs()->GetPageText(1), "Contents");
     const CElementData& data = Menu().m_element;
-    EXPECT_TRUE(data.m_abFlag[1]);
+    EXPECT_TRUE(data[MenuSlots::SubMenusMade]);
     wxListCtrl* items = List(surface, kMenuItemList);
     wxListCtrl* entries = List(surface, kMenuEntryList);
     ASSERT_NE(items, nullptr);

@@ -42,6 +42,8 @@ protected:
             m_project.m_pCurrentPage->m_root = EveryKindTree();
         }
         m_window->SetCurrentBox(nullptr);
+        // The pages come while the program is idle.
+        EXPECT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::seconds(60)));
         FlushEvents();
     }
 
@@ -160,8 +162,8 @@ TEST_F(PageAreaWindow, TheToolKeepsItsSizeWhateverOrderPagesAreShownIn)
     auto* second = new CDialogElementTool(nullptr, std::move(services));
     second->SetCurrentBox(&Box("kind21"));
     second->Show();
+    EXPECT_TRUE(RunEventLoopUntil([second] { return second->IsPageAreaFitted(); }, std::chrono::seconds(60)));
     FlushEvents();
-    EXPECT_TRUE(second->IsPageAreaFitted());
     EXPECT_EQ(second->GetSize(), fitted);
     second->Destroy();
     FlushEvents();

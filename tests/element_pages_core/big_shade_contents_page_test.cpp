@@ -4,6 +4,7 @@
 #include "element_pages/core/big_shade_contents_page.h"
 #include "element_tool/dialogs/core/column_widths.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_text_box2_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
 #include "tests/generator/element_writer_fixture.h"
@@ -100,8 +101,8 @@ protected:
     void LoadTable(int32_t columns, Texts cells)
     {
         CElementData& data = Shade().m_element;
-        data.m_abFlag[0] = true;
-        data.m_anValue[13] = columns;
+        data[BigTextBox2Slots::HasContents] = true;
+        data[BigTextBox2Slots::Columns] = columns;
         data.m_vecRows2 = std::move(cells);
         m_page.Load(&Shade());
     }
@@ -127,10 +128,10 @@ TEST_F(BigShadeContentsPage, FirstUsePutsTheSamplesInOnce)
     box.m_element.m_vecRows = { "mine" };
     m_page.Load(&box);
     const CElementData& data = box.m_element;
-    EXPECT_TRUE(data.m_abFlag[0]);
-    EXPECT_EQ(data.m_astrText[2], "Middle Title");
-    EXPECT_EQ(data.m_astrText[3], "Table Big Title");
-    EXPECT_EQ(data.m_anValue[13], 4);
+    EXPECT_TRUE(data[BigTextBox2Slots::HasContents]);
+    EXPECT_EQ(data[BigTextBox2Slots::Title], "Middle Title");
+    EXPECT_EQ(data[BigTextBox2Slots::TableTitle], "Table Big Title");
+    EXPECT_EQ(data[BigTextBox2Slots::Columns], 4);
     // After what the list held.
     ASSERT_EQ(data.m_vecRows.size(), 5u);
     EXPECT_EQ(data.m_vecRows[0], "mine");
@@ -205,7 +206,7 @@ TEST_F(BigShadeContentsPage, AddColumnPutsANewCellAfterEachCellOfTheLastColumn)
         ResetCounts();
         Click(kShadeContentsAddColumn);
         EXPECT_EQ(Data().m_vecRows2, test.m_expected);
-        EXPECT_EQ(Data().m_anValue[13], test.m_nExpectedColumns);
+        EXPECT_EQ(Data()[BigTextBox2Slots::Columns], test.m_nExpectedColumns);
         EXPECT_EQ(m_nModified, 1);
         EXPECT_EQ(m_table.m_vecCaptions.size(), size_t(test.m_nExpectedColumns));
     }
@@ -218,7 +219,7 @@ TEST_F(BigShadeContentsPage, AFortyFirstColumnIsRefused)
     ResetCounts();
     Click(kShadeContentsAddColumn);
     EXPECT_EQ(Questions(), (Texts { "The current version limited column count to 40." }));
-    EXPECT_EQ(Data().m_anValue[13], 40);
+    EXPECT_EQ(Data()[BigTextBox2Slots::Columns], 40);
     EXPECT_EQ(Data().m_vecRows2.size(), 80u);
     EXPECT_EQ(m_nModified, 0);
 }
@@ -228,7 +229,7 @@ TEST_F(BigShadeContentsPage, RemovingTheLastColumnOfOneEmptiesTheTable)
     LoadTable(1, { Cell("a"), Cell("b"), Cell("c") });
     Click(kShadeContentsRemoveColumn);
     EXPECT_TRUE(Data().m_vecRows2.empty());
-    EXPECT_EQ(Data().m_anValue[13], 0);
+    EXPECT_EQ(Data()[BigTextBox2Slots::Columns], 0);
     EXPECT_TRUE(m_table.m_vecCaptions.empty());
     EXPECT_TRUE(m_prompter.Asked().empty());
 
@@ -250,7 +251,7 @@ TEST_F(BigShadeContentsPage, RemovingTheLastColumnDropsItsCellsInEveryRow)
     LoadTable(3, { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j" });
     Click(kShadeContentsRemoveColumn);
     EXPECT_EQ(Data().m_vecRows2, (Texts { "a", "b", "d", "e", "g", "h", "j" }));
-    EXPECT_EQ(Data().m_anValue[13], 2);
+    EXPECT_EQ(Data()[BigTextBox2Slots::Columns], 2);
 }
 
 TEST_F(BigShadeContentsPage, ThreeColumnsOfSevenCellsShowTwoRowsAndARemovalDropsTheSeventh)
@@ -310,10 +311,10 @@ TEST_F(BigShadeContentsPage, AStoredColumnCountIsUsedWithinItsBounds)
         m_prompter.Push(PromptAnswer::Ok);
         Click(kShadeContentsAddColumn);
         EXPECT_EQ(Questions().back(), "The current version limited column count to 40.");
-        EXPECT_EQ(Data().m_anValue[13], stored);
+        EXPECT_EQ(Data()[BigTextBox2Slots::Columns], stored);
 
         Click(kShadeContentsRemoveColumn);
-        EXPECT_EQ(Data().m_anValue[13], 39);
+        EXPECT_EQ(Data()[BigTextBox2Slots::Columns], 39);
         EXPECT_EQ(Data().m_vecRows2.size(), 79u);
     }
     for (const int32_t stored : { -1, INT32_MIN }) {
@@ -352,22 +353,22 @@ TEST_F(BigShadeContentsPage, SetWidthOpensTheEditorOverTheBoxsFieldsAndCancelPut
     // Four columns' widths after a fifth column was added.
     LoadTable(5, Texts(5, Cell("x")));
     CElementData& data = Data();
-    data.m_abFlag[1] = true;
-    data.m_abFlag[2] = true;
-    data.m_astrText[4] = "   10   20   30   40";
+    data[BigTextBox2Slots::CustomWidths] = true;
+    data[BigTextBox2Slots::PixelWidths] = true;
+    data[BigTextBox2Slots::ColumnWidths] = "   10   20   30   40";
     ResetCounts();
     Click(kShadeContentsSetWidth);
-    EXPECT_EQ(m_dialogs.m_pCustom, &data.m_abFlag[1]);
-    EXPECT_EQ(m_dialogs.m_pWidths, &data.m_astrText[4]);
+    EXPECT_EQ(m_dialogs.m_pCustom, &data[BigTextBox2Slots::CustomWidths]);
+    EXPECT_EQ(m_dialogs.m_pWidths, &data[BigTextBox2Slots::ColumnWidths]);
     EXPECT_EQ(m_dialogs.m_nColumns, 5);
     // It opened with equal percent widths and custom widths off ...
     EXPECT_EQ(m_dialogs.m_vecOpenLines.front(), "Column1: 20%");
     EXPECT_FALSE(m_dialogs.m_bOpenCustom);
     EXPECT_FALSE(m_dialogs.m_bOpenPixel);
     // ... and Cancel put the box's fields back.
-    EXPECT_TRUE(data.m_abFlag[1]);
-    EXPECT_TRUE(data.m_abFlag[2]);
-    EXPECT_EQ(data.m_astrText[4], "   10   20   30   40");
+    EXPECT_TRUE(data[BigTextBox2Slots::CustomWidths]);
+    EXPECT_TRUE(data[BigTextBox2Slots::PixelWidths]);
+    EXPECT_EQ(data[BigTextBox2Slots::ColumnWidths], "   10   20   30   40");
     EXPECT_EQ(m_nModified, 0);
 
     // No column: a message, and no editor.
@@ -382,11 +383,11 @@ TEST_F(BigShadeContentsPage, LinesAreAddedEditedInTheHtmlEditorAndRemovedAfterAs
 {
     CLayoutBox& box = Shade();
     box.m_nWidth = 400;
-    box.m_element.m_abFlag[0] = true;
-    box.m_element.m_arcRect[2] = RECT { 5, 0, 7, 0 };
-    box.m_element.m_arcRect[3] = RECT { 10, 0, 20, 0 };
-    box.m_element.m_afValue[1] = 13.7f;
-    box.m_element.m_anValue[7] = 1;
+    box.m_element[BigTextBox2Slots::HasContents] = true;
+    box.m_element[BigTextBox2Slots::LinePadding] = RECT { 5, 0, 7, 0 };
+    box.m_element[BigTextBox2Slots::Frame] = RECT { 10, 0, 20, 0 };
+    box.m_element[BigTextBox2Slots::ListSize] = 13.7f;
+    box.m_element[BigTextBox2Slots::ListSizeUnit] = 1;
     box.m_background.m_nKind = 1;
     box.m_background.m_clrColor = 0x123456;
     m_page.Load(&box);
@@ -411,7 +412,7 @@ TEST_F(BigShadeContentsPage, LinesAreAddedEditedInTheHtmlEditorAndRemovedAfterAs
     EXPECT_EQ(m_lines.m_vecSelection, (std::vector<int> { 0 }));
 
     // A size in another unit leaves the editor its own size.
-    Data().m_anValue[7] = 4;
+    Data()[BigTextBox2Slots::ListSizeUnit] = 4;
     m_lines.m_vecSelection = { 1 };
     m_optHtmlAnswer.reset();
     Click(kShadeContentsEditLine);
@@ -443,8 +444,8 @@ TEST_F(BigShadeContentsPage, TheTitleCheckShowsTheTitleRowAndTheArrangementEnabl
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.m_nArrangement);
         CLayoutBox& box = Shade();
-        box.m_element.m_anValue[0] = test.m_nArrangement;
-        box.m_element.m_abFlag[3] = false;
+        box.m_element[BigTextBox2Slots::Arrangement] = test.m_nArrangement;
+        box.m_element[BigTextBox2Slots::TableTitleHidden] = false;
         m_page.Load(&box);
         for (int id : { kShadeContentsTitle, kShadeContentsLines, kShadeContentsNewLine, kShadeContentsAddLine,
                  kShadeContentsEditLine, kShadeContentsRemoveLines }) {
@@ -461,7 +462,7 @@ TEST_F(BigShadeContentsPage, TheTitleCheckShowsTheTitleRowAndTheArrangementEnabl
         EXPECT_TRUE(m_surface.IsEnabled(kShadeContentsSetWidth));
 
         elementtest::Tick(m_surface, m_page, kShadeContentsShowTableTitle, false);
-        EXPECT_TRUE(box.m_element.m_abFlag[3]);
+        EXPECT_TRUE(box.m_element[BigTextBox2Slots::TableTitleHidden]);
         EXPECT_FALSE(m_surface.IsEnabled(kShadeContentsTableTitle));
         m_page.Load(&box);
         EXPECT_FALSE(m_surface.IsChecked(kShadeContentsShowTableTitle));
@@ -469,8 +470,8 @@ TEST_F(BigShadeContentsPage, TheTitleCheckShowsTheTitleRowAndTheArrangementEnabl
     // The two titles are stored as typed.
     elementtest::Type(m_surface, m_page, kShadeContentsTitle, "Mid");
     elementtest::Type(m_surface, m_page, kShadeContentsTableTitle, "Top");
-    EXPECT_EQ(Data().m_astrText[2], "Mid");
-    EXPECT_EQ(Data().m_astrText[3], "Top");
+    EXPECT_EQ(Data()[BigTextBox2Slots::Title], "Mid");
+    EXPECT_EQ(Data()[BigTextBox2Slots::TableTitle], "Top");
 }
 
 TEST_F(BigShadeContentsPage, AnotherKindIsNeitherShownNorChanged)

@@ -4,6 +4,10 @@
 #include "element_pages/core/big_style_pages.h"
 #include "element_pages/core/rich_hover_page.h"
 #include "element_tool/core/common_page.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/list_style_names.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
@@ -208,9 +212,9 @@ TEST_F(BigShadeBoxPage, ArrangementEnablesThePartsShown)
         { 3, 3, false, true }, { 7, -1, false, true }, { -1, -1, false, true } };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nStored);
-        m_box.m_element.m_anValue[0] = c.m_nStored;
+        m_box.m_element[BigTextBox2Slots::Arrangement] = c.m_nStored;
         m_page->Load(&m_box);
-        EXPECT_EQ(m_box.m_element.m_anValue[0], c.m_nStored);
+        EXPECT_EQ(m_box.m_element[BigTextBox2Slots::Arrangement], c.m_nStored);
         EXPECT_EQ(m_surface.GetSelection(kShadeArrangement), c.m_nShown);
         for (int id : { kShadeListFont, kShadeTitleColor, kShadeTitleSize, kShadeTitleLeft, kShadeLineBottom,
                  kShadeListStyle, kShadeListUnit }) {
@@ -226,7 +230,7 @@ TEST_F(BigShadeBoxPage, ArrangementEnablesThePartsShown)
     }
     // A choice stores its index and applies at once.
     Choose(m_surface, *m_page, kShadeArrangement, 2);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], 2);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::Arrangement], 2);
     EXPECT_FALSE(m_surface.IsEnabled(kShadeFrameLeft));
     EXPECT_TRUE(m_surface.IsEnabled(kShadeListFont));
     Choose(m_surface, *m_page, kShadeArrangement, 0);
@@ -251,24 +255,24 @@ TEST_F(BigShadeBoxPage, FontColourNotSetKeepsTheColour)
 
 TEST_F(BigShadeBoxPage, NonNumbersAndBorderStyles)
 {
-    m_box.m_element.m_arcRect[0].left = 9;
-    m_box.m_element.m_afValue[0] = 12.25f;
+    m_box.m_element[BigTextBox2Slots::TitlePadding].left = 9;
+    m_box.m_element[BigTextBox2Slots::TitleSize] = 12.25f;
     m_page->Load(&m_box);
     // A size is kept as its edit shows it.
     EXPECT_EQ(m_surface.GetText(kShadeTitleSize), "12.2");
-    EXPECT_FLOAT_EQ(m_box.m_element.m_afValue[0], 12.2f);
+    EXPECT_FLOAT_EQ(m_box.m_element[BigTextBox2Slots::TitleSize], 12.2f);
     Type(m_surface, *m_page, kShadeTitleLeft, "abc");
-    EXPECT_EQ(m_box.m_element.m_arcRect[0].left, 0);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::TitlePadding].left, 0);
     Type(m_surface, *m_page, kShadeTitleSize, "abc");
-    EXPECT_EQ(m_box.m_element.m_afValue[0], 0.0f);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::TitleSize], 0.0f);
     EXPECT_EQ(m_surface.GetText(kShadeTitleSize), "0");
-    m_box.m_element.m_afValue[1] = 8.0f;
+    m_box.m_element[BigTextBox2Slots::ListSize] = 8.0f;
     Type(m_surface, *m_page, kShadeListSize, "inf");
-    EXPECT_EQ(m_box.m_element.m_afValue[1], 0.0f);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::ListSize], 0.0f);
     Choose(m_surface, *m_page, kShadeBorderStyle, 4);
-    EXPECT_EQ(m_box.m_element.m_anValue[10], 4);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::BorderStyle], 4);
     Choose(m_surface, *m_page, kShadeBorderStyle, 3);
-    EXPECT_EQ(m_box.m_element.m_anValue[10], 3);
+    EXPECT_EQ(m_box.m_element[BigTextBox2Slots::BorderStyle], 3);
     EXPECT_EQ(m_surface.Items(kShadeArrangement).size(), 4u);
     EXPECT_EQ(m_surface.Items(kShadeListStyle).size(), 21u);
 }
@@ -282,29 +286,29 @@ protected:
 
 TEST_F(BigListBoxPage, ListBackgroundOpensTheListPaddings)
 {
-    m_box.m_element.m_aclrColor[5] = RGB(90, 200, 40);
-    m_box.m_element.m_abFlag[1] = false;
+    m_box.m_element[BigListBoxSlots::DescriptionBackground] = RGB(90, 200, 40);
+    m_box.m_element[BigListBoxSlots::DescriptionHasBackground] = false;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetColor(kBigListTextBackground).m_state, CColorChoice::State::NotSet);
     EXPECT_FALSE(m_surface.IsEnabled(kBigListInnerTop));
     EXPECT_FALSE(m_surface.IsEnabled(kBigListInnerBottom));
 
     Pick(m_surface, *m_page, kBigListListBackground, { CColorChoice::State::Colour, RGB(240, 30, 110) });
-    EXPECT_TRUE(m_box.m_element.m_abFlag[2]);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[6], RGB(240, 30, 110));
+    EXPECT_TRUE(m_box.m_element[BigListBoxSlots::ListHasBackground]);
+    EXPECT_EQ(m_box.m_element[BigListBoxSlots::ListBackground], RGB(240, 30, 110));
     EXPECT_TRUE(m_surface.IsEnabled(kBigListInnerTop));
     EXPECT_TRUE(m_surface.IsEnabled(kBigListInnerBottom));
 
     Pick(m_surface, *m_page, kBigListListBackground, { CColorChoice::State::NotSet, 0x010101 });
-    EXPECT_FALSE(m_box.m_element.m_abFlag[2]);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[6], RGB(240, 30, 110));
+    EXPECT_FALSE(m_box.m_element[BigListBoxSlots::ListHasBackground]);
+    EXPECT_EQ(m_box.m_element[BigListBoxSlots::ListBackground], RGB(240, 30, 110));
     EXPECT_FALSE(m_surface.IsEnabled(kBigListInnerTop));
     EXPECT_FALSE(m_surface.IsEnabled(kBigListInnerBottom));
 
     Type(m_surface, *m_page, kBigListTitleTop, "x1");
-    EXPECT_EQ(m_box.m_element.m_arcRect[1].top, 0);
+    EXPECT_EQ(m_box.m_element[BigListBoxSlots::TitleSpace].top, 0);
     Type(m_surface, *m_page, kBigListTextSize, "-");
-    EXPECT_EQ(m_box.m_element.m_afValue[1], 0.0f);
+    EXPECT_EQ(m_box.m_element[BigListBoxSlots::DescriptionSize], 0.0f);
 }
 
 class BigTwoPanelPage : public CElementPageFixture
@@ -337,13 +341,13 @@ TEST_F(BigTwoPanelPage, TitleBackgroundAndSeparatorKind)
 {
     m_page->Load(&m_box);
     Pick(m_surface, *m_page, kPanelTitleBackground, { CColorChoice::State::Colour, RGB(250, 120, 5) });
-    EXPECT_TRUE(m_box.m_element.m_abFlag[1]);
+    EXPECT_TRUE(m_box.m_element[BigTwoPanelSlots::TitleHasBackground]);
     for (int id : kTitlePaddings) {
         EXPECT_TRUE(m_surface.IsEnabled(id)) << id;
     }
     Pick(m_surface, *m_page, kPanelTitleBackground, { CColorChoice::State::NotSet, 0x010101 });
-    EXPECT_FALSE(m_box.m_element.m_abFlag[1]);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[6], RGB(250, 120, 5));
+    EXPECT_FALSE(m_box.m_element[BigTwoPanelSlots::TitleHasBackground]);
+    EXPECT_EQ(m_box.m_element[BigTwoPanelSlots::TitleBackground], RGB(250, 120, 5));
     for (int id : kTitlePaddings) {
         EXPECT_FALSE(m_surface.IsEnabled(id)) << id;
     }
@@ -351,15 +355,15 @@ TEST_F(BigTwoPanelPage, TitleBackgroundAndSeparatorKind)
     Type(m_surface, *m_page, kPanelLineWidth, "3");
     Choose(m_surface, *m_page, kPanelLineStyle, 4);
     Tick(m_surface, *m_page, kPanelSpaceSeparator, true);
-    EXPECT_TRUE(m_box.m_element.m_abFlag[0]);
+    EXPECT_TRUE(m_box.m_element[BigTwoPanelSlots::SpaceSeparator]);
     EXPECT_FALSE(m_surface.IsChecked(kPanelLineSeparator));
     for (int id : kLineControls) {
         EXPECT_FALSE(m_surface.IsEnabled(id)) << id;
     }
     EXPECT_TRUE(m_surface.IsEnabled(kPanelSpaceHeight));
     // The line's values stay stored.
-    EXPECT_EQ(m_box.m_element.m_anValue[13], 3);
-    EXPECT_EQ(m_box.m_element.m_anValue[14], 4);
+    EXPECT_EQ(m_box.m_element[BigTwoPanelSlots::LineWidth], 3);
+    EXPECT_EQ(m_box.m_element[BigTwoPanelSlots::LineStyle], 4);
 
     // A reload shows "Space" and writes nothing.
     const std::string stored = Snapshot(m_box);
@@ -369,7 +373,7 @@ TEST_F(BigTwoPanelPage, TitleBackgroundAndSeparatorKind)
     EXPECT_EQ(Snapshot(m_box), stored);
     EXPECT_EQ(m_nModified, 0);
     Tick(m_surface, *m_page, kPanelLineSeparator, true);
-    EXPECT_FALSE(m_box.m_element.m_abFlag[0]);
+    EXPECT_FALSE(m_box.m_element[BigTwoPanelSlots::SpaceSeparator]);
     EXPECT_FALSE(m_surface.IsEnabled(kPanelSpaceHeight));
 }
 
@@ -398,7 +402,7 @@ TEST_F(RichHoverPage, ANewBoxShowsNoColoursAndNoBackground)
 
 TEST_F(RichHoverPage, AlignmentNamesTheSideSpace)
 {
-    m_box.m_element.m_anValue[1] = 14;
+    m_box.m_element[RichHoverSlots::SideSpace] = 14;
     m_page->Load(&m_box);
     struct CCase
     {
@@ -414,7 +418,7 @@ TEST_F(RichHoverPage, AlignmentNamesTheSideSpace)
         EXPECT_EQ(m_box.m_font.m_nAlign, c.m_nAlign);
         EXPECT_EQ(m_surface.GetText(kRichSideLabel), c.m_pszLabel);
         EXPECT_EQ(m_surface.IsEnabled(kRichSideSpace), c.m_bEnabled);
-        EXPECT_EQ(m_box.m_element.m_anValue[1], 14);
+        EXPECT_EQ(m_box.m_element[RichHoverSlots::SideSpace], 14);
     }
     // No selection changes nothing.
     Choose(m_surface, *m_page, kRichAlign, -1);
@@ -432,8 +436,8 @@ TEST_F(RichHoverPage, BackgroundColoursAndTheirSwap)
 {
     const COLORREF first = RGB(250, 20, 100);
     const COLORREF second = RGB(10, 90, 230);
-    m_box.m_element.m_aclrColor[2] = first;
-    m_box.m_element.m_aclrColor[3] = second;
+    m_box.m_element[RichHoverSlots::Background1] = first;
+    m_box.m_element[RichHoverSlots::Background2] = second;
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kRichBackground, 1);
     EXPECT_TRUE(m_surface.IsEnabled(kRichBackground1));
@@ -441,7 +445,7 @@ TEST_F(RichHoverPage, BackgroundColoursAndTheirSwap)
     EXPECT_FALSE(m_surface.IsEnabled(kRichSwap));
     for (int shape = 2; shape <= 10; ++shape) {
         Choose(m_surface, *m_page, kRichBackground, shape);
-        EXPECT_EQ(m_box.m_element.m_anValue[3], shape);
+        EXPECT_EQ(m_box.m_element[RichHoverSlots::HoverBackground], shape);
         for (int id : { kRichBackground1, kRichBackground2, kRichSwap }) {
             EXPECT_TRUE(m_surface.IsEnabled(id)) << id;
         }
@@ -449,28 +453,28 @@ TEST_F(RichHoverPage, BackgroundColoursAndTheirSwap)
 
     ResetCounts();
     m_page->OnClick(kRichSwap);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[2], second);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[3], first);
+    EXPECT_EQ(m_box.m_element[RichHoverSlots::Background1], second);
+    EXPECT_EQ(m_box.m_element[RichHoverSlots::Background2], first);
     EXPECT_EQ(m_surface.GetColor(kRichBackground1), (CColorChoice { CColorChoice::State::Colour, second }));
     EXPECT_EQ(m_surface.GetColor(kRichBackground2), (CColorChoice { CColorChoice::State::Colour, first }));
     EXPECT_EQ(m_nModified, 1);
     m_page->OnClick(kRichSwap);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[2], first);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[3], second);
+    EXPECT_EQ(m_box.m_element[RichHoverSlots::Background1], first);
+    EXPECT_EQ(m_box.m_element[RichHoverSlots::Background2], second);
 
     // "not-set" on a text colour clears its flag and keeps the colour.
     Pick(m_surface, *m_page, kRichHoverColor, { CColorChoice::State::Colour, RGB(5, 180, 90) });
-    EXPECT_TRUE(m_box.m_element.m_abFlag[1]);
+    EXPECT_TRUE(m_box.m_element[RichHoverSlots::HoverColorSet]);
     Pick(m_surface, *m_page, kRichHoverColor, { CColorChoice::State::NotSet, 0x010101 });
-    EXPECT_FALSE(m_box.m_element.m_abFlag[1]);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[1], RGB(5, 180, 90));
+    EXPECT_FALSE(m_box.m_element[RichHoverSlots::HoverColorSet]);
+    EXPECT_EQ(m_box.m_element[RichHoverSlots::HoverColor], RGB(5, 180, 90));
 
     // Another kind's box is not swapped.
     CLayoutBox& other = Box("footer");
-    other.m_element.m_aclrColor[2] = first;
+    other.m_element[RichHoverSlots::Background1] = first;
     m_page->Load(&other);
     m_page->OnClick(kRichSwap);
-    EXPECT_EQ(other.m_element.m_aclrColor[2], first);
+    EXPECT_EQ(other.m_element[RichHoverSlots::Background1], first);
 }
 
 } // namespace

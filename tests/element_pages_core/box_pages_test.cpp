@@ -4,6 +4,7 @@
 #include "element_pages/core/box_contents_page.h"
 #include "element_pages/core/box_page.h"
 #include "element_pages/core/box_styles.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
 #include "tests/generator/element_writer_fixture.h"
@@ -78,20 +79,20 @@ TEST_F(BoxPage, EachThemePresetSetsItsColoursBackgroundBorderAndTitleStyle)
         m_box.m_border.m_rcCornerSize = Sides(7);
         m_box.m_border.m_rcInnerWidth = Sides(2);
         m_box.m_border.m_rcOuterWidth = Sides(2);
-        Data().m_aclrColor[0] = kFirst;
-        Data().m_aclrColor[1] = kSecond;
-        Data().m_aclrColor[5] = kKeptTitleBack;
-        Data().m_arcRect[0] = { 11, 12, 13, 14 };
-        Data().m_anValue[3] = 2;
+        Data()[SmallBoxSlots::ThemeColor1] = kFirst;
+        Data()[SmallBoxSlots::ThemeColor2] = kSecond;
+        Data()[SmallBoxSlots::TitleBack1] = kKeptTitleBack;
+        Data()[SmallBoxSlots::TitleSpaces] = { 11, 12, 13, 14 };
+        Data()[SmallBoxSlots::TitleLink] = 2;
         m_page->Load(&m_box);
         ResetCounts();
 
         Choose(m_surface, *m_page, kBoxTheme, c.m_nPreset);
-        EXPECT_EQ(Data().m_anValue[0], c.m_nPreset);
-        EXPECT_EQ(Data().m_aclrColor[4], c.m_clrTitleText);
-        EXPECT_EQ(Data().m_aclrColor[5], c.m_clrTitleBack);
-        EXPECT_EQ(Data().m_aclrColor[6], kFirst);
-        EXPECT_EQ(Data().m_aclrColor[11], kFirst);
+        EXPECT_EQ(Data()[SmallBoxSlots::ThemePreset], c.m_nPreset);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleColor], c.m_clrTitleText);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleBack1], c.m_clrTitleBack);
+        EXPECT_EQ(Data()[SmallBoxSlots::PartColor], kFirst);
+        EXPECT_EQ(Data()[SmallBoxSlots::SymbolColor], kFirst);
         const CBackgroundStyle& back = m_box.m_background;
         if (c.m_bGradient) {
             EXPECT_EQ(back.m_nKind, 2);
@@ -110,12 +111,12 @@ TEST_F(BoxPage, EachThemePresetSetsItsColoursBackgroundBorderAndTitleStyle)
         EXPECT_EQ(border.m_rcInnerWidth, Sides(0));
         EXPECT_EQ(border.m_rcOuterWidth, Sides(0));
         // The preset's title style with what it brings, shown on the page.
-        EXPECT_EQ(Data().m_anValue[1], c.m_nTitleStyle);
-        EXPECT_EQ(Data().m_anValue[7], 1);
-        EXPECT_EQ(Data().m_anValue[8], c.m_nTitleStyle == 1 ? 1 : 2);
-        EXPECT_EQ(Data().m_anValue[3], 0);
-        EXPECT_EQ(Data().m_arcRect[0].left, 13);
-        EXPECT_EQ(Data().m_arcRect[2].bottom, c.m_nTitleStyle == 4 ? 2 : 0);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleStyle], c.m_nTitleStyle);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleSizeUnit], 1);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleWeight], c.m_nTitleStyle == 1 ? 1 : 2);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleLink], 0);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleSpaces].left, 13);
+        EXPECT_EQ(Data()[SmallBoxSlots::LinkLook].bottom, c.m_nTitleStyle == 4 ? 2 : 0);
         EXPECT_EQ(m_surface.GetSelection(kBoxTitleStyle), c.m_nTitleStyle);
         EXPECT_EQ(m_surface.GetColor(kBoxTitleColor).m_clrColor, c.m_clrTitleText);
         EXPECT_EQ(m_surface.GetText(kBoxTitleSpaceSide), "13");
@@ -127,27 +128,27 @@ TEST_F(BoxPage, EachThemePresetSetsItsColoursBackgroundBorderAndTitleStyle)
 TEST_F(BoxPage, ShadesOfWhiteTitleShadeAndANewFirstColourReapplyThePreset)
 {
     // "Title Shade" over white: a white to black gradient, a title of 215.
-    Data().m_aclrColor[1] = 0xFFFFFF;
+    Data()[SmallBoxSlots::ThemeColor2] = 0xFFFFFF;
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kBoxTheme, 5);
     EXPECT_EQ(m_box.m_background.m_clrGradient1, 0xFFFFFFu);
-    EXPECT_EQ(Data().m_aclrColor[4], RGB(215, 215, 215));
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleColor], RGB(215, 215, 215));
 
     // The user's title colour, then a new first colour: the preset again.
     Pick(m_surface, *m_page, kBoxTitleColor, { CColorChoice::State::Colour, RGB(9, 99, 199) });
-    EXPECT_EQ(Data().m_aclrColor[4], RGB(9, 99, 199));
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleColor], RGB(9, 99, 199));
     Pick(m_surface, *m_page, kBoxThemeColor1, { CColorChoice::State::Colour, RGB(10, 20, 200) });
-    EXPECT_EQ(Data().m_aclrColor[0], RGB(10, 20, 200));
-    EXPECT_EQ(Data().m_aclrColor[4], RGB(215, 215, 215));
-    EXPECT_EQ(Data().m_aclrColor[5], RGB(50, 60, 240));
+    EXPECT_EQ(Data()[SmallBoxSlots::ThemeColor1], RGB(10, 20, 200));
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleColor], RGB(215, 215, 215));
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleBack1], RGB(50, 60, 240));
     // A picker showing nothing stores black and applies the preset too.
     Pick(m_surface, *m_page, kBoxThemeColor2, {});
-    EXPECT_EQ(Data().m_aclrColor[1], 0u);
+    EXPECT_EQ(Data()[SmallBoxSlots::ThemeColor2], 0u);
     EXPECT_EQ(m_box.m_background.m_clrGradient1, 0u);
-    EXPECT_EQ(Data().m_aclrColor[4], RGB(40, 40, 40));
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleColor], RGB(40, 40, 40));
 
     // A stored preset outside the list changes nothing.
-    Data().m_anValue[0] = 9;
+    Data()[SmallBoxSlots::ThemePreset] = 9;
     const std::string before = Snapshot(m_box);
     Pick(m_surface, *m_page, kBoxThemeColor1, { CColorChoice::State::Colour, RGB(10, 20, 200) });
     EXPECT_EQ(Snapshot(m_box), before);
@@ -167,21 +168,21 @@ TEST_F(BoxPage, TitleStylesSetUnitWeightSpaceLinkAndUnderline)
     };
     for (const CTitleStyleCase& c : cases) {
         SCOPED_TRACE(c.m_nStyle);
-        Data().m_anValue[1] = 0;
-        Data().m_anValue[3] = 6;
-        Data().m_anValue[7] = 3;
-        Data().m_anValue[8] = 9;
-        Data().m_arcRect[0] = { 4, 5, 8, 9 };
-        Data().m_arcRect[2].bottom = 5;
+        Data()[SmallBoxSlots::TitleStyle] = 0;
+        Data()[SmallBoxSlots::TitleLink] = 6;
+        Data()[SmallBoxSlots::TitleSizeUnit] = 3;
+        Data()[SmallBoxSlots::TitleWeight] = 9;
+        Data()[SmallBoxSlots::TitleSpaces] = { 4, 5, 8, 9 };
+        Data()[SmallBoxSlots::LinkLook].bottom = 5;
         m_page->Load(&m_box);
         Choose(m_surface, *m_page, kBoxTitleStyle, c.m_nStyle);
-        EXPECT_EQ(Data().m_anValue[1], c.m_nStyle);
-        EXPECT_EQ(Data().m_anValue[7], 1);
-        EXPECT_EQ(Data().m_anValue[8], c.m_nWeight);
-        EXPECT_EQ(Data().m_arcRect[0].left, 8);
-        EXPECT_EQ(Data().m_arcRect[0].right, 8);
-        EXPECT_EQ(Data().m_anValue[3], 0);
-        EXPECT_EQ(Data().m_arcRect[2].bottom, c.m_nUnderline);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleStyle], c.m_nStyle);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleSizeUnit], 1);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleWeight], c.m_nWeight);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleSpaces].left, 8);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleSpaces].right, 8);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleLink], 0);
+        EXPECT_EQ(Data()[SmallBoxSlots::LinkLook].bottom, c.m_nUnderline);
         // Shown again: the controls hold the new values.
         EXPECT_EQ(m_surface.GetSelection(kBoxTitleWeight), c.m_nWeight);
         EXPECT_EQ(m_surface.GetSelection(kBoxLinkStyle), 0);
@@ -191,8 +192,8 @@ TEST_F(BoxPage, TitleStylesSetUnitWeightSpaceLinkAndUnderline)
     }
     // "No Title" is stored alone and disables the title controls.
     Choose(m_surface, *m_page, kBoxTitleStyle, 0);
-    EXPECT_EQ(Data().m_anValue[1], 0);
-    EXPECT_EQ(Data().m_anValue[8], 2);
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleStyle], 0);
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleWeight], 2);
     EXPECT_FALSE(m_surface.IsEnabled(kBoxTitleColor));
     EXPECT_FALSE(m_surface.IsEnabled(kBoxLinkStyle));
     EXPECT_FALSE(m_surface.IsEnabled(kBoxTitleBack));
@@ -223,15 +224,15 @@ TEST_F(BoxPage, TitleAlignmentAndLinkSideFollowEachOther)
         { kBoxLinkStyle, 3, 0, 1, 3, 1 },
         { kBoxLinkStyle, 1, 5, 0, 1, 0 },
     };
-    Data().m_anValue[1] = 2;
+    Data()[SmallBoxSlots::TitleStyle] = 2;
     for (const CCouplingCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m_nControl << " " << c.m_nChoice);
-        Data().m_anValue[2] = c.m_nAlign;
-        Data().m_anValue[3] = c.m_nLink;
+        Data()[SmallBoxSlots::TitleAlign] = c.m_nAlign;
+        Data()[SmallBoxSlots::TitleLink] = c.m_nLink;
         m_page->Load(&m_box);
         Choose(m_surface, *m_page, c.m_nControl, c.m_nChoice);
-        EXPECT_EQ(Data().m_anValue[2], c.m_nAlignAfter);
-        EXPECT_EQ(Data().m_anValue[3], c.m_nLinkAfter);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleAlign], c.m_nAlignAfter);
+        EXPECT_EQ(Data()[SmallBoxSlots::TitleLink], c.m_nLinkAfter);
         EXPECT_EQ(m_surface.GetSelection(kBoxTitleAlign), c.m_nAlignAfter);
         EXPECT_EQ(m_surface.GetSelection(kBoxLinkStyle), c.m_nLinkAfter);
         // The link rule: symbols only for the symbol styles.
@@ -245,7 +246,7 @@ TEST_F(BoxPage, AnUnderlineOfOnePixelBecomesTwoWithAMessage)
 {
     m_page->Load(&m_box);
     Type(m_surface, *m_page, kBoxUnderline, "1");
-    EXPECT_EQ(Data().m_arcRect[2].bottom, 2);
+    EXPECT_EQ(Data()[SmallBoxSlots::LinkLook].bottom, 2);
     EXPECT_EQ(m_surface.GetText(kBoxUnderline), "2");
     ASSERT_EQ(m_prompter.Asked().size(), 1u);
     EXPECT_EQ(m_prompter.Asked()[0].text,
@@ -254,14 +255,14 @@ TEST_F(BoxPage, AnUnderlineOfOnePixelBecomesTwoWithAMessage)
 
     Type(m_surface, *m_page, kBoxUnderline, "3");
     Type(m_surface, *m_page, kBoxUnderline, "0");
-    EXPECT_EQ(Data().m_arcRect[2].bottom, 0);
+    EXPECT_EQ(Data()[SmallBoxSlots::LinkLook].bottom, 0);
     EXPECT_EQ(m_surface.GetText(kBoxUnderline), "0");
     EXPECT_EQ(m_prompter.Asked().size(), 1u);
 }
 
 TEST_F(BoxPage, ATextTypeChangeSetsTheSymbolAndAsksToResetTheContents)
 {
-    Data().m_aclrColor[6] = RGB(30, 160, 90);
+    Data()[SmallBoxSlots::PartColor] = RGB(30, 160, 90);
     m_page->Load(&m_box);
     const std::vector<std::string> rows { "", "", "Mine", "mine.html" };
     Data().m_vecRows = rows;
@@ -269,9 +270,9 @@ TEST_F(BoxPage, ATextTypeChangeSetsTheSymbolAndAsksToResetTheContents)
     // "Simple UL Custom Type", answered No: the rows stay.
     m_prompter.Push(PromptAnswer::No);
     Choose(m_surface, *m_page, kBoxTextType, 2);
-    EXPECT_EQ(Data().m_anValue[4], 2);
-    EXPECT_EQ(Data().m_arcRect[5], (RECT { 12, 3, 3, 6 }));
-    EXPECT_EQ(Data().m_aclrColor[11], RGB(30, 160, 90));
+    EXPECT_EQ(Data()[SmallBoxSlots::TextType], 2);
+    EXPECT_EQ(Data()[SmallBoxSlots::ListSymbol], (RECT { 12, 3, 3, 6 }));
+    EXPECT_EQ(Data()[SmallBoxSlots::SymbolColor], RGB(30, 160, 90));
     EXPECT_EQ(m_surface.GetSelection(kBoxSymbol), 12);
     EXPECT_EQ(m_surface.GetText(kBoxSymbolSize), "3");
     EXPECT_EQ(m_surface.GetText(kBoxSymbolSpaceSide), "3");
@@ -294,38 +295,38 @@ TEST_F(BoxPage, ATextTypeChangeSetsTheSymbolAndAsksToResetTheContents)
 
     // "Right Image Type I", Yes: the symbol and the part spaces of a first
     // use, shown in the edits.
-    Data().m_arcRect[4] = { 1, 1, 1, 1 };
+    Data()[SmallBoxSlots::PartSpaces] = { 1, 1, 1, 1 };
     m_prompter.Push(PromptAnswer::Yes);
     Choose(m_surface, *m_page, kBoxTextType, 10);
-    EXPECT_EQ(Data().m_arcRect[5], (RECT { 1, 7, 3, 6 }));
-    EXPECT_EQ(Data().m_arcRect[4], (RECT { 0, 0, 10, 0 }));
-    EXPECT_TRUE(Data().m_abFlag[2]);
+    EXPECT_EQ(Data()[SmallBoxSlots::ListSymbol], (RECT { 1, 7, 3, 6 }));
+    EXPECT_EQ(Data()[SmallBoxSlots::PartSpaces], (RECT { 0, 0, 10, 0 }));
+    EXPECT_TRUE(Data()[SmallBoxSlots::PartSpacesSet]);
     EXPECT_EQ(m_surface.GetText(kBoxPartRight), "10");
     EXPECT_EQ(m_surface.GetText(kBoxPartLeft), "0");
-    EXPECT_EQ(Data().m_anValue[12], 4);
+    EXPECT_EQ(Data()[SmallBoxSlots::StockPicture], 4);
     EXPECT_TRUE(m_surface.IsEnabled(kBoxPartLeft));
     EXPECT_FALSE(m_surface.IsEnabled(kBoxAlign));
 
     // A type without a symbol leaves it.
     m_prompter.Push(PromptAnswer::No);
     Choose(m_surface, *m_page, kBoxTextType, 9);
-    EXPECT_EQ(Data().m_arcRect[5], (RECT { 1, 7, 3, 6 }));
+    EXPECT_EQ(Data()[SmallBoxSlots::ListSymbol], (RECT { 1, 7, 3, 6 }));
     EXPECT_TRUE(m_surface.IsEnabled(kBoxAlign));
     EXPECT_FALSE(m_surface.IsEnabled(kBoxSymbol));
 }
 
 TEST_F(BoxPage, FirstLoadRunsTheWritersFirstUseStepsOnce)
 {
-    Data().m_anValue[3] = 3;
-    Data().m_anValue[4] = 10;
-    Data().m_aclrColor[5] = RGB(70, 80, 190);
+    Data()[SmallBoxSlots::TitleLink] = 3;
+    Data()[SmallBoxSlots::TextType] = 10;
+    Data()[SmallBoxSlots::TitleBack1] = RGB(70, 80, 190);
     m_page->Load(&m_box);
-    EXPECT_EQ(Data().m_anValue[3], 5);
+    EXPECT_EQ(Data()[SmallBoxSlots::TitleLink], 5);
     EXPECT_EQ(m_surface.GetSelection(kBoxLinkStyle), 5);
-    EXPECT_EQ(Data().m_anValue[14], 10);
-    EXPECT_EQ(Data().m_arcRect[4], (RECT { 0, 0, 10, 0 }));
-    EXPECT_EQ(Data().m_arcRect[5], (RECT { 1, 5, 5, 6 }));
-    EXPECT_EQ(Data().m_aclrColor[10], RGB(70, 80, 190));
+    EXPECT_EQ(Data()[SmallBoxSlots::LinkSymbolSize], 10);
+    EXPECT_EQ(Data()[SmallBoxSlots::PartSpaces], (RECT { 0, 0, 10, 0 }));
+    EXPECT_EQ(Data()[SmallBoxSlots::ListSymbol], (RECT { 1, 5, 5, 6 }));
+    EXPECT_EQ(Data()[SmallBoxSlots::UnderlineColor], RGB(70, 80, 190));
     EXPECT_GT(m_nModified, 0);
     ResetCounts();
     const std::string once = Snapshot(m_box);
@@ -345,25 +346,25 @@ TEST_F(BoxPage, TheFontListEditorRefillsTheListAndClearsTheFont)
     };
     CBoxPage page(m_surface, m_context, services);
     page.Init();
-    Data().m_astrText[0] = "Georgia";
+    Data()[SmallBoxSlots::Font] = "Georgia";
     page.Load(&m_box);
     EXPECT_EQ(m_surface.GetSelection(kBoxFont), 4);
 
     // Closed without a change: the list and the font stay.
     page.OnClick(kBoxFontEdit);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(Data().m_astrText[0], "Georgia");
+    EXPECT_EQ(Data()[SmallBoxSlots::Font], "Georgia");
     EXPECT_EQ(m_surface.Items(kBoxFont), OptionFontNames());
 
     ResetCounts();
     edited = std::vector<std::string> { "not-set", "Tahoma", "Verdana" };
     page.OnClick(kBoxFontEdit);
-    EXPECT_EQ(Data().m_astrText[0], "");
+    EXPECT_EQ(Data()[SmallBoxSlots::Font], "");
     EXPECT_EQ(m_surface.Items(kBoxFont), *edited);
     EXPECT_EQ(m_surface.GetSelection(kBoxFont), 0);
     EXPECT_GT(m_nModified, 0);
     Choose(m_surface, page, kBoxFont, 2);
-    EXPECT_EQ(Data().m_astrText[0], "Verdana");
+    EXPECT_EQ(Data()[SmallBoxSlots::Font], "Verdana");
 }
 
 class BoxPageSite : public CElementPageFixture, public tessellon_test::ElementWriterFixture
@@ -382,11 +383,11 @@ TEST_F(BoxPageSite, ABoxNeverShownIsWrittenAsOneShownOnThePage)
     for (int type : { 0, 2, 7, 8, 10 }) {
         SCOPED_TRACE(type);
         CLayoutBox shown = tessellon_test::Element(ElementType::SmallImage, "el", 300, 200);
-        shown.m_element.m_anValue[1] = 4;
-        shown.m_element.m_anValue[3] = 4;
-        shown.m_element.m_anValue[4] = type;
-        shown.m_element.m_aclrColor[5] = RGB(70, 80, 190);
-        shown.m_element.m_aclrColor[6] = RGB(190, 30, 60);
+        shown.m_element[SmallBoxSlots::TitleStyle] = 4;
+        shown.m_element[SmallBoxSlots::TitleLink] = 4;
+        shown.m_element[SmallBoxSlots::TextType] = type;
+        shown.m_element[SmallBoxSlots::TitleBack1] = RGB(70, 80, 190);
+        shown.m_element[SmallBoxSlots::PartColor] = RGB(190, 30, 60);
         CLayoutBox never = shown;
         CBoxPage page(m_surface, m_context, Services());
         page.Init();
@@ -403,7 +404,7 @@ TEST_F(BoxPageSite, ABoxNeverShownIsWrittenAsOneShownOnThePage)
 TEST_F(BoxPageSite, APresetAndAnAddedEntryReachTheWrittenPage)
 {
     CLayoutBox box = tessellon_test::Element(ElementType::SmallBold, "el", 300, 200);
-    box.m_element.m_aclrColor[0] = RGB(0x12, 0x9A, 0xCE);
+    box.m_element[SmallBoxSlots::ThemeColor1] = RGB(0x12, 0x9A, 0xCE);
     CBoxPage page(m_surface, m_context, Services());
     page.Init();
     page.Load(&box);
@@ -475,22 +476,22 @@ TEST_F(BoxContentsPage, FirstLoadGivesTheTitlesAndTheSampleOfTheTextType)
         SCOPED_TRACE(c.m_nType);
         CLayoutBox& box = KindBox(int32_t(ElementType::SmallImageComment));
         box.m_element.Reset();
-        box.m_element.m_anValue[4] = c.m_nType;
+        box.m_element[SmallBoxSlots::TextType] = c.m_nType;
         box.m_element.m_vecRows = { "old", "old" };
         ResetCounts();
         m_page.Load(&box);
         const CElementData& data = box.m_element;
-        EXPECT_TRUE(data.m_abFlag[0]);
-        EXPECT_EQ(data.m_astrText[1], "Title");
-        EXPECT_EQ(data.m_astrText[2], "more");
-        EXPECT_EQ(data.m_astrText[3], "#");
+        EXPECT_TRUE(data[SmallBoxSlots::HasContents]);
+        EXPECT_EQ(data[SmallBoxSlots::Title], "Title");
+        EXPECT_EQ(data[SmallBoxSlots::LinkText], "more");
+        EXPECT_EQ(data[SmallBoxSlots::LinkTarget], "#");
         ASSERT_EQ(data.m_vecRows.size(), c.m_nRows);
         EXPECT_EQ(data.m_vecRows[0], c.m_strBodyTitle);
         EXPECT_EQ(data.m_vecRows[1], "");
         EXPECT_EQ(data.m_vecRows[2], c.m_strFirstText);
         EXPECT_EQ(data.m_vecRows[3], c.m_strFirstLink);
-        EXPECT_EQ(data.m_anValue[11], c.m_nSource);
-        EXPECT_EQ(data.m_anValue[12], c.m_nTemplateSize);
+        EXPECT_EQ(data[SmallBoxSlots::ImageSource], c.m_nSource);
+        EXPECT_EQ(data[SmallBoxSlots::StockPicture], c.m_nTemplateSize);
         EXPECT_EQ(m_surface.GetText(kBoxContentsTitle), "Title");
         EXPECT_EQ(m_surface.GetText(kBoxContentsBodyTitle), c.m_strBodyTitle);
         EXPECT_EQ(m_list.m_vecLines.size(), (c.m_nRows - 2) / 2);
@@ -515,28 +516,28 @@ TEST(BoxSampleContents, AnUnknownTextTypeKeepsItsRowsAndTheListTypesTheirPicture
     CLayoutBox box;
     box.m_nType = int32_t(ElementType::SmallBold);
     box.m_element.m_vecRows = { "", "", "Own", "own.html" };
-    box.m_element.m_anValue[11] = 2;
-    box.m_element.m_anValue[12] = 9;
+    box.m_element[SmallBoxSlots::ImageSource] = 2;
+    box.m_element[SmallBoxSlots::StockPicture] = 9;
     for (int32_t type : { -1, 12 }) {
-        box.m_element.m_anValue[4] = type;
+        box.m_element[SmallBoxSlots::TextType] = type;
         box.ResetBoxSampleContents();
-        EXPECT_TRUE(box.m_element.m_abFlag[0]);
+        EXPECT_TRUE(box.m_element[SmallBoxSlots::HasContents]);
         EXPECT_EQ(box.m_element.m_vecRows.size(), 4u);
-        EXPECT_EQ(box.m_element.m_anValue[12], 9);
+        EXPECT_EQ(box.m_element[SmallBoxSlots::StockPicture], 9);
     }
-    box.m_element.m_anValue[4] = 5;
+    box.m_element[SmallBoxSlots::TextType] = 5;
     box.ResetBoxSampleContents();
     EXPECT_EQ(box.m_element.m_vecRows.size(), 32u);
-    EXPECT_EQ(box.m_element.m_anValue[11], 2);
-    EXPECT_EQ(box.m_element.m_anValue[12], 9);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::ImageSource], 2);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::StockPicture], 9);
 }
 
 TEST_F(BoxContentsPage, AddOnABoxWithoutRowsKeepsTheTwoLeadingRowsFirst)
 {
     CLayoutBox& box = KindBox(int32_t(ElementType::SmallBold));
-    box.m_element.m_abFlag[0] = true;
-    box.m_element.m_anValue[11] = 1;
-    box.m_element.m_anValue[1] = 3;
+    box.m_element[SmallBoxSlots::HasContents] = true;
+    box.m_element[SmallBoxSlots::ImageSource] = 1;
+    box.m_element[SmallBoxSlots::TitleStyle] = 3;
     // A box shown before that had a body title leaves none behind.
     CLayoutBox other = box;
     other.m_element.m_vecRows = { "Earlier title", "" };
@@ -609,14 +610,14 @@ TEST_F(BoxContentsPage, EntriesAreEditedMovedAndRemovedAfterTheQuestion)
 TEST_F(BoxContentsPage, ThePictureSourceChoosesTemplateOrFileAndAnyOtherCountsAsFile)
 {
     CLayoutBox& box = KindBox(int32_t(ElementType::SmallImage));
-    box.m_element.m_abFlag[0] = true;
-    box.m_element.m_anValue[4] = 8;
+    box.m_element[SmallBoxSlots::HasContents] = true;
+    box.m_element[SmallBoxSlots::TextType] = 8;
     box.m_element.m_vecRows = { "", "photos/shop.jpg", "Shop", "#" };
     // Not yet set: the file of row 1 makes it the user's picture.
     m_page.Load(&box);
-    EXPECT_EQ(Data().m_anValue[11], 2);
-    EXPECT_EQ(Data().m_astrText[4], "photos/shop.jpg");
-    EXPECT_EQ(Data().m_anValue[12], 4);
+    EXPECT_EQ(Data()[SmallBoxSlots::ImageSource], 2);
+    EXPECT_EQ(Data()[SmallBoxSlots::ImageFile], "photos/shop.jpg");
+    EXPECT_EQ(Data()[SmallBoxSlots::StockPicture], 4);
     EXPECT_TRUE(m_surface.IsChecked(kBoxContentsCustom));
     EXPECT_FALSE(m_surface.IsChecked(kBoxContentsTemplate));
     EXPECT_EQ(m_surface.GetText(kBoxContentsPath), "photos/shop.jpg");
@@ -624,28 +625,28 @@ TEST_F(BoxContentsPage, ThePictureSourceChoosesTemplateOrFileAndAnyOtherCountsAs
     EXPECT_FALSE(m_surface.IsEnabled(kBoxContentsTemplateSize));
 
     Tick(m_surface, m_page, kBoxContentsTemplate, true);
-    EXPECT_EQ(Data().m_anValue[11], 1);
+    EXPECT_EQ(Data()[SmallBoxSlots::ImageSource], 1);
     EXPECT_TRUE(m_surface.IsEnabled(kBoxContentsTemplateSize));
     EXPECT_FALSE(m_surface.IsEnabled(kBoxContentsBrowse));
     Choose(m_surface, m_page, kBoxContentsTemplateSize, 9);
-    EXPECT_EQ(Data().m_anValue[12], 9);
+    EXPECT_EQ(Data()[SmallBoxSlots::StockPicture], 9);
 
     // A source of another number: the file radio and its controls.
-    Data().m_anValue[11] = 7;
+    Data()[SmallBoxSlots::ImageSource] = 7;
     m_page.Load(&box);
     EXPECT_TRUE(m_surface.IsChecked(kBoxContentsCustom));
     EXPECT_FALSE(m_surface.IsChecked(kBoxContentsTemplate));
     EXPECT_TRUE(m_surface.IsEnabled(kBoxContentsPath));
     EXPECT_FALSE(m_surface.IsEnabled(kBoxContentsTemplateSize));
-    EXPECT_EQ(Data().m_anValue[11], 7);
+    EXPECT_EQ(Data()[SmallBoxSlots::ImageSource], 7);
 
     m_dialogs.m_browse.push_back(std::string("/home/me/pictures/new.png"));
     m_page.OnClick(kBoxContentsBrowse);
-    EXPECT_EQ(Data().m_astrText[4], "/home/me/pictures/new.png");
+    EXPECT_EQ(Data()[SmallBoxSlots::ImageFile], "/home/me/pictures/new.png");
     EXPECT_EQ(m_surface.GetText(kBoxContentsPath), "/home/me/pictures/new.png");
 
     // A text type without a picture disables the picture's controls.
-    Data().m_anValue[4] = 2;
+    Data()[SmallBoxSlots::TextType] = 2;
     m_page.Load(&box);
     for (int id : { kBoxContentsTemplate, kBoxContentsCustom, kBoxContentsPath, kBoxContentsBrowse,
              kBoxContentsTemplateSize }) {

@@ -2,6 +2,8 @@
 #include "element_pages/core/colorful_text_page.h"
 #include "element_pages/core/icon_list_page.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/icon_list_slots.h"
 #include "tests/element_pages_core/list_page_support.h"
 
 namespace {
@@ -135,10 +137,10 @@ TEST_F(ColorfulTextPage, DefaultsAndTheirEnablingRules)
         EXPECT_EQ(m_surface.IsEnabled(kColorfulHoverColor), hover > 2);
     }
     elementtest::Choose(m_surface, m_page, kColorfulFamily, 2);
-    EXPECT_EQ(box.m_element.m_astrText[0], "Verdana");
+    EXPECT_EQ(box.m_element[ColorfulTextSlots::Font], "Verdana");
     elementtest::Choose(m_surface, m_page, kColorfulFamily, 0);
-    EXPECT_EQ(box.m_element.m_astrText[0], "");
-    box.m_element.m_astrText[0] = "Tahoma";
+    EXPECT_EQ(box.m_element[ColorfulTextSlots::Font], "");
+    box.m_element[ColorfulTextSlots::Font] = "Tahoma";
     m_page.Load(&box);
     EXPECT_EQ(m_surface.Items(kColorfulFamily), (Texts { "not-set", "Arial", "Verdana", "Tahoma" }));
     EXPECT_EQ(m_surface.GetSelection(kColorfulFamily), 3);
@@ -178,7 +180,7 @@ TEST_F(IconListPage, AlignStoresItsValues)
     const std::pair<int, int32_t> cases[] = { { 2, 10 }, { 1, 5 }, { 0, 0 }, { -1, 10 } };
     for (const auto& [index, stored] : cases) {
         elementtest::Choose(m_surface, m_page, kIconAlign, index);
-        EXPECT_EQ(Data().m_anValue[0], stored);
+        EXPECT_EQ(Data()[IconListSlots::Arrangement], stored);
     }
     elementtest::Choose(m_surface, m_page, kIconAlign, 1);
     EXPECT_FALSE(m_surface.IsEnabled(kIconSpaceLeft));
@@ -193,7 +195,7 @@ TEST_F(IconListPage, AddEditAndRemoveKeepTheThreeListsTogether)
     m_surface.SetText(kIconLink, "http://a");
     m_page.OnClick(kIconAdd);
     elementtest::Tick(m_surface, m_page, kIconCustom, true);
-    EXPECT_EQ(Data().m_anValue[2], 1);
+    EXPECT_EQ(Data()[IconListSlots::CustomMode], 1);
     m_surface.SetText(kIconCustomPath, "/home/me/b.png");
     m_page.OnClick(kIconAdd);
     EXPECT_EQ(Data().m_vecRows, (Texts { "home.gif", "/home/me/b.png" }));
@@ -232,12 +234,12 @@ TEST_F(IconListPage, APickAndABrowseAreKeptWithTheBox)
     m_page.Load(&Box("news"));
     m_picker.m_strSelected = "rss.gif";
     m_page.OnIconPicked();
-    EXPECT_EQ(Data().m_astrText[0], "rss.gif");
+    EXPECT_EQ(Data()[IconListSlots::Icon], "rss.gif");
     m_dialogs.m_browse.push_back("/pics/x.png");
     m_dialogs.m_browse.push_back(std::nullopt);
     m_page.OnClick(kIconBrowse);
     m_page.OnClick(kIconBrowse);
-    EXPECT_EQ(Data().m_astrText[1], "/pics/x.png");
+    EXPECT_EQ(Data()[IconListSlots::CustomPath], "/pics/x.png");
     EXPECT_EQ(m_surface.GetText(kIconCustomPath), "/pics/x.png");
     m_picker.m_strSelected = "email.gif";
     m_page.Load(&Box("news"));

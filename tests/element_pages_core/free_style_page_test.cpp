@@ -6,6 +6,7 @@
 #include "element_pages/core/free_style_page.h"
 #include "element_tool/core/element_tool_controller.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/free_style_slots.h"
 #include "model/project/current_box.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/generator/element_writer_fixture.h"
@@ -108,10 +109,10 @@ TEST_F(FreeStylePage, TheEditorStartsTwoHundredWideAndAMissingEditorIsReported)
     EXPECT_EQ(m_prompter.Asked()[0].buttons, PromptButtons::Ok);
     // The page works on without it.
     CLayoutBox& box = Free();
-    box.m_element.m_astrText[0] = "<p>kept</p>";
+    box.m_element[FreeStyleSlots::Html] = "<p>kept</p>";
     without.Load(&box);
     without.OnShown(false);
-    EXPECT_EQ(box.m_element.m_astrText[0], "<p>kept</p>");
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], "<p>kept</p>");
     EXPECT_TRUE(m_surface.IsChecked(kFreeStyleUnderline));
 }
 
@@ -119,24 +120,24 @@ TEST_F(FreeStylePage, FirstUseTicksUnderlineOnce)
 {
     CLayoutBox& box = Free();
     m_page.Load(&box);
-    EXPECT_TRUE(box.m_element.m_abFlag[1]);
-    EXPECT_TRUE(box.m_element.m_abFlag[3]);
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::Underline]);
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::UnderlineGiven]);
     EXPECT_TRUE(m_surface.IsChecked(kFreeStyleUnderline));
     EXPECT_GT(m_nModified, 0);
 
     elementtest::Tick(m_surface, m_page, kFreeStyleUnderline, false);
-    EXPECT_FALSE(box.m_element.m_abFlag[1]);
+    EXPECT_FALSE(box.m_element[FreeStyleSlots::Underline]);
     m_page.Load(&box);
     EXPECT_FALSE(m_surface.IsChecked(kFreeStyleUnderline));
-    EXPECT_FALSE(box.m_element.m_abFlag[1]);
+    EXPECT_FALSE(box.m_element[FreeStyleSlots::Underline]);
 }
 
 TEST_F(FreeStylePage, ALoadClearsTheEditorSetsItUpAndPutsTheFragmentInLast)
 {
     CLayoutBox& box = Free();
     box.m_nWidth = 100;
-    box.m_element.m_arcRect[0] = RECT { 60, 3, 60, 4 };
-    box.m_element.m_astrText[0] = "<b>hello</b>";
+    box.m_element[FreeStyleSlots::Space] = RECT { 60, 3, 60, 4 };
+    box.m_element[FreeStyleSlots::Html] = "<b>hello</b>";
     box.m_background.m_nKind = 2;
     box.m_background.m_clrGradient1 = 0x3060C0;
     box.m_font.m_clrColor = 0x0000FF;
@@ -240,14 +241,14 @@ TEST_F(FreeStylePage, TheAlignmentAndTheFontColourReachTheEditor)
     // The hover colour serves the two colour effects.
     for (int hover = 0; hover < 5; ++hover) {
         elementtest::Choose(m_surface, m_page, kFreeStyleHover, hover);
-        EXPECT_EQ(box.m_element.m_anValue[0], hover);
+        EXPECT_EQ(box.m_element[FreeStyleSlots::Hover], hover);
         EXPECT_EQ(m_surface.IsEnabled(kFreeStyleHoverColor), hover > 2) << hover;
     }
     elementtest::Pick(m_surface, m_page, kFreeStyleLinkColor, { CColorChoice::State::Colour, 0x00C040 });
-    EXPECT_TRUE(box.m_element.m_abFlag[0]);
-    EXPECT_EQ(box.m_element.m_aclrColor[0], 0x00C040u);
+    EXPECT_TRUE(box.m_element[FreeStyleSlots::LinkColorSet]);
+    EXPECT_EQ(box.m_element[FreeStyleSlots::LinkColor], 0x00C040u);
     elementtest::Pick(m_surface, m_page, kFreeStyleLinkColor, { CColorChoice::State::NotSet, 0x010101 });
-    EXPECT_FALSE(box.m_element.m_abFlag[0]);
+    EXPECT_FALSE(box.m_element[FreeStyleSlots::LinkColorSet]);
     elementtest::Choose(m_surface, m_page, kFreeStyleFamily, 2);
     EXPECT_EQ(box.m_font.m_strFamily, "Arial Black");
     elementtest::Choose(m_surface, m_page, kFreeStyleWeight, 11);
@@ -257,19 +258,19 @@ TEST_F(FreeStylePage, TheAlignmentAndTheFontColourReachTheEditor)
 TEST_F(FreeStylePage, TypingReachesTheBoxOnTheChangeReportAndOnHidingOnly)
 {
     CLayoutBox& box = Free();
-    box.m_element.m_astrText[0] = "old";
+    box.m_element[FreeStyleSlots::Html] = "old";
     m_page.Load(&box);
     ResetCounts();
     m_editor.m_strHtml = "<i>typed</i>";
     m_page.OnShown(true);
-    EXPECT_EQ(box.m_element.m_astrText[0], "old");
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], "old");
     m_page.OnContentChanged();
-    EXPECT_EQ(box.m_element.m_astrText[0], "<i>typed</i>");
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], "<i>typed</i>");
     EXPECT_EQ(m_nModified, 1);
 
     m_editor.m_strHtml = "<i>more</i>";
     m_page.OnShown(false);
-    EXPECT_EQ(box.m_element.m_astrText[0], "<i>more</i>");
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], "<i>more</i>");
 
     // A box of another kind takes nothing.
     CLayoutBox& other = Box("footer");
@@ -277,8 +278,8 @@ TEST_F(FreeStylePage, TypingReachesTheBoxOnTheChangeReportAndOnHidingOnly)
     m_editor.m_strHtml = "stray";
     m_page.OnContentChanged();
     m_page.OnShown(false);
-    EXPECT_TRUE(other.m_element.m_astrText[0].empty());
-    EXPECT_EQ(box.m_element.m_astrText[0], "<i>more</i>");
+    EXPECT_TRUE(other.m_element[FreeStyleSlots::Html].empty());
+    EXPECT_EQ(box.m_element[FreeStyleSlots::Html], "<i>more</i>");
 }
 
 // Showing Free Style boxes, moving between two of them and leaving the page
@@ -296,25 +297,26 @@ TEST_F(FreeStylePage, OnlyAnEditRewritesTheFragment)
     CLayoutBox& second = Box("footer");
     second.m_nType = int32_t(ElementType::FreeStyle);
     for (CLayoutBox* box : { &first, &second }) {
-        box->m_element.m_astrText[0] = "<b>" + box->m_strName + "</b> <i>text</i>";
+        box->m_element[FreeStyleSlots::Html] = "<b>" + box->m_strName + "</b> <i>text</i>";
         // Shown before: past its first use.
-        box->m_element.m_abFlag[3] = true;
+        box->m_element[FreeStyleSlots::UnderlineGiven] = true;
     }
     ResetCounts();
     for (CLayoutBox* box : { &first, &second, &first }) {
         tool.SetCurrentBox(box);
         m_page.OnShown(true);
-        EXPECT_EQ(editor.m_strHtml, box->m_element.m_astrText[0]);
+        EXPECT_EQ(editor.m_strHtml, box->m_element[FreeStyleSlots::Html]);
     }
     m_page.OnShown(false);
     tool.CommitPendingEdits();
-    EXPECT_EQ(first.m_element.m_astrText[0], "<b>" + first.m_strName + "</b> <i>text</i>");
-    EXPECT_EQ(second.m_element.m_astrText[0], "<b>footer</b> <i>text</i>");
+    EXPECT_EQ(first.m_element[FreeStyleSlots::Html], "<b>" + first.m_strName + "</b> <i>text</i>");
+    EXPECT_EQ(second.m_element[FreeStyleSlots::Html], "<b>footer</b> <i>text</i>");
     EXPECT_EQ(m_nModified, 0);
 
     editor.m_strHtml += " typed";
     m_page.OnContentChanged();
-    EXPECT_EQ(first.m_element.m_astrText[0], "<strong>" + first.m_strName + "</strong> <i>text</i> typed");
+    EXPECT_EQ(
+        first.m_element[FreeStyleSlots::Html], "<strong>" + first.m_strName + "</strong> <i>text</i> typed");
     EXPECT_EQ(m_nModified, 1);
     m_page.OnShown(false);
     EXPECT_EQ(m_nModified, 1);
@@ -334,7 +336,7 @@ TEST_F(FreeStylePage, AHideAfterATreeChangeWritesNothing)
     m_editor.m_strHtml = "<u>typed</u>";
     {
         CCurrentBox::CChange change(&owner);
-        EXPECT_EQ(box.m_element.m_astrText[0], "<u>typed</u>");
+        EXPECT_EQ(box.m_element[FreeStyleSlots::Html], "<u>typed</u>");
         // The boxes below the root go, their storage with them.
         Root().m_vecChildren.clear();
         Root().m_vecChildren.shrink_to_fit();

@@ -2,6 +2,8 @@
 // contents page.
 #include "element_pages/core/html_contents_pages.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
 #include "tests/element_pages_core/list_page_support.h"
 
 namespace {
@@ -66,13 +68,13 @@ TEST_F(BigBoxContentsPage, TheEditorWidthTakesTheBoxSpacesAndTheTypesSpaces)
     CLayoutBox& box = KindBox(int32_t(ElementType::BigTextBox));
     box.m_nWidth = 400;
     box.m_element.m_vecRows = { "head", "Middle Title", "old", "Contents", "c" };
-    box.m_element.m_arcRect[3] = { 10, 0, 10, 0 };
-    box.m_element.m_arcRect[1] = { 5, 0, 5, 0 };
-    box.m_element.m_arcRect[2] = { 40, 0, 40, 0 };
-    box.m_element.m_afValue[1] = 14.7f;
-    box.m_element.m_anValue[4] = 1;
-    box.m_element.m_afValue[2] = 11.0f;
-    box.m_element.m_anValue[7] = 3;
+    box.m_element[BigTextBoxSlots::Frame] = { 10, 0, 10, 0 };
+    box.m_element[BigTextBoxSlots::MiddleTitlePlace] = { 5, 0, 5, 0 };
+    box.m_element[BigTextBoxSlots::ContentsPlace] = { 40, 0, 40, 0 };
+    box.m_element[BigTextBoxSlots::MiddleTitleSize] = 14.7f;
+    box.m_element[BigTextBoxSlots::MiddleTitleSizeUnit] = 1;
+    box.m_element[BigTextBoxSlots::ContentsSize] = 11.0f;
+    box.m_element[BigTextBoxSlots::ContentsSizeUnit] = 3;
     box.m_background.m_nKind = 2;
     box.m_background.m_clrGradient1 = 0x123456;
     m_page.Load(&box);
@@ -215,9 +217,9 @@ TEST(ListContentsEditorRules, WidthIsAtLeastOneAndOtherUnitsKeepTheDialogsSize)
     CLayoutBox box;
     box.m_nType = int32_t(ElementType::BigTwoPanel);
     box.m_nWidth = 10;
-    box.m_element.m_arcRect[0] = { 30, 0, 30, 0 };
-    box.m_element.m_afValue[0] = 20;
-    box.m_element.m_anValue[0] = 3;
+    box.m_element[BigTwoPanelSlots::TitleMargin] = { 30, 0, 30, 0 };
+    box.m_element[BigTwoPanelSlots::TitleSize] = 20;
+    box.m_element[BigTwoPanelSlots::TitleUnit] = 3;
     const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, "Title");
     EXPECT_EQ(request.m_nContentWidth, 1);
     EXPECT_EQ(request.m_nDefaultFontSize, std::nullopt);

@@ -1,6 +1,7 @@
 // The Combo Options page and the Custom List contents page.
 #include "element_pages/core/link_list_pages.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/combo_options_slots.h"
 #include "tests/element_pages_core/list_page_support.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_P(ComboHeight, HeightsAbove22AreRefused)
     m_page.Load(&Box("news"));
     elementtest::Type(m_surface, m_page, kComboHeight, GetParam().m_pszTyped);
     EXPECT_EQ(m_surface.GetText(kComboHeight), GetParam().m_pszShown);
-    EXPECT_EQ(Box("news").m_element.m_anValue[5], GetParam().m_nStored);
+    EXPECT_EQ(Box("news").m_element[ComboOptionsSlots::Height], GetParam().m_nStored);
     ASSERT_EQ(m_prompter.Asked().size(), GetParam().m_nMessages);
     if (GetParam().m_nMessages) {
         EXPECT_EQ(m_prompter.Asked()[0].text, "Height must smaller than 23px.");
@@ -104,7 +105,7 @@ TEST_F(ComboOptionsPage, ArrangementsWithoutALabelDisableTheLabelControls)
     m_page.Load(&Box("news"));
     for (int arrangement = 0; arrangement < 6; ++arrangement) {
         elementtest::Choose(m_surface, m_page, kComboArrangement, arrangement);
-        EXPECT_EQ(Box("news").m_element.m_anValue[0], arrangement);
+        EXPECT_EQ(Box("news").m_element[ComboOptionsSlots::Arrangement], arrangement);
         for (const int id : kComboLabelControls) {
             EXPECT_EQ(m_surface.IsEnabled(id), arrangement != 0 && arrangement != 3) << arrangement << " " << id;
         }
@@ -117,7 +118,7 @@ TEST_F(ComboOptionsPage, AnotherKindIsNotWritten)
     m_page.Load(&Box("news"));
     elementtest::Type(m_surface, m_page, kComboWidth, "120");
     Add("x", "y");
-    EXPECT_EQ(Box("news").m_element.m_anValue[4], 0);
+    EXPECT_EQ(Box("news").m_element[ComboOptionsSlots::Width], 0);
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(m_nModified, 0);
 }

@@ -1,6 +1,8 @@
 // The Quick Link and Tag pages.
 #include "element_pages/core/link_pair_pages.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "tests/element_pages_core/list_page_support.h"
 
 namespace {
@@ -69,14 +71,14 @@ TEST_F(QuickLinkPage, LinksAreAddedEditedAndRemovedAsPairs)
 TEST_F(QuickLinkPage, TheTextSizeIsTheBoxFontSizeInPixels)
 {
     CLayoutBox& box = KindBox(int32_t(ElementType::QuickLink));
-    box.m_element.m_anValue[4] = 11;
+    box.m_element[QuickLinkSlots::FontSize] = 11;
     box.m_font.m_fSize = 2;
     box.m_font.m_nSizeUnit = 4;
     m_page.Load(&box);
     EXPECT_EQ(box.m_font.m_fSize, 11.0f);
     EXPECT_EQ(box.m_font.m_nSizeUnit, 1);
     elementtest::Type(m_surface, m_page, kQuickSize, "14");
-    EXPECT_EQ(box.m_element.m_anValue[4], 14);
+    EXPECT_EQ(box.m_element[QuickLinkSlots::FontSize], 14);
     EXPECT_EQ(box.m_font.m_fSize, 14.0f);
 }
 
@@ -98,20 +100,20 @@ TEST_F(QuickLinkPage, StyleHoverAndDirectionRules)
         EXPECT_EQ(m_surface.IsEnabled(kQuickHoverColor), hover > 1);
     }
     elementtest::Choose(m_surface, m_page, kQuickDirection, 0);
-    EXPECT_TRUE(box.m_element.m_abFlag[0]);
+    EXPECT_TRUE(box.m_element[QuickLinkSlots::Horizontal]);
 }
 
 TEST_F(QuickLinkPage, APresetIsStoredAppliedAndTheListResets)
 {
     CLayoutBox& box = KindBox(int32_t(ElementType::QuickLink));
-    box.m_element.m_aclrColor[0] = 0x0000FF;
-    box.m_element.m_aclrColor[5] = 0x00FF00;
+    box.m_element[QuickLinkSlots::PresetBackColor] = 0x0000FF;
+    box.m_element[QuickLinkSlots::PresetBorderColor] = 0x00FF00;
     m_page.Load(&box);
     elementtest::Choose(m_surface, m_page, kQuickPreset, 0);
     EXPECT_TRUE(m_vecPresets.empty());
     elementtest::Choose(m_surface, m_page, kQuickPreset, 1);
     EXPECT_EQ(m_vecPresets, (std::vector<CPresetCall> { { 0x0000FF, 1, 0x00FF00 } }));
-    EXPECT_EQ(box.m_element.m_anValue[0], 1);
+    EXPECT_EQ(box.m_element[QuickLinkSlots::Preset], 1);
     EXPECT_EQ(m_surface.GetSelection(kQuickPreset), 0);
 }
 
@@ -144,18 +146,18 @@ TEST_F(TagPage, AnEmptyRecordShowsLeftAndDisabledColours)
 TEST_F(TagPage, AColourCheckStoresAllFourFlags)
 {
     CLayoutBox& box = KindBox(int32_t(ElementType::Tag));
-    box.m_element.m_aclrColor[4] = 0x123456;
+    box.m_element[TagSlots::LinkColor] = 0x123456;
     m_page.Load(&box);
     m_surface.SetChecked(kTagHasHoverBack, true);
     elementtest::Tick(m_surface, m_page, kTagHasText, true);
-    EXPECT_TRUE(box.m_element.m_abFlag[0]);
-    EXPECT_TRUE(box.m_element.m_abFlag[3]);
+    EXPECT_TRUE(box.m_element[TagSlots::LinkColorSet]);
+    EXPECT_TRUE(box.m_element[TagSlots::HoverBackSet]);
     EXPECT_TRUE(m_surface.IsEnabled(kTagText));
     EXPECT_TRUE(m_surface.IsEnabled(kTagHoverBack));
     elementtest::Tick(m_surface, m_page, kTagHasText, false);
-    EXPECT_FALSE(box.m_element.m_abFlag[0]);
+    EXPECT_FALSE(box.m_element[TagSlots::LinkColorSet]);
     EXPECT_FALSE(m_surface.IsEnabled(kTagText));
-    EXPECT_EQ(box.m_element.m_aclrColor[4], 0x123456u);
+    EXPECT_EQ(box.m_element[TagSlots::LinkColor], 0x123456u);
 }
 
 TEST_F(TagPage, UpAndDownMoveWholePairs)
@@ -177,7 +179,7 @@ TEST_F(TagPage, UpAndDownMoveWholePairs)
     m_page.OnClick(kTagAdd);
     EXPECT_EQ(Stored().size(), 7u);
     elementtest::Choose(m_surface, m_page, kTagPreset, 3);
-    EXPECT_EQ(Box("news").m_element.m_anValue[1], 3);
+    EXPECT_EQ(Box("news").m_element[TagSlots::Preset], 3);
     EXPECT_EQ(m_vecPresets.size(), 1u);
 }
 

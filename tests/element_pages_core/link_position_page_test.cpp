@@ -2,6 +2,8 @@
 // conflict told once per box, the enabling rules, the movie file dialog.
 #include "element_pages/core/image_link_page.h"
 #include "element_pages/core/position_pages.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
 namespace {
@@ -42,7 +44,7 @@ TEST_F(ImageLinkPage, LinkAndTextRules)
     EXPECT_TRUE(m_surface.IsEnabled(kLinkHover));
     EXPECT_TRUE(m_surface.IsEnabled(kLinkHoverColor));
     EXPECT_FALSE(m_surface.IsEnabled(kLinkVerticalAlign));
-    m_box.m_element.m_anValue[1] = 11;
+    m_box.m_element[ImageLinkSlots::StockSize] = 11;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetSelection(kLinkTemplateSize), -1);
 }
@@ -73,13 +75,13 @@ TEST_F(ImageLinkPage, AlignConflicts)
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nChanged * 10 + c.m_nChoice);
-        m_box.m_element.m_anValue[2] = c.m_nAlign;
-        m_box.m_element.m_anValue[5] = c.m_nPosition;
+        m_box.m_element[ImageLinkSlots::Align] = c.m_nAlign;
+        m_box.m_element[ImageLinkSlots::CaptionPosition] = c.m_nPosition;
         m_page->Load(&m_box);
         const size_t before = Told();
         Choose(m_surface, *m_page, c.m_nChanged, c.m_nChoice);
-        EXPECT_EQ(m_box.m_element.m_anValue[2], c.m_nAlignAfter);
-        EXPECT_EQ(m_box.m_element.m_anValue[5], c.m_nPositionAfter);
+        EXPECT_EQ(m_box.m_element[ImageLinkSlots::Align], c.m_nAlignAfter);
+        EXPECT_EQ(m_box.m_element[ImageLinkSlots::CaptionPosition], c.m_nPositionAfter);
         EXPECT_EQ(m_surface.GetSelection(kLinkAlign), c.m_nAlignAfter);
         EXPECT_EQ(m_surface.GetSelection(kLinkTextPosition), c.m_nPositionAfter);
         EXPECT_EQ(Told(), before + (c.m_bTold ? 1 : 0));
@@ -91,8 +93,8 @@ TEST_F(ImageLinkPage, AlignConflicts)
 
 TEST_F(ImageLinkPage, StoredConflictIsToldOncePerSelection)
 {
-    m_box.m_element.m_anValue[2] = 3;
-    m_box.m_element.m_anValue[5] = 0;
+    m_box.m_element[ImageLinkSlots::Align] = 3;
+    m_box.m_element[ImageLinkSlots::CaptionPosition] = 0;
     const std::string stored = Snapshot(m_box);
     m_page->Load(&m_box);
     EXPECT_EQ(Told(), 1u);
@@ -125,7 +127,7 @@ TEST_F(FlashFramePage, AlignmentAndSourceRules)
         EXPECT_EQ(m_surface.IsEnabled(kPositionRight), expected[align][1]);
         EXPECT_TRUE(m_surface.IsEnabled(kPositionTop));
     }
-    EXPECT_EQ(m_box.m_element.m_arcRect[0].left, 8);
+    EXPECT_EQ(m_box.m_element[FlashFrameSlots::Space].left, 8);
 
     Tick(m_surface, *m_page, kFlashFile, true);
     EXPECT_TRUE(m_surface.IsEnabled(kFlashPath));
@@ -143,12 +145,12 @@ TEST_F(FlashFramePage, AlignmentAndSourceRules)
 TEST_F(FlashFramePage, MovieFileDialogTakesBothCases)
 {
     m_page->Load(&m_box);
-    m_box.m_element.m_astrText[1] = "old.swf";
+    m_box.m_element[FlashFrameSlots::File] = "old.swf";
     m_page->OnClick(kFlashBrowse);
-    EXPECT_EQ(m_box.m_element.m_astrText[1], "old.swf");
+    EXPECT_EQ(m_box.m_element[FlashFrameSlots::File], "old.swf");
     m_strBrowseAnswer = "/home/u/intro.SWF";
     m_page->OnClick(kFlashBrowse);
-    EXPECT_EQ(m_box.m_element.m_astrText[1], "/home/u/intro.SWF");
+    EXPECT_EQ(m_box.m_element[FlashFrameSlots::File], "/home/u/intro.SWF");
     ASSERT_EQ(m_vecFilters.size(), 2u);
     EXPECT_NE(m_vecFilters[0].find("*.swf;*.SWF"), std::string::npos);
 }
@@ -159,7 +161,7 @@ TEST_F(FlashFramePage, JavaScriptKeepsLineBreaks)
     auto page = Make<CJavaScriptPage>();
     page->Load(&box);
     Type(m_surface, *page, kJavaScriptCode, "var a = 1;\nalert(a);\n");
-    EXPECT_EQ(box.m_element.m_astrText[0], "var a = 1;\nalert(a);\n");
+    EXPECT_EQ(box.m_element[JavaScriptSlots::Code], "var a = 1;\nalert(a);\n");
     Choose(m_surface, *page, kPositionAlign, 2);
     EXPECT_FALSE(m_surface.IsEnabled(kPositionLeft));
     EXPECT_TRUE(m_surface.IsEnabled(kPositionRight));

@@ -3,6 +3,8 @@
 // "Text Height Space" and the background arrangements.
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/logo_page.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/logo_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 
 namespace {
@@ -26,9 +28,9 @@ TEST_F(LogoPage, FirstUseLinksToIndexOnce)
 {
     m_page->Load(&m_box);
     const CElementData& data = m_box.m_element;
-    EXPECT_TRUE(data.m_abFlag[2]);
-    EXPECT_TRUE(data.m_abFlag[3]);
-    EXPECT_EQ(data.m_astrText[3], "index.html");
+    EXPECT_TRUE(data[LogoSlots::LinkGiven]);
+    EXPECT_TRUE(data[LogoSlots::Linked]);
+    EXPECT_EQ(data[LogoSlots::Link], "index.html");
     EXPECT_TRUE(m_surface.IsChecked(kLogoLink));
     EXPECT_EQ(m_surface.GetText(kLogoLinkTarget), "index.html");
     // "User Image" with the text controls disabled.
@@ -42,8 +44,8 @@ TEST_F(LogoPage, FirstUseLinksToIndexOnce)
     Tick(m_surface, *m_page, kLogoLink, false);
     Type(m_surface, *m_page, kLogoLinkTarget, "");
     m_page->Load(&m_box);
-    EXPECT_FALSE(data.m_abFlag[3]);
-    EXPECT_EQ(data.m_astrText[3], "");
+    EXPECT_FALSE(data[LogoSlots::Linked]);
+    EXPECT_EQ(data[LogoSlots::Link], "");
     EXPECT_FALSE(m_surface.IsEnabled(kLogoLinkTarget));
     EXPECT_FALSE(m_surface.IsEnabled(kLogoNewWindow));
 }
@@ -53,16 +55,17 @@ TEST_F(LogoPage, AllCornerColourShowsOnlyWhileTheFourAgree)
     m_page->Load(&m_box);
     const COLORREF red = RGB(230, 20, 40);
     Pick(m_surface, *m_page, kLogoColor, { CColorChoice::State::Colour, red });
-    for (size_t i = 4; i < 8; ++i) {
-        EXPECT_EQ(m_box.m_element.m_aclrColor[i], red);
+    for (const CColorSlot slot :
+        { LogoSlots::ColorLeft, LogoSlots::ColorTop, LogoSlots::ColorRight, LogoSlots::ColorBottom }) {
+        EXPECT_EQ(m_box.m_element[slot], red);
     }
     EXPECT_EQ(m_surface.GetColor(kLogoColorTop).m_clrColor, red);
 
     Pick(m_surface, *m_page, kLogoColorRight, { CColorChoice::State::Colour, RGB(20, 40, 230) });
-    EXPECT_EQ(m_box.m_element.m_aclrColor[6], RGB(20, 40, 230));
+    EXPECT_EQ(m_box.m_element[LogoSlots::ColorRight], RGB(20, 40, 230));
     EXPECT_EQ(m_surface.GetColor(kLogoColor).m_state, CColorChoice::State::None);
 
-    m_box.m_element.m_aclrColor[6] = red;
+    m_box.m_element[LogoSlots::ColorRight] = red;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetColor(kLogoColor), (CColorChoice { CColorChoice::State::Colour, red }));
 }
@@ -72,7 +75,7 @@ TEST_F(LogoPage, CenterDisablesTheSideSpace)
     m_page->Load(&m_box);
     for (int align : { 0, 1, 2, 3 }) {
         Choose(m_surface, *m_page, kLogoAlign, align);
-        EXPECT_EQ(m_box.m_element.m_anValue[0], align);
+        EXPECT_EQ(m_box.m_element[LogoSlots::Align], align);
         EXPECT_EQ(m_surface.IsEnabled(kLogoSideSpace), align != 3);
     }
 }
@@ -94,25 +97,25 @@ TEST_F(LogoPage, FontNamePrefixOrNothing)
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_strStored);
-        m_box.m_element.m_astrText[1] = c.m_strStored;
+        m_box.m_element[LogoSlots::Face] = c.m_strStored;
         m_page->Load(&m_box);
         EXPECT_EQ(m_surface.GetSelection(kLogoFont), c.m_nShown);
-        EXPECT_EQ(m_box.m_element.m_astrText[1], c.m_strStored);
+        EXPECT_EQ(m_box.m_element[LogoSlots::Face], c.m_strStored);
     }
     Choose(m_surface, *m_page, kLogoFont, 2);
-    EXPECT_EQ(m_box.m_element.m_astrText[1], "Courier New");
+    EXPECT_EQ(m_box.m_element[LogoSlots::Face], "Courier New");
 }
 
 TEST_F(LogoPage, BrowseStoresAChosenPathAndApplyRefreshesThePreview)
 {
     m_page->Load(&m_box);
-    m_box.m_element.m_astrText[2] = "old.png";
+    m_box.m_element[LogoSlots::Image] = "old.png";
     m_strBrowseAnswer = "";
     m_page->OnClick(kLogoBrowse);
-    EXPECT_EQ(m_box.m_element.m_astrText[2], "old.png");
+    EXPECT_EQ(m_box.m_element[LogoSlots::Image], "old.png");
     m_strBrowseAnswer = "/home/u/logo.png";
     m_page->OnClick(kLogoBrowse);
-    EXPECT_EQ(m_box.m_element.m_astrText[2], "/home/u/logo.png");
+    EXPECT_EQ(m_box.m_element[LogoSlots::Image], "/home/u/logo.png");
     EXPECT_EQ(m_surface.GetText(kLogoImage), "/home/u/logo.png");
 
     const std::string before = Snapshot(m_box);
@@ -125,7 +128,7 @@ TEST_F(LogoPage, TextImageEnablesTheTextControls)
 {
     m_page->Load(&m_box);
     Tick(m_surface, *m_page, kLogoTextImage, true);
-    EXPECT_TRUE(m_box.m_element.m_abFlag[0]);
+    EXPECT_TRUE(m_box.m_element[LogoSlots::TextImage]);
     EXPECT_FALSE(m_surface.IsChecked(kLogoUserImage));
     for (int id : { kLogoText, kLogoFont, kLogoBold, kLogoFontSize, kLogoColor, kLogoColorBottom }) {
         EXPECT_TRUE(m_surface.IsEnabled(id)) << id;
@@ -188,18 +191,18 @@ TEST_F(AdvertPage, TextHeightSpaceSelectsTheEqualEntry)
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nStored);
-        m_box.m_element.m_anValue[5] = c.m_nStored;
+        m_box.m_element[AdvertSlots::LineSpace] = c.m_nStored;
         m_page->Load(&m_box);
         EXPECT_EQ(m_surface.GetSelection(kAdvertLineSpace), c.m_nSelected);
         EXPECT_EQ(m_surface.GetText(kAdvertLineSpace), c.m_pszText);
-        EXPECT_EQ(m_box.m_element.m_anValue[5], c.m_nStored);
+        EXPECT_EQ(m_box.m_element[AdvertSlots::LineSpace], c.m_nStored);
     }
     // Typed text, and a chosen entry.
     m_surface.SetSelection(kAdvertLineSpace, -1);
     Type(m_surface, *m_page, kAdvertLineSpace, "-3");
-    EXPECT_EQ(m_box.m_element.m_anValue[5], -3);
+    EXPECT_EQ(m_box.m_element[AdvertSlots::LineSpace], -3);
     Choose(m_surface, *m_page, kAdvertLineSpace, 12);
-    EXPECT_EQ(m_box.m_element.m_anValue[5], 2);
+    EXPECT_EQ(m_box.m_element[AdvertSlots::LineSpace], 2);
 }
 
 TEST_F(AdvertPage, ArrangementPlacesTheFourPickers)
@@ -219,11 +222,11 @@ TEST_F(AdvertPage, ArrangementPlacesTheFourPickers)
     EXPECT_FALSE(ArrangeAdvertColours(2, 28));
 
     // A load and a change arrange the pickers; value 2 is handed on as it is.
-    m_box.m_element.m_anValue[6] = 2;
+    m_box.m_element[AdvertSlots::ColorArrangement] = 2;
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kAdvertArrangement, 1);
     EXPECT_EQ(m_vecArranged, (std::vector<int32_t> { 2, 1 }));
-    EXPECT_EQ(m_box.m_element.m_anValue[6], 1);
+    EXPECT_EQ(m_box.m_element[AdvertSlots::ColorArrangement], 1);
 }
 
 TEST_F(AdvertPage, BackgroundColourWritesAllFour)
@@ -231,12 +234,13 @@ TEST_F(AdvertPage, BackgroundColourWritesAllFour)
     m_page->Load(&m_box);
     const COLORREF green = RGB(30, 200, 60);
     Pick(m_surface, *m_page, kAdvertBackground, { CColorChoice::State::Colour, green });
-    for (size_t i = 4; i < 8; ++i) {
-        EXPECT_EQ(m_box.m_element.m_aclrColor[i], green);
+    for (const CColorSlot slot : { AdvertSlots::BackColor1, AdvertSlots::BackColor2, AdvertSlots::BackColor3,
+             AdvertSlots::BackColor4 }) {
+        EXPECT_EQ(m_box.m_element[slot], green);
     }
     Pick(m_surface, *m_page, kAdvertColor4, { CColorChoice::State::Colour, RGB(200, 30, 60) });
     EXPECT_EQ(m_surface.GetColor(kAdvertBackground).m_state, CColorChoice::State::None);
-    EXPECT_EQ(m_box.m_element.m_aclrColor[6], green);
+    EXPECT_EQ(m_box.m_element[AdvertSlots::BackColor3], green);
 }
 
 } // namespace

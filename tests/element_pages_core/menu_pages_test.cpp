@@ -5,6 +5,7 @@
 // clamps; and a sub-menu made on the pages reaching the generated page.
 #include "element_pages/core/menu_contents_page.h"
 #include "element_pages/core/menu_page.h"
+#include "model/box/slots/menu_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
 #include "tests/element_pages_core/menu_page_support.h"
@@ -111,7 +112,7 @@ TEST_F(MenuContents, CountsOfAnyTextReadSaturatingAndHeldToTheirPairs)
         Data().m_vecRows = Items({ "first", "second" });
         Data().m_vecRows2 = { c.m_strCount, "a", "#", "b", "#" };
         Data().m_vecNumbers.clear();
-        Data().m_abFlag[1] = true;
+        Data()[MenuSlots::SubMenusMade] = true;
         for (int load = 0; load < 10; ++load) {
             m_page.Load(&m_box);
             ExpectGroupInvariants(Data());
@@ -140,7 +141,7 @@ TEST_F(MenuContents, FirstUseMakesSampleGroupsOnce)
     EXPECT_EQ(Rows(Data().m_vecRows2.begin() + 9, Data().m_vecRows2.begin() + 18),
         (Rows { "4", "SubMenu 2-1", "#", "SubMenu 2-2", "#", "SubMenu 2-3", "#", "SubMenu 2-4", "#" }));
     EXPECT_EQ(Data().m_vecNumbers, (std::vector<int32_t> { 0, 0, 0 }));
-    EXPECT_TRUE(Data().m_abFlag[1]);
+    EXPECT_TRUE(Data()[MenuSlots::SubMenusMade]);
     const std::string once = Snapshot(m_box);
     ResetCounts();
     m_page.Load(&m_box);
@@ -181,7 +182,7 @@ TEST_F(MenuContents, MovesCarryGroupsOfUnequalLengthsAndWidths)
         Data().m_vecRows = Items({ "one", "four", "three" });
         Data().m_vecRows2 = { "1", "1-a", "#", "4", "4-a", "#", "4-b", "#", "4-c", "#", "4-d", "#", "0" };
         Data().m_vecNumbers = { 0, 200, 0 };
-        Data().m_abFlag[1] = true;
+        Data()[MenuSlots::SubMenusMade] = true;
         m_page.Load(&m_box);
         m_items.m_vecSelection = { c.m_nLine };
         m_page.OnClick(c.m_nButton);
@@ -204,7 +205,7 @@ TEST_F(MenuContents, RemovingItemsTakesTheirGroupsAndWidths)
     Data().m_vecRows = Items({ "1", "2", "3", "4" });
     Data().m_vecRows2 = { "1", "1-a", "#", "2", "2-a", "#", "2-b", "#", "0", "1", "4-a", "#" };
     Data().m_vecNumbers = { 10, 20, 30, 40 };
-    Data().m_abFlag[1] = true;
+    Data()[MenuSlots::SubMenusMade] = true;
     m_page.Load(&m_box);
     m_items.m_vecSelection = { 0, 2 };
     m_prompter.Push(PromptAnswer::No);
@@ -226,7 +227,7 @@ TEST_F(MenuContents, EntriesOfTheChosenItemOnly)
 {
     Data().m_vecRows = { "plain", "#", "X", "sub", "#", "O" };
     Data().m_vecRows2 = { "1", "x-a", "#", "2", "a", "a.html", "b", "b.html" };
-    Data().m_abFlag[1] = true;
+    Data()[MenuSlots::SubMenusMade] = true;
     m_page.Load(&m_box);
 
     // An item marked "X" keeps its group but cannot edit it.
@@ -309,17 +310,17 @@ TEST_F(MenuPage, FirstUseWritesTheSubMenuDefaultsOnce)
 {
     m_page->Load(&m_box);
     const CElementData& data = Data();
-    EXPECT_FALSE(data.m_abFlag[3]);
-    EXPECT_EQ(data.m_anValue[8], 12);
-    EXPECT_EQ(data.m_anValue[9], 0);
-    EXPECT_EQ(data.m_anValue[10], 3);
-    EXPECT_EQ(data.m_aclrColor[3], 0x800000u);
-    EXPECT_EQ(data.m_aclrColor[4], 0xFFFFFFu);
-    EXPECT_EQ(data.m_aclrColor[6], 0xFF8000u);
-    EXPECT_EQ(data.m_anValue[15], 140);
-    EXPECT_EQ(data.m_arcRect[1].left, 10);
-    EXPECT_EQ(data.m_arcRect[1].top, 5);
-    EXPECT_EQ(data.m_anValue[14], 90);
+    EXPECT_FALSE(data[MenuSlots::SubMenuCustom]);
+    EXPECT_EQ(data[MenuSlots::SubMenuFontSize], 12);
+    EXPECT_EQ(data[MenuSlots::SubMenuWeight], 0);
+    EXPECT_EQ(data[MenuSlots::SubMenuHover], 3);
+    EXPECT_EQ(data[MenuSlots::SubMenuBackColor], 0x800000u);
+    EXPECT_EQ(data[MenuSlots::SubMenuTextColor], 0xFFFFFFu);
+    EXPECT_EQ(data[MenuSlots::SubMenuHoverColor], 0xFF8000u);
+    EXPECT_EQ(data[MenuSlots::SubMenuWidth], 140);
+    EXPECT_EQ(data[MenuSlots::SubMenuEachSpace].left, 10);
+    EXPECT_EQ(data[MenuSlots::SubMenuEachSpace].top, 5);
+    EXPECT_EQ(data[MenuSlots::ZIndex], 90);
     EXPECT_EQ(m_surface.GetSelection(kMenuDirection), 1);
     EXPECT_EQ(m_surface.Items(kMenuHover).size(), 11u);
     EXPECT_EQ(m_surface.Items(kMenuBlockBack).size(), 8u);
@@ -342,15 +343,15 @@ TEST_F(MenuPage, FirstUseWritesTheSubMenuDefaultsOnce)
     const std::string edited = Snapshot(m_box);
     m_page->Load(&m_box);
     EXPECT_EQ(Snapshot(m_box), edited);
-    EXPECT_EQ(data.m_anValue[8], 15);
+    EXPECT_EQ(data[MenuSlots::SubMenuFontSize], 15);
 }
 
 TEST_F(MenuPage, ZIndexStaysWithinItsRange)
 {
-    Data().m_anValue[14] = 0;
+    Data()[MenuSlots::ZIndex] = 0;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetText(kSubMenuZIndex), "90");
-    EXPECT_EQ(Data().m_anValue[14], 90);
+    EXPECT_EQ(Data()[MenuSlots::ZIndex], 90);
     const struct
     {
         const char* typed;
@@ -360,7 +361,7 @@ TEST_F(MenuPage, ZIndexStaysWithinItsRange)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Type(m_surface, *m_page, kSubMenuZIndex, c.typed);
-        EXPECT_EQ(Data().m_anValue[14], c.stored);
+        EXPECT_EQ(Data()[MenuSlots::ZIndex], c.stored);
         EXPECT_EQ(m_surface.GetText(kSubMenuZIndex), c.shown);
     }
 }
@@ -388,14 +389,15 @@ TEST_F(MenuPage, HoverAndBlockBackgroundAreNeverBothAdvanced)
     };
     for (const CAdvancedCase& c : cases) {
         SCOPED_TRACE(c.m_pszName);
-        Data().m_abFlag[0] = true;
-        Data().m_anValue[1] = 3;
-        Data().m_anValue[5] = c.m_nStoredHover;
-        Data().m_anValue[16] = c.m_nStoredBack;
+        Data()[MenuSlots::Horizontal] = true;
+        Data()[MenuSlots::Style] = 3;
+        Data()[MenuSlots::Hover] = c.m_nStoredHover;
+        Data()[MenuSlots::BlockBack] = c.m_nStoredBack;
         m_page->Load(&m_box);
         const size_t told = m_prompter.Asked().size();
         Choose(m_surface, *m_page, c.m_nControl, c.m_nChoice);
-        const int32_t stored = c.m_nControl == kMenuHover ? Data().m_anValue[5] : Data().m_anValue[16];
+        const int32_t stored
+            = c.m_nControl == kMenuHover ? Data()[MenuSlots::Hover] : Data()[MenuSlots::BlockBack];
         const int32_t before = c.m_nControl == kMenuHover ? c.m_nStoredHover : c.m_nStoredBack;
         EXPECT_EQ(stored, c.m_bRefused ? before : c.m_nChoice);
         // A refused choice shows the stored entry.
@@ -407,11 +409,11 @@ TEST_F(MenuPage, HoverAndBlockBackgroundAreNeverBothAdvanced)
     }
 
     // A style change with both advanced stores the hover's fall-back.
-    Data().m_anValue[5] = 17;
-    Data().m_anValue[16] = 3;
+    Data()[MenuSlots::Hover] = 17;
+    Data()[MenuSlots::BlockBack] = 3;
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kMenuStyle, 0);
-    EXPECT_EQ(Data().m_anValue[5], 4);
+    EXPECT_EQ(Data()[MenuSlots::Hover], 4);
     EXPECT_EQ(m_surface.GetSelection(kMenuHover), 4);
 }
 
@@ -420,39 +422,42 @@ TEST_F(MenuPage, SwapTradesTheHoverColoursOfTheStyle)
     const struct
     {
         int32_t hover;
-        size_t first;
-        size_t second;
-    } cases[] = { { 4, 2, 7 }, { 17, 2, 7 }, { 5, 7, 5 }, { 16, 7, 5 } };
+        CColorSlot first;
+        CColorSlot second;
+    } cases[] = { { 4, MenuSlots::HoverColor, MenuSlots::HoverColor2 },
+        { 17, MenuSlots::HoverColor, MenuSlots::HoverColor2 },
+        { 5, MenuSlots::HoverColor2, MenuSlots::HoverColor3 },
+        { 16, MenuSlots::HoverColor2, MenuSlots::HoverColor3 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hover);
-        Data().m_abFlag[0] = true;
-        Data().m_anValue[5] = c.hover;
-        Data().m_aclrColor[2] = RGB(1, 2, 3);
-        Data().m_aclrColor[5] = RGB(4, 5, 6);
-        Data().m_aclrColor[7] = RGB(7, 8, 9);
+        Data()[MenuSlots::Horizontal] = true;
+        Data()[MenuSlots::Hover] = c.hover;
+        Data()[MenuSlots::HoverColor] = RGB(1, 2, 3);
+        Data()[MenuSlots::HoverColor3] = RGB(4, 5, 6);
+        Data()[MenuSlots::HoverColor2] = RGB(7, 8, 9);
         m_page->Load(&m_box);
         CElementData expected = Data();
-        std::swap(expected.m_aclrColor[c.first], expected.m_aclrColor[c.second]);
+        std::swap(expected[c.first], expected[c.second]);
         EXPECT_TRUE(m_surface.IsEnabled(kMenuSwapColors));
         m_page->OnClick(kMenuSwapColors);
         EXPECT_EQ(Data().m_aclrColor, expected.m_aclrColor);
-        EXPECT_EQ(m_surface.GetColor(kMenuHoverColor2).m_clrColor, Data().m_aclrColor[7]);
+        EXPECT_EQ(m_surface.GetColor(kMenuHoverColor2).m_clrColor, Data()[MenuSlots::HoverColor2]);
     }
 }
 
 TEST_F(MenuPage, VerticalListsHoldEntriesBeyondTheirLastAtIt)
 {
     // A vertical box's hover beyond the list stands at its last entry.
-    Data().m_anValue[5] = 15;
+    Data()[MenuSlots::Hover] = 15;
     m_page->Load(&m_box);
-    EXPECT_EQ(Data().m_anValue[5], 10);
+    EXPECT_EQ(Data()[MenuSlots::Hover], 10);
     EXPECT_EQ(m_surface.GetSelection(kMenuHover), 10);
 
     // Turning horizontal keeps the index and offers the longer lists.
-    Data().m_anValue[5] = 8;
+    Data()[MenuSlots::Hover] = 8;
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kMenuDirection, 0);
-    EXPECT_TRUE(Data().m_abFlag[0]);
+    EXPECT_TRUE(Data()[MenuSlots::Horizontal]);
     EXPECT_EQ(m_surface.Items(kMenuHover).size(), 18u);
     EXPECT_EQ(m_surface.Items(kMenuHover).back(), "Text and Box Border - Block Box Style Only");
     EXPECT_EQ(m_surface.Items(kMenuBlockBack).size(), 14u);
@@ -473,15 +478,15 @@ TEST_F(MenuPage, VerticalListsHoldEntriesBeyondTheirLastAtIt)
         { 10, 7, 4, 7, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hover << " over " << c.back);
-        Data().m_abFlag[0] = true;
-        Data().m_anValue[1] = 0;
-        Data().m_anValue[5] = c.hover;
-        Data().m_anValue[16] = c.back;
+        Data()[MenuSlots::Horizontal] = true;
+        Data()[MenuSlots::Style] = 0;
+        Data()[MenuSlots::Hover] = c.hover;
+        Data()[MenuSlots::BlockBack] = c.back;
         m_page->Load(&m_box);
         const size_t told = m_prompter.Asked().size();
         Choose(m_surface, *m_page, kMenuDirection, 1);
-        EXPECT_EQ(Data().m_anValue[5], c.keptHover);
-        EXPECT_EQ(Data().m_anValue[16], c.keptBack);
+        EXPECT_EQ(Data()[MenuSlots::Hover], c.keptHover);
+        EXPECT_EQ(Data()[MenuSlots::BlockBack], c.keptBack);
         EXPECT_EQ(m_surface.GetSelection(kMenuHover), c.keptHover);
         EXPECT_EQ(m_surface.GetSelection(kMenuBlockBack), c.keptBack);
         ASSERT_EQ(m_prompter.Asked().size(), told + (c.told ? 1 : 0));
@@ -492,17 +497,17 @@ TEST_F(MenuPage, VerticalListsHoldEntriesBeyondTheirLastAtIt)
 
     // A vertical box loaded with a hover beyond the list beside an advanced
     // block background takes the plain hover, not an advanced one.
-    Data().m_abFlag[0] = false;
-    Data().m_anValue[5] = 15;
-    Data().m_anValue[16] = 3;
+    Data()[MenuSlots::Horizontal] = false;
+    Data()[MenuSlots::Hover] = 15;
+    Data()[MenuSlots::BlockBack] = 3;
     m_page->Load(&m_box);
-    EXPECT_EQ(Data().m_anValue[5], 4);
+    EXPECT_EQ(Data()[MenuSlots::Hover], 4);
     EXPECT_EQ(m_surface.GetSelection(kMenuHover), 4);
 }
 
 TEST_F(MenuPage, AlignmentNamesTheSideAndStyleOpensItsControls)
 {
-    Data().m_anValue[11] = 2;
+    Data()[MenuSlots::Align] = 2;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetText(kMenuSpaceSide), "Right");
     EXPECT_EQ(m_surface.GetText(kMenuFirstSide), "Right");
@@ -572,7 +577,7 @@ TEST_F(GeneratedMenu, AShortLastGroupTakesNoGroupAddedAfterIt)
     Data().m_vecRows = { "A", "a.html", "O", "B", "b.html", "O", "C", "c.html", "O" };
     Data().m_vecRows2 = { "2", "A-1", "a1.html" };
     Data().m_vecNumbers = { 0, 0, 0 };
-    Data().m_abFlag[1] = true;
+    Data()[MenuSlots::SubMenusMade] = true;
     const std::string before = Write(m_box).m_strMarkup;
     EXPECT_NE(before.find(">A-1</a>"), std::string::npos) << before;
 

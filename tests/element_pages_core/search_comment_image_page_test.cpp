@@ -5,6 +5,9 @@
 #include "element_pages/core/image_page.h"
 #include "element_pages/core/search_bar_page.h"
 #include "model/box/element_defaults.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/image_slots.h"
+#include "model/box/slots/search_bar_slots.h"
 #include "model/text/control_values.h"
 #include "model/text/css_text.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
@@ -40,24 +43,24 @@ TEST_F(SearchBarPage, OlderStockNumbersBecomeFileNamesOnce)
         { 8, "searcho.gif" }, { 9, "searchtg.gif" }, { 12, "searchb.gif" }, { -1, "searchb.gif" } };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nNumber);
-        m_box.m_element.m_anValue[8] = c.m_nNumber;
-        m_box.m_element.m_astrText[3] = "mine.gif";
+        m_box.m_element[SearchBarSlots::StockButtonNumber] = c.m_nNumber;
+        m_box.m_element[SearchBarSlots::StockButton] = "mine.gif";
         m_page->Load(&m_box);
-        EXPECT_EQ(m_box.m_element.m_astrText[3], c.m_pszName);
-        EXPECT_EQ(m_box.m_element.m_anValue[8], kStockButtonConverted);
+        EXPECT_EQ(m_box.m_element[SearchBarSlots::StockButton], c.m_pszName);
+        EXPECT_EQ(m_box.m_element[SearchBarSlots::StockButtonNumber], kStockButtonConverted);
         EXPECT_EQ(m_surface.GetText(kSearchStockPicker), c.m_pszName);
     }
     // Converted once, a picked picture stays.
-    m_box.m_element.m_astrText[3] = "mine.gif";
+    m_box.m_element[SearchBarSlots::StockButton] = "mine.gif";
     m_page->Load(&m_box);
-    EXPECT_EQ(m_box.m_element.m_astrText[3], "mine.gif");
+    EXPECT_EQ(m_box.m_element[SearchBarSlots::StockButton], "mine.gif");
 }
 
 TEST_F(SearchBarPage, ButtonAndLabelRules)
 {
     m_page->Load(&m_box);
     Tick(m_surface, *m_page, kSearchCustomButton, true);
-    EXPECT_EQ(m_box.m_element.m_anValue[4], 2);
+    EXPECT_EQ(m_box.m_element[SearchBarSlots::ButtonKind], 2);
     EXPECT_TRUE(m_surface.IsEnabled(kSearchImage));
     EXPECT_TRUE(m_surface.IsEnabled(kSearchBrowse));
     EXPECT_FALSE(m_surface.IsEnabled(kSearchCaption));
@@ -67,27 +70,27 @@ TEST_F(SearchBarPage, ButtonAndLabelRules)
     EXPECT_FALSE(m_surface.IsEnabled(kSearchImage));
 
     // Any other kind number checks the custom picture's button.
-    m_box.m_element.m_anValue[4] = 7;
+    m_box.m_element[SearchBarSlots::ButtonKind] = 7;
     m_page->Load(&m_box);
     EXPECT_TRUE(m_surface.IsChecked(kSearchCustomButton));
-    EXPECT_EQ(m_box.m_element.m_anValue[4], 7);
+    EXPECT_EQ(m_box.m_element[SearchBarSlots::ButtonKind], 7);
 
     Type(m_surface, *m_page, kSearchLabel, "Find");
     Tick(m_surface, *m_page, kSearchHasLabel, false);
     for (int id : { kSearchLabel, kSearchLabelSize, kSearchLabelUnit, kSearchLabelSide, kSearchLabelTop }) {
         EXPECT_FALSE(m_surface.IsEnabled(id)) << id;
     }
-    EXPECT_EQ(m_box.m_element.m_astrText[1], "Find");
+    EXPECT_EQ(m_box.m_element[SearchBarSlots::Label], "Find");
 }
 
 TEST_F(SearchBarPage, SizesKeepTheirShownRounding)
 {
-    m_box.m_element.m_afValue[0] = 12.25f;
-    m_box.m_element.m_afValue[1] = std::numeric_limits<float>::infinity();
+    m_box.m_element[SearchBarSlots::BoxFontSize] = 12.25f;
+    m_box.m_element[SearchBarSlots::LabelFontSize] = std::numeric_limits<float>::infinity();
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetText(kSearchBoxSize), FormatFloat(12.25f));
-    EXPECT_EQ(m_box.m_element.m_afValue[0], ParseControlFloat(FormatFloat(12.25f)));
-    EXPECT_TRUE(std::isfinite(m_box.m_element.m_afValue[1]));
+    EXPECT_EQ(m_box.m_element[SearchBarSlots::BoxFontSize], ParseControlFloat(FormatFloat(12.25f)));
+    EXPECT_TRUE(std::isfinite(m_box.m_element[SearchBarSlots::LabelFontSize]));
     // A second load changes nothing.
     const std::string once = Snapshot(m_box);
     m_page->Load(&m_box);
@@ -103,10 +106,10 @@ protected:
 
 TEST_F(CommentLinePage, WholeLinkFlagBecomesTheType)
 {
-    m_box.m_element.m_abFlag[0] = true;
+    m_box.m_element[CommentLineSlots::OldWholeLink] = true;
     m_page->Load(&m_box);
-    EXPECT_EQ(m_box.m_element.m_anValue[3], 1);
-    EXPECT_FALSE(m_box.m_element.m_abFlag[0]);
+    EXPECT_EQ(m_box.m_element[CommentLineSlots::Type], 1);
+    EXPECT_FALSE(m_box.m_element[CommentLineSlots::OldWholeLink]);
     EXPECT_EQ(m_surface.GetSelection(kCommentType), 1);
 }
 
@@ -119,7 +122,7 @@ TEST_F(CommentLinePage, AlignmentAndTypeRules)
     Choose(m_surface, *m_page, kCommentAlign, 1);
     EXPECT_FALSE(m_surface.IsEnabled(kCommentSideSpace));
     EXPECT_EQ(m_surface.GetText(kCommentSideLabel), "Left");
-    EXPECT_EQ(m_box.m_element.m_arcRect[0].left, 12);
+    EXPECT_EQ(m_box.m_element[CommentLineSlots::Space].left, 12);
 
     struct CCase
     {
@@ -173,25 +176,25 @@ TEST_F(ImagePage, RightStoresFiveAndOtherModesLoadAsCustom)
 {
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kImageAlign, 1);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], kImageRight);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Align], kImageRight);
     EXPECT_TRUE(m_surface.IsEnabled(kImageRightSpace));
     // Another stored position keeps the selection shown.
-    m_box.m_element.m_anValue[0] = 3;
+    m_box.m_element[ImageSlots::Align] = 3;
     m_page->Load(&m_box);
     EXPECT_EQ(m_surface.GetSelection(kImageAlign), 1);
-    EXPECT_EQ(m_box.m_element.m_anValue[0], 3);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Align], 3);
 
-    m_box.m_element.m_anValue[1] = 3;
-    m_box.m_element.m_anValue[4] = -4;
-    m_box.m_element.m_anValue[3] = 7;
+    m_box.m_element[ImageSlots::WidthMode] = 3;
+    m_box.m_element[ImageSlots::HeightMode] = -4;
+    m_box.m_element[ImageSlots::WidthUnit] = 7;
     m_page->Load(&m_box);
     EXPECT_TRUE(m_surface.IsChecked(kImageWidthCustom));
     EXPECT_TRUE(m_surface.IsChecked(kImageHeightCustom));
-    EXPECT_EQ(m_box.m_element.m_anValue[1], 2);
-    EXPECT_EQ(m_box.m_element.m_anValue[4], 2);
+    EXPECT_EQ(m_box.m_element[ImageSlots::WidthMode], 2);
+    EXPECT_EQ(m_box.m_element[ImageSlots::HeightMode], 2);
     EXPECT_TRUE(m_surface.IsEnabled(kImageWidth));
     EXPECT_EQ(m_surface.GetSelection(kImageWidthUnit), 1);
-    EXPECT_EQ(m_box.m_element.m_anValue[3], 7);
+    EXPECT_EQ(m_box.m_element[ImageSlots::WidthUnit], 7);
 }
 
 TEST_F(ImagePage, PictureSizeFromTheNativePath)
@@ -213,7 +216,7 @@ TEST_F(ImagePage, PictureSizeFromTheNativePath)
     std::string stored = (folder / "small.gif").string();
     std::replace(stored.begin(), stored.end(), '/', '\\');
     Type(m_surface, *m_page, kImagePath, stored);
-    EXPECT_EQ(m_box.m_element.m_astrText[0], stored);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Path], stored);
     EXPECT_EQ(m_surface.GetText(kImageOwnWidth), "3");
     // A FIFO is no regular file: 0 x 0 at once, nothing waits for a writer.
     Type(m_surface, *m_page, kImagePath, fifo);

@@ -11,6 +11,7 @@
 #include "element_tool/core/border2_page.h"
 #include "element_tool/core/border_page.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_text_box_slots.h"
 #include "model/text/css_text.h"
 #include "model/text/help_popup.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
@@ -152,7 +153,7 @@ TEST_F(PageControlsWindow, ARealNumberEditShowsWhatWasStoredOnceCommitted)
 {
     CLayoutBox& box = Box("header");
     box.m_nType = int32_t(ElementType::BigTextBox);
-    box.m_element.m_anValue[1] = 1; // the title's size in px
+    box.m_element[BigTextBoxSlots::BigTitleSizeUnit] = 1; // the title's size in px
     m_window->SetCurrentBox(&box);
     SelectTabOf(PageKind::BigBox);
     auto* size = dynamic_cast<wxTextCtrl*>(m_window->Surface(PageKind::BigBox)->Find(kBigTitleSize));
@@ -163,7 +164,7 @@ TEST_F(PageControlsWindow, ARealNumberEditShowsWhatWasStoredOnceCommitted)
     EXPECT_EQ(size->GetValue(), "1e39");
     m_input.Char(WXK_RETURN);
     RunEventLoopUntil([&] { return size->GetValue() != "1e39"; }, std::chrono::milliseconds(2000));
-    EXPECT_EQ(size->GetValue().utf8_string(), FormatFloat(box.m_element.m_afValue[0]));
+    EXPECT_EQ(size->GetValue().utf8_string(), FormatFloat(box.m_element[BigTextBoxSlots::BigTitleSize]));
     EXPECT_EQ(size->GetValue(), "2147483647");
 
     // One decimal is kept.
@@ -171,7 +172,7 @@ TEST_F(PageControlsWindow, ARealNumberEditShowsWhatWasStoredOnceCommitted)
     m_input.Char(WXK_RETURN);
     RunEventLoopUntil([&] { return size->GetValue() != "12.34"; }, std::chrono::milliseconds(2000));
     EXPECT_EQ(size->GetValue(), "12.3");
-    EXPECT_FLOAT_EQ(box.m_element.m_afValue[0], 12.3f);
+    EXPECT_FLOAT_EQ(box.m_element[BigTextBoxSlots::BigTitleSize], 12.3f);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "html_editor/html_editor.h"
 #include "model/box/box_geometry.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/free_style_slots.h"
 #include "model/formats/project_file.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
@@ -231,7 +232,7 @@ TEST_P(PendingEditsWindow, TypedTextSurvives)
         auto* editor = dynamic_cast<CHTMLEditor*>(underline->GetParent()->FindWindow(kFreeStyleEditor));
         ASSERT_NE(editor, nullptr);
         Type(editor, "Welcome");
-        EXPECT_TRUE(news->m_element.m_astrText[0].empty());
+        EXPECT_TRUE(news->m_element[FreeStyleSlots::Html].empty());
         break;
     }
     }
@@ -259,10 +260,10 @@ TEST_P(PendingEditsWindow, TypedTextSurvives)
         });
         break;
     case Edit::FreeStyle:
-        EXPECT_NE(news->m_element.m_astrText[0].find("Welcome"), std::string::npos);
+        EXPECT_NE(news->m_element[FreeStyleSlots::Html].find("Welcome"), std::string::npos);
         CheckSavedAndGenerated([](CProject& saved, const std::string& site) {
-            EXPECT_NE(saved.m_pCurrentPage->m_root.FindByName("news")->m_element.m_astrText[0].find("Welcome"),
-                std::string::npos);
+            const CLayoutBox* savedNews = saved.m_pCurrentPage->m_root.FindByName("news");
+            EXPECT_NE(savedNews->m_element[FreeStyleSlots::Html].find("Welcome"), std::string::npos);
             EXPECT_NE(site.find("Welcome"), std::string::npos);
         });
         break;

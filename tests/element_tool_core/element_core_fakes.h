@@ -78,7 +78,7 @@ public:
     void ShowTabs(const std::vector<CElementTab>&, int) override {}
     void ShowPage(PageKind) override {}
     void RepaintPreview() override {}
-    void PreparePages(const std::vector<CElementTab>&) override {}
+    void PreparePage(PageKind) override {}
 };
 
 // Everything the layout file stores of the tree, as bytes.

@@ -38,10 +38,10 @@ public:
     }
     void ShowPage(PageKind page) override { m_page = page; }
     void RepaintPreview() override { ++m_nRepaints; }
-    void PreparePages(const std::vector<CElementTab>& tabs) override
+    void PreparePage(PageKind page) override
     {
         if (m_fnPrepare) {
-            m_fnPrepare(tabs);
+            m_fnPrepare(page);
         }
     }
 
@@ -52,7 +52,7 @@ public:
     int m_nTab = -1;
     PageKind m_page = PageKind::Count;
     int m_nRepaints = 0;
-    std::function<void(const std::vector<CElementTab>&)> m_fnPrepare;
+    std::function<void(PageKind)> m_fnPrepare;
 };
 
 class ControllerTest : public CPageFixture
@@ -183,19 +183,37 @@ TEST_F(ControllerTest, PagesMadeOnFirstNeedLoadInTheSameRefresh)
     // pages that were there from the start.
     CFakeControlSurface lateSurface;
     CCommonPage late { lateSurface, m_context };
-    std::vector<std::vector<CElementTab>> prepared;
-    m_view.m_fnPrepare = [&](const std::vector<CElementTab>& tabs) {
-        prepared.push_back(tabs);
-        if (!tabs.empty() && tabs[0].m_page == PageKind::Tag && prepared.size() == 1) {
+    std::vector<PageKind> prepared;
+    m_view.m_fnPrepare = [&](PageKind page) {
+        prepared.push_back(page);
+        if (page == PageKind::Tag && prepared.size() == 1) {
             late.Init();
             m_tool.SetPage(PageKind::Tag, &late);
         }
     };
     Select("footer");
-    ASSERT_EQ(prepared.size(), 1u);
-    EXPECT_EQ(prepared[0].size(), 6u);
+    // The page of the tab shown: the Tag box's first tab.
+    ASSERT_EQ(prepared, std::vector<PageKind> { PageKind::Tag });
     EXPECT_EQ(lateSurface.GetText(kCommonName), "footer");
     EXPECT_EQ(m_view.m_page, PageKind::Tag);
+}
+
+TEST_F(ControllerTest, APageMadeAfterTheLoadLoadsWhenATabShowsIt)
+{
+    Select("footer");
+    // Made while idle: the Tag box shows the Tag page's tab, not the Logo's.
+    CFakeControlSurface tagSurface;
+    CCommonPage tag { tagSurface, m_context };
+    tag.Init();
+    m_tool.SetPage(PageKind::Tag, &tag);
+    CFakeControlSurface logoSurface;
+    CCommonPage logo { logoSurface, m_context };
+    logo.Init();
+    m_tool.SetPage(PageKind::Logo, &logo);
+    m_tool.LoadMadePage(PageKind::Tag);
+    m_tool.LoadMadePage(PageKind::Logo);
+    EXPECT_EQ(tagSurface.GetText(kCommonName), "footer");
+    EXPECT_EQ(logoSurface.GetText(kCommonName), "");
 }
 
 TEST_F(ControllerTest, StartsWithTheSpecialTabs)

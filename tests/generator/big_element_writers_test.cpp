@@ -5,7 +5,14 @@
 #include "generator/elements/element_code_generator.h"
 #include "generator/generation_settings.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/image_link_slots.h"
 
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
 #include "tests/generator/element_writer_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +44,13 @@ CLayoutBox TextTable(int32_t columns, std::vector<std::string> cells, bool width
 {
     CLayoutBox box = Element(ElementType::BigTextBox2, "tb", 300, 200);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = widthsSet;
-    data.m_abFlag[2] = pixels;
-    data.m_abFlag[3] = true; // no title row
-    data.m_anValue[0] = 3; // table only
-    data.m_anValue[13] = columns;
-    data.m_astrText[4] = std::move(widths);
+    data[BigTextBox2Slots::HasContents] = true;
+    data[BigTextBox2Slots::CustomWidths] = widthsSet;
+    data[BigTextBox2Slots::PixelWidths] = pixels;
+    data[BigTextBox2Slots::TableTitleHidden] = true; // no title row
+    data[BigTextBox2Slots::Arrangement] = 3; // table only
+    data[BigTextBox2Slots::Columns] = columns;
+    data[BigTextBox2Slots::ColumnWidths] = std::move(widths);
     data.m_vecRows2 = std::move(cells);
     return box;
 }
@@ -127,22 +134,22 @@ CLayoutBox BigTextBox()
 {
     CLayoutBox box = Element(ElementType::BigTextBox, "bt", 300, 200);
     CElementData& data = box.m_element;
-    data.m_arcRect[3] = RECT { 4, 6, 8, 99 };
-    data.m_arcRect[0] = RECT { 5, 2, 0, 3 };
-    data.m_arcRect[1] = RECT { 5, 0, 7, 2 };
-    data.m_astrText[0] = "Georgia";
-    data.m_afValue[0] = 20;
-    data.m_anValue[1] = 1;
-    data.m_anValue[2] = 2;
-    data.m_afValue[1] = 1.5f;
-    data.m_anValue[4] = 4;
-    data.m_afValue[2] = 12;
-    data.m_anValue[7] = 1;
-    data.m_anValue[14] = 18;
-    data.m_anValue[15] = 1;
-    data.m_aclrColor[0] = RGB(0x10, 0x20, 0x30);
-    data.m_aclrColor[1] = RGB(0x40, 0x50, 0x60);
-    data.m_aclrColor[2] = RGB(0x70, 0x80, 0x90);
+    data[BigTextBoxSlots::Frame] = RECT { 4, 6, 8, 99 };
+    data[BigTextBoxSlots::BigTitlePlace] = RECT { 5, 2, 0, 3 };
+    data[BigTextBoxSlots::MiddleTitlePlace] = RECT { 5, 0, 7, 2 };
+    data[BigTextBoxSlots::BigTitleFont] = "Georgia";
+    data[BigTextBoxSlots::BigTitleSize] = 20;
+    data[BigTextBoxSlots::BigTitleSizeUnit] = 1;
+    data[BigTextBoxSlots::BigTitleWeight] = 2;
+    data[BigTextBoxSlots::MiddleTitleSize] = 1.5f;
+    data[BigTextBoxSlots::MiddleTitleSizeUnit] = 4;
+    data[BigTextBoxSlots::ContentsSize] = 12;
+    data[BigTextBoxSlots::ContentsSizeUnit] = 1;
+    data[BigTextBoxSlots::ContentsLineHeight] = 18;
+    data[BigTextBoxSlots::ContentsLetterSpacing] = 1;
+    data[BigTextBoxSlots::BigTitleColor] = RGB(0x10, 0x20, 0x30);
+    data[BigTextBoxSlots::MiddleTitleColor] = RGB(0x40, 0x50, 0x60);
+    data[BigTextBoxSlots::ContentsColor] = RGB(0x70, 0x80, 0x90);
     data.m_vecRows = { "caption", "Big Title", "Hello", "Middle Title", "Sub  title", "Contents",
         "<p>Text</p>", "Other", "ignored", "Contents" };
     return box;
@@ -152,15 +159,15 @@ CLayoutBox BigTextBox2Sample()
 {
     CLayoutBox box = Element(ElementType::BigTextBox2, "b2", 300, 200);
     CElementData& data = box.m_element;
-    data.m_arcRect[3] = RECT { 10, 4, 10, 1 };
-    data.m_arcRect[0] = RECT { 3, 3, 3, 3 };
-    data.m_anValue[10] = 1;
-    data.m_aclrColor[0] = RGB(0xEE, 0xEE, 0x01);
-    data.m_aclrColor[1] = RGB(1, 2, 3);
-    data.m_aclrColor[2] = RGB(4, 5, 6);
-    data.m_aclrColor[4] = RGB(7, 8, 9);
-    data.m_aclrColor[5] = RGB(0x0A, 0x0B, 0x0C);
-    data.m_anValue[13] = 7; // not read without contents
+    data[BigTextBox2Slots::Frame] = RECT { 10, 4, 10, 1 };
+    data[BigTextBox2Slots::TitlePadding] = RECT { 3, 3, 3, 3 };
+    data[BigTextBox2Slots::BorderStyle] = 1;
+    data[BigTextBox2Slots::TitleBack] = RGB(0xEE, 0xEE, 0x01);
+    data[BigTextBox2Slots::TitleColor] = RGB(1, 2, 3);
+    data[BigTextBox2Slots::TableColor] = RGB(4, 5, 6);
+    data[BigTextBox2Slots::BorderColor] = RGB(7, 8, 9);
+    data[BigTextBox2Slots::CellColor] = RGB(0x0A, 0x0B, 0x0C);
+    data[BigTextBox2Slots::Columns] = 7; // not read without contents
     return box;
 }
 
@@ -168,24 +175,24 @@ CLayoutBox MixedBox(int layout)
 {
     CLayoutBox box = Element(ElementType::BigMixedBox, "mx", 300, 120);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = layout;
-    data.m_afValue[0] = 14;
-    data.m_anValue[1] = 1;
-    data.m_anValue[2] = 2;
-    data.m_afValue[1] = 11;
-    data.m_anValue[4] = 1;
-    data.m_anValue[7] = 11; // the placeholder picture
-    data.m_anValue[11] = 80;
-    data.m_anValue[12] = 60;
-    data.m_aclrColor[0] = RGB(0x11, 0x00, 0x00);
-    data.m_aclrColor[1] = RGB(0x22, 0x00, 0x00);
-    data.m_aclrColor[2] = RGB(0x33, 0x00, 0x00);
-    data.m_arcRect[1] = RECT { 1, 2, 3, 4 };
-    data.m_arcRect[2] = RECT { 5, 5, 5, 5 };
-    data.m_arcRect[3] = RECT { 6, 7, 8, 9 };
-    data.m_astrText[2] = "Fish & \"Chips\"  to\r\ngo";
-    data.m_astrText[4] = "<b>Fresh</b> daily";
-    data.m_astrText[5] = "menu.html?a=1&b=2";
+    data[BigMixedBoxSlots::Shape] = layout;
+    data[BigMixedBoxSlots::TitleSize] = 14;
+    data[BigMixedBoxSlots::TitleSizeUnit] = 1;
+    data[BigMixedBoxSlots::TitleWeight] = 2;
+    data[BigMixedBoxSlots::TextSize] = 11;
+    data[BigMixedBoxSlots::TextSizeUnit] = 1;
+    data[BigMixedBoxSlots::StockPicture] = 11; // the placeholder picture
+    data[BigMixedBoxSlots::CustomWidth] = 80;
+    data[BigMixedBoxSlots::CustomHeight] = 60;
+    data[BigMixedBoxSlots::TitleColor] = RGB(0x11, 0x00, 0x00);
+    data[BigMixedBoxSlots::TextColor] = RGB(0x22, 0x00, 0x00);
+    data[BigMixedBoxSlots::HoverColor] = RGB(0x33, 0x00, 0x00);
+    data[BigMixedBoxSlots::TitleSpace] = RECT { 1, 2, 3, 4 };
+    data[BigMixedBoxSlots::ImageSpace] = RECT { 5, 5, 5, 5 };
+    data[BigMixedBoxSlots::TextSpace] = RECT { 6, 7, 8, 9 };
+    data[BigMixedBoxSlots::Title] = "Fish & \"Chips\"  to\r\ngo";
+    data[BigMixedBoxSlots::Text] = "<b>Fresh</b> daily";
+    data[BigMixedBoxSlots::Link] = "menu.html?a=1&b=2";
     return box;
 }
 
@@ -193,20 +200,20 @@ CLayoutBox ComboOptions(int placement, const char* label)
 {
     CLayoutBox box = Element(ElementType::ComboOptions, "co", 300, 40);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = placement;
-    data.m_arcRect[0] = RECT { 10, 5, 0, 0 };
-    data.m_anValue[4] = 120;
-    data.m_anValue[5] = 20;
-    data.m_afValue[1] = 12;
-    data.m_anValue[6] = 1;
-    data.m_aclrColor[1] = RGB(0x11, 0x22, 0x33);
-    data.m_aclrColor[2] = RGB(0x44, 0x55, 0x66);
-    data.m_astrText[0] = label;
-    data.m_afValue[0] = 11;
-    data.m_anValue[1] = 1;
-    data.m_aclrColor[0] = RGB(0x77, 0x88, 0x99);
-    data.m_arcRect[1] = RECT { 4, 2, 0, 0 };
-    data.m_anValue[7] = 1;
+    data[ComboOptionsSlots::Arrangement] = placement;
+    data[ComboOptionsSlots::Place] = RECT { 10, 5, 0, 0 };
+    data[ComboOptionsSlots::Width] = 120;
+    data[ComboOptionsSlots::Height] = 20;
+    data[ComboOptionsSlots::FontSize] = 12;
+    data[ComboOptionsSlots::FontUnit] = 1;
+    data[ComboOptionsSlots::TextColor] = RGB(0x11, 0x22, 0x33);
+    data[ComboOptionsSlots::BackColor] = RGB(0x44, 0x55, 0x66);
+    data[ComboOptionsSlots::Label] = label;
+    data[ComboOptionsSlots::LabelFontSize] = 11;
+    data[ComboOptionsSlots::LabelFontUnit] = 1;
+    data[ComboOptionsSlots::LabelColor] = RGB(0x77, 0x88, 0x99);
+    data[ComboOptionsSlots::LabelSpace] = RECT { 4, 2, 0, 0 };
+    data[ComboOptionsSlots::OpenAs] = 1;
     // Only the exact marker selects; the last two strings make no option.
     data.m_vecRows = { "One", "one.html", "O", "Two", "two.html?a=1&b=2", "", "Three", "three.html", "o",
         "Four", "four.html", "OO", "Five", "five.html" };
@@ -219,25 +226,25 @@ CLayoutBox ImageLink()
 {
     CLayoutBox box = Element(ElementType::SimpleImageLink, "il", 300, 100);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = true;
-    data.m_abFlag[2] = true;
-    data.m_anValue[1] = 2;
-    data.m_anValue[2] = 1;
-    data.m_arcRect[0] = RECT { 5, 3, 40, 30 };
-    data.m_anValue[3] = 2;
-    data.m_anValue[4] = 1;
-    data.m_aclrColor[0] = RGB(0x01, 0x02, 0x03);
-    data.m_anValue[5] = 1;
-    data.m_astrText[3] = "Nice  view\r\nhere";
-    data.m_arcRect[1] = RECT { 1, 2, 3, 4 };
-    data.m_anValue[7] = 12;
-    data.m_anValue[8] = 2;
-    data.m_aclrColor[1] = RGB(0x04, 0x05, 0x06);
-    data.m_anValue[9] = 2;
-    data.m_aclrColor[2] = RGB(0x07, 0x08, 0x09);
-    data.m_astrText[1] = "page.html?a=1&b=2";
-    data.m_astrText[2] = "Tip \"x\"";
+    data[ImageLinkSlots::Linked] = true;
+    data[ImageLinkSlots::HasCaption] = true;
+    data[ImageLinkSlots::NewWindow] = true;
+    data[ImageLinkSlots::StockSize] = 2;
+    data[ImageLinkSlots::Align] = 1;
+    data[ImageLinkSlots::Place] = RECT { 5, 3, 40, 30 };
+    data[ImageLinkSlots::Border] = 2;
+    data[ImageLinkSlots::BorderStyle] = 1;
+    data[ImageLinkSlots::BorderColor] = RGB(0x01, 0x02, 0x03);
+    data[ImageLinkSlots::CaptionPosition] = 1;
+    data[ImageLinkSlots::Caption] = "Nice  view\r\nhere";
+    data[ImageLinkSlots::CaptionSpace] = RECT { 1, 2, 3, 4 };
+    data[ImageLinkSlots::CaptionFontSize] = 12;
+    data[ImageLinkSlots::CaptionWeight] = 2;
+    data[ImageLinkSlots::CaptionColor] = RGB(0x04, 0x05, 0x06);
+    data[ImageLinkSlots::CaptionHover] = 2;
+    data[ImageLinkSlots::HoverColor] = RGB(0x07, 0x08, 0x09);
+    data[ImageLinkSlots::Link] = "page.html?a=1&b=2";
+    data[ImageLinkSlots::HoverText] = "Tip \"x\"";
     return box;
 }
 
@@ -245,25 +252,25 @@ CLayoutBox BigListBox(std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::BigListBox, "bl", 300, 200);
     CElementData& data = box.m_element;
-    data.m_arcRect[5] = RECT { 5, 2, 5, 2 };
-    data.m_arcRect[1] = RECT { 3, 0, 3, 4 };
-    data.m_arcRect[2] = RECT { 1, 1, 1, 1 };
-    data.m_arcRect[3] = RECT { 0, 6, 0, 6 };
-    data.m_arcRect[4] = RECT { 20, 1, 2, 3 };
-    data.m_afValue[0] = 16;
-    data.m_anValue[0] = 1;
-    data.m_anValue[1] = 2;
-    data.m_anValue[2] = 3;
-    data.m_aclrColor[0] = RGB(0x10, 0x00, 0x00);
-    data.m_aclrColor[1] = RGB(0x20, 0x00, 0x00);
-    data.m_aclrColor[2] = RGB(0x30, 0x00, 0x00);
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[4] = RGB(0x40, 0x00, 0x00);
-    data.m_abFlag[2] = true;
-    data.m_aclrColor[6] = RGB(0x60, 0x00, 0x00);
-    data.m_anValue[10] = 7;
-    data.m_anValue[11] = 8;
-    data.m_anValue[9] = 3;
+    data[BigListBoxSlots::Padding] = RECT { 5, 2, 5, 2 };
+    data[BigListBoxSlots::TitleSpace] = RECT { 3, 0, 3, 4 };
+    data[BigListBoxSlots::DescriptionMargin] = RECT { 1, 1, 1, 1 };
+    data[BigListBoxSlots::ListMargin] = RECT { 0, 6, 0, 6 };
+    data[BigListBoxSlots::LineSpace] = RECT { 20, 1, 2, 3 };
+    data[BigListBoxSlots::TitleSize] = 16;
+    data[BigListBoxSlots::TitleUnit] = 1;
+    data[BigListBoxSlots::TitleWeight] = 2;
+    data[BigListBoxSlots::TitleAlign] = 3;
+    data[BigListBoxSlots::TitleColor] = RGB(0x10, 0x00, 0x00);
+    data[BigListBoxSlots::DescriptionColor] = RGB(0x20, 0x00, 0x00);
+    data[BigListBoxSlots::ListColor] = RGB(0x30, 0x00, 0x00);
+    data[BigListBoxSlots::TitleHasBackground] = true;
+    data[BigListBoxSlots::TitleBackground] = RGB(0x40, 0x00, 0x00);
+    data[BigListBoxSlots::ListHasBackground] = true;
+    data[BigListBoxSlots::ListBackground] = RGB(0x60, 0x00, 0x00);
+    data[BigListBoxSlots::ListInnerTop] = 7;
+    data[BigListBoxSlots::ListInnerBottom] = 8;
+    data[BigListBoxSlots::LineStyle] = 3;
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -272,24 +279,24 @@ CLayoutBox BigTwoPanel(std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::BigTwoPanel, "tp", 400, 200);
     CElementData& data = box.m_element;
-    data.m_afValue[0] = 18;
-    data.m_anValue[0] = 1;
-    data.m_aclrColor[0] = RGB(0x10, 0x00, 0x00);
-    data.m_arcRect[0] = RECT { 0, 4, 0, 4 };
-    data.m_anValue[6] = 150;
-    data.m_aclrColor[1] = RGB(0x20, 0x00, 0x00);
-    data.m_arcRect[1] = RECT { 2, 2, 2, 2 };
-    data.m_astrText[2] = "Verdana";
-    data.m_anValue[15] = 6;
-    data.m_afValue[2] = 13;
-    data.m_anValue[7] = 1;
-    data.m_anValue[8] = 2;
-    data.m_aclrColor[2] = RGB(0x30, 0x00, 0x00);
-    data.m_aclrColor[3] = RGB(0x40, 0x00, 0x00);
-    data.m_arcRect[4] = RECT { 0, 3, 0, 3 };
-    data.m_anValue[13] = 1;
-    data.m_anValue[14] = 4;
-    data.m_aclrColor[4] = RGB(0x50, 0x00, 0x00);
+    data[BigTwoPanelSlots::TitleSize] = 18;
+    data[BigTwoPanelSlots::TitleUnit] = 1;
+    data[BigTwoPanelSlots::TitleColor] = RGB(0x10, 0x00, 0x00);
+    data[BigTwoPanelSlots::TitleMargin] = RECT { 0, 4, 0, 4 };
+    data[BigTwoPanelSlots::LeftWidth] = 150;
+    data[BigTwoPanelSlots::LeftColor] = RGB(0x20, 0x00, 0x00);
+    data[BigTwoPanelSlots::LeftMargin] = RECT { 2, 2, 2, 2 };
+    data[BigTwoPanelSlots::RightFont] = "Verdana";
+    data[BigTwoPanelSlots::RightTop] = 6;
+    data[BigTwoPanelSlots::RightTitleSize] = 13;
+    data[BigTwoPanelSlots::RightTitleUnit] = 1;
+    data[BigTwoPanelSlots::RightTitleWeight] = 2;
+    data[BigTwoPanelSlots::RightTitleColor] = RGB(0x30, 0x00, 0x00);
+    data[BigTwoPanelSlots::RightTextColor] = RGB(0x40, 0x00, 0x00);
+    data[BigTwoPanelSlots::LineMargin] = RECT { 0, 3, 0, 3 };
+    data[BigTwoPanelSlots::LineWidth] = 1;
+    data[BigTwoPanelSlots::LineStyle] = 4;
+    data[BigTwoPanelSlots::LineColor] = RGB(0x50, 0x00, 0x00);
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -402,9 +409,9 @@ const CBigGolden kBigGoldenCases[] = {
         [](const ElementWriterFixture& fixture) {
             CLayoutBox box = BigTextBox2Sample();
             box.m_nWidth = 16; // narrower than its padding
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_anValue[0] = 2;
-            box.m_element.m_astrText[2] = "Things";
+            box.m_element[BigTextBox2Slots::HasContents] = true;
+            box.m_element[BigTextBox2Slots::Arrangement] = 2;
+            box.m_element[BigTextBox2Slots::Title] = "Things";
             box.m_element.m_vecRows = { "one", "<img src=\"" + fixture.Picture() + "\" alt=\"\"> two" };
             return box;
         },
@@ -423,9 +430,9 @@ const CBigGolden kBigGoldenCases[] = {
     { "MixedBoxTitlePictureTextInSpacer",
         [](const ElementWriterFixture&) {
             CLayoutBox box = MixedBox(2);
-            box.m_element.m_arcRect[0] = RECT { 0, 3, 0, 0 };
-            box.m_element.m_anValue[8] = 6; // title and text linked
-            box.m_element.m_anValue[9] = 3;
+            box.m_element[BigMixedBoxSlots::Spacer] = RECT { 0, 3, 0, 0 };
+            box.m_element[BigMixedBoxSlots::LinkedParts] = 6; // title and text linked
+            box.m_element[BigMixedBoxSlots::HoverEffect] = 3;
             return box;
         },
         "#mx .spc{ padding:3px 0 0;}\r\n"
@@ -449,10 +456,10 @@ const CBigGolden kBigGoldenCases[] = {
     { "MixedBoxPictureAtTheRightLinkedXhtml",
         [](const ElementWriterFixture&) {
             CLayoutBox box = MixedBox(7);
-            box.m_element.m_anValue[3] = 3; // centred title
-            box.m_element.m_anValue[7] = 2; // stock 50x50
-            box.m_element.m_anValue[8] = 2;
-            box.m_element.m_anValue[9] = 1; // no linked title or text: no hover rules
+            box.m_element[BigMixedBoxSlots::TitleAlign] = 3; // centred title
+            box.m_element[BigMixedBoxSlots::StockPicture] = 2; // stock 50x50
+            box.m_element[BigMixedBoxSlots::LinkedParts] = 2;
+            box.m_element[BigMixedBoxSlots::HoverEffect] = 1; // no linked title or text: no hover rules
             return box;
         },
         "#mx .imag {position:relative; float:right; margin:0; padding:5px;}\r\n"
@@ -487,7 +494,7 @@ const CBigGolden kBigGoldenCases[] = {
         [](const ElementWriterFixture&) {
             CLayoutBox box = ComboOptions(5, "Pick");
             box.m_element.m_vecRows.clear();
-            box.m_element.m_anValue[7] = 0;
+            box.m_element[ComboOptionsSlots::OpenAs] = 0;
             return box;
         },
         "#co .opt { position:absolute; top:5px; right:10px; z-index:101;}\r\n"
@@ -538,12 +545,12 @@ const CBigGolden kBigGoldenCases[] = {
     { "ImageLinkOffsetFromTheLeftCustomSizeXhtml",
         [](const ElementWriterFixture&) {
             CLayoutBox box = ImageLink();
-            box.m_element.m_abFlag[0] = false;
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_anValue[2] = 0;
-            box.m_element.m_anValue[3] = 0;
-            box.m_element.m_anValue[5] = 2;
-            box.m_element.m_astrText[2].clear();
+            box.m_element[ImageLinkSlots::Linked] = false;
+            box.m_element[ImageLinkSlots::CustomSize] = true;
+            box.m_element[ImageLinkSlots::Align] = 0;
+            box.m_element[ImageLinkSlots::Border] = 0;
+            box.m_element[ImageLinkSlots::CaptionPosition] = 2;
+            box.m_element[ImageLinkSlots::HoverText].clear();
             return box;
         },
         "#il .alink { position:relative; left:5px; ; top:3px; }\r\n"
@@ -559,10 +566,10 @@ const CBigGolden kBigGoldenCases[] = {
     { "ImageLinkUnknownCaptionPlaceWritesTheLinkAlone",
         [](const ElementWriterFixture&) {
             CLayoutBox box = ImageLink();
-            box.m_element.m_anValue[2] = 3;
-            box.m_element.m_anValue[5] = 7;
-            box.m_element.m_abFlag[2] = false;
-            box.m_element.m_anValue[9] = 5;
+            box.m_element[ImageLinkSlots::Align] = 3;
+            box.m_element[ImageLinkSlots::CaptionPosition] = 7;
+            box.m_element[ImageLinkSlots::NewWindow] = false;
+            box.m_element[ImageLinkSlots::CaptionHover] = 5;
             return box;
         },
         "#il .alink { position:relative; left:5px; text-align: center; top:3px; }\r\n"
@@ -577,11 +584,11 @@ const CBigGolden kBigGoldenCases[] = {
     { "ImageLinkUserPictureWithoutCaptionText",
         [](const ElementWriterFixture& fixture) {
             CLayoutBox box = ImageLink();
-            box.m_element.m_anValue[0] = 1;
-            box.m_element.m_astrText[0] = fixture.Picture();
-            box.m_element.m_astrText[3].clear();
-            box.m_element.m_anValue[2] = 2;
-            box.m_element.m_abFlag[2] = false;
+            box.m_element[ImageLinkSlots::Source] = 1;
+            box.m_element[ImageLinkSlots::Picture] = fixture.Picture();
+            box.m_element[ImageLinkSlots::Caption].clear();
+            box.m_element[ImageLinkSlots::Align] = 2;
+            box.m_element[ImageLinkSlots::NewWindow] = false;
             return box;
         },
         "#il .alink { position:relative; float:right; text-align:right; right:5px; top:3px; }\r\n"
@@ -619,10 +626,10 @@ const CBigGolden kBigGoldenCases[] = {
     { "BigListBoxSpacers",
         [](const ElementWriterFixture&) {
             CLayoutBox box = BigListBox({ "Title", "Head", "List", "item" });
-            box.m_element.m_arcRect[0].top = 9;
-            box.m_element.m_arcRect[1].top = 5;
-            box.m_element.m_abFlag[0] = false;
-            box.m_element.m_abFlag[2] = false;
+            box.m_element[BigListBoxSlots::TopSpace].top = 9;
+            box.m_element[BigListBoxSlots::TitleSpace].top = 5;
+            box.m_element[BigListBoxSlots::TitleHasBackground] = false;
+            box.m_element[BigListBoxSlots::ListHasBackground] = false;
             return box;
         },
         "#bl .spacetp { position:relative; width:290px; height:9px; margin:0; padding:0; font-size:0;}\r\n"
@@ -739,8 +746,8 @@ TEST_F(BigElementWriters, SpanGridJoinsCellsLeftAndUp)
             Cell("r2c0"), Cell("r2c1"), Cell("r2c2"), Cell("r2c3", '2'), //
             Cell("r3c0"), Cell("r3c1"), Cell("r3c2"), Cell("r3c3", '2'), //
             Cell("beyond the last row") });
-    box.m_element.m_abFlag[3] = false;
-    box.m_element.m_astrText[3] = "Title";
+    box.m_element[BigTextBox2Slots::TableTitleHidden] = false;
+    box.m_element[BigTextBox2Slots::TableTitle] = "Title";
     const std::string markup = Write(box).m_strMarkup;
     EXPECT_NE(markup.find("<th colspan=\"4\">Title</th>"), std::string::npos);
     EXPECT_EQ(CellTags(markup),
@@ -803,7 +810,7 @@ TEST_F(BigElementWriters, PartsOfTheBigTextBox2FollowTheOrder)
              CCase { 2, "ul", true, false }, CCase { 3, "table", false, true },
              CCase { 9, "table", true, true } }) {
         CLayoutBox box = BigTextBox2Sample();
-        box.m_element.m_anValue[0] = test.m_nParts;
+        box.m_element[BigTextBox2Slots::Arrangement] = test.m_nParts;
         const CWritten written = Write(box);
         std::string order;
         for (const std::string& tag : Pieces(written.m_strMarkup, "    <", ">\r\n")) {
@@ -884,12 +891,12 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MixedBoxArrangements, testing::ValuesIn(kArran
 TEST_F(BigElementWriters, MixedBoxSpacerStandsWithoutParts)
 {
     CLayoutBox box = MixedBox(14);
-    box.m_element.m_arcRect[0] = RECT { 2, 0, 0, 0 };
+    box.m_element[BigMixedBoxSlots::Spacer] = RECT { 2, 0, 0, 0 };
     CWritten written = Write(box);
     EXPECT_EQ(written.m_strStyle, "#mx .spc{ padding:0 0 0 2px;}\r\n");
     EXPECT_EQ(written.m_strMarkup, "    <div class=\"spc\">\r\n    </div>\r\n");
     // A bottom padding alone makes no spacer.
-    box.m_element.m_arcRect[0] = RECT { 0, 0, 0, 5 };
+    box.m_element[BigMixedBoxSlots::Spacer] = RECT { 0, 0, 0, 5 };
     written = Write(box);
     EXPECT_EQ(written.m_strStyle, "");
     EXPECT_EQ(written.m_strMarkup, "");
@@ -900,15 +907,15 @@ TEST_F(BigElementWriters, MixedBoxSpacerStandsWithoutParts)
 TEST_F(BigElementWriters, MixedBoxWithoutPictureWritesNoEmptySource)
 {
     CLayoutBox box = MixedBox(0);
-    box.m_element.m_anValue[8] = 2;
-    box.m_element.m_anValue[7] = 12;
+    box.m_element[BigMixedBoxSlots::LinkedParts] = 2;
+    box.m_element[BigMixedBoxSlots::StockPicture] = 12;
     EXPECT_NE(Write(box).m_strMarkup.find("<div class=\"imag\"></div>"), std::string::npos);
-    box.m_element.m_anValue[6] = 10;
-    box.m_element.m_astrText[3] = m_scratch.Path("my pictures/gone.gif");
+    box.m_element[BigMixedBoxSlots::ImageSource] = 10;
+    box.m_element[BigMixedBoxSlots::ImageFile] = m_scratch.Path("my pictures/gone.gif");
     const std::string markup = Write(box).m_strMarkup;
     EXPECT_NE(markup.find("<div class=\"imag\"></div>"), std::string::npos) << markup;
     EXPECT_EQ(markup.find("src="), std::string::npos);
-    box.m_element.m_astrText[3] = Picture();
+    box.m_element[BigMixedBoxSlots::ImageFile] = Picture();
     EXPECT_NE(Write(box).m_strMarkup.find(
                   "<a href=\"menu.html?a=1&amp;b=2\"><img src=\"images/photo.gif\" alt=\"\">"),
         std::string::npos);
@@ -932,7 +939,7 @@ TEST_F(BigElementWriters, MixedBoxPlaceholderIsDrawn)
 TEST_F(BigElementWriters, ImageLinkWithoutPictureWritesNoEmptySource)
 {
     CLayoutBox box = ImageLink();
-    box.m_element.m_anValue[1] = 11;
+    box.m_element[ImageLinkSlots::StockSize] = 11;
     const std::string markup = Write(box).m_strMarkup;
     EXPECT_EQ(markup.find("src="), std::string::npos) << markup;
     EXPECT_NE(markup.find("<a href=\"page.html?a=1&amp;b=2\" "), std::string::npos) << markup;

@@ -6,6 +6,21 @@
 #include "generator/render_node.h"
 #include "generator/site_generator.h"
 #include "model/box/layout_box.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
+#include "model/box/slots/image_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/position_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 
@@ -59,9 +74,9 @@ TEST_P(ElementWriterGolden, WritesExactRulesAndMarkup)
 CLayoutBox Logo(const ElementWriterFixture& fixture, int align, RECT space)
 {
     CLayoutBox box = Element(ElementType::Logo, "logo");
-    box.m_element.m_astrText[2] = fixture.Picture();
-    box.m_element.m_anValue[0] = align;
-    box.m_element.m_arcRect[0] = space;
+    box.m_element[LogoSlots::Image] = fixture.Picture();
+    box.m_element[LogoSlots::Align] = align;
+    box.m_element[LogoSlots::Space] = space;
     return box;
 }
 
@@ -69,16 +84,16 @@ CLayoutBox QuickLink(int form, bool horizontal, std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::QuickLink, "ql", 300, 30);
     CElementData& data = box.m_element;
-    data.m_anValue[1] = form;
-    data.m_abFlag[0] = horizontal;
-    data.m_anValue[2] = 4;
-    data.m_anValue[3] = 2;
-    data.m_arcRect[0] = RECT { 3, 5, 7, 1 };
-    data.m_anValue[4] = 12;
-    data.m_aclrColor[1] = RGB(0x12, 0x34, 0x56);
-    data.m_anValue[5] = 2;
-    data.m_aclrColor[2] = RGB(0xAB, 0xCD, 0xEF);
-    data.m_astrText[0] = " / ";
+    data[QuickLinkSlots::Style] = form;
+    data[QuickLinkSlots::Horizontal] = horizontal;
+    data[QuickLinkSlots::FirstTextLeft] = 4;
+    data[QuickLinkSlots::FirstTextTop] = 2;
+    data[QuickLinkSlots::EachSpace] = RECT { 3, 5, 7, 1 };
+    data[QuickLinkSlots::FontSize] = 12;
+    data[QuickLinkSlots::TextColor] = RGB(0x12, 0x34, 0x56);
+    data[QuickLinkSlots::Hover] = 2;
+    data[QuickLinkSlots::HoverColor] = RGB(0xAB, 0xCD, 0xEF);
+    data[QuickLinkSlots::Separator] = " / ";
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -87,16 +102,16 @@ CLayoutBox CommentLine(int type, int linkKind, const std::string& text)
 {
     CLayoutBox box = Element(ElementType::CommentLine, "cm", 300, 30);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = text;
-    data.m_anValue[3] = type;
-    data.m_anValue[4] = linkKind;
-    data.m_astrText[1] = "someone@example.test";
-    data.m_anValue[0] = 2;
-    data.m_arcRect[0] = RECT { 6, 4, 0, 0 };
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[4] = RGB(0x01, 0x02, 0x03);
-    data.m_anValue[2] = 3;
-    data.m_aclrColor[5] = RGB(0xF0, 0xE0, 0xD0);
+    data[CommentLineSlots::Text] = text;
+    data[CommentLineSlots::Type] = type;
+    data[CommentLineSlots::LinkKind] = linkKind;
+    data[CommentLineSlots::Link] = "someone@example.test";
+    data[CommentLineSlots::Align] = 2;
+    data[CommentLineSlots::Space] = RECT { 6, 4, 0, 0 };
+    data[CommentLineSlots::Underline] = true;
+    data[CommentLineSlots::LinkColor] = RGB(0x01, 0x02, 0x03);
+    data[CommentLineSlots::Hover] = 3;
+    data[CommentLineSlots::HoverColor] = RGB(0xF0, 0xE0, 0xD0);
     return box;
 }
 
@@ -104,17 +119,17 @@ CLayoutBox SearchBar(int order, int buttonKind)
 {
     CLayoutBox box = Element(ElementType::SearchBar, "sb", 300, 30);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = order;
-    data.m_arcRect[0] = RECT { 8, 3, 5, 2 };
-    data.m_afValue[0] = 11;
-    data.m_anValue[3] = 0; // px
-    data.m_arcRect[1] = RECT { 4, 1, 120, 18 };
-    data.m_aclrColor[0] = RGB(0x11, 0x22, 0x33);
-    data.m_aclrColor[1] = RGB(0x44, 0x55, 0x66);
-    data.m_aclrColor[2] = RGB(0x77, 0x88, 0x99);
-    data.m_arcRect[2] = RECT { 6, 2, 0, 0 };
-    data.m_anValue[4] = buttonKind;
-    data.m_astrText[0] = "Find \"it\"";
+    data[SearchBarSlots::Order] = order;
+    data[SearchBarSlots::FormSpace] = RECT { 8, 3, 5, 2 };
+    data[SearchBarSlots::BoxFontSize] = 11;
+    data[SearchBarSlots::BoxFontUnit] = 0; // px
+    data[SearchBarSlots::InputBox] = RECT { 4, 1, 120, 18 };
+    data[SearchBarSlots::BoxTextColor] = RGB(0x11, 0x22, 0x33);
+    data[SearchBarSlots::BoxBorderColor] = RGB(0x44, 0x55, 0x66);
+    data[SearchBarSlots::BoxBackColor] = RGB(0x77, 0x88, 0x99);
+    data[SearchBarSlots::ButtonSpace] = RECT { 6, 2, 0, 0 };
+    data[SearchBarSlots::ButtonKind] = buttonKind;
+    data[SearchBarSlots::Caption] = "Find \"it\"";
     return box;
 }
 
@@ -130,18 +145,18 @@ CLayoutBox ColorfulText(std::vector<std::string> rows)
 {
     CLayoutBox box = Element(ElementType::ColorfulText, "ct", 300, 60);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "Georgia";
-    data.m_afValue[0] = 13;
-    data.m_anValue[0] = 1;
-    data.m_anValue[1] = 2;
-    data.m_anValue[2] = 3;
-    data.m_aclrColor[0] = RGB(0x10, 0x20, 0x30);
-    data.m_arcRect[0] = RECT { 1, 2, 3, 4 };
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[1] = RGB(0xC0, 0x00, 0x01);
-    data.m_anValue[3] = 4;
-    data.m_aclrColor[2] = RGB(0x00, 0x80, 0xFF);
+    data[ColorfulTextSlots::Font] = "Georgia";
+    data[ColorfulTextSlots::Size] = 13;
+    data[ColorfulTextSlots::Unit] = 1;
+    data[ColorfulTextSlots::Weight] = 2;
+    data[ColorfulTextSlots::Align] = 3;
+    data[ColorfulTextSlots::TextColor] = RGB(0x10, 0x20, 0x30);
+    data[ColorfulTextSlots::Space] = RECT { 1, 2, 3, 4 };
+    data[ColorfulTextSlots::Underline] = true;
+    data[ColorfulTextSlots::Bold] = true;
+    data[ColorfulTextSlots::LinkColor] = RGB(0xC0, 0x00, 0x01);
+    data[ColorfulTextSlots::Hover] = 4;
+    data[ColorfulTextSlots::HoverColor] = RGB(0x00, 0x80, 0xFF);
     data.m_vecRows = std::move(rows);
     return box;
 }
@@ -167,9 +182,9 @@ CLayoutBox IconList(
 {
     CLayoutBox box = Element(ElementType::IconList, "il", 300, 40);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = align;
-    data.m_arcRect[0] = RECT { 2, 3, 4, 0 };
-    data.m_anValue[1] = 9;
+    data[IconListSlots::Arrangement] = align;
+    data[IconListSlots::Space] = RECT { 2, 3, 4, 0 };
+    data[IconListSlots::EachSpace] = 9;
     data.m_vecRows = std::move(icons);
     data.m_vecRows2 = std::move(links);
     data.m_vecNumbers = std::move(kinds);
@@ -180,15 +195,15 @@ CLayoutBox ImageBox(const ElementWriterFixture& fixture, int align, int widthMod
 {
     CLayoutBox box = Element(ElementType::Image, "im", 300, 40);
     CElementData& data = box.m_element;
-    data.m_astrText[0] = fixture.Picture();
-    data.m_anValue[0] = align;
-    data.m_arcRect[0] = RECT { 2, 3, 4, 0 };
-    data.m_anValue[1] = widthMode;
-    data.m_anValue[2] = 50;
-    data.m_anValue[3] = 1;
-    data.m_anValue[4] = heightMode;
-    data.m_anValue[5] = 30;
-    data.m_anValue[6] = 0;
+    data[ImageSlots::Path] = fixture.Picture();
+    data[ImageSlots::Align] = align;
+    data[ImageSlots::Space] = RECT { 2, 3, 4, 0 };
+    data[ImageSlots::WidthMode] = widthMode;
+    data[ImageSlots::Width] = 50;
+    data[ImageSlots::WidthUnit] = 1;
+    data[ImageSlots::HeightMode] = heightMode;
+    data[ImageSlots::Height] = 30;
+    data[ImageSlots::HeightUnit] = 0;
     return box;
 }
 
@@ -198,24 +213,24 @@ CLayoutBox CustomList(int source, int symbol, int place)
 {
     CLayoutBox box = Element(ElementType::CustomList, "cl", 300, 80);
     CElementData& data = box.m_element;
-    data.m_anValue[0] = source;
-    data.m_anValue[1] = symbol;
-    data.m_anValue[2] = 7;
-    data.m_aclrColor[0] = RGB(1, 1, 2);
-    data.m_aclrColor[2] = RGB(3, 3, 4);
-    data.m_anValue[9] = 1;
-    data.m_aclrColor[6] = RGB(5, 5, 6);
-    data.m_anValue[3] = 2;
-    data.m_anValue[8] = place;
-    data.m_arcRect[0] = RECT { 1, 2, 3, 4 };
-    data.m_astrText[1] = "Arial";
-    data.m_afValue[0] = 12;
-    data.m_anValue[5] = 1;
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[3] = RGB(0x0A, 0x0B, 0x0C);
-    data.m_anValue[4] = 5;
-    data.m_aclrColor[1] = RGB(0xD0, 0x00, 0x00);
-    data.m_aclrColor[4] = RGB(0x00, 0xE0, 0x00);
+    data[CustomListSlots::SymbolSource] = source;
+    data[CustomListSlots::Shape] = symbol;
+    data[CustomListSlots::SymbolSize] = 7;
+    data[CustomListSlots::SymbolColor1] = RGB(1, 1, 2);
+    data[CustomListSlots::SymbolColor2] = RGB(3, 3, 4);
+    data[CustomListSlots::Frame] = 1;
+    data[CustomListSlots::FrameColor] = RGB(5, 5, 6);
+    data[CustomListSlots::SymbolAlign] = 2;
+    data[CustomListSlots::Order] = place;
+    data[CustomListSlots::Space] = RECT { 1, 2, 3, 4 };
+    data[CustomListSlots::Font] = "Arial";
+    data[CustomListSlots::FontSize] = 12;
+    data[CustomListSlots::FontUnit] = 1;
+    data[CustomListSlots::LinkColorSet] = true;
+    data[CustomListSlots::LinkColor] = RGB(0x0A, 0x0B, 0x0C);
+    data[CustomListSlots::Hover] = 5;
+    data[CustomListSlots::HoverColor1] = RGB(0xD0, 0x00, 0x00);
+    data[CustomListSlots::HoverColor2] = RGB(0x00, 0xE0, 0x00);
     data.m_vecRows = { "Tom & Jerry \"x\"&nbsp;", "a.html?x=1&y=2", "", "Plain & \"y\"", "", "", "lone" };
     return box;
 }
@@ -234,18 +249,18 @@ CLayoutBox RichHover(int background, int align)
     CLayoutBox box = Element(ElementType::RichHover, "rh", 200, 40);
     box.m_font.m_nAlign = align;
     CElementData& data = box.m_element;
-    data.m_astrText[0] = "A & B  C\r\nD";
-    data.m_astrText[1] = "next.html?a=1&b=2";
-    data.m_anValue[1] = 8;
-    data.m_anValue[2] = 4;
-    data.m_abFlag[0] = true;
-    data.m_aclrColor[0] = RGB(0x10, 0x20, 0x30);
-    data.m_abFlag[3] = true;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[1] = RGB(0x40, 0x50, 0x60);
-    data.m_anValue[3] = background;
-    data.m_aclrColor[2] = RGB(0x70, 0x80, 0x90);
-    data.m_aclrColor[3] = RGB(0xA0, 0xB0, 0xC0);
+    data[RichHoverSlots::LinkText] = "A & B  C\r\nD";
+    data[RichHoverSlots::Address] = "next.html?a=1&b=2";
+    data[RichHoverSlots::SideSpace] = 8;
+    data[RichHoverSlots::TopSpace] = 4;
+    data[RichHoverSlots::ColorSet] = true;
+    data[RichHoverSlots::Color] = RGB(0x10, 0x20, 0x30);
+    data[RichHoverSlots::HoverUnderline] = true;
+    data[RichHoverSlots::HoverColorSet] = true;
+    data[RichHoverSlots::HoverColor] = RGB(0x40, 0x50, 0x60);
+    data[RichHoverSlots::HoverBackground] = background;
+    data[RichHoverSlots::Background1] = RGB(0x70, 0x80, 0x90);
+    data[RichHoverSlots::Background2] = RGB(0xA0, 0xB0, 0xC0);
     return box;
 }
 
@@ -265,10 +280,10 @@ const CGoldenCase kGoldenCases[] = {
     { "LogoCentredOwnLinkNewWindow",
         [](const auto& f) {
             CLayoutBox box = Logo(f, 3, RECT { 9, 0, 0, 0 });
-            box.m_element.m_abFlag[2] = true;
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_abFlag[4] = true;
-            box.m_element.m_astrText[3] = "home.html?a=1&b=\"2\"";
+            box.m_element[LogoSlots::LinkGiven] = true;
+            box.m_element[LogoSlots::Linked] = true;
+            box.m_element[LogoSlots::NewWindow] = true;
+            box.m_element[LogoSlots::Link] = "home.html?a=1&b=\"2\"";
             return box;
         },
         "#logo img{position:relative; border:0;}\r\n",
@@ -280,24 +295,24 @@ const CGoldenCase kGoldenCases[] = {
     { "LogoLinkSwitchedOffStaysOff",
         [](const auto& f) {
             CLayoutBox box = Logo(f, 0, RECT {});
-            box.m_element.m_abFlag[2] = true;
+            box.m_element[LogoSlots::LinkGiven] = true;
             return box;
         },
         "#logo img{position:relative; border:0;}\r\n", "    <img src=\"images/photo.gif\" alt=\"\">\r\n" },
     { "LogoWithoutPictureWritesRuleOnly",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::Logo, "logo");
-            box.m_element.m_abFlag[0] = true; // a text picture without text
+            box.m_element[LogoSlots::TextImage] = true; // a text picture without text
             return box;
         },
         "#logo img{position:relative; border:0;}\r\n", "" },
     { "AdvertLinkKeepsItsBlanksAndStretches",
         [](const auto& f) {
             CLayoutBox box = Element(ElementType::Advert, "ad");
-            box.m_element.m_astrText[3] = f.Picture();
-            box.m_element.m_astrText[0] = " http://example.test/ ";
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_abFlag[2] = true;
+            box.m_element[AdvertSlots::Image] = f.Picture();
+            box.m_element[AdvertSlots::Link] = " http://example.test/ ";
+            box.m_element[AdvertSlots::Stretch] = true;
+            box.m_element[AdvertSlots::NewWindow] = true;
             return box;
         },
         "",
@@ -307,8 +322,8 @@ const CGoldenCase kGoldenCases[] = {
     { "AdvertBlankLinkIsNoLink",
         [](const auto& f) {
             CLayoutBox box = Element(ElementType::Advert, "ad");
-            box.m_element.m_astrText[3] = f.Picture();
-            box.m_element.m_astrText[0] = "   ";
+            box.m_element[AdvertSlots::Image] = f.Picture();
+            box.m_element[AdvertSlots::Link] = "   ";
             return box;
         },
         "", "    <img src=\"images/photo.gif\" style=\"border:0;\" alt=\"\" />\r\n", true },
@@ -357,14 +372,14 @@ const CGoldenCase kGoldenCases[] = {
             CLayoutBox box = Element(ElementType::Tag, "tg");
             CElementData& data = box.m_element;
             data.m_vecRows = { "a", "a.html", "<br>", "", "b", "", "c", "c.html" };
-            data.m_anValue[0] = 0;
-            data.m_arcRect[0] = RECT { 3, 2, 0, 0 };
-            data.m_astrText[0] = " | ";
-            data.m_abFlag[0] = true;
-            data.m_aclrColor[4] = RGB(1, 2, 3);
-            data.m_abFlag[3] = true;
-            data.m_aclrColor[7] = RGB(4, 5, 6);
-            data.m_abFlag[5] = true;
+            data[TagSlots::Align] = 0;
+            data[TagSlots::Space] = RECT { 3, 2, 0, 0 };
+            data[TagSlots::Separator] = " | ";
+            data[TagSlots::LinkColorSet] = true;
+            data[TagSlots::LinkColor] = RGB(1, 2, 3);
+            data[TagSlots::HoverBackSet] = true;
+            data[TagSlots::HoverBackColor] = RGB(4, 5, 6);
+            data[TagSlots::HoverUnderline] = true;
             return box;
         },
         "#tg .tagi { position:relative; text-align:left; left:3px; top:2px; clear:both;}\r\n"
@@ -376,7 +391,7 @@ const CGoldenCase kGoldenCases[] = {
     { "TagCentredWithoutRows",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::Tag, "tg");
-            box.m_element.m_anValue[0] = 1;
+            box.m_element[TagSlots::Align] = 1;
             return box;
         },
         "#tg .tagi { position:relative; text-align:center; top:0; clear:both;}\r\n"
@@ -409,11 +424,11 @@ const CGoldenCase kGoldenCases[] = {
     { "SearchBarRightButtonFirstStockPictureLabelXhtml",
         [](const auto&) {
             CLayoutBox box = SearchBar(3, 1);
-            box.m_element.m_anValue[8] = 0;
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_astrText[1] = "Search:";
-            box.m_element.m_afValue[1] = 1.5f;
-            box.m_element.m_anValue[6] = 3; // em
+            box.m_element[SearchBarSlots::StockButtonNumber] = 0;
+            box.m_element[SearchBarSlots::HasLabel] = true;
+            box.m_element[SearchBarSlots::Label] = "Search:";
+            box.m_element[SearchBarSlots::LabelFontSize] = 1.5f;
+            box.m_element[SearchBarSlots::LabelFontUnit] = 3; // em
             return box;
         },
         "#sb .search { position:relative; float:right; right:8px; top:3px; z-index:101;}\r\n"
@@ -432,9 +447,9 @@ const CGoldenCase kGoldenCases[] = {
     { "SearchBarStockNameFromText",
         [](const auto&) {
             CLayoutBox box = SearchBar(0, 1);
-            box.m_element.m_anValue[8] = 12;
-            box.m_element.m_astrText[3] = "own button.gif";
-            box.m_element.m_abFlag[0] = true; // a label switched on but empty
+            box.m_element[SearchBarSlots::StockButtonNumber] = 12;
+            box.m_element[SearchBarSlots::StockButton] = "own button.gif";
+            box.m_element[SearchBarSlots::HasLabel] = true; // a label switched on but empty
             return box;
         },
         kSearchStyleLeft,
@@ -447,8 +462,8 @@ const CGoldenCase kGoldenCases[] = {
     { "SearchBarStockNameWithParentFolderRefused",
         [](const auto&) {
             CLayoutBox box = SearchBar(0, 1);
-            box.m_element.m_anValue[8] = -1;
-            box.m_element.m_astrText[3] = "../secret.gif";
+            box.m_element[SearchBarSlots::StockButtonNumber] = -1;
+            box.m_element[SearchBarSlots::StockButton] = "../secret.gif";
             return box;
         },
         kSearchStyleLeft,
@@ -458,8 +473,8 @@ const CGoldenCase kGoldenCases[] = {
     { "JavaScriptLeftWithCode",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::JavaScript, "js");
-            box.m_element.m_arcRect[0] = RECT { 5, 6, 7, 0 };
-            box.m_element.m_astrText[0] = "<script>var a = \"<b>\";</script>";
+            box.m_element[JavaScriptSlots::Space] = RECT { 5, 6, 7, 0 };
+            box.m_element[JavaScriptSlots::Code] = "<script>var a = \"<b>\";</script>";
             return box;
         },
         "#js .frms { position:relative; text-align:left; left:5px; top:6px;}\r\n",
@@ -467,8 +482,8 @@ const CGoldenCase kGoldenCases[] = {
     { "JavaScriptRightEmpty",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::JavaScript, "js");
-            box.m_element.m_anValue[0] = 2;
-            box.m_element.m_arcRect[0] = RECT { 5, 0, 7, 0 };
+            box.m_element[JavaScriptSlots::Align] = 2;
+            box.m_element[JavaScriptSlots::Space] = RECT { 5, 0, 7, 0 };
             return box;
         },
         "#js .frms { position:relative; text-align:right; right:7px; top:0;}\r\n",
@@ -501,9 +516,9 @@ const CGoldenCase kGoldenCases[] = {
     { "FreeStyleFirstUseUnderlinesLinks",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FreeStyle, "fs");
-            box.m_element.m_astrText[0] = "<p>Hi <img src=\"pics/a.gif\"></p>";
-            box.m_element.m_anValue[0] = 1;
-            box.m_element.m_arcRect[0] = RECT { 4, 4, 4, 4 };
+            box.m_element[FreeStyleSlots::Html] = "<p>Hi <img src=\"pics/a.gif\"></p>";
+            box.m_element[FreeStyleSlots::Hover] = 1;
+            box.m_element[FreeStyleSlots::Space] = RECT { 4, 4, 4, 4 };
             return box;
         },
         "#fs a {text-decoration:underline;}\r\n#fs a:hover {font-weight:bold;}\r\n"
@@ -512,12 +527,12 @@ const CGoldenCase kGoldenCases[] = {
     { "FreeStyleKeepsUsersChoice",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FreeStyle, "fs");
-            box.m_element.m_abFlag[3] = true;
-            box.m_element.m_abFlag[0] = true;
-            box.m_element.m_abFlag[2] = true;
-            box.m_element.m_aclrColor[0] = RGB(0x0A, 0x0B, 0x0C);
-            box.m_element.m_anValue[0] = 3;
-            box.m_element.m_aclrColor[1] = RGB(0xFF, 0x00, 0x80);
+            box.m_element[FreeStyleSlots::UnderlineGiven] = true;
+            box.m_element[FreeStyleSlots::LinkColorSet] = true;
+            box.m_element[FreeStyleSlots::Bold] = true;
+            box.m_element[FreeStyleSlots::LinkColor] = RGB(0x0A, 0x0B, 0x0C);
+            box.m_element[FreeStyleSlots::Hover] = 3;
+            box.m_element[FreeStyleSlots::HoverColor] = RGB(0xFF, 0x00, 0x80);
             return box;
         },
         "#fs a {text-decoration:none; font-weight:bold; color:#0A0B0C;}\r\n#fs a:hover {color:#FF0080}\r\n"
@@ -570,7 +585,7 @@ const CGoldenCase kGoldenCases[] = {
     { "ImageMissingFileWritesNoImg",
         [](const auto& f) {
             CLayoutBox box = ImageBox(f, 0, 0, 0);
-            box.m_element.m_astrText[0] = "/no/such/picture.gif";
+            box.m_element[ImageSlots::Path] = "/no/such/picture.gif";
             return box;
         },
         "#im .imgwo {position:relative; float:left; margin:0; padding:3px 0 0 2px;}\r\n", "" },
@@ -586,7 +601,7 @@ const CGoldenCase kGoldenCases[] = {
     { "CustomListUserPictureAfterTextXhtml",
         [](const auto& f) {
             CLayoutBox box = CustomList(1, 0, 1);
-            box.m_element.m_astrText[0] = f.Picture();
+            box.m_element[CustomListSlots::PicturePath] = f.Picture();
             return box;
         },
         kCustomListStyle,
@@ -607,11 +622,11 @@ const CGoldenCase kGoldenCases[] = {
     { "FlashFrameMovieAddress",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-            box.m_element.m_anValue[0] = 1;
-            box.m_element.m_arcRect[0] = RECT { 3, 4, 5, 0 };
-            box.m_element.m_astrText[0] = "movie.swf?a=1&b=\"2\"";
-            box.m_element.m_anValue[4] = 300;
-            box.m_element.m_anValue[5] = 200;
+            box.m_element[FlashFrameSlots::Align] = 1;
+            box.m_element[FlashFrameSlots::Space] = RECT { 3, 4, 5, 0 };
+            box.m_element[FlashFrameSlots::Address] = "movie.swf?a=1&b=\"2\"";
+            box.m_element[FlashFrameSlots::Width] = 300;
+            box.m_element[FlashFrameSlots::Height] = 200;
             return box;
         },
         "#fl .fsh { position:relative; text-align:center; top:4px;}\r\n",
@@ -627,9 +642,9 @@ const CGoldenCase kGoldenCases[] = {
     { "FlashFrameEmbedCodeAsWritten",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-            box.m_element.m_anValue[0] = 5;
-            box.m_element.m_anValue[1] = 1;
-            box.m_element.m_astrText[2] = "<iframe src=\"x.html\"></iframe>";
+            box.m_element[FlashFrameSlots::Align] = 5;
+            box.m_element[FlashFrameSlots::Source] = 1;
+            box.m_element[FlashFrameSlots::Code] = "<iframe src=\"x.html\"></iframe>";
             return box;
         },
         "#fl .fsh { position:relative; text-align:; top:0;}\r\n",
@@ -637,8 +652,8 @@ const CGoldenCase kGoldenCases[] = {
     { "FlashFrameEmptyEmbedCode",
         [](const auto&) {
             CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-            box.m_element.m_arcRect[0] = RECT { 3, 0, 5, 0 };
-            box.m_element.m_anValue[1] = 1;
+            box.m_element[FlashFrameSlots::Space] = RECT { 3, 0, 5, 0 };
+            box.m_element[FlashFrameSlots::Source] = 1;
             return box;
         },
         "#fl .fsh { position:relative; text-align:left; left:3px; top:0;}\r\n",
@@ -659,8 +674,8 @@ const CGoldenCase kGoldenCases[] = {
     { "RichHoverSolidRightAlignedNewWindow",
         [](const auto&) {
             CLayoutBox box = RichHover(1, 2);
-            box.m_element.m_abFlag[4] = true;
-            box.m_element.m_abFlag[0] = false;
+            box.m_element[RichHoverSlots::NewWindow] = true;
+            box.m_element[RichHoverSlots::ColorSet] = false;
             return box;
         },
         "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; margin:0; "
@@ -670,8 +685,8 @@ const CGoldenCase kGoldenCases[] = {
     { "RichHoverWithoutTextHasRulesOnly",
         [](const auto&) {
             CLayoutBox box = RichHover(0, 4);
-            box.m_element.m_astrText[0].clear();
-            box.m_element.m_abFlag[3] = false;
+            box.m_element[RichHoverSlots::LinkText].clear();
+            box.m_element[RichHoverSlots::HoverUnderline] = false;
             return box;
         },
         "#rh a { float:left; width:192px; height:36px; text-decoration:none; display:block; color:#102030; "
@@ -720,16 +735,16 @@ TEST_F(ElementWriters, LogoDefaultLinkIsAppliedOnceAndKept)
 {
     CLayoutBox box = Logo(*this, 0, RECT {});
     Write(box);
-    EXPECT_TRUE(box.m_element.m_abFlag[2]);
-    EXPECT_TRUE(box.m_element.m_abFlag[3]);
-    EXPECT_EQ(box.m_element.m_astrText[3], "index.html");
+    EXPECT_TRUE(box.m_element[LogoSlots::LinkGiven]);
+    EXPECT_TRUE(box.m_element[LogoSlots::Linked]);
+    EXPECT_EQ(box.m_element[LogoSlots::Link], "index.html");
     // The user switches the link off; the next generation leaves it off.
-    box.m_element.m_abFlag[3] = false;
+    box.m_element[LogoSlots::Linked] = false;
     const CLayoutBox before = box;
     const CWritten again = Write(box);
     EXPECT_EQ(again.m_strMarkup.find("<a "), std::string::npos);
-    EXPECT_FALSE(box.m_element.m_abFlag[3]);
-    EXPECT_EQ(box.m_element.m_astrText[3], before.m_element.m_astrText[3]);
+    EXPECT_FALSE(box.m_element[LogoSlots::Linked]);
+    EXPECT_EQ(box.m_element[LogoSlots::Link], before.m_element[LogoSlots::Link]);
 }
 
 TEST_F(ElementWriters, TextPicturesGetTheirSlots)
@@ -738,13 +753,13 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
     m_settings.m_pImageBuilders = &builders;
     CLayoutBox logo = Element(ElementType::Logo, "logo");
     CElementData& data = logo.m_element;
-    data.m_abFlag[0] = true;
-    data.m_astrText[0] = "Brand";
-    data.m_astrText[1] = "Verdana";
-    data.m_anValue[1] = 24;
-    data.m_abFlag[1] = true;
-    data.m_aclrColor[4] = RGB(1, 0, 0);
-    data.m_aclrColor[7] = RGB(0, 0, 4);
+    data[LogoSlots::TextImage] = true;
+    data[LogoSlots::Text] = "Brand";
+    data[LogoSlots::Face] = "Verdana";
+    data[LogoSlots::FontSize] = 24;
+    data[LogoSlots::Bold] = true;
+    data[LogoSlots::ColorLeft] = RGB(1, 0, 0);
+    data[LogoSlots::ColorBottom] = RGB(0, 0, 4);
     EXPECT_EQ(Write(logo).m_strMarkup,
         "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
     EXPECT_EQ(builders.m_logo.m_strText, "Brand");
@@ -756,16 +771,16 @@ TEST_F(ElementWriters, TextPicturesGetTheirSlots)
 
     CLayoutBox advert = Element(ElementType::Advert, "ad", 234, 60);
     CElementData& ad = advert.m_element;
-    ad.m_abFlag[0] = true;
-    ad.m_astrText[1] = "Sale\r\nnow";
-    ad.m_anValue[0] = 4;
-    ad.m_arcRect[0] = RECT { 6, 3, 0, 0 };
-    ad.m_anValue[2] = 2;
-    ad.m_anValue[4] = 5;
-    ad.m_aclrColor[1] = RGB(9, 9, 1);
-    ad.m_anValue[5] = -3;
-    ad.m_anValue[6] = 1;
-    ad.m_aclrColor[6] = RGB(7, 1, 1);
+    ad[AdvertSlots::TextImage] = true;
+    ad[AdvertSlots::Text] = "Sale\r\nnow";
+    ad[AdvertSlots::TextPosition] = 4;
+    ad[AdvertSlots::Space] = RECT { 6, 3, 0, 0 };
+    ad[AdvertSlots::Quality] = 2;
+    ad[AdvertSlots::Effect] = 5;
+    ad[AdvertSlots::EffectColor] = RGB(9, 9, 1);
+    ad[AdvertSlots::LineSpace] = -3;
+    ad[AdvertSlots::ColorArrangement] = 1;
+    ad[AdvertSlots::BackColor3] = RGB(7, 1, 1);
     EXPECT_EQ(
         Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
     const CAdvertTextPicture& picture = builders.m_advert;
@@ -787,20 +802,20 @@ TEST_F(ElementWriters, TextPicturesAreDrawnWithTheirText)
 {
     // No image generator set: the site's own draws the pictures.
     CLayoutBox logo = Element(ElementType::Logo, "logo");
-    logo.m_element.m_abFlag[0] = true;
-    logo.m_element.m_astrText[0] = "Caf\xC3\xA9 Brand";
-    logo.m_element.m_astrText[1] = "Verdana";
-    logo.m_element.m_anValue[1] = 20;
-    logo.m_element.m_aclrColor[4] = RGB(200, 0, 30);
+    logo.m_element[LogoSlots::TextImage] = true;
+    logo.m_element[LogoSlots::Text] = "Caf\xC3\xA9 Brand";
+    logo.m_element[LogoSlots::Face] = "Verdana";
+    logo.m_element[LogoSlots::FontSize] = 20;
+    logo.m_element[LogoSlots::ColorLeft] = RGB(200, 0, 30);
     EXPECT_EQ(Write(logo).m_strMarkup,
         "    <a href=\"index.html\"><img src=\"images/logo1.gif\" alt=\"\"></a>\r\n");
 
     CLayoutBox advert = Element(ElementType::Advert, "ad", 234, 60);
-    advert.m_element.m_abFlag[0] = true;
-    advert.m_element.m_astrText[1] = "Sale\r\n\r\nnow";
-    advert.m_element.m_astrText[2] = "Times New Roman";
-    advert.m_element.m_anValue[1] = 14;
-    advert.m_element.m_anValue[4] = 1;
+    advert.m_element[AdvertSlots::TextImage] = true;
+    advert.m_element[AdvertSlots::Text] = "Sale\r\n\r\nnow";
+    advert.m_element[AdvertSlots::Face] = "Times New Roman";
+    advert.m_element[AdvertSlots::FontSize] = 14;
+    advert.m_element[AdvertSlots::Effect] = 1;
     EXPECT_EQ(
         Write(advert).m_strMarkup, "    <img src=\"images/adv1.jpg\" style=\"border:0;\" alt=\"\">\r\n");
 
@@ -814,8 +829,8 @@ TEST_F(ElementWriters, TextPicturesAreDrawnWithTheirText)
 
     // Text of blanks only draws no picture, and the element shows none.
     CLayoutBox empty = Element(ElementType::Advert, "ad2", 100, 30);
-    empty.m_element.m_abFlag[0] = true;
-    empty.m_element.m_astrText[1] = "\r\n";
+    empty.m_element[AdvertSlots::TextImage] = true;
+    empty.m_element[AdvertSlots::Text] = "\r\n";
     EXPECT_EQ(Write(empty).m_strMarkup, "");
 }
 
@@ -823,11 +838,11 @@ TEST_F(ElementWriters, CustomListKeepsItsSymbolSpacesPositive)
 {
     m_settings.m_pImageBuilders = &m_builders;
     CLayoutBox box = CustomList(0, 17, 0);
-    box.m_element.m_anValue[10] = 0;
-    box.m_element.m_anValue[11] = 5;
+    box.m_element[CustomListSlots::FrameWidth] = 0;
+    box.m_element[CustomListSlots::FrameHeight] = 5;
     Write(box);
-    EXPECT_EQ(box.m_element.m_anValue[10], 2);
-    EXPECT_EQ(box.m_element.m_anValue[11], 2);
+    EXPECT_EQ(box.m_element[CustomListSlots::FrameWidth], 2);
+    EXPECT_EQ(box.m_element[CustomListSlots::FrameHeight], 2);
     EXPECT_EQ(m_builders.m_symbol.m_nFamily, 6);
     EXPECT_EQ(m_builders.m_symbol.m_nVariant, 2);
     EXPECT_EQ(m_builders.m_symbol.m_nSize, 7);
@@ -847,13 +862,13 @@ TEST_F(ElementWriters, GradientBackgroundOfEveryStyle)
         { 8, "strip6-40.gif\") repeat-x;" },
     };
     for (const auto& [style, end] : styles) {
-        box.m_element.m_anValue[3] = style + 2;
+        box.m_element[RichHoverSlots::HoverBackground] = style + 2;
         const std::string rule = Write(box).m_strStyle;
         EXPECT_NE(rule.find(std::string(" background:url(\"images/") + end), std::string::npos)
             << style << rule;
     }
     // Style 9 has no strip: the rule goes on without a background.
-    box.m_element.m_anValue[3] = 11;
+    box.m_element[RichHoverSlots::HoverBackground] = 11;
     EXPECT_EQ(Write(box).m_strStyle.find("url("), std::string::npos);
 }
 
@@ -861,11 +876,11 @@ TEST_F(ElementWriters, FlashMovieFileIsCopiedOnlyWhenItIsAMovie)
 {
     WriteFile(m_scratch.Path("movies/intro.swf"), TinyMovie());
     CLayoutBox box = Element(ElementType::FlashFrame, "fl");
-    box.m_element.m_anValue[2] = 1;
-    box.m_element.m_astrText[1] = m_scratch.Path("movies/intro.swf");
+    box.m_element[FlashFrameSlots::Place] = 1;
+    box.m_element[FlashFrameSlots::File] = m_scratch.Path("movies/intro.swf");
     EXPECT_NE(Write(box).m_strMarkup.find("<embed src=\"images/intro.swf\""), std::string::npos);
     // Regression: a file that is no movie wrote src="".
-    box.m_element.m_astrText[1] = Picture();
+    box.m_element[FlashFrameSlots::File] = Picture();
     EXPECT_EQ(Write(box).m_strMarkup, "    <div class=\"fsh\">\r\n    </div>\r\n");
 }
 
@@ -890,8 +905,8 @@ TEST_F(ElementWriters, NewWindowAttributeFollowsTheOption)
 TEST_F(ElementWriters, FreeStyleCopiesItsLocalPictures)
 {
     CLayoutBox box = Element(ElementType::FreeStyle, "fs");
-    box.m_element.m_astrText[0] = "<p><img src='" + Picture() + "'> and <IMG SRC=\"file://" + Picture()
-        + "\" alt=x> and <img src=\"http://example.test/a.gif\"></p>";
+    box.m_element[FreeStyleSlots::Html] = "<p><img src='" + Picture() + "'> and <IMG SRC=\"file://"
+        + Picture() + "\" alt=x> and <img src=\"http://example.test/a.gif\"></p>";
     const CWritten written = Write(box);
     // Both name the same picture: one copy serves both.
     EXPECT_EQ(written.m_strMarkup,
@@ -909,22 +924,22 @@ CLayoutBox SmallBox(int title, int link, int body, bool contents)
     CLayoutBox box = Element(ElementType::SmallBold, "sm", 200, 150);
     box.m_border.m_rcWidth = RECT { 1, 1, 1, 1 };
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = contents;
-    data.m_anValue[1] = title;
-    data.m_anValue[3] = link;
-    data.m_anValue[4] = body;
-    data.m_anValue[5] = 24;
-    data.m_aclrColor[2] = RGB(0x22, 0x00, 0x00);
-    data.m_aclrColor[4] = RGB(0x44, 0x00, 0x00);
-    data.m_aclrColor[5] = RGB(0x55, 0x00, 0x00);
-    data.m_aclrColor[6] = RGB(0x66, 0x00, 0x00);
-    data.m_aclrColor[8] = RGB(0x88, 0x00, 0x00);
-    data.m_arcRect[0] = RECT { 6, 4, 8, 5 };
-    data.m_arcRect[1] = RECT { 5, 5, 5, 5 };
-    data.m_arcRect[5] = RECT { 1, 7, 3, 2 };
-    data.m_astrText[1] = "News & \"more\"";
-    data.m_astrText[2] = "all";
-    data.m_astrText[3] = "news.html?a=1&b=2";
+    data[SmallBoxSlots::HasContents] = contents;
+    data[SmallBoxSlots::TitleStyle] = title;
+    data[SmallBoxSlots::TitleLink] = link;
+    data[SmallBoxSlots::TextType] = body;
+    data[SmallBoxSlots::TitleHeight] = 24;
+    data[SmallBoxSlots::LinkColor] = RGB(0x22, 0x00, 0x00);
+    data[SmallBoxSlots::TitleColor] = RGB(0x44, 0x00, 0x00);
+    data[SmallBoxSlots::TitleBack1] = RGB(0x55, 0x00, 0x00);
+    data[SmallBoxSlots::PartColor] = RGB(0x66, 0x00, 0x00);
+    data[SmallBoxSlots::TextColor] = RGB(0x88, 0x00, 0x00);
+    data[SmallBoxSlots::TitleSpaces] = RECT { 6, 4, 8, 5 };
+    data[SmallBoxSlots::TextSpace] = RECT { 5, 5, 5, 5 };
+    data[SmallBoxSlots::ListSymbol] = RECT { 1, 7, 3, 2 };
+    data[SmallBoxSlots::Title] = "News & \"more\"";
+    data[SmallBoxSlots::LinkText] = "all";
+    data[SmallBoxSlots::LinkTarget] = "news.html?a=1&b=2";
     data.m_vecRows = { "Heading", "", "One", "one.html", "Two", "", "Three", "three.html" };
     return box;
 }
@@ -956,7 +971,7 @@ const CGoldenCase kSmallBoxCases[] = {
     { "UserListWithSymbolsAndLowerBar",
         [](const auto&) {
             CLayoutBox box = SmallBox(8, 3, 2, true);
-            box.m_element.m_anValue[15] = 0;
+            box.m_element[SmallBoxSlots::TitleBackShape] = 0;
             return box;
         },
         "#sm .ttl { position:relative; height:24px; background:#550000;}\r\n"
@@ -986,11 +1001,11 @@ const CGoldenCase kSmallBoxCases[] = {
         [](const auto&) {
             CLayoutBox box = SmallBox(5, 0, 7, true);
             // Defaults already applied; an underline of 1 counts as 2.
-            box.m_element.m_abFlag[4] = true;
-            box.m_element.m_arcRect[2].bottom = 1;
-            box.m_element.m_aclrColor[10] = RGB(0xAA, 0x00, 0x00);
-            box.m_element.m_anValue[11] = 1;
-            box.m_element.m_anValue[12] = 3;
+            box.m_element[SmallBoxSlots::DefaultsSet] = true;
+            box.m_element[SmallBoxSlots::LinkLook].bottom = 1;
+            box.m_element[SmallBoxSlots::UnderlineColor] = RGB(0xAA, 0x00, 0x00);
+            box.m_element[SmallBoxSlots::ImageSource] = 1;
+            box.m_element[SmallBoxSlots::StockPicture] = 3;
             return box;
         },
         "#sm .ttl { position:relative; height:24px; background:transparent;}\r\n"
@@ -1020,8 +1035,8 @@ const CGoldenCase kSmallBoxCases[] = {
     { "StockPictureOutOfRangeHasNoImg",
         [](const auto&) {
             CLayoutBox box = SmallBox(0, 0, 6, true);
-            box.m_element.m_anValue[11] = 1;
-            box.m_element.m_anValue[12] = 11;
+            box.m_element[SmallBoxSlots::ImageSource] = 1;
+            box.m_element[SmallBoxSlots::StockPicture] = 11;
             box.m_element.m_vecRows = { "", "", "One", "" };
             return box;
         },
@@ -1075,8 +1090,8 @@ TEST_F(ElementWriters, SmallBoxesOfEveryStyleAreWellFormed)
             for (int body = 0; body <= 11; ++body) {
                 for (const bool contents : { false, true }) {
                     CLayoutBox box = SmallBox(title, link, body, contents);
-                    box.m_element.m_abFlag[4] = true; // keeps the underline below
-                    box.m_element.m_arcRect[2].bottom = 3;
+                    box.m_element[SmallBoxSlots::DefaultsSet] = true; // keeps the underline below
+                    box.m_element[SmallBoxSlots::LinkLook].bottom = 3;
                     const CWritten written = Write(box);
                     const std::string where = std::to_string(title) + "/" + std::to_string(link) + "/"
                         + std::to_string(body) + (contents ? " with contents" : " sample");
@@ -1098,8 +1113,9 @@ TEST_F(ElementWriters, SmallBoxesOfEveryStyleAreWellFormed)
                         EXPECT_EQ(markup.find("class=\"bod\"") < markup.find("class=\"ttl\""), bodyFirst)
                             << where;
                     }
-                    EXPECT_TRUE(
-                        box.m_element.m_abFlag[2] && box.m_element.m_abFlag[3] && box.m_element.m_abFlag[4])
+                    EXPECT_TRUE(box.m_element[SmallBoxSlots::PartSpacesSet]
+                        && box.m_element[SmallBoxSlots::LinkSymbolSet]
+                        && box.m_element[SmallBoxSlots::DefaultsSet])
                         << where;
                 }
             }
@@ -1113,18 +1129,18 @@ CLayoutBox Menu()
 {
     CLayoutBox box = Element(ElementType::Menu, "mn", 300, 30);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = true;
-    data.m_abFlag[1] = true;
-    data.m_anValue[4] = 12;
-    data.m_aclrColor[1] = RGB(0x10, 0x20, 0x30);
-    data.m_anValue[6] = 5;
-    data.m_anValue[7] = 2;
-    data.m_anValue[13] = 1;
-    data.m_anValue[2] = 3;
-    data.m_anValue[3] = 4;
-    data.m_arcRect[0] = RECT { 6, 2, 7, 3 };
-    data.m_anValue[5] = 2;
-    data.m_aclrColor[2] = RGB(0xA0, 0xB0, 0xC0);
+    data[MenuSlots::Horizontal] = true;
+    data[MenuSlots::SubMenusMade] = true;
+    data[MenuSlots::FontSize] = 12;
+    data[MenuSlots::TextColor] = RGB(0x10, 0x20, 0x30);
+    data[MenuSlots::SpaceSide] = 5;
+    data[MenuSlots::SpaceTop] = 2;
+    data[MenuSlots::SpaceBottom] = 1;
+    data[MenuSlots::FirstTextSide] = 3;
+    data[MenuSlots::FirstTextTop] = 4;
+    data[MenuSlots::EachSpace] = RECT { 6, 2, 7, 3 };
+    data[MenuSlots::Hover] = 2;
+    data[MenuSlots::HoverColor] = RGB(0xA0, 0xB0, 0xC0);
     data.m_vecRows = { "Home", "index.html", "", "More", "more.html", "O", "Contact", "c.html", "" };
     data.m_vecRows2 = { "0", "2", "A", "a.html", "B", "b.html", "0" };
     data.m_vecNumbers = { 0, 120, 0 };
@@ -1135,7 +1151,7 @@ TEST_F(ElementWriters, MenuWithPreparedSubMenu)
 {
     CLayoutBox box = Menu();
     const CWritten written = Write(box);
-    EXPECT_EQ(box.m_element.m_anValue[14], 90) << "the z-index base 0 becomes 90 and is kept";
+    EXPECT_EQ(box.m_element[MenuSlots::ZIndex], 90) << "the z-index base 0 becomes 90 and is kept";
     EXPECT_EQ(written.m_strStyle,
         "#mn ul{margin:0; padding:2px 0 0 5px; font-size:12px;}\r\n"
         "#mn li{float:left; overflow:inherit; list-style-type:none; margin:0; padding:0;} \r\n"
@@ -1176,7 +1192,7 @@ TEST_F(ElementWriters, MenuWithPreparedSubMenu)
 TEST_F(ElementWriters, MenuSubMenuNumbersAndFrameShim)
 {
     CLayoutBox box = Menu();
-    box.m_element.m_abFlag[1] = false; // sample sub-menus
+    box.m_element[MenuSlots::SubMenusMade] = false; // sample sub-menus
     box.m_element.m_vecRows
         = { "A", "a.html", "O", "B", "b.html", "o", "C", "c.html", "O ", "D", "d.html", "O" };
     const std::string plain = Write(box).m_strMarkup;
@@ -1206,16 +1222,16 @@ TEST_F(ElementWriters, MenuSubMenuNumbersAndFrameShim)
 TEST_F(ElementWriters, MenuHoverTextsAndAlignment)
 {
     CLayoutBox box = Menu();
-    box.m_element.m_anValue[5] = 3; // background colour: the script changes no text colour
-    box.m_element.m_anValue[11] = 2;
+    box.m_element[MenuSlots::Hover] = 3; // background colour: the script changes no text colour
+    box.m_element[MenuSlots::Align] = 2;
     const std::string markup = Write(box).m_strMarkup;
     EXPECT_NE(markup.find("setshw(this,'mnsub1',0,27,0);"), std::string::npos) << markup;
     EXPECT_NE(markup.find("hidlay('mnmain1','mnsub1',0,0,0);"), std::string::npos);
     EXPECT_NE(markup.find("<a href=\"c.html\" class=\"first\">Contact"), std::string::npos)
         << "first on the right";
 
-    box.m_element.m_anValue[5] = 12;
-    box.m_element.m_abFlag[0] = false; // vertical
+    box.m_element[MenuSlots::Hover] = 12;
+    box.m_element[MenuSlots::Horizontal] = false; // vertical
     m_settings.m_pImageBuilders = &m_builders;
     const CWritten vertical = Write(box);
     EXPECT_NE(vertical.m_strMarkup.find("setshw(this,'mnsub1',295,0,'#A0B0C0');"), std::string::npos)
@@ -1231,7 +1247,7 @@ TEST_F(ElementWriters, MenuHoverTextsAndAlignment)
 TEST_F(ElementWriters, MenuSeparatorStyle)
 {
     CLayoutBox box = Menu();
-    box.m_element.m_anValue[1] = 1;
+    box.m_element[MenuSlots::Style] = 1;
     box.m_element.m_vecRows = { "A", "a.html", "", "B", "b.html", "", "C", "c.html", "" };
     EXPECT_EQ(Write(box).m_strMarkup,
         "    <ul><li><a href=\"a.html\" class=\"first\">A</a> |</li><li><a href=\"b.html\">B</a> |</li>"
@@ -1283,10 +1299,10 @@ TEST_F(ElementWriters, SecondGenerationChangesNothingMore)
     EXPECT_NE(ReadFile(once), ReadFile(before)) << "the logo and free style defaults are kept";
     const CLayoutBox* logo = project.GetPage(2)->m_root.FindByName("logo");
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->m_element.m_astrText[3], "index.html");
+    EXPECT_EQ(logo->m_element[LogoSlots::Link], "index.html");
     const CLayoutBox* freeStyle = project.GetPage(2)->m_root.FindByName("free");
     ASSERT_NE(freeStyle, nullptr);
-    EXPECT_TRUE(freeStyle->m_element.m_abFlag[1]);
+    EXPECT_TRUE(freeStyle->m_element[FreeStyleSlots::Underline]);
     const std::string page = ReadFile(m_scratch.Path("out/elements.html"));
     const std::string more = ReadFile(m_scratch.Path("out/more-elements.html"));
 

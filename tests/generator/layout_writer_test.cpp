@@ -2,6 +2,7 @@
 
 #include "generator/generation_settings.h"
 #include "generator/render_node.h"
+#include "model/box/slots/menu_slots.h"
 
 #include "box_tree_builder.h"
 #include "null_frame_pass.h"
@@ -144,8 +145,8 @@ TEST(LayoutWriter, MenusLiftTheirGroups)
     EXPECT_NE(RuleOf(plain, "bar").find(" z-index:90;}"), std::string::npos);
     EXPECT_EQ(RuleOf(plain, "sitemain").find("z-index"), std::string::npos);
 
-    menu.m_element.m_abFlag[7] = true;
-    menu.m_element.m_anValue[14] = 5;
+    menu.m_element[MenuSlots::ZIndexToGroup] = true;
+    menu.m_element[MenuSlots::ZIndex] = 5;
     const CWritten applied
         = WriteTree(MakeBox("sitemain", 100, 100, true, { MakeBox("bar", 100, 20, false, { menu }) }));
     EXPECT_NE(RuleOf(applied, "menu").find(" z-index:5;}"), std::string::npos);

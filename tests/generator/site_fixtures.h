@@ -7,6 +7,28 @@
 // what its background shows.
 #pragma once
 
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/big_list_box_slots.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/big_text_box_slots.h"
+#include "model/box/slots/big_two_panel_slots.h"
+#include "model/box/slots/colorful_text_slots.h"
+#include "model/box/slots/combo_options_slots.h"
+#include "model/box/slots/comment_line_slots.h"
+#include "model/box/slots/custom_list_slots.h"
+#include "model/box/slots/free_style_slots.h"
+#include "model/box/slots/icon_list_slots.h"
+#include "model/box/slots/image_link_slots.h"
+#include "model/box/slots/image_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/position_slots.h"
+#include "model/box/slots/quick_link_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
+#include "model/box/slots/search_bar_slots.h"
+#include "model/box/slots/small_box_slots.h"
+#include "model/box/slots/tag_slots.h"
 #include "model/project/project.h"
 
 #include "tests/generator/box_tree_builder.h"
@@ -252,12 +274,12 @@ inline void FillHostileNamesFixture(CProject& project, const std::string& output
         framed.m_border.m_rcWidth = RECT { 4, 4, 4, 4 };
         framed.m_border.m_aclrColor = { RGB(250, 0, 0), RGB(0, 0, 250), RGB(0, 200, 0), RGB(240, 200, 0) };
         CLayoutBox menu = WithType(MakeBox(names[i] + "menu", 400, 30), ElementType::Menu);
-        menu.m_element.m_abFlag[0] = true;
-        menu.m_element.m_abFlag[1] = true;
-        menu.m_element.m_anValue[4] = 13;
-        menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
-        menu.m_element.m_anValue[5] = 2;
-        menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+        menu.m_element[MenuSlots::Horizontal] = true;
+        menu.m_element[MenuSlots::SubMenusMade] = true;
+        menu.m_element[MenuSlots::FontSize] = 13;
+        menu.m_element[MenuSlots::TextColor] = RGB(0x20, 0x30, 0x40);
+        menu.m_element[MenuSlots::Hover] = 2;
+        menu.m_element[MenuSlots::HoverColor] = RGB(0xD0, 0x10, 0x20);
         menu.m_element.m_vecRows = { "Home", "name0.html", "O", "Next", "name1.html", "" };
         menu.m_element.m_vecRows2 = { "2", "One", "name0.html", "Two", "name1.html", "0" };
         page.m_root = MakeBox("sitemain", 400, 130, true, { framed, menu });
@@ -283,34 +305,34 @@ inline void FillStripFixture(CProject& project, const std::string& outputFolder)
     for (int style = 3; style <= 9; ++style) {
         CLayoutBox box = WithType(MakeBox("title" + std::to_string(style), 108, 150), ElementType::SmallBold);
         CElementData& data = box.m_element;
-        data.m_abFlag[0] = true;
-        data.m_anValue[1] = 3;
-        data.m_anValue[5] = 24;
-        data.m_anValue[15] = style;
-        data.m_aclrColor[5] = first;
-        data.m_aclrColor[9] = second;
-        data.m_astrText[1] = "T";
+        data[SmallBoxSlots::HasContents] = true;
+        data[SmallBoxSlots::TitleStyle] = 3;
+        data[SmallBoxSlots::TitleHeight] = 24;
+        data[SmallBoxSlots::TitleBackShape] = style;
+        data[SmallBoxSlots::TitleBack1] = first;
+        data[SmallBoxSlots::TitleBack2] = second;
+        data[SmallBoxSlots::Title] = "T";
         titles.m_vecChildren.push_back(box);
     }
     std::vector<CLayoutBox> rows = { titles };
     for (int style = 4; style <= 10; ++style) {
         CLayoutBox box = WithType(MakeBox("hover" + std::to_string(style), 756, 24), ElementType::RichHover);
-        box.m_element.m_anValue[3] = style;
-        box.m_element.m_aclrColor[2] = first;
-        box.m_element.m_aclrColor[3] = second;
-        box.m_element.m_astrText[0] = "Hover";
-        box.m_element.m_astrText[1] = "index.html";
+        box.m_element[RichHoverSlots::HoverBackground] = style;
+        box.m_element[RichHoverSlots::Background1] = first;
+        box.m_element[RichHoverSlots::Background2] = second;
+        box.m_element[RichHoverSlots::LinkText] = "Hover";
+        box.m_element[RichHoverSlots::Address] = "index.html";
         rows.push_back(box);
     }
     auto menu = [&](bool horizontal, int style) {
         CLayoutBox box = WithType(
             MakeBox((horizontal ? "menu" : "vmenu") + std::to_string(style), horizontal ? 756 : 120, 24),
             ElementType::Menu);
-        box.m_element.m_abFlag[0] = horizontal;
-        box.m_element.m_anValue[4] = 12;
-        box.m_element.m_anValue[5] = style;
-        box.m_element.m_aclrColor[7] = first;
-        box.m_element.m_aclrColor[5] = second;
+        box.m_element[MenuSlots::Horizontal] = horizontal;
+        box.m_element[MenuSlots::FontSize] = 12;
+        box.m_element[MenuSlots::Hover] = style;
+        box.m_element[MenuSlots::HoverColor2] = first;
+        box.m_element[MenuSlots::HoverColor3] = second;
         box.m_element.m_vecRows = { "Home", "index.html", "" };
         return box;
     };
@@ -346,125 +368,125 @@ inline void AddElementPage(CProject& project, const std::string& picture, const 
     };
 
     CLayoutBox logo = element("logo", ElementType::Logo, 40);
-    logo.m_element.m_astrText[2] = picture;
-    logo.m_element.m_anValue[0] = 1;
-    logo.m_element.m_arcRect[0] = RECT { 10, 5, 0, 0 };
+    logo.m_element[LogoSlots::Image] = picture;
+    logo.m_element[LogoSlots::Align] = 1;
+    logo.m_element[LogoSlots::Space] = RECT { 10, 5, 0, 0 };
 
     CLayoutBox advert = element("advert", ElementType::Advert, 60);
-    advert.m_element.m_astrText[3] = picture;
-    advert.m_element.m_astrText[0] = "index.html";
-    advert.m_element.m_abFlag[2] = true;
-    advert.m_element.m_abFlag[3] = true;
+    advert.m_element[AdvertSlots::Image] = picture;
+    advert.m_element[AdvertSlots::Link] = "index.html";
+    advert.m_element[AdvertSlots::NewWindow] = true;
+    advert.m_element[AdvertSlots::Stretch] = true;
 
     CLayoutBox quickLinks = element("quick", ElementType::QuickLink, 30);
-    quickLinks.m_element.m_abFlag[0] = true;
-    quickLinks.m_element.m_anValue[4] = 12;
+    quickLinks.m_element[QuickLinkSlots::Horizontal] = true;
+    quickLinks.m_element[QuickLinkSlots::FontSize] = 12;
     quickLinks.m_element.m_vecRows = { "Home", "index.html", "About \"us\"", "info/about.html" };
     CLayoutBox inlineLinks = element("inline", ElementType::QuickLink, 30);
-    inlineLinks.m_element.m_anValue[1] = 2;
-    inlineLinks.m_element.m_abFlag[0] = true;
-    inlineLinks.m_element.m_astrText[0] = " &middot; ";
-    inlineLinks.m_element.m_anValue[4] = 12;
+    inlineLinks.m_element[QuickLinkSlots::Style] = 2;
+    inlineLinks.m_element[QuickLinkSlots::Horizontal] = true;
+    inlineLinks.m_element[QuickLinkSlots::Separator] = " &middot; ";
+    inlineLinks.m_element[QuickLinkSlots::FontSize] = 12;
     inlineLinks.m_element.m_vecRows = { "Home", "index.html?a=1&b=2", "About", "info/about.html" };
 
     CLayoutBox search = element("search", ElementType::SearchBar, 30);
-    search.m_element.m_arcRect[1] = RECT { 2, 2, 150, 18 };
-    search.m_element.m_afValue[0] = 12;
-    search.m_element.m_aclrColor[1] = RGB(0x80, 0x80, 0x90);
-    search.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
-    search.m_element.m_abFlag[0] = true;
-    search.m_element.m_astrText[1] = "Find";
-    search.m_element.m_anValue[4] = 2;
-    search.m_element.m_astrText[2] = picture;
+    search.m_element[SearchBarSlots::InputBox] = RECT { 2, 2, 150, 18 };
+    search.m_element[SearchBarSlots::BoxFontSize] = 12;
+    search.m_element[SearchBarSlots::BoxBorderColor] = RGB(0x80, 0x80, 0x90);
+    search.m_element[SearchBarSlots::BoxBackColor] = RGB(0xFF, 0xFF, 0xF0);
+    search.m_element[SearchBarSlots::HasLabel] = true;
+    search.m_element[SearchBarSlots::Label] = "Find";
+    search.m_element[SearchBarSlots::ButtonKind] = 2;
+    search.m_element[SearchBarSlots::ButtonImage] = picture;
     CLayoutBox textSearch = element("search2", ElementType::SearchBar, 30);
-    textSearch.m_element.m_anValue[0] = 3;
-    textSearch.m_element.m_astrText[0] = "Go \"now\"";
-    textSearch.m_element.m_arcRect[1] = RECT { 4, 2, 120, 16 };
-    textSearch.m_element.m_afValue[0] = 12;
-    textSearch.m_element.m_aclrColor[2] = RGB(0xF0, 0xFF, 0xFF);
+    textSearch.m_element[SearchBarSlots::Order] = 3;
+    textSearch.m_element[SearchBarSlots::Caption] = "Go \"now\"";
+    textSearch.m_element[SearchBarSlots::InputBox] = RECT { 4, 2, 120, 16 };
+    textSearch.m_element[SearchBarSlots::BoxFontSize] = 12;
+    textSearch.m_element[SearchBarSlots::BoxBackColor] = RGB(0xF0, 0xFF, 0xFF);
 
     CLayoutBox tags = element("tags", ElementType::Tag, 40);
-    tags.m_element.m_abFlag[0] = true;
-    tags.m_element.m_astrText[0] = " | ";
+    tags.m_element[TagSlots::LinkColorSet] = true;
+    tags.m_element[TagSlots::Separator] = " | ";
     tags.m_element.m_vecRows = { "one", "index.html", "<br>", "", "two", "info/about.html" };
 
     CLayoutBox comment = element("comment", ElementType::CommentLine, 24);
-    comment.m_element.m_astrText[0] = "Read \"more\" & more";
-    comment.m_element.m_anValue[3] = 1;
-    comment.m_element.m_astrText[1] = "info/about.html";
+    comment.m_element[CommentLineSlots::Text] = "Read \"more\" & more";
+    comment.m_element[CommentLineSlots::Type] = 1;
+    comment.m_element[CommentLineSlots::Link] = "info/about.html";
 
     CLayoutBox script = element("script", ElementType::JavaScript, 24);
-    script.m_element.m_astrText[0]
+    script.m_element[JavaScriptSlots::Code]
         = "<script type=\"text/javascript\">document.getElementById(\"script\").setAttribute(\"data-ran\", "
           "\"1\");"
           "</script>";
 
     CLayoutBox colourful = element("colourful", ElementType::ColorfulText, 40);
-    colourful.m_element.m_anValue[2] = 3;
+    colourful.m_element[ColorfulTextSlots::Align] = 3;
     colourful.m_element.m_vecRows = { "14", "1", "b", "", "", "", "200010010", "Big  red", "", "", "", "", "",
         "", "", "001002200", " and a link", "index.html" };
 
     CLayoutBox freeStyle = element("free", ElementType::FreeStyle, 60);
-    freeStyle.m_element.m_astrText[0] = "<p>Own <b>markup</b> <img src=\"" + picture
+    freeStyle.m_element[FreeStyleSlots::Html] = "<p>Own <b>markup</b> <img src=\"" + picture
         + "\" alt=\"\"> and <a href=\"index.html\">a link</a></p>";
 
     CLayoutBox icons = element("icons", ElementType::IconList, 30);
     icons.m_element.m_vecRows = { picture, picture };
     icons.m_element.m_vecRows2 = { "index.html", "info/about.html" };
     icons.m_element.m_vecNumbers = { 1, 1 };
-    icons.m_element.m_anValue[1] = 6;
+    icons.m_element[IconListSlots::EachSpace] = 6;
 
     CLayoutBox image = element("image", ElementType::Image, 30);
-    image.m_element.m_astrText[0] = picture;
-    image.m_element.m_anValue[1] = 2;
-    image.m_element.m_anValue[2] = 20;
-    image.m_element.m_anValue[4] = 2;
-    image.m_element.m_anValue[5] = 20;
+    image.m_element[ImageSlots::Path] = picture;
+    image.m_element[ImageSlots::WidthMode] = 2;
+    image.m_element[ImageSlots::Width] = 20;
+    image.m_element[ImageSlots::HeightMode] = 2;
+    image.m_element[ImageSlots::Height] = 20;
 
     CLayoutBox customList = element("list", ElementType::CustomList, 60);
-    customList.m_element.m_anValue[0] = 1;
-    customList.m_element.m_astrText[0] = picture;
+    customList.m_element[CustomListSlots::SymbolSource] = 1;
+    customList.m_element[CustomListSlots::PicturePath] = picture;
     customList.m_element.m_vecRows = { "First & \"best\"", "index.html", "", "Plain line", "", "" };
 
     CLayoutBox flash = element("flash", ElementType::FlashFrame, 60);
-    flash.m_element.m_anValue[0] = 1;
-    flash.m_element.m_anValue[2] = 1;
-    flash.m_element.m_astrText[1] = movie;
-    flash.m_element.m_anValue[4] = 100;
-    flash.m_element.m_anValue[5] = 50;
+    flash.m_element[FlashFrameSlots::Align] = 1;
+    flash.m_element[FlashFrameSlots::Place] = 1;
+    flash.m_element[FlashFrameSlots::File] = movie;
+    flash.m_element[FlashFrameSlots::Width] = 100;
+    flash.m_element[FlashFrameSlots::Height] = 50;
 
     CLayoutBox hover = element("hover", ElementType::RichHover, 30);
     hover.m_font.m_nAlign = 1;
-    hover.m_element.m_astrText[0] = "Hover  me & see";
-    hover.m_element.m_astrText[1] = "info/about.html";
-    hover.m_element.m_anValue[1] = 6;
-    hover.m_element.m_anValue[2] = 5;
-    hover.m_element.m_anValue[3] = 1;
-    hover.m_element.m_aclrColor[2] = RGB(0xFF, 0xEE, 0xAA);
+    hover.m_element[RichHoverSlots::LinkText] = "Hover  me & see";
+    hover.m_element[RichHoverSlots::Address] = "info/about.html";
+    hover.m_element[RichHoverSlots::SideSpace] = 6;
+    hover.m_element[RichHoverSlots::TopSpace] = 5;
+    hover.m_element[RichHoverSlots::HoverBackground] = 1;
+    hover.m_element[RichHoverSlots::Background1] = RGB(0xFF, 0xEE, 0xAA);
 
     CLayoutBox smallBox = element("small", ElementType::SmallImageComment, 150);
-    smallBox.m_element.m_abFlag[0] = true;
-    smallBox.m_element.m_anValue[1] = 3;
-    smallBox.m_element.m_anValue[5] = 24;
-    smallBox.m_element.m_aclrColor[5] = RGB(0x30, 0x60, 0x90);
-    smallBox.m_element.m_aclrColor[4] = RGB(0xFF, 0xFF, 0xFF);
-    smallBox.m_element.m_anValue[3] = 1;
-    smallBox.m_element.m_anValue[4] = 7;
-    smallBox.m_element.m_anValue[11] = 2;
-    smallBox.m_element.m_astrText[4] = picture;
-    smallBox.m_element.m_astrText[1] = "News & more";
-    smallBox.m_element.m_astrText[2] = "all";
-    smallBox.m_element.m_astrText[3] = "info/about.html";
+    smallBox.m_element[SmallBoxSlots::HasContents] = true;
+    smallBox.m_element[SmallBoxSlots::TitleStyle] = 3;
+    smallBox.m_element[SmallBoxSlots::TitleHeight] = 24;
+    smallBox.m_element[SmallBoxSlots::TitleBack1] = RGB(0x30, 0x60, 0x90);
+    smallBox.m_element[SmallBoxSlots::TitleColor] = RGB(0xFF, 0xFF, 0xFF);
+    smallBox.m_element[SmallBoxSlots::TitleLink] = 1;
+    smallBox.m_element[SmallBoxSlots::TextType] = 7;
+    smallBox.m_element[SmallBoxSlots::ImageSource] = 2;
+    smallBox.m_element[SmallBoxSlots::ImageFile] = picture;
+    smallBox.m_element[SmallBoxSlots::Title] = "News & more";
+    smallBox.m_element[SmallBoxSlots::LinkText] = "all";
+    smallBox.m_element[SmallBoxSlots::LinkTarget] = "info/about.html";
     smallBox.m_element.m_vecRows = { "Heading", "", "First", "index.html", "Plain", "" };
 
     CLayoutBox menu = element("menu", ElementType::Menu, 30);
-    menu.m_element.m_abFlag[0] = true;
-    menu.m_element.m_abFlag[1] = true;
-    menu.m_element.m_anValue[4] = 13;
-    menu.m_element.m_arcRect[0] = RECT { 8, 4, 8, 4 };
-    menu.m_element.m_aclrColor[1] = RGB(0x20, 0x30, 0x40);
-    menu.m_element.m_anValue[5] = 2;
-    menu.m_element.m_aclrColor[2] = RGB(0xD0, 0x10, 0x20);
+    menu.m_element[MenuSlots::Horizontal] = true;
+    menu.m_element[MenuSlots::SubMenusMade] = true;
+    menu.m_element[MenuSlots::FontSize] = 13;
+    menu.m_element[MenuSlots::EachSpace] = RECT { 8, 4, 8, 4 };
+    menu.m_element[MenuSlots::TextColor] = RGB(0x20, 0x30, 0x40);
+    menu.m_element[MenuSlots::Hover] = 2;
+    menu.m_element[MenuSlots::HoverColor] = RGB(0xD0, 0x10, 0x20);
     menu.m_element.m_vecRows
         = { "Home", "index.html", "", "More", "elements.html", "O", "About", "info/about.html", "" };
     menu.m_element.m_vecRows2 = { "0", "2", "Home again", "index.html", "About us", "info/about.html", "0" };
@@ -510,151 +532,151 @@ inline void AddMoreElementsPage(CProject& project, const std::string& picture)
 
     // A bulleted list whose bullets stand out from the page.
     CLayoutBox bullets = element("bullets", ElementType::SmallBold, 70);
-    bullets.m_element.m_abFlag[0] = true;
-    bullets.m_element.m_anValue[4] = 3;
-    bullets.m_element.m_aclrColor[6] = RGB(0xD0, 0x20, 0x60);
+    bullets.m_element[SmallBoxSlots::HasContents] = true;
+    bullets.m_element[SmallBoxSlots::TextType] = 3;
+    bullets.m_element[SmallBoxSlots::PartColor] = RGB(0xD0, 0x20, 0x60);
     bullets.m_element.m_vecRows = { "", "", "Home", "index.html", "About", "info/about.html" };
 
     CLayoutBox shade = element("shade", ElementType::SmallShade, 90);
-    shade.m_element.m_abFlag[0] = true;
-    shade.m_element.m_anValue[1] = 3;
-    shade.m_element.m_anValue[5] = 22;
-    shade.m_element.m_aclrColor[5] = RGB(0x20, 0x50, 0x30);
-    shade.m_element.m_anValue[3] = 1;
-    shade.m_element.m_astrText[1] = "Shade & more";
-    shade.m_element.m_astrText[2] = "more";
-    shade.m_element.m_astrText[3] = "info/about.html";
+    shade.m_element[SmallBoxSlots::HasContents] = true;
+    shade.m_element[SmallBoxSlots::TitleStyle] = 3;
+    shade.m_element[SmallBoxSlots::TitleHeight] = 22;
+    shade.m_element[SmallBoxSlots::TitleBack1] = RGB(0x20, 0x50, 0x30);
+    shade.m_element[SmallBoxSlots::TitleLink] = 1;
+    shade.m_element[SmallBoxSlots::Title] = "Shade & more";
+    shade.m_element[SmallBoxSlots::LinkText] = "more";
+    shade.m_element[SmallBoxSlots::LinkTarget] = "info/about.html";
     shade.m_element.m_vecRows = { "", "", "A line", "", "A link", "index.html" };
 
     CLayoutBox smallImage = element("smallimage", ElementType::SmallImage, 90);
-    smallImage.m_element.m_abFlag[0] = true;
-    smallImage.m_element.m_anValue[4] = 7;
+    smallImage.m_element[SmallBoxSlots::HasContents] = true;
+    smallImage.m_element[SmallBoxSlots::TextType] = 7;
     smallImage.m_element.m_vecRows = { "Heading", picture, "Line", "index.html" };
 
     CLayoutBox smallComment = element("smallcomment", ElementType::SmallComment, 80);
-    smallComment.m_element.m_anValue[1] = 1;
-    smallComment.m_element.m_anValue[5] = 18;
-    smallComment.m_element.m_anValue[4] = 4;
+    smallComment.m_element[SmallBoxSlots::TitleStyle] = 1;
+    smallComment.m_element[SmallBoxSlots::TitleHeight] = 18;
+    smallComment.m_element[SmallBoxSlots::TextType] = 4;
 
     CLayoutBox smallLink = element("smalllink", ElementType::SmallImageLink, 90);
-    smallLink.m_element.m_anValue[1] = 2;
-    smallLink.m_element.m_anValue[5] = 18;
-    smallLink.m_element.m_anValue[3] = 2;
-    smallLink.m_element.m_anValue[4] = 8;
+    smallLink.m_element[SmallBoxSlots::TitleStyle] = 2;
+    smallLink.m_element[SmallBoxSlots::TitleHeight] = 18;
+    smallLink.m_element[SmallBoxSlots::TitleLink] = 2;
+    smallLink.m_element[SmallBoxSlots::TextType] = 8;
 
     CLayoutBox bigText = element("bigtext", ElementType::BigTextBox, 120);
-    bigText.m_element.m_arcRect[3] = RECT { 6, 4, 6, 0 };
-    bigText.m_element.m_arcRect[0] = RECT { 4, 2, 0, 1 };
-    bigText.m_element.m_arcRect[1] = RECT { 4, 0, 8, 2 };
-    bigText.m_element.m_afValue[0] = 18;
-    bigText.m_element.m_anValue[1] = 1;
-    bigText.m_element.m_anValue[14] = 16;
-    bigText.m_element.m_anValue[15] = 1;
+    bigText.m_element[BigTextBoxSlots::Frame] = RECT { 6, 4, 6, 0 };
+    bigText.m_element[BigTextBoxSlots::BigTitlePlace] = RECT { 4, 2, 0, 1 };
+    bigText.m_element[BigTextBoxSlots::MiddleTitlePlace] = RECT { 4, 0, 8, 2 };
+    bigText.m_element[BigTextBoxSlots::BigTitleSize] = 18;
+    bigText.m_element[BigTextBoxSlots::BigTitleSizeUnit] = 1;
+    bigText.m_element[BigTextBoxSlots::ContentsLineHeight] = 16;
+    bigText.m_element[BigTextBoxSlots::ContentsLetterSpacing] = 1;
     bigText.m_element.m_vecRows = { "Rows", "Big Title", "A big title", "Middle Title", "A middle  title",
         "Contents", "<p>Some <b>text</b> " + image + "</p>" };
 
     CLayoutBox mixed = element("mixed", ElementType::BigMixedBox, 90);
-    mixed.m_element.m_anValue[0] = 2;
-    mixed.m_element.m_arcRect[0] = RECT { 4, 4, 4, 0 };
-    mixed.m_element.m_anValue[7] = 11;
-    mixed.m_element.m_anValue[11] = 60;
-    mixed.m_element.m_anValue[12] = 40;
-    mixed.m_element.m_anValue[8] = 7;
-    mixed.m_element.m_anValue[9] = 3;
-    mixed.m_element.m_aclrColor[2] = RGB(0xC0, 0x10, 0x10);
-    mixed.m_element.m_astrText[2] = "Fish & \"Chips\"  to\r\ngo";
-    mixed.m_element.m_astrText[4] = "<b>Fresh</b> " + image;
-    mixed.m_element.m_astrText[5] = "index.html?a=1&b=2";
+    mixed.m_element[BigMixedBoxSlots::Shape] = 2;
+    mixed.m_element[BigMixedBoxSlots::Spacer] = RECT { 4, 4, 4, 0 };
+    mixed.m_element[BigMixedBoxSlots::StockPicture] = 11;
+    mixed.m_element[BigMixedBoxSlots::CustomWidth] = 60;
+    mixed.m_element[BigMixedBoxSlots::CustomHeight] = 40;
+    mixed.m_element[BigMixedBoxSlots::LinkedParts] = 7;
+    mixed.m_element[BigMixedBoxSlots::HoverEffect] = 3;
+    mixed.m_element[BigMixedBoxSlots::HoverColor] = RGB(0xC0, 0x10, 0x10);
+    mixed.m_element[BigMixedBoxSlots::Title] = "Fish & \"Chips\"  to\r\ngo";
+    mixed.m_element[BigMixedBoxSlots::Text] = "<b>Fresh</b> " + image;
+    mixed.m_element[BigMixedBoxSlots::Link] = "index.html?a=1&b=2";
     CLayoutBox mixedRight = element("mixed2", ElementType::BigMixedBox, 70);
-    mixedRight.m_element.m_anValue[0] = 11;
-    mixedRight.m_element.m_anValue[6] = 10;
-    mixedRight.m_element.m_astrText[3] = picture;
-    mixedRight.m_element.m_astrText[4] = "Under the picture, on the right";
+    mixedRight.m_element[BigMixedBoxSlots::Shape] = 11;
+    mixedRight.m_element[BigMixedBoxSlots::ImageSource] = 10;
+    mixedRight.m_element[BigMixedBoxSlots::ImageFile] = picture;
+    mixedRight.m_element[BigMixedBoxSlots::Text] = "Under the picture, on the right";
 
     // A table of four columns whose cells join: one over three columns, one
     // down three rows; the first column and row cannot join.
     const COLORREF red = RGB(0xE0, 0x10, 0x10);
     CLayoutBox table = element("table", ElementType::BigTextBox2, 200);
     CElementData& cells = table.m_element;
-    cells.m_abFlag[0] = true;
-    cells.m_abFlag[1] = true;
-    cells.m_abFlag[2] = true;
-    cells.m_anValue[0] = 1;
-    cells.m_anValue[13] = 4;
-    cells.m_astrText[4] = "00120000800009000100";
-    cells.m_afValue[0] = 13;
-    cells.m_anValue[2] = 1;
-    cells.m_afValue[1] = 12;
-    cells.m_anValue[7] = 1;
-    cells.m_afValue[2] = 12;
-    cells.m_anValue[9] = 1;
-    cells.m_arcRect[3] = RECT { 4, 2, 4, 1 };
-    cells.m_anValue[10] = 1;
-    cells.m_arcRect[5] = RECT { 2, 2, 2, 2 };
-    cells.m_aclrColor[0] = RGB(0xDD, 0xE8, 0xF4);
-    cells.m_aclrColor[1] = RGB(0x20, 0x30, 0x60);
-    cells.m_aclrColor[2] = RGB(0x10, 0x10, 0x10);
-    cells.m_aclrColor[4] = RGB(0x60, 0x70, 0x80);
-    cells.m_astrText[2] = "Points";
-    cells.m_astrText[3] = "Joined cells";
+    cells[BigTextBox2Slots::HasContents] = true;
+    cells[BigTextBox2Slots::CustomWidths] = true;
+    cells[BigTextBox2Slots::PixelWidths] = true;
+    cells[BigTextBox2Slots::Arrangement] = 1;
+    cells[BigTextBox2Slots::Columns] = 4;
+    cells[BigTextBox2Slots::ColumnWidths] = "00120000800009000100";
+    cells[BigTextBox2Slots::TitleSize] = 13;
+    cells[BigTextBox2Slots::TitleSizeUnit] = 1;
+    cells[BigTextBox2Slots::ListSize] = 12;
+    cells[BigTextBox2Slots::ListSizeUnit] = 1;
+    cells[BigTextBox2Slots::TableSize] = 12;
+    cells[BigTextBox2Slots::TableSizeUnit] = 1;
+    cells[BigTextBox2Slots::Frame] = RECT { 4, 2, 4, 1 };
+    cells[BigTextBox2Slots::BorderStyle] = 1;
+    cells[BigTextBox2Slots::CellPadding] = RECT { 2, 2, 2, 2 };
+    cells[BigTextBox2Slots::TitleBack] = RGB(0xDD, 0xE8, 0xF4);
+    cells[BigTextBox2Slots::TitleColor] = RGB(0x20, 0x30, 0x60);
+    cells[BigTextBox2Slots::TableColor] = RGB(0x10, 0x10, 0x10);
+    cells[BigTextBox2Slots::BorderColor] = RGB(0x60, 0x70, 0x80);
+    cells[BigTextBox2Slots::Title] = "Points";
+    cells[BigTextBox2Slots::TableTitle] = "Joined cells";
     cells.m_vecRows = { "one", "two " + image };
     cells.m_vecRows2 = { TableCell("r0c0", '2'), TableCell("r0c1"), TableCell("r0c2", '1'),
         TableCell("r0c3", '1'), TableCell("r1c0", '1'), TableCell("r1c1", '0', &red), TableCell("r1c2"),
         TableCell("r1c3"), TableCell("r2c0"), TableCell("r2c1"), TableCell("r2c2"), TableCell("r2c3", '2'),
         TableCell("r3c0"), TableCell("r3c1"), TableCell("r3c2"), TableCell("r3c3", '2') };
     CLayoutBox sampleTable = element("table2", ElementType::BigTextBox2, 200);
-    sampleTable.m_element.m_afValue[0] = 13;
-    sampleTable.m_element.m_anValue[2] = 1;
-    sampleTable.m_element.m_afValue[1] = 12;
-    sampleTable.m_element.m_anValue[7] = 1;
-    sampleTable.m_element.m_afValue[2] = 12;
-    sampleTable.m_element.m_anValue[9] = 1;
-    sampleTable.m_element.m_aclrColor[0] = RGB(0xF4, 0xE8, 0xDD);
-    sampleTable.m_element.m_aclrColor[2] = RGB(0x30, 0x20, 0x10);
+    sampleTable.m_element[BigTextBox2Slots::TitleSize] = 13;
+    sampleTable.m_element[BigTextBox2Slots::TitleSizeUnit] = 1;
+    sampleTable.m_element[BigTextBox2Slots::ListSize] = 12;
+    sampleTable.m_element[BigTextBox2Slots::ListSizeUnit] = 1;
+    sampleTable.m_element[BigTextBox2Slots::TableSize] = 12;
+    sampleTable.m_element[BigTextBox2Slots::TableSizeUnit] = 1;
+    sampleTable.m_element[BigTextBox2Slots::TitleBack] = RGB(0xF4, 0xE8, 0xDD);
+    sampleTable.m_element[BigTextBox2Slots::TableColor] = RGB(0x30, 0x20, 0x10);
 
     CLayoutBox combo = element("combo", ElementType::ComboOptions, 30);
-    combo.m_element.m_anValue[0] = 1;
-    combo.m_element.m_arcRect[0] = RECT { 10, 4, 0, 0 };
-    combo.m_element.m_anValue[4] = 160;
-    combo.m_element.m_anValue[5] = 20;
-    combo.m_element.m_aclrColor[2] = RGB(0xFF, 0xFF, 0xF0);
-    combo.m_element.m_astrText[0] = "Go to";
-    combo.m_element.m_arcRect[1] = RECT { 6, 2, 0, 0 };
-    combo.m_element.m_anValue[7] = 1;
+    combo.m_element[ComboOptionsSlots::Arrangement] = 1;
+    combo.m_element[ComboOptionsSlots::Place] = RECT { 10, 4, 0, 0 };
+    combo.m_element[ComboOptionsSlots::Width] = 160;
+    combo.m_element[ComboOptionsSlots::Height] = 20;
+    combo.m_element[ComboOptionsSlots::BackColor] = RGB(0xFF, 0xFF, 0xF0);
+    combo.m_element[ComboOptionsSlots::Label] = "Go to";
+    combo.m_element[ComboOptionsSlots::LabelSpace] = RECT { 6, 2, 0, 0 };
+    combo.m_element[ComboOptionsSlots::OpenAs] = 1;
     combo.m_element.m_vecRows = { "Home", "index.html", "", "About", "info/about.html?a=1&b=2", "O" };
 
     CLayoutBox imageLink = element("imagelink", ElementType::SimpleImageLink, 60);
-    imageLink.m_element.m_abFlag[0] = true;
-    imageLink.m_element.m_abFlag[1] = true;
-    imageLink.m_element.m_abFlag[2] = true;
-    imageLink.m_element.m_abFlag[3] = true;
-    imageLink.m_element.m_anValue[0] = 1;
-    imageLink.m_element.m_astrText[0] = picture;
-    imageLink.m_element.m_arcRect[0] = RECT { 6, 4, 20, 20 };
-    imageLink.m_element.m_anValue[3] = 1;
-    imageLink.m_element.m_anValue[4] = 1;
-    imageLink.m_element.m_anValue[5] = 1;
-    imageLink.m_element.m_astrText[3] = "A  caption";
-    imageLink.m_element.m_anValue[7] = 12;
-    imageLink.m_element.m_astrText[1] = "info/about.html";
-    imageLink.m_element.m_astrText[2] = "About \"us\"";
+    imageLink.m_element[ImageLinkSlots::Linked] = true;
+    imageLink.m_element[ImageLinkSlots::HasCaption] = true;
+    imageLink.m_element[ImageLinkSlots::NewWindow] = true;
+    imageLink.m_element[ImageLinkSlots::CustomSize] = true;
+    imageLink.m_element[ImageLinkSlots::Source] = 1;
+    imageLink.m_element[ImageLinkSlots::Picture] = picture;
+    imageLink.m_element[ImageLinkSlots::Place] = RECT { 6, 4, 20, 20 };
+    imageLink.m_element[ImageLinkSlots::Border] = 1;
+    imageLink.m_element[ImageLinkSlots::BorderStyle] = 1;
+    imageLink.m_element[ImageLinkSlots::CaptionPosition] = 1;
+    imageLink.m_element[ImageLinkSlots::Caption] = "A  caption";
+    imageLink.m_element[ImageLinkSlots::CaptionFontSize] = 12;
+    imageLink.m_element[ImageLinkSlots::Link] = "info/about.html";
+    imageLink.m_element[ImageLinkSlots::HoverText] = "About \"us\"";
 
     CLayoutBox bigList = element("biglist", ElementType::BigListBox, 150);
-    bigList.m_element.m_arcRect[5] = RECT { 4, 2, 4, 2 };
-    bigList.m_element.m_arcRect[0].top = 4;
-    bigList.m_element.m_arcRect[1] = RECT { 0, 6, 0, 2 };
-    bigList.m_element.m_arcRect[4] = RECT { 18, 1, 0, 1 };
-    bigList.m_element.m_abFlag[0] = true;
-    bigList.m_element.m_aclrColor[4] = RGB(0xDD, 0xEE, 0xFF);
-    bigList.m_element.m_anValue[9] = 1;
+    bigList.m_element[BigListBoxSlots::Padding] = RECT { 4, 2, 4, 2 };
+    bigList.m_element[BigListBoxSlots::TopSpace].top = 4;
+    bigList.m_element[BigListBoxSlots::TitleSpace] = RECT { 0, 6, 0, 2 };
+    bigList.m_element[BigListBoxSlots::LineSpace] = RECT { 18, 1, 0, 1 };
+    bigList.m_element[BigListBoxSlots::TitleHasBackground] = true;
+    bigList.m_element[BigListBoxSlots::TitleBackground] = RGB(0xDD, 0xEE, 0xFF);
+    bigList.m_element[BigListBoxSlots::LineStyle] = 1;
     bigList.m_element.m_vecRows = { "Title", "Lists", "List", "first", "Description", "Between", "List",
         "second " + image, "List", "third" };
 
     CLayoutBox twoPanel = element("twopanel", ElementType::BigTwoPanel, 150);
-    twoPanel.m_element.m_anValue[6] = 200;
-    twoPanel.m_element.m_anValue[13] = 1;
-    twoPanel.m_element.m_anValue[14] = 1;
-    twoPanel.m_element.m_arcRect[4] = RECT { 0, 3, 0, 3 };
+    twoPanel.m_element[BigTwoPanelSlots::LeftWidth] = 200;
+    twoPanel.m_element[BigTwoPanelSlots::LineWidth] = 1;
+    twoPanel.m_element[BigTwoPanelSlots::LineStyle] = 1;
+    twoPanel.m_element[BigTwoPanelSlots::LineMargin] = RECT { 0, 3, 0, 3 };
     twoPanel.m_element.m_vecRows = { "Title", "Two panels", "Left", "On the left " + image, "Separator", "",
         "Right Title", "On the right", "Right Contents", "Its text", "Separator", "", "Left", "Again" };
 
@@ -721,23 +743,25 @@ inline std::string FrameJson(const CBorderStyle& border)
 inline std::string ElementJson(const CLayoutBox& box)
 {
     const CElementData& data = box.m_element;
-    if (box.m_nType == int32_t(ElementType::BigTextBox2) && data.m_abFlag[0]) {
+    if (box.m_nType == int32_t(ElementType::BigTextBox2) && data[BigTextBox2Slots::HasContents]) {
         std::string cells;
         for (const std::string& cell : data.m_vecRows2) {
             cells += (cells.empty() ? "" : ",") + JsonString(cell);
         }
-        return ",\"table\":{\"columns\":" + std::to_string(data.m_anValue[13]) + ",\"cells\":[" + cells
-            + "]}";
+        return ",\"table\":{\"columns\":" + std::to_string(data[BigTextBox2Slots::Columns]) + ",\"cells\":["
+            + cells + "]}";
     }
     const bool smallBox = box.m_nType >= int32_t(ElementType::SmallBold)
         && box.m_nType <= int32_t(ElementType::SmallImageComment);
-    if (smallBox && data.m_anValue[4] == 3) {
-        return ",\"bullet\":" + ColourJson(data.m_aclrColor[6]);
+    if (smallBox && data[SmallBoxSlots::TextType] == 3) {
+        return ",\"bullet\":" + ColourJson(data[SmallBoxSlots::PartColor]);
     }
-    const int32_t title = data.m_anValue[1];
-    if (smallBox && (title == 3 || title == 6 || title == 7 || title == 8) && data.m_anValue[15] > 0) {
-        return ",\"titleGradient\":{\"style\":" + std::to_string(data.m_anValue[15] - 1) + ",\"colours\":["
-            + ColourJson(data.m_aclrColor[5]) + "," + ColourJson(data.m_aclrColor[9]) + "]}";
+    const int32_t title = data[SmallBoxSlots::TitleStyle];
+    if (smallBox && (title == 3 || title == 6 || title == 7 || title == 8)
+        && data[SmallBoxSlots::TitleBackShape] > 0) {
+        return ",\"titleGradient\":{\"style\":" + std::to_string(data[SmallBoxSlots::TitleBackShape] - 1)
+            + ",\"colours\":[" + ColourJson(data[SmallBoxSlots::TitleBack1]) + ","
+            + ColourJson(data[SmallBoxSlots::TitleBack2]) + "]}";
     }
     return {};
 }

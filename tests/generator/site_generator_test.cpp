@@ -3,6 +3,8 @@
 #include "generator/site_file_set.h"
 #include "generator/site_generator.h"
 #include "imaging/output/image_output_context.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/search_bar_slots.h"
 #include "model/files/known_folders.h"
 #include "model/formats/project_file.h"
 #include "model/options/global_option.h"
@@ -865,16 +867,16 @@ TEST_F(SiteGeneration, PicturesThatAreNotThereAreListedWithTheirPagesAndBoxes)
     WriteFile(m_scratch.Path("data/Icons/search/zarrb.gif"), TinyGif());
     auto search = [](const char* name, int stock) {
         CLayoutBox box = WithType(MakeBox(name, 200, 30), ElementType::SearchBar);
-        box.m_element.m_anValue[4] = 1;
-        box.m_element.m_anValue[8] = stock;
+        box.m_element[SearchBarSlots::ButtonKind] = 1;
+        box.m_element[SearchBarSlots::StockButtonNumber] = stock;
         return box;
     };
     CProjectPage& about = *m_pProject->GetPage(1);
     about.m_root.m_vecChildren.push_back(search("found", 0));
     about.m_root.m_vecChildren.push_back(search("stock", 1));
     CLayoutBox mine = WithType(MakeBox("mine", 200, 30), ElementType::SearchBar);
-    mine.m_element.m_anValue[4] = 2;
-    mine.m_element.m_astrText[2] = m_scratch.Path("my pictures/gone.gif");
+    mine.m_element[SearchBarSlots::ButtonKind] = 2;
+    mine.m_element[SearchBarSlots::ButtonImage] = m_scratch.Path("my pictures/gone.gif");
     about.m_root.m_vecChildren.push_back(mine);
     about.m_root.LinkParents(nullptr);
 
@@ -912,10 +914,10 @@ TEST_F(SiteGeneration, AGeneratedPictureThatCannotBeWrittenFailsTheRunAndNamesIt
 CLayoutBox AdvertBox(const char* name, int width, int height)
 {
     CLayoutBox box = WithType(MakeBox(name, width, height), ElementType::Advert);
-    box.m_element.m_abFlag[0] = true;
-    box.m_element.m_astrText[1] = "Sale";
-    box.m_element.m_astrText[2] = "DejaVu Sans";
-    box.m_element.m_anValue[1] = 12;
+    box.m_element[AdvertSlots::TextImage] = true;
+    box.m_element[AdvertSlots::Text] = "Sale";
+    box.m_element[AdvertSlots::Face] = "DejaVu Sans";
+    box.m_element[AdvertSlots::FontSize] = 12;
     return box;
 }
 

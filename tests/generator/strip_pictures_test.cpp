@@ -2,6 +2,9 @@
 // backgrounds and the small boxes' title bars, written through the real
 // image generator: the rule names a picture, the picture is on disk, giflib
 // decodes it, and it holds the strip's colours.
+#include "model/box/slots/menu_slots.h"
+#include "model/box/slots/rich_hover_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/generator/element_writer_fixture.h"
 #include "tests/imaging/decoders.h"
 
@@ -42,10 +45,10 @@ CLayoutBox Menu(const CStripCase& c)
 {
     CLayoutBox box = Element(ElementType::Menu, "menu", 300, 30);
     CElementData& data = box.m_element;
-    data.m_abFlag[0] = c.m_bHorizontal;
-    data.m_anValue[5] = c.m_nStyle;
-    data.m_aclrColor[7] = kFirst;
-    data.m_aclrColor[5] = kSecond;
+    data[MenuSlots::Horizontal] = c.m_bHorizontal;
+    data[MenuSlots::Hover] = c.m_nStyle;
+    data[MenuSlots::HoverColor2] = kFirst;
+    data[MenuSlots::HoverColor3] = kSecond;
     data.m_vecRows = { "Home", "index.html", "", "About", "about.html", "" };
     return box;
 }
@@ -54,11 +57,11 @@ CLayoutBox RichHover(const CStripCase& c)
 {
     CLayoutBox box = Element(ElementType::RichHover, "hover", 200, 30);
     CElementData& data = box.m_element;
-    data.m_anValue[3] = c.m_nStyle;
-    data.m_aclrColor[2] = kFirst;
-    data.m_aclrColor[3] = kSecond;
-    data.m_astrText[0] = "Hover";
-    data.m_astrText[1] = "index.html";
+    data[RichHoverSlots::HoverBackground] = c.m_nStyle;
+    data[RichHoverSlots::Background1] = kFirst;
+    data[RichHoverSlots::Background2] = kSecond;
+    data[RichHoverSlots::LinkText] = "Hover";
+    data[RichHoverSlots::Address] = "index.html";
     return box;
 }
 
@@ -67,12 +70,12 @@ CLayoutBox SmallBoxTitle(const CStripCase& c)
 {
     CLayoutBox box = Element(c.m_type, "sm", 200, 150);
     CElementData& data = box.m_element;
-    data.m_anValue[1] = 3;
-    data.m_anValue[5] = 24;
-    data.m_anValue[15] = c.m_nStyle;
-    data.m_aclrColor[5] = kFirst;
-    data.m_aclrColor[9] = kSecond;
-    data.m_astrText[1] = "News";
+    data[SmallBoxSlots::TitleStyle] = 3;
+    data[SmallBoxSlots::TitleHeight] = 24;
+    data[SmallBoxSlots::TitleBackShape] = c.m_nStyle;
+    data[SmallBoxSlots::TitleBack1] = kFirst;
+    data[SmallBoxSlots::TitleBack2] = kSecond;
+    data[SmallBoxSlots::Title] = "News";
     return box;
 }
 

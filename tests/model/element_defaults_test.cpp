@@ -1,5 +1,7 @@
 // First-use defaults of the small boxes and the upgrade of old table cells.
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_text_box2_slots.h"
+#include "model/box/slots/small_box_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,12 @@ CLayoutBox SmallBox(int textType, int titleStyle = 0)
 {
     CLayoutBox box;
     box.m_nType = int32_t(ElementType::SmallBold);
-    box.m_element.m_anValue[4] = textType;
-    box.m_element.m_anValue[1] = titleStyle;
-    box.m_element.m_aclrColor[5] = RGB(0x12, 0x34, 0x56);
-    box.m_element.m_aclrColor[6] = RGB(0xAB, 0xCD, 0xEF);
-    box.m_element.m_aclrColor[11] = RGB(1, 2, 3);
-    box.m_element.m_arcRect[5] = RECT { 9, 9, 9, 9 };
+    box.m_element[SmallBoxSlots::TextType] = textType;
+    box.m_element[SmallBoxSlots::TitleStyle] = titleStyle;
+    box.m_element[SmallBoxSlots::TitleBack1] = RGB(0x12, 0x34, 0x56);
+    box.m_element[SmallBoxSlots::PartColor] = RGB(0xAB, 0xCD, 0xEF);
+    box.m_element[SmallBoxSlots::SymbolColor] = RGB(1, 2, 3);
+    box.m_element[SmallBoxSlots::ListSymbol] = RECT { 9, 9, 9, 9 };
     return box;
 }
 
@@ -44,36 +46,37 @@ TEST_P(BoxFirstUseDefaults, AppliesOnceByTextType)
 {
     const CFirstUseCase& expected = GetParam();
     CLayoutBox box = SmallBox(expected.m_nTextType, expected.m_nTitleStyle);
-    box.m_element.m_anValue[3] = 4; // an old "Right R-Symbol" title link
+    box.m_element[SmallBoxSlots::TitleLink] = 4; // an old "Right R-Symbol" title link
     box.InitBoxFirstUseDefaults();
     const CElementData& data = box.m_element;
-    EXPECT_TRUE(data.m_abFlag[2] && data.m_abFlag[3] && data.m_abFlag[4]);
-    EXPECT_TRUE(SameRect(data.m_arcRect[4], expected.m_rcPartSpaces));
-    EXPECT_TRUE(SameRect(data.m_arcRect[5], expected.m_rcSymbol));
-    EXPECT_EQ(data.m_aclrColor[11], expected.m_clrSymbol);
-    EXPECT_EQ(data.m_arcRect[2].bottom, expected.m_nUnderline);
-    EXPECT_EQ(data.m_aclrColor[10], RGB(0x12, 0x34, 0x56));
-    EXPECT_EQ(data.m_anValue[13], 0);
-    EXPECT_EQ(data.m_anValue[14], 10);
-    EXPECT_EQ(data.m_anValue[3], 6);
+    EXPECT_TRUE(data[SmallBoxSlots::PartSpacesSet] && data[SmallBoxSlots::LinkSymbolSet]
+        && data[SmallBoxSlots::DefaultsSet]);
+    EXPECT_TRUE(SameRect(data[SmallBoxSlots::PartSpaces], expected.m_rcPartSpaces));
+    EXPECT_TRUE(SameRect(data[SmallBoxSlots::ListSymbol], expected.m_rcSymbol));
+    EXPECT_EQ(data[SmallBoxSlots::SymbolColor], expected.m_clrSymbol);
+    EXPECT_EQ(data[SmallBoxSlots::LinkLook].bottom, expected.m_nUnderline);
+    EXPECT_EQ(data[SmallBoxSlots::UnderlineColor], RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(data[SmallBoxSlots::LinkSymbol], 0);
+    EXPECT_EQ(data[SmallBoxSlots::LinkSymbolSize], 10);
+    EXPECT_EQ(data[SmallBoxSlots::TitleLink], 6);
 
     // Applied once: the user's later values stay through any number of runs.
     CLayoutBox edited = box;
-    edited.m_element.m_arcRect[4] = RECT { 1, 1, 1, 1 };
-    edited.m_element.m_arcRect[5] = RECT { 2, 2, 2, 2 };
-    edited.m_element.m_arcRect[2].bottom = 7;
-    edited.m_element.m_aclrColor[10] = RGB(9, 9, 9);
-    edited.m_element.m_anValue[3] = 3;
-    edited.m_element.m_anValue[14] = 4;
+    edited.m_element[SmallBoxSlots::PartSpaces] = RECT { 1, 1, 1, 1 };
+    edited.m_element[SmallBoxSlots::ListSymbol] = RECT { 2, 2, 2, 2 };
+    edited.m_element[SmallBoxSlots::LinkLook].bottom = 7;
+    edited.m_element[SmallBoxSlots::UnderlineColor] = RGB(9, 9, 9);
+    edited.m_element[SmallBoxSlots::TitleLink] = 3;
+    edited.m_element[SmallBoxSlots::LinkSymbolSize] = 4;
     const CElementData before = edited.m_element;
     edited.InitBoxFirstUseDefaults();
     edited.InitBoxFirstUseDefaults();
-    EXPECT_TRUE(SameRect(edited.m_element.m_arcRect[4], before.m_arcRect[4]));
-    EXPECT_TRUE(SameRect(edited.m_element.m_arcRect[5], before.m_arcRect[5]));
-    EXPECT_EQ(edited.m_element.m_arcRect[2].bottom, 7);
-    EXPECT_EQ(edited.m_element.m_aclrColor[10], RGB(9, 9, 9));
-    EXPECT_EQ(edited.m_element.m_anValue[3], 3);
-    EXPECT_EQ(edited.m_element.m_anValue[14], 4);
+    EXPECT_TRUE(SameRect(edited.m_element[SmallBoxSlots::PartSpaces], before[SmallBoxSlots::PartSpaces]));
+    EXPECT_TRUE(SameRect(edited.m_element[SmallBoxSlots::ListSymbol], before[SmallBoxSlots::ListSymbol]));
+    EXPECT_EQ(edited.m_element[SmallBoxSlots::LinkLook].bottom, 7);
+    EXPECT_EQ(edited.m_element[SmallBoxSlots::UnderlineColor], RGB(9, 9, 9));
+    EXPECT_EQ(edited.m_element[SmallBoxSlots::TitleLink], 3);
+    EXPECT_EQ(edited.m_element[SmallBoxSlots::LinkSymbolSize], 4);
 }
 
 const CFirstUseCase kFirstUseCases[] = {
@@ -92,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(TextTypes, BoxFirstUseDefaults, testing::ValuesIn(kFirs
 TEST(BoxFirstUseDefaults, TitleLinkStylesBelowThreeStay)
 {
     CLayoutBox box = SmallBox(0);
-    box.m_element.m_anValue[3] = 2;
+    box.m_element[SmallBoxSlots::TitleLink] = 2;
     box.InitBoxTitleLinkDefaults();
-    EXPECT_EQ(box.m_element.m_anValue[3], 2);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::TitleLink], 2);
 }
 
 TEST(BoxFirstUseDefaults, TitleLinkStyleMovesUpAndStopsAtTheTopOfTheRange)
@@ -104,9 +107,9 @@ TEST(BoxFirstUseDefaults, TitleLinkStyleMovesUpAndStopsAtTheTopOfTheRange)
         { std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() } };
     for (const auto& [stored, expected] : cases) {
         CLayoutBox box = SmallBox(0);
-        box.m_element.m_anValue[3] = stored;
+        box.m_element[SmallBoxSlots::TitleLink] = stored;
         box.InitBoxTitleLinkDefaults();
-        EXPECT_EQ(box.m_element.m_anValue[3], expected) << stored;
+        EXPECT_EQ(box.m_element[SmallBoxSlots::TitleLink], expected) << stored;
     }
 }
 
@@ -118,29 +121,29 @@ TEST(BoxContentsDefaults, StockPictureByTextTypeOrTheUsersPicture)
         CLayoutBox box = SmallBox(type);
         box.m_element.m_vecRows = { "title", "" };
         box.InitBoxContentsDefaults();
-        EXPECT_EQ(box.m_element.m_anValue[11], 1) << type;
-        EXPECT_EQ(box.m_element.m_anValue[12], number) << type;
-        EXPECT_EQ(box.m_element.m_astrText[4], "") << type;
+        EXPECT_EQ(box.m_element[SmallBoxSlots::ImageSource], 1) << type;
+        EXPECT_EQ(box.m_element[SmallBoxSlots::StockPicture], number) << type;
+        EXPECT_EQ(box.m_element[SmallBoxSlots::ImageFile], "") << type;
     }
     CLayoutBox box = SmallBox(9);
     box.m_element.m_vecRows = { "", "/home/me/photo.gif", "text", "#" };
     box.InitBoxContentsDefaults();
-    EXPECT_EQ(box.m_element.m_anValue[11], 2);
-    EXPECT_EQ(box.m_element.m_anValue[12], 5);
-    EXPECT_EQ(box.m_element.m_astrText[4], "/home/me/photo.gif");
+    EXPECT_EQ(box.m_element[SmallBoxSlots::ImageSource], 2);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::StockPicture], 5);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::ImageFile], "/home/me/photo.gif");
     EXPECT_EQ(box.m_element.m_vecRows[1], "/home/me/photo.gif");
 
     CLayoutBox oneRow = SmallBox(6);
     oneRow.m_element.m_vecRows = { "only" };
     oneRow.InitBoxContentsDefaults();
-    EXPECT_EQ(oneRow.m_element.m_anValue[11], 1);
+    EXPECT_EQ(oneRow.m_element[SmallBoxSlots::ImageSource], 1);
 }
 
 CLayoutBox TableBox(std::vector<std::string> cells, bool contentsSet = true)
 {
     CLayoutBox box;
     box.m_nType = int32_t(ElementType::BigTextBox2);
-    box.m_element.m_abFlag[0] = contentsSet;
+    box.m_element[BigTextBox2Slots::HasContents] = contentsSet;
     box.m_element.m_vecRows2 = std::move(cells);
     return box;
 }

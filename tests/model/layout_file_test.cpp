@@ -1,3 +1,5 @@
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_writer.h"
 #include "model/formats/embedded_files.h"
@@ -31,7 +33,7 @@ CLayoutBox Logo(const std::string& name, const std::string& picture)
     CLayoutBox box;
     box.m_nType = 1;
     box.m_strName = name;
-    box.m_element.m_astrText[2] = picture;
+    box.m_element[LogoSlots::Image] = picture;
     return box;
 }
 
@@ -49,7 +51,7 @@ TEST_P(LayoutFileVersion, ReadsTheTreeAndPlacesItsFiles)
     EXPECT_EQ(folders.Placed(),
         (std::map<std::string, std::string> { { "bg.png", kBackgroundBytes }, { "logo.gif", kLogoBytes } }));
     EXPECT_EQ(box.m_background.m_strImage, folders.UserTheme("bg.png"));
-    EXPECT_EQ(box.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
+    EXPECT_EQ(box.m_vecChildren[0].m_element[LogoSlots::Image], folders.UserTheme("logo.gif"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutFileVersion, ::testing::Values(5000, 6000, 8500),
@@ -102,8 +104,8 @@ TEST(LayoutFile, AShownPictureIsEmbeddedOnceAnElementFileOncePerUse)
     EXPECT_EQ(folders.Placed(),
         (std::map<std::string, std::string> {
             { "back.png", "\x89PNG\r\n\x1A\n back bytes" }, { "logo.gif", "GIF89a logo bytes" } }));
-    EXPECT_EQ(read.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
-    EXPECT_EQ(read.m_vecChildren[1].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
+    EXPECT_EQ(read.m_vecChildren[0].m_element[LogoSlots::Image], folders.UserTheme("logo.gif"));
+    EXPECT_EQ(read.m_vecChildren[1].m_element[LogoSlots::Image], folders.UserTheme("logo.gif"));
     EXPECT_EQ(read.m_vecChildren[1].m_background.m_strImage, folders.UserTheme("back.png"));
 
     // Reading again finds the identical files: no second copy.
@@ -119,7 +121,7 @@ TEST(LayoutFile, AReferenceThatCannotBeReadStaysAsItWas)
     ASSERT_TRUE(WriteLayoutFile(out, &root));
     CLayoutBox read;
     ASSERT_TRUE(ReadLayoutFile(out, read));
-    EXPECT_EQ(read.m_element.m_astrText[2], "C:\\nowhere\\gone.gif");
+    EXPECT_EQ(read.m_element[LogoSlots::Image], "C:\\nowhere\\gone.gif");
     EXPECT_TRUE(folders.Placed().empty());
 }
 
@@ -131,7 +133,7 @@ TEST(LayoutFile, ANameTakenByOtherContentGetsTheNextNumber)
     ASSERT_TRUE(ReadLayoutFile(FixturePath("layout_8500.ly3"), box));
     EXPECT_EQ(folders.Placed().at("logo1.gif"), kLogoBytes);
     EXPECT_EQ(folders.Placed().at("logo.gif"), "someone else's logo");
-    EXPECT_EQ(box.m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo1.gif"));
+    EXPECT_EQ(box.m_vecChildren[0].m_element[LogoSlots::Image], folders.UserTheme("logo1.gif"));
 }
 
 TEST(LayoutFile, EmbeddedNamesNeverLeaveTheUserThemeFolder)
@@ -149,7 +151,7 @@ TEST(LayoutFile, EmbeddedNamesNeverLeaveTheUserThemeFolder)
     ASSERT_EQ(box.m_vecChildren.size(), expected.size());
     std::map<std::string, std::string> placed;
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(box.m_vecChildren[i].m_element.m_astrText[2], folders.UserTheme(expected[i]));
+        EXPECT_EQ(box.m_vecChildren[i].m_element[LogoSlots::Image], folders.UserTheme(expected[i]));
         placed[expected[i]] = "content " + std::to_string(i);
     }
     EXPECT_EQ(folders.Placed(), placed);
@@ -219,8 +221,8 @@ TEST_P(EmbeddedFileChoice, CarriesOnlyWhatThePageCouldShow)
     CLayoutBox root = Logo("a", reference);
     if (c.kind == CopiedFileKind::FlashMovie) {
         root.m_nType = 23;
-        root.m_element.m_anValue[2] = 1;
-        root.m_element.m_astrText[1] = reference;
+        root.m_element[FlashFrameSlots::Place] = 1;
+        root.m_element[FlashFrameSlots::File] = reference;
     }
     if (c.limitDelta >= 0) {
         CEmbeddedFileList files;
@@ -282,7 +284,7 @@ TEST(LayoutFile, PlacedNamesNeverPoseAsInstalledThemesOrMarkers)
     RewriteEmbeddedPaths(root, files, folders.UserThemeFolder());
     std::map<std::string, std::string> expected;
     for (size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(root.m_vecChildren[i].m_element.m_astrText[2], folders.UserTheme(names[i].second));
+        EXPECT_EQ(root.m_vecChildren[i].m_element[LogoSlots::Image], folders.UserTheme(names[i].second));
         expected[names[i].second] = std::string(1, char('0' + i));
     }
     EXPECT_EQ(folders.Placed(), expected);
@@ -299,7 +301,7 @@ TEST(LayoutFile, ARecordThatCannotBePlacedLeavesItsReferenceAlone)
     CLayoutBox root = Logo("logo", reference);
     ASSERT_TRUE(PlaceEmbeddedFiles(files, folders.UserThemeFolder()));
     RewriteEmbeddedPaths(root, files, folders.UserThemeFolder());
-    EXPECT_EQ(root.m_element.m_astrText[2], reference);
+    EXPECT_EQ(root.m_element[LogoSlots::Image], reference);
     EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "error", "someone else's file" } }));
 }
 

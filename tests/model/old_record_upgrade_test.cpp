@@ -1,4 +1,5 @@
 #include "model/box/layout_box.h"
+#include "model/box/slots/big_mixed_box_slots.h"
 #include "model/formats/background_record.h"
 
 #include <gtest/gtest.h>
@@ -114,10 +115,10 @@ TEST(ConvertOldTextToHtml, MixedBoxTextIsEscapedFirst)
 {
     CLayoutBox box;
     box.m_nType = 16;
-    box.m_element.m_astrText[4] = "say \"hi\" & run  now\r\nok &nbsp;";
+    box.m_element[BigMixedBoxSlots::Text] = "say \"hi\" & run  now\r\nok &nbsp;";
     box.m_element.m_vecRows = { "a  b" };
     box.ConvertOldTextToHtml();
-    EXPECT_EQ(box.m_element.m_astrText[4], "say &quot;hi&quot; &amp; run &nbsp;now<br>ok &nbsp;");
+    EXPECT_EQ(box.m_element[BigMixedBoxSlots::Text], "say &quot;hi&quot; &amp; run &nbsp;now<br>ok &nbsp;");
     EXPECT_EQ(box.m_element.m_vecRows, std::vector<std::string> { "a  b" });
 }
 

@@ -1,3 +1,4 @@
+#include "model/box/slots/search_bar_slots.h"
 #include "model/formats/background_record.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
@@ -284,8 +285,10 @@ void BuildOldExpected(CProject& expected, int version)
         MoveToFloat(mv[0], mf[0]);
         MoveToFloat(mv[3], mf[1]);
         MoveToFloat(mv[6], mf[2]);
-        MoveToFloat(search.m_element.m_anValue[2], search.m_element.m_afValue[0]);
-        MoveToFloat(search.m_element.m_anValue[5], search.m_element.m_afValue[1]);
+        MoveToFloat(
+            search.m_element[SearchBarSlots::OldBoxFontSize], search.m_element[SearchBarSlots::BoxFontSize]);
+        MoveToFloat(search.m_element[SearchBarSlots::OldLabelFontSize],
+            search.m_element[SearchBarSlots::LabelFontSize]);
         CElementData& s = small.m_element;
         MoveToFloat(s.m_anValue[6], s.m_afValue[0]);
         MoveToFloat(s.m_arcRect[2].left, s.m_afValue[1]);

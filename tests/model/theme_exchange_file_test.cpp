@@ -1,3 +1,6 @@
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/logo_slots.h"
+#include "model/box/slots/position_slots.h"
 #include "model/formats/binary_io_error.h"
 #include "model/formats/theme_exchange_file.h"
 #include "model/project/theme_data.h"
@@ -55,7 +58,7 @@ TEST_P(ExchangeFileVersion, ReadsTheThemePlacesItsFilesAndReturnsTheThumbnail)
     EXPECT_EQ(placed,
         (std::map<std::string, std::string> { { "bg.png", kBackgroundBytes }, { "logo.gif", kLogoBytes } }));
     EXPECT_EQ(theme.m_pRoot->m_background.m_strImage, folders.UserTheme("bg.png"));
-    EXPECT_EQ(theme.m_pRoot->m_vecChildren[0].m_element.m_astrText[2], folders.UserTheme("logo.gif"));
+    EXPECT_EQ(theme.m_pRoot->m_vecChildren[0].m_element[LogoSlots::Image], folders.UserTheme("logo.gif"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ExchangeFileVersion, ::testing::Values(6100, 8100, 8200, 8500),
@@ -126,13 +129,13 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     theme.m_pRoot->m_background.m_strImage = pictures + "/sky.jpg";
     CLayoutBox& flash = theme.m_pRoot->m_vecChildren.emplace_back();
     flash.m_nType = 23;
-    flash.m_element.m_anValue[2] = 1;
-    flash.m_element.m_astrText[1] = pictures + "/movie.swf";
+    flash.m_element[FlashFrameSlots::Place] = 1;
+    flash.m_element[FlashFrameSlots::File] = pictures + "/movie.swf";
     // Not a file slot of this kind's current setting: never embedded.
     CLayoutBox& advert = theme.m_pRoot->m_vecChildren.emplace_back();
     advert.m_nType = 3;
-    advert.m_element.m_abFlag[0] = true;
-    advert.m_element.m_astrText[3] = pictures + "/sky.jpg";
+    advert.m_element[AdvertSlots::TextImage] = true;
+    advert.m_element[AdvertSlots::Image] = pictures + "/sky.jpg";
 
     const std::string out = folders.Scratch().Path("export.t3");
     ASSERT_TRUE(theme.WriteExchangeFile(out, pictures + "/thumb.bmp"));
@@ -147,8 +150,9 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
         (std::map<std::string, std::string> {
             { "movie.swf", movie }, { "sky.jpg", "\xFF\xD8\xFF sky picture" } }));
     EXPECT_EQ(read.m_pRoot->m_background.m_strImage, folders.UserTheme("sky.jpg"));
-    EXPECT_EQ(read.m_pRoot->m_vecChildren[0].m_element.m_astrText[1], folders.UserTheme("movie.swf"));
-    EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element.m_astrText[3], pictures + "/sky.jpg");
+    EXPECT_EQ(
+        read.m_pRoot->m_vecChildren[0].m_element[FlashFrameSlots::File], folders.UserTheme("movie.swf"));
+    EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element[AdvertSlots::Image], pictures + "/sky.jpg");
 }
 
 TEST(ExchangeFile, AThumbnailTooLargeForItsCountFailsTheWrite)

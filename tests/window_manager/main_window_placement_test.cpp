@@ -405,9 +405,9 @@ TEST_F(MainWindowUnderWindowManager, TheResetButtonBringsThePageViewHome)
         Settle();
         pressReset();
         Settle();
+        EXPECT_EQ(FrameOnceItIs(pageView, home), home);
         EXPECT_FALSE(pageView->IsIconized());
         EXPECT_TRUE(pageView->IsShownOnScreen());
-        EXPECT_EQ(FrameOnScreen(pageView), home);
         ExpectToolbarWhole(pageView);
     }
     SaveWindowScreenshot(pageView, "page_view_after_reset");

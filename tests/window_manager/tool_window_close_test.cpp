@@ -85,7 +85,7 @@ TEST_P(AClosedToolWindow, HidesAndComesBackWhereItWasWithItsPanelButton)
         EXPECT_EQ(main->GetCurrentPanel(), panel);
         if (!own || *own == panel) {
             EXPECT_TRUE(window->IsShown()) << "after the " << int(panel) << " button";
-            EXPECT_EQ(FrameOnScreen(window), frame) << "after the " << int(panel) << " button";
+            EXPECT_EQ(FrameOnceItIs(window, frame), frame) << "after the " << int(panel) << " button";
         }
     }
     // The page strip on the Element panel (on the Color panel a page change

@@ -141,6 +141,16 @@ public:
     }
     static wxRect FrameOnScreen(IToolWindow* tool) { return FrameOnScreen(tool->GetWindow()); }
 
+    // The window's frame once it is the one expected, or after half a
+    // minute the frame it has then: the window manager may animate a
+    // window there (a minimised one restored), the more slowly the busier
+    // the machine, and a quiet time tells nothing of that.
+    static wxRect FrameOnceItIs(wxTopLevelWindow* window, const wxRect& expected)
+    {
+        RunEventLoopUntil([&] { return FrameOnScreen(window) == expected; }, std::chrono::seconds(30));
+        return FrameOnScreen(window);
+    }
+
     // A control's rectangle on the screen as the X server has it.
     static wxRect ControlOnScreen(wxWindow* control)
     {

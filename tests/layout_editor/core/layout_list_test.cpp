@@ -2,6 +2,8 @@
 // broken into two lines and the colour each template is shown in.
 #include "layout_editor/core/layout_list_grid.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/advert_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/formats/layout_template_library.h"
 #include "tests/model/box_test_trees.h"
 
@@ -143,15 +145,15 @@ TEST(LayoutListEntries, MainColourByKind)
     EXPECT_EQ(TemplateMainColour(box), 0xF0F0F0u);
 
     CLayoutBox small = Leaf("s", 10, 10, {}, int32_t(ElementType::SmallShade));
-    small.m_element.m_anValue[1] = 1;
-    small.m_element.m_aclrColor[5] = RGB(1, 2, 3);
+    small.m_element[SmallBoxSlots::TitleStyle] = 1;
+    small.m_element[SmallBoxSlots::TitleBack1] = RGB(1, 2, 3);
     EXPECT_EQ(TemplateMainColour(small), RGB(1, 2, 3));
 
     CLayoutBox advert = Leaf("a", 10, 10, {}, int32_t(ElementType::Advert));
-    advert.m_element.m_aclrColor[4] = RGB(100, 0, 0);
-    advert.m_element.m_aclrColor[5] = RGB(101, 0, 0);
-    advert.m_element.m_aclrColor[6] = RGB(0, 200, 0);
-    advert.m_element.m_aclrColor[7] = RGB(0, 0, 0);
+    advert.m_element[AdvertSlots::BackColor1] = RGB(100, 0, 0);
+    advert.m_element[AdvertSlots::BackColor2] = RGB(101, 0, 0);
+    advert.m_element[AdvertSlots::BackColor3] = RGB(0, 200, 0);
+    advert.m_element[AdvertSlots::BackColor4] = RGB(0, 0, 0);
     EXPECT_EQ(TemplateMainColour(advert), RGB(50, 50, 0));
 }
 

@@ -1,0 +1,42 @@
+// Typed handles on the slots of the element record. Each kind names its
+// settings once, as constants of these types in its header under
+// model/box/slots/, and its page, writer and samples reach the record
+// through those names (data[MenuSlots::Hover]) rather than through numbers.
+#pragma once
+
+#include "model/types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+// One slot of one of the record's arrays; the value type picks the array,
+// and an index past its end does not compile where the slot is declared.
+template <typename T, size_t Count> struct CElementSlot
+{
+    constexpr CElementSlot(size_t index)
+        : m_nIndex(index)
+    {
+        if (index >= Count) {
+            std::abort(); // not a constant expression: the declaration fails to compile
+        }
+    }
+
+    size_t m_nIndex;
+};
+
+// The lengths of the record's arrays, as every stored format has them.
+inline constexpr size_t kElementFlagCount = 8;
+inline constexpr size_t kElementValueCount = 17;
+inline constexpr size_t kElementFloatCount = 4;
+inline constexpr size_t kElementColorCount = 12;
+inline constexpr size_t kElementRectCount = 6;
+inline constexpr size_t kElementTextCount = 6;
+
+using CFlagSlot = CElementSlot<bool, kElementFlagCount>;
+using CValueSlot = CElementSlot<int32_t, kElementValueCount>;
+using CFloatSlot = CElementSlot<float, kElementFloatCount>;
+using CColorSlot = CElementSlot<COLORREF, kElementColorCount>;
+using CRectSlot = CElementSlot<RECT, kElementRectCount>;
+using CTextSlot = CElementSlot<std::string, kElementTextCount>;

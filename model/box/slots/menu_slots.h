@@ -1,0 +1,83 @@
+// The Menu element's settings in the element record. Its items, sub-menu
+// groups and sub-menu widths are the record's rows (menu_rows.h).
+#pragma once
+
+#include "model/box/element_slots.h"
+
+namespace MenuSlots {
+// Items side by side (set) or stacked.
+inline constexpr CFlagSlot Horizontal { 0 };
+// The contents page has made the sample sub-menus; until then the writer
+// writes sample ones of its own.
+inline constexpr CFlagSlot SubMenusMade { 1 };
+// The sub-menus' plain look has been given (InitMenuFirstUse).
+inline constexpr CFlagSlot SubMenuLookGiven { 2 };
+// The sub-menus have a look of their own rather than the items' look.
+inline constexpr CFlagSlot SubMenuCustom { 3 };
+// The sub-menus' width and entry spaces have been given; only then does a
+// custom look include them.
+inline constexpr CFlagSlot SubMenuSizesGiven { 4 };
+inline constexpr CFlagSlot Underline { 5 };
+inline constexpr CFlagSlot SubMenuUnderline { 6 };
+// The group box that holds the menu takes its z-index too.
+inline constexpr CFlagSlot ZIndexToGroup { 7 };
+
+// 0 block, 1 "|" separator, 2 custom separator, 3 block box.
+inline constexpr CValueSlot Style { 1 };
+// The first item's text offset on the aligned side and at the top.
+inline constexpr CValueSlot FirstTextSide { 2 };
+inline constexpr CValueSlot FirstTextTop { 3 };
+inline constexpr CValueSlot FontSize { 4 };
+// Index into the hover list of the menu's direction.
+inline constexpr CValueSlot Hover { 5 };
+// The space around the menu: on the aligned side, above and below.
+inline constexpr CValueSlot SpaceSide { 6 };
+inline constexpr CValueSlot SpaceTop { 7 };
+inline constexpr CValueSlot SubMenuFontSize { 8 };
+// Index into the font weight list.
+inline constexpr CValueSlot SubMenuWeight { 9 };
+// 0 bold, 1 underline, 2 text colour, 3 background, 4 text and background.
+inline constexpr CValueSlot SubMenuHover { 10 };
+// 0 not set, 1 left, 2 right.
+inline constexpr CValueSlot Align { 11 };
+inline constexpr CValueSlot SubMenuBorder { 12 };
+inline constexpr CValueSlot SpaceBottom { 13 };
+// The base of the sub-menus' z-index (InitMenuZIndex).
+inline constexpr CValueSlot ZIndex { 14 };
+inline constexpr CValueSlot SubMenuWidth { 15 };
+// A block box's background: index into the block background list.
+inline constexpr CValueSlot BlockBack { 16 };
+
+// A block box's solid background, the first colour of its picture one.
+inline constexpr CColorSlot BlockBackColor { 0 };
+inline constexpr CColorSlot TextColor { 1 };
+// The hover's text colour (its background for "Background Color").
+inline constexpr CColorSlot HoverColor { 2 };
+inline constexpr CColorSlot SubMenuBackColor { 3 };
+inline constexpr CColorSlot SubMenuTextColor { 4 };
+// The second colour of a hover picture.
+inline constexpr CColorSlot HoverColor3 { 5 };
+// The sub-menu hover's text colour (its background for "Background Color").
+inline constexpr CColorSlot SubMenuHoverColor { 6 };
+// The hover's background, the block box hover's border, the first colour
+// of a hover picture.
+inline constexpr CColorSlot HoverColor2 { 7 };
+// The sub-menu hover's background beside its text colour.
+inline constexpr CColorSlot SubMenuHoverBackColor { 8 };
+inline constexpr CColorSlot BlockBorderColor { 9 };
+inline constexpr CColorSlot SubMenuBorderColor { 10 };
+// The second colour of a block box's picture background.
+inline constexpr CColorSlot BlockBackColor2 { 11 };
+
+// The space around each item's text.
+inline constexpr CRectSlot EachSpace { 0 };
+// The space around each sub-menu entry's text.
+inline constexpr CRectSlot SubMenuEachSpace { 1 };
+// top and bottom: the space inside a sub-menu's list.
+inline constexpr CRectSlot SubMenuSpace { 2 };
+// top: above and below a block box's text; left: between the blocks.
+inline constexpr CRectSlot BlockSpace { 3 };
+
+// The custom separator.
+inline constexpr CTextSlot Separator { 0 };
+} // namespace MenuSlots
