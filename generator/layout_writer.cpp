@@ -7,6 +7,7 @@
 #include "generator/site_paths.h"
 #include "imaging/output/missing_pictures.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/menu_slots.h"
@@ -14,8 +15,6 @@
 #include "model/text/css_text.h"
 
 namespace {
-
-constexpr int kDefaultMenuZIndex = 90;
 
 bool IsMenu(const CLayoutBox& box)
 {
@@ -75,7 +74,7 @@ int MenuZIndex(const CRenderNode& node)
     const CLayoutBox& box = *node.m_pBox;
     if (IsMenu(box)) {
         const int value = box.m_element[MenuSlots::ZIndex];
-        return box.m_element[MenuSlots::ZIndexToGroup] && value >= 1 ? value : kDefaultMenuZIndex;
+        return box.m_element[MenuSlots::ZIndexToGroup] && value >= 1 ? value : kMenuZIndexBase;
     }
     for (const CRenderNode& child : node.m_vecChildren) {
         if (int z = MenuZIndex(child)) {

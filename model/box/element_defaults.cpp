@@ -72,7 +72,7 @@ bool InitMenuZIndex(CElementData& data)
     if (data[MenuSlots::ZIndex] != 0) {
         return false;
     }
-    data[MenuSlots::ZIndex] = 90;
+    data[MenuSlots::ZIndex] = kMenuZIndexBase;
     return true;
 }
 

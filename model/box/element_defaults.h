@@ -19,7 +19,9 @@ bool InitLogoLink(CElementData& data);
 // width and entry spaces (MenuSlots::SubMenuSizesGiven), then
 // InitMenuZIndex.
 bool InitMenuFirstUse(CElementData& data);
-// Menu: the sub-menus' z-index base stands at 90 while unset (0).
+// Menu: the sub-menus' z-index base, where the menu gives none of its own.
+inline constexpr int32_t kMenuZIndexBase = 90;
+// Menu: the z-index base stands at kMenuZIndexBase while unset (0).
 bool InitMenuZIndex(CElementData& data);
 
 // Search Bar (kind 5): the stock button picture of an older box, a number
