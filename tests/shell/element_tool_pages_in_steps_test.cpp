@@ -17,6 +17,7 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/simplebook.h>
 #include <wx/uiaction.h>
 

@@ -14,6 +14,7 @@
 #include "themes/dialog_global_color.h"
 
 #include <gtest/gtest.h>
+#include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
