@@ -7,31 +7,54 @@
 //   goal under 16 ms;
 // - one typed width on the Common page; goal under 16 ms;
 // - the first showing of a tool made as at start-up, no page made yet,
-//   with a box of each kind current; goal under 200 ms;
+//   with a box of each kind current, until it is drawn, after the Layout
+//   Tool drew the page as at start-up; goal under 200 ms;
 // - the pages made while the program is idle: every step, and the longest;
 //   goal under 50 ms a step.
+// The last two are met once in a program's life, so each runs in a fresh
+// process of its own, where nothing the tool measures once is known yet.
 // Needs a display (xvfb-run).
 #include "bench/row_page.h"
 #include "controls/tab_strip.h"
 #include "element_pages/element_pages.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/element_tool_window.h"
+#include "layout_editor/core/layout_drawing.h"
+#include "layout_editor/core/layout_tool_arrangement.h"
+#include "layout_editor/wx_layout_canvas.h"
 #include "model/options/layout_draw_style.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
 
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/odcombo.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/timer.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,9 +89,21 @@ double ThreadCpuMilliseconds()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
+// What a window's drawing tells the loop that waits for it.
+struct CDrawn
 {
-    *static_cast<bool*>(drawn) = true;
+    bool m_bDrawn = false;
+    // The main thread's CPU when the window was first drawn.
+    double m_dCpuMs = 0;
+};
+
+gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer data)
+{
+    auto* drawn = static_cast<CDrawn*>(data);
+    if (!drawn->m_bDrawn) {
+        drawn->m_dCpuMs = ThreadCpuMilliseconds();
+    }
+    drawn->m_bDrawn = true;
     // The toolkit's drawing is no event: the loop is woken for its idle time.
     wxWakeUpIdle();
     return FALSE;
@@ -76,11 +111,12 @@ gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
 
 // Runs the main loop until the window has drawn itself (its children
 // included) and the loop then finds nothing more to do; false when no
-// drawing came within half a minute.
-bool RunUntilDrawn(wxWindow* window)
+// drawing came within half a minute. drawnAt, when given, receives the
+// main thread's CPU when the drawing was done.
+bool RunUntilDrawn(wxWindow* window, double* drawnAt = nullptr)
 {
     auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-    bool drawn = false;
+    CDrawn drawn;
     const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawn);
     wxGUIEventLoop loop;
     bool late = false;
@@ -92,7 +128,7 @@ bool RunUntilDrawn(wxWindow* window)
     limit.StartOnce(30000);
     const auto idle = [&](wxIdleEvent& event) {
         event.Skip();
-        if (drawn) {
+        if (drawn.m_bDrawn) {
             loop.ScheduleExit();
         }
     };
@@ -101,7 +137,10 @@ bool RunUntilDrawn(wxWindow* window)
     wxTheApp->Unbind(wxEVT_IDLE, idle);
     limit.Stop();
     g_signal_handler_disconnect(widget, handler);
-    return drawn && !late;
+    if (drawnAt) {
+        *drawnAt = drawn.m_dCpuMs;
+    }
+    return drawn.m_bDrawn && !late;
 }
 
 CElementToolServices Services(CProject& project, CLayoutDrawStyle& style)
@@ -258,117 +297,242 @@ void BM_TypedWidth(benchmark::State& state)
 }
 BENCHMARK(BM_TypedWidth)->ArgName("boxes")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// A tool made as the program makes it at start-up: hidden, no page made.
-// range(0): the kind of the box current when it is first shown.
-void BM_FirstShowing(benchmark::State& state)
+// The toolkit's first widgets of each class: the main window made them
+// before the tool is first shown, so their one-time costs are not the
+// tool's. None of the tool's own measures (label sizes, choice widths) is
+// taken here.
+void MakeWidgetsOfEveryClass()
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "warm-up");
+    auto* panel = new wxPanel(frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(panel, wxID_ANY, "warm-up"));
+    sizer->Add(new wxTextCtrl(panel, wxID_ANY, "warm-up"));
+    sizer->Add(new wxTextCtrl(panel, wxID_ANY, "warm-up", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE));
+    sizer->Add(new wxChoice(panel, wxID_ANY));
+    sizer->Add(new wxComboBox(panel, wxID_ANY));
+    sizer->Add(new wxOwnerDrawnComboBox(panel, wxID_ANY));
+    sizer->Add(new wxButton(panel, wxID_ANY, "warm-up"));
+    sizer->Add(new wxCheckBox(panel, wxID_ANY, "warm-up"));
+    sizer->Add(new wxRadioButton(panel, wxID_ANY, "warm-up"));
+    sizer->Add(new wxToggleButton(panel, wxID_ANY, "warm-up"));
+    sizer->Add(new wxStaticBoxSizer(wxVERTICAL, panel, "warm-up"));
+    panel->SetSizerAndFit(sizer);
+    frame->Show();
+    RunUntilDrawn(frame);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// The page drawn as the Layout Tool's view draws it at its first size, as
+// the program does at start-up, before any tool of a panel is shown.
+void DrawAsTheLayoutTool(CLayoutBox& page, const CLayoutDrawStyle& style)
+{
+    const RECT view = ArrangeControls(RECT { 0, 0, 900, 640 }, 400, true).m_rcLayoutView;
+    wxBitmap bitmap(view.right, view.bottom);
+    wxMemoryDC dc(bitmap);
+    const std::unique_ptr<CBoxGeometry> geometry = BuildBoxGeometryTree(nullptr, view, page);
+    CWxLayoutCanvas canvas(dc, CLayoutFonts::Shared());
+    canvas.FillRect(view, 0x000000);
+    DrawGeometrySubtree(*geometry, style, CLayoutViewColours(), {}, canvas, false, 0, true);
+}
+
+// The first showing of a tool made as the program makes it at start-up
+// (hidden, no page made), with the first box of the kind current: the
+// main thread's CPU from the showing until the window is drawn. pageDrawn:
+// the Layout Tool drew the page before, as at start-up.
+double FirstShowing(int32_t kind, bool pageDrawn, std::string& label)
 {
     CProject project(CProject::WorkFolder::kNone);
     project.m_pCurrentPage->m_root = MakePage(500);
     CLayoutDrawStyle style;
-    std::string label;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* window = new CDialogElementTool(nullptr, Services(project, style));
-        window->Move(20, 20);
-        CLayoutBox* box = FirstBoxOfKind(project.m_pCurrentPage->m_root, int32_t(state.range(0)));
-        state.ResumeTiming();
-        window->SetCurrentBox(box);
-        window->Show();
-        const bool drawn = RunUntilDrawn(window);
-        state.PauseTiming();
-        if (!box || !drawn) {
-            state.SkipWithError(box ? "the tool was not drawn" : "no box of the kind");
-            window->Destroy();
-            return;
-        }
-        label = KindLabel(*box) + ", tab \"" + window->Tabs()->GetPageText(size_t(window->Core().GetTab())) + "\"";
-        window->Destroy();
-        wxTheApp->ProcessIdle();
-        state.ResumeTiming();
+    if (pageDrawn) {
+        DrawAsTheLayoutTool(project.m_pCurrentPage->m_root, style);
     }
-    state.SetLabel(label + "; goal < 200 ms CPU");
+    auto* window = new CDialogElementTool(nullptr, Services(project, style));
+    window->Move(20, 20);
+    CLayoutBox* box = FirstBoxOfKind(project.m_pCurrentPage->m_root, kind);
+    if (!box) {
+        window->Destroy();
+        return -1;
+    }
+    const double start = ThreadCpuMilliseconds();
+    window->SetCurrentBox(box);
+    window->Show();
+    double drawnAt = 0;
+    const bool drawn = RunUntilDrawn(window, &drawnAt);
+    label = KindLabel(*box) + ", tab \"" + window->Tabs()->GetPageText(size_t(window->Core().GetTab())) + "\"";
+    window->Destroy();
+    wxTheApp->ProcessIdle();
+    return drawn ? drawnAt - start : -1;
 }
-BENCHMARK(BM_FirstShowing)
-    ->ArgName("kind")
-    ->DenseRange(0, 29, 1)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-
-// The CPU of each idle step that made a page, by page, over every run.
-std::map<PageKind, std::vector<double>> g_pageSteps;
 
 // A tool made as at start-up and left hidden while the program is idle, as
 // it is after the title with "Load Element Startup": every page is made.
-void BM_PagesWhileIdle(benchmark::State& state)
+// Prints each idle step that made a page, by the page.
+void PagesWhileIdle()
 {
     CProject project(CProject::WorkFolder::kNone);
     project.m_pCurrentPage->m_root = MakePage(500);
     CLayoutDrawStyle style;
-    double longest = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* window = new CDialogElementTool(nullptr, Services(project, style));
-        std::vector<bool> made(size_t(PageKind::Count));
-        double before = ThreadCpuMilliseconds();
-        // Between two idle events: the step the tool took in the first.
-        const auto step = [&](wxIdleEvent& event) {
-            event.Skip();
-            const double now = ThreadCpuMilliseconds();
-            for (size_t kind = 0; kind < made.size(); ++kind) {
-                if (!made[kind] && window->Surface(PageKind(kind))) {
-                    made[kind] = true;
-                    g_pageSteps[PageKind(kind)].push_back(now - before);
+    auto* window = new CDialogElementTool(nullptr, Services(project, style));
+    std::vector<bool> made(size_t(PageKind::Count));
+    double before = ThreadCpuMilliseconds();
+    // Between two idle events: the step the tool took in the first.
+    const auto step = [&](wxIdleEvent& event) {
+        event.Skip();
+        const double now = ThreadCpuMilliseconds();
+        for (size_t kind = 0; kind < made.size(); ++kind) {
+            if (!made[kind] && window->Surface(PageKind(kind))) {
+                made[kind] = true;
+                std::printf("page %zu %.3f\n", kind, now - before);
+            }
+        }
+        before = now;
+    };
+    wxTheApp->Bind(wxEVT_IDLE, step);
+    while (!window->IsPageAreaFitted()) {
+        wxTheApp->ProcessIdle();
+    }
+    wxTheApp->Unbind(wxEVT_IDLE, step);
+    window->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// Runs this program again with the arguments and returns what it printed.
+std::string RunFresh(const char* self, const std::vector<std::string>& arguments)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> argv { const_cast<char*>(self) };
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, size_t(got));
+    }
+    close(pipeEnds[0]);
+    if (spawned == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    return output;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+constexpr int kFreshRuns = 3;
+
+// The first showing for a box of each kind and the pages made while idle,
+// each run in a process of its own, as the program meets them once: what
+// the tool measures once (label sizes, choice widths) is then still to be
+// measured.
+void ReportFreshMeasures(const char* self)
+{
+    std::printf("\nFirst showing (main-thread CPU from the showing until drawn, median of %d fresh processes), "
+                "goal < 200 ms;\nafter start-up, the page drawn by the Layout Tool (judged), and with nothing drawn "
+                "before:\n",
+        kFreshRuns);
+    double worst = 0;
+    double worstUndrawn = 0;
+    for (int kind = 0; kind <= 29; ++kind) {
+        std::string label;
+        double medians[2] = {};
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            std::vector<double> runs;
+            for (int run = 0; run < kFreshRuns; ++run) {
+                const std::string output
+                    = RunFresh(self, { "--fresh-first", std::to_string(kind), drawn ? "undrawn" : "drawn" });
+                double ms = -1;
+                char text[200] = {};
+                if (std::sscanf(output.c_str(), "first %lf %199[^\n]", &ms, text) >= 1 && ms >= 0) {
+                    runs.push_back(ms);
+                    label = text;
                 }
             }
-            longest = std::max(longest, now - before);
-            before = now;
-        };
-        wxTheApp->Bind(wxEVT_IDLE, step);
-        state.ResumeTiming();
-        while (!window->IsPageAreaFitted()) {
-            wxTheApp->ProcessIdle();
+            medians[drawn] = Median(runs);
         }
-        state.PauseTiming();
-        wxTheApp->Unbind(wxEVT_IDLE, step);
-        window->Destroy();
-        wxTheApp->ProcessIdle();
-        state.ResumeTiming();
+        worst = std::max(worst, medians[0]);
+        worstUndrawn = std::max(worstUndrawn, medians[1]);
+        std::printf("  %-40s %7.1f ms  %-6s  (nothing drawn before: %6.1f ms)\n", label.c_str(), medians[0],
+            medians[0] >= 0 && medians[0] < 200 ? "met" : "MISSED", medians[1]);
     }
-    state.counters["longest_step_ms"] = longest;
-    state.SetLabel("every page; goal < 50 ms CPU a step");
-}
-BENCHMARK(BM_PagesWhileIdle)->Iterations(3)->Unit(benchmark::kMillisecond);
+    std::printf("  longest: %.1f ms; goal < 200 ms: %s (nothing drawn before: %.1f ms)\n", worst,
+        worst < 200 ? "met" : "MISSED", worstUndrawn);
 
-// Each page's idle step, the median of the runs, beside the goal.
-void PrintPageSteps()
-{
-    if (g_pageSteps.empty()) {
-        return;
+    std::printf("\nIdle step that made the page (main-thread CPU, median of %d fresh processes), goal < 50 ms:\n",
+        kFreshRuns);
+    std::map<int, std::vector<double>> steps;
+    for (int run = 0; run < kFreshRuns; ++run) {
+        const std::string output = RunFresh(self, { "--fresh-idle" });
+        const char* line = output.c_str();
+        int page = 0;
+        double ms = 0;
+        int used = 0;
+        while (std::sscanf(line, "page %d %lf\n%n", &page, &ms, &used) == 2 && used > 0) {
+            steps[page].push_back(ms);
+            line += used;
+        }
     }
-    std::printf("\nIdle step that made the page (main-thread CPU, median of %zu runs), goal < 50 ms:\n",
-        g_pageSteps.begin()->second.size());
-    for (auto& [kind, steps] : g_pageSteps) {
-        std::sort(steps.begin(), steps.end());
-        const double median = steps[steps.size() / 2];
-        std::printf("  page %2d  %7.1f ms  %s\n", int(kind), median, median < 50 ? "met" : "MISSED");
+    double longest = 0;
+    for (auto& [page, runs] : steps) {
+        const double median = Median(runs);
+        longest = std::max(longest, median);
+        std::printf("  page %2d  %7.1f ms  %s\n", page, median, median < 50 ? "met" : "MISSED");
     }
+    std::printf("  longest step: %.1f ms; goal < 50 ms: %s\n", longest, longest < 50 ? "met" : "MISSED");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A fresh process for one cold measure: its figure on standard output.
+    const std::string fresh = argc >= 2 ? argv[1] : "";
+    const char* self = argv[0];
     // The benchmark's options first: wx takes the rest.
-    benchmark::Initialize(&argc, argv);
+    if (fresh.empty()) {
+        benchmark::Initialize(&argc, argv);
+    }
     wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
+    int wxArgc = fresh.empty() ? argc : 1;
+    if (!wxEntryStart(wxArgc, argv)) {
         return 1;
     }
     wxTheApp->CallOnInit();
     FillCharsetTable();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintPageSteps();
+    if (fresh == "--fresh-first" && argc >= 3) {
+        MakeWidgetsOfEveryClass();
+        std::string label;
+        const bool pageDrawn = argc < 4 || std::string(argv[3]) != "undrawn";
+        const double ms = FirstShowing(int32_t(std::atoi(argv[2])), pageDrawn, label);
+        std::printf("first %.3f %s\n", ms, label.c_str());
+    } else if (fresh == "--fresh-idle") {
+        MakeWidgetsOfEveryClass();
+        PagesWhileIdle();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        ReportFreshMeasures(self);
+    }
+    std::fflush(stdout);
     wxEntryCleanup();
     return 0;
 }

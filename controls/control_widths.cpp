@@ -1,10 +1,13 @@
 #include "controls/control_widths.h"
 
+#include "controls/measured_sizes.h"
+
 #include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 
 void FitChoiceToEntries(wxChoice& choice)
 {
@@ -15,17 +18,30 @@ void FitChoiceToEntries(wxChoice& choice)
     auto* combo = static_cast<GtkWidget*>(choice.GetHandle());
     GtkWidget* shown = gtk_bin_get_child(GTK_BIN(combo));
     GtkCellView* view = GTK_IS_CELL_VIEW(shown) ? GTK_CELL_VIEW(shown) : nullptr;
-    if (view) {
-        gtk_cell_view_set_fit_model(view, TRUE);
+    // Many choices of the pages list the same entries (units, weights,
+    // alignments, fonts): a list is measured once for the program's life.
+    static CMeasuredSizes measured;
+    std::string entries;
+    for (unsigned int i = 0; i < choice.GetCount(); ++i) {
+        entries += choice.GetString(i).utf8_string();
+        entries += '\n';
     }
-    // The best size of a choice is its widest entry's text extent with the
-    // control's arrow, frame and padding.
-    const wxSize best = choice.GetBestSize();
+    const wxSize best = measured.For(entries, [&] {
+        if (view) {
+            gtk_cell_view_set_fit_model(view, TRUE);
+        }
+        // The best size of a choice is its widest entry's text extent with
+        // the control's arrow, frame and padding.
+        const wxSize size = choice.GetBestSize();
+        if (view) {
+            gtk_cell_view_set_fit_model(view, FALSE);
+        }
+        return size;
+    });
     const wxSize minimum = choice.GetMinSize();
     const int needed = std::max(best.x, minimum.x);
     if (view) {
         gtk_widget_set_size_request(combo, needed, best.y);
-        gtk_cell_view_set_fit_model(view, FALSE);
     }
     if (needed == minimum.x) {
         return;
@@ -45,12 +61,16 @@ int EditWidthFor(const wxTextCtrl& edit, const wxString& text)
     // room for the caret after the last character. Read from the theme, the
     // frame is known before the entry is first shown (wx's own measure of
     // it counts only from then on).
-    GtkStyleContext* style = gtk_widget_get_style_context(edit.GetHandle());
-    const GtkStateFlags state = gtk_style_context_get_state(style);
-    GtkBorder padding {};
-    GtkBorder border {};
-    gtk_style_context_get_padding(style, state, &padding);
-    gtk_style_context_get_border(style, state, &border);
-    constexpr int kCaret = 2;
-    return edit.GetTextExtent(text).x + padding.left + padding.right + border.left + border.right + kCaret;
+    // The frame is the same for every entry of the theme: read once.
+    static const int frame = [&] {
+        GtkStyleContext* style = gtk_widget_get_style_context(edit.GetHandle());
+        const GtkStateFlags state = gtk_style_context_get_state(style);
+        GtkBorder padding {};
+        GtkBorder border {};
+        gtk_style_context_get_padding(style, state, &padding);
+        gtk_style_context_get_border(style, state, &border);
+        constexpr int kCaret = 2;
+        return padding.left + padding.right + border.left + border.right + kCaret;
+    }();
+    return (text.empty() ? 0 : edit.GetTextExtent(text).x) + frame;
 }

@@ -1,6 +1,7 @@
 // The bitmap push button.
 #include "controls/hover_button.h"
 
+#include "controls/measured_sizes.h"
 #include "controls/resource_bitmaps.h"
 
 #include <wx/dcbuffer.h>
@@ -102,7 +103,9 @@ wxSize CHoverButton::DoGetBestClientSize() const
 {
     if (m_nFrameWidth > 0)
         return wxSize(m_nFrameWidth, m_nFrameHeight);
-    return GetTextExtent(GetLabel()) + wxSize(16, 10);
+    // Measured once per label: the buttons of the pages share a few.
+    static CMeasuredSizes extents;
+    return extents.For(GetLabel().utf8_string(), [this] { return GetTextExtent(GetLabel()); }) + wxSize(16, 10);
 }
 
 const wxBitmap& CHoverButton::GreyFrame(const wxBitmap& states)

@@ -57,7 +57,12 @@ void CMyDragListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 
 wxCoord CMyDragListBox::OnMeasureItem(size_t) const
 {
-    return GetCharHeight() + 4;
+    // The font's height is read once: the toolkit looks it up anew at
+    // every call, and every row asks.
+    if (m_nRowHeight <= 0) {
+        m_nRowHeight = GetCharHeight() + 4;
+    }
+    return m_nRowHeight;
 }
 
 size_t CMyDragListBox::DropPlace(int y) const

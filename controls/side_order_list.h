@@ -30,6 +30,7 @@ private:
 
     int32_t* m_pOrder = nullptr;
     std::vector<std::string> m_items;
+    mutable int m_nRowHeight = 0;
     int m_nDragged = -1;
     int m_nDropLine = -1;
 };

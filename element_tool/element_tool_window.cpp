@@ -90,7 +90,7 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     : wxFrame(owner, wxID_ANY, kCaption, wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT)
     , m_services(std::move(services))
-    , m_fonts(CLayoutFonts::Default())
+    , m_fonts(CLayoutFonts::Shared())
 {
     m_context.m_pProject = m_services.m_pProject;
     m_context.m_pPrompter = m_services.m_pPrompter;
@@ -160,6 +160,7 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     // handler is pruned beneath a search of it, as an event raised while a
     // page is made would.
     Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
+    m_awaitingLimit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndAwaitingDrawing(); });
 }
 
 CDialogElementTool::~CDialogElementTool()
@@ -176,7 +177,22 @@ bool CDialogElementTool::Show(bool show)
     if (!show && IsShown()) {
         m_pCore->CommitPendingEdits();
     }
+    if (show && !IsShown()) {
+        // The user waits for the tool: an idle step would come before its
+        // drawing, which waits for the window manager.
+        m_bAwaitingDrawing = true;
+        m_awaitingLimit.StartOnce(1000);
+    }
     return wxFrame::Show(show);
+}
+
+void CDialogElementTool::EndAwaitingDrawing()
+{
+    if (m_bAwaitingDrawing) {
+        m_bAwaitingDrawing = false;
+        m_awaitingLimit.Stop();
+        wxWakeUpIdle();
+    }
 }
 
 bool CDialogElementTool::Wants(PageKind kind) const
@@ -360,7 +376,7 @@ void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
     // One page a step: the toolkit answers the user between two. The tool
     // is sent each step's event twice, as its owner's child and as a window
     // of its own; once more idle time is asked for, the step is taken.
-    if (event.MoreRequested()) {
+    if (event.MoreRequested() || m_bAwaitingDrawing) {
         return;
     }
     if (const PageKind next = NextPageToMake(); next != PageKind::Count) {
@@ -648,6 +664,7 @@ void CDialogElementTool::RepaintPreview()
 
 void CDialogElementTool::OnPaint()
 {
+    EndAwaitingDrawing();
     wxAutoBufferedPaintDC dc(m_pClient);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();

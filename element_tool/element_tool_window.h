@@ -12,6 +12,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <array>
 #include <memory>
@@ -119,6 +120,9 @@ private:
     PageKind NextPageToMake() const;
     // Makes the next page while the program is idle, one a step.
     void MakePageWhileIdle(wxIdleEvent& event);
+    // The shown tool was drawn (or the wait for it ran out): the idle steps
+    // go on.
+    void EndAwaitingDrawing();
     // Grows the tab control (and the tool) to the widest and tallest page
     // made so far under the tallest row of tabs; it never shrinks.
     void FitPageArea();
@@ -146,7 +150,8 @@ private:
     std::array<wxWindow*, size_t(PageKind::Count)> m_apBlanks {};
     std::array<std::unique_ptr<CWxControlSurface>, size_t(PageKind::Count)> m_apSurfaces;
     std::array<std::unique_ptr<CPropertyPage>, size_t(PageKind::Count)> m_apPages;
-    CLayoutFonts m_fonts;
+    // Shared with the program's other layout view.
+    CLayoutFonts& m_fonts;
     // The layout view as last drawn: a repaint copies it, and an edit
     // draws only the boxes it changed into it.
     wxBitmap m_preview;
@@ -155,6 +160,10 @@ private:
     bool m_bShowingTabs = false;
     // The element pages are made while the program is idle.
     bool m_bElementPagesWhileIdle = true;
+    // Shown and not drawn yet: no page is made while the program is idle
+    // until the user sees the tool, or the limit ran out.
+    bool m_bAwaitingDrawing = false;
+    wxTimer m_awaitingLimit;
     // The page the page set is asked for.
     PageKind m_wanted = PageKind::Count;
     bool m_bAsking = false;

@@ -5,6 +5,7 @@
 #include "controls/combo_color_picker.h"
 #include "controls/control_widths.h"
 #include "controls/hover_button.h"
+#include "controls/measured_sizes.h"
 #include "controls/side_order_list.h"
 #include "element_tool/wx_control_surface.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 // A group box whose contents keep clear of its frame lines: on GTK the
 // box's own borders leave none for controls that are its siblings.
@@ -30,29 +32,36 @@ class CGroupSizer : public wxStaticBoxSizer
 {
 public:
     CGroupSizer(wxWindow* parent, const wxString& caption)
-        : wxStaticBoxSizer(wxVERTICAL, parent, caption)
+        : wxStaticBoxSizer(NewBox(parent, caption), wxVERTICAL)
         , m_nPadding(parent->FromDIP(6))
     {
+        // The frame's borders are the same for every captioned box: read
+        // once.
+        static wxSize captioned;
+        if (caption.empty() || captioned.y <= 0) {
+            m_staticBox->GetBordersForSizer(&m_nTop, &m_nSide);
+            if (!caption.empty()) {
+                captioned = wxSize(m_nSide, m_nTop);
+            }
+        } else {
+            m_nSide = captioned.x;
+            m_nTop = captioned.y;
+        }
+        m_nSide += m_nPadding;
     }
 
     wxSize CalcMin() override
     {
-        int top = 0;
-        int side = 0;
-        m_staticBox->GetBordersForSizer(&top, &side);
-        side += m_nPadding;
-        wxSize size = wxBoxSizer::CalcMin() + wxSize(2 * side, top + side);
+        wxSize size = wxBoxSizer::CalcMin() + wxSize(2 * m_nSide, m_nTop + m_nSide);
         // The caption shows whole.
-        size.x = std::max(size.x, m_staticBox->GetBestSize().x);
+        size.x = std::max(size.x, m_staticBox->GetEffectiveMinSize().x);
         return size;
     }
 
     void RepositionChildren(const wxSize& minSize) override
     {
-        int top = 0;
-        int side = 0;
-        m_staticBox->GetBordersForSizer(&top, &side);
-        side += m_nPadding;
+        const int top = m_nTop;
+        const int side = m_nSide;
         m_staticBox->SetSize(wxRect(m_position, m_size));
         const wxPoint position = m_position;
         const wxSize size = m_size;
@@ -64,7 +73,22 @@ public:
     }
 
 private:
+    // A box as large as the caption needs, measured once per caption.
+    static wxStaticBox* NewBox(wxWindow* parent, const wxString& caption)
+    {
+        static CMeasuredSizes sizes;
+        const std::string text = caption.utf8_string();
+        const wxSize* known = sizes.Find(text);
+        auto* box = new wxStaticBox(parent, wxID_ANY, caption, wxDefaultPosition, known ? *known : wxDefaultSize);
+        if (!known) {
+            sizes.Keep(text, box->GetBestSize());
+        }
+        return box;
+    }
+
     int m_nPadding;
+    int m_nTop = 0;
+    int m_nSide = 0;
 };
 
 // Makes the controls of one page and registers them.
@@ -96,8 +120,15 @@ public:
     // not also when its text is first given.
     wxStaticText* Label(const char* text)
     {
-        return new wxStaticText(
-            m_pPanel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+        // The pages repeat a few short labels many times.
+        static CMeasuredSizes sizes;
+        const wxSize* known = sizes.Find(text);
+        auto* label = new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
+            known ? *known : wxDefaultSize, wxST_NO_AUTORESIZE);
+        if (!known) {
+            sizes.Keep(text, label->GetBestSize());
+        }
+        return label;
     }
     // An edit with room for the text the page's template gives it,
     // widthDlu dialog units, beside the frame and padding of the theme in use.

@@ -224,7 +224,7 @@ CDialogLayoutTool::CDialogLayoutTool(
         wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW
             | (parent ? wxFRAME_FLOAT_ON_PARENT : 0))
     , m_services(std::move(services))
-    , m_fonts(CLayoutFonts::Default())
+    , m_fonts(CLayoutFonts::Shared())
 {
     if (m_services.m_pOwnTemplates) {
         m_services.m_pTemplates = m_services.m_pOwnTemplates.get();

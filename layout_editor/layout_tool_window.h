@@ -135,7 +135,8 @@ private:
     CMultiLayoutList* m_pList = nullptr;
     std::map<int, wxWindow*> m_controls;
     CLayoutToolArrangement m_arrangement;
-    CLayoutFonts m_fonts;
+    // Shared with the program's other layout view.
+    CLayoutFonts& m_fonts;
     wxBitmapBundle m_bmpHeader;
     wxBitmapBundle m_bmpLayoutLabel;
     wxBitmapBundle m_bmpListLabel;

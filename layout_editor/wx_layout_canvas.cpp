@@ -36,6 +36,14 @@ CLayoutFonts CLayoutFonts::Default()
     return fonts;
 }
 
+CLayoutFonts& CLayoutFonts::Shared()
+{
+    // Kept to the program's end: the toolkit's fonts and pictures must not
+    // outlive the toolkit, which goes before static objects do.
+    static CLayoutFonts* const shared = new CLayoutFonts(Default());
+    return *shared;
+}
+
 CWxLayoutCanvas::CWxLayoutCanvas(wxDC& dc, CLayoutFonts& fonts)
     : m_dc(dc)
     , m_fonts(fonts)

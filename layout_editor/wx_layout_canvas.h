@@ -37,6 +37,10 @@ struct CLayoutFonts
 
     // Verdana 8, Arial 8, Arial 8 and Arial 10 points.
     static CLayoutFonts Default();
+    // The default fonts the program's layout views share: the Layout Tool
+    // and the Element Tool draw the same page's texts, so what one measured
+    // and drew the other finds.
+    static CLayoutFonts& Shared();
 };
 
 class CWxLayoutCanvas : public ILayoutCanvas
