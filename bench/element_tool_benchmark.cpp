@@ -505,7 +505,7 @@ void ReportFreshMeasures(const char* self)
 int main(int argc, char** argv)
 {
     // A fresh process for one cold measure: its figure on standard output.
-    const std::string fresh = argc >= 2 ? argv[1] : "";
+    const std::string fresh = argc >= 2 && std::string(argv[1]).starts_with("--fresh-") ? argv[1] : "";
     const char* self = argv[0];
     // The benchmark's options first: wx takes the rest.
     if (fresh.empty()) {

@@ -9,6 +9,45 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+// The width of the widest entry's text, laid out as the choice lays out its
+// entries.
+int WidestEntry(wxChoice& choice)
+{
+    int widest = 0;
+    for (unsigned int i = 0; i < choice.GetCount(); ++i) {
+        widest = std::max(widest, MeasureLineWidth(choice, choice.GetString(i)));
+    }
+    return widest;
+}
+
+// The best size of a choice: its widest entry's text extent with the
+// control's arrow, frame and padding. The toolkit's own measure lays out
+// every entry in a cell of its list; the frame is the same for every
+// choice, so the toolkit measures the first choice and the others are its
+// frame around their widest text.
+wxSize MeasureChoice(wxChoice& choice, GtkCellView* view)
+{
+    static wxSize frame { -1, -1 };
+    if (frame.x < 0 || choice.GetCount() == 0) {
+        if (view) {
+            gtk_cell_view_set_fit_model(view, TRUE);
+        }
+        const wxSize size = choice.GetBestSize();
+        if (view) {
+            gtk_cell_view_set_fit_model(view, FALSE);
+        }
+        if (choice.GetCount() > 0) {
+            frame = wxSize(size.x - WidestEntry(choice), size.y);
+        }
+        return size;
+    }
+    return wxSize(WidestEntry(choice) + frame.x, frame.y);
+}
+
+} // namespace
+
 void FitChoiceToEntries(wxChoice& choice)
 {
     // The toolkit sizes its combo box to the widest of all its entries,
@@ -26,18 +65,7 @@ void FitChoiceToEntries(wxChoice& choice)
         entries += choice.GetString(i).utf8_string();
         entries += '\n';
     }
-    const wxSize best = measured.For(entries, [&] {
-        if (view) {
-            gtk_cell_view_set_fit_model(view, TRUE);
-        }
-        // The best size of a choice is its widest entry's text extent with
-        // the control's arrow, frame and padding.
-        const wxSize size = choice.GetBestSize();
-        if (view) {
-            gtk_cell_view_set_fit_model(view, FALSE);
-        }
-        return size;
-    });
+    const wxSize best = measured.For(entries, [&] { return MeasureChoice(choice, view); });
     const wxSize minimum = choice.GetMinSize();
     const int needed = std::max(best.x, minimum.x);
     if (view) {

@@ -76,14 +76,17 @@ private:
     // A box as large as the caption needs, measured once per caption.
     static wxStaticBox* NewBox(wxWindow* parent, const wxString& caption)
     {
-        static CMeasuredSizes sizes;
-        const std::string text = caption.utf8_string();
-        const wxSize* known = sizes.Find(text);
-        auto* box = new wxStaticBox(parent, wxID_ANY, caption, wxDefaultPosition, known ? *known : wxDefaultSize);
-        if (!known) {
-            sizes.Keep(text, box->GetBestSize());
+        static CTextControlSizes sizes;
+        const wxString shown = wxControl::RemoveMnemonics(caption);
+        if (shown.empty() || shown.Find('\n') != wxNOT_FOUND) {
+            return new wxStaticBox(parent, wxID_ANY, caption);
         }
-        return box;
+        wxStaticBox* made = nullptr;
+        const wxSize size = sizes.For(*parent, shown, [&] {
+            made = new wxStaticBox(parent, wxID_ANY, caption);
+            return made->GetBestSize();
+        });
+        return made ? made : new wxStaticBox(parent, wxID_ANY, caption, wxDefaultPosition, size);
     }
 
     int m_nPadding;
@@ -120,15 +123,18 @@ public:
     // not also when its text is first given.
     wxStaticText* Label(const char* text)
     {
-        // The pages repeat a few short labels many times.
-        static CMeasuredSizes sizes;
-        const wxSize* known = sizes.Find(text);
-        auto* label = new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
-            known ? *known : wxDefaultSize, wxST_NO_AUTORESIZE);
-        if (!known) {
-            sizes.Keep(text, label->GetBestSize());
-        }
-        return label;
+        // Measured once per text, by its width in the font: the pages
+        // repeat a few short labels many times.
+        static CTextControlSizes sizes;
+        const wxString label = wxString::FromUTF8(text);
+        wxStaticText* made = nullptr;
+        const wxSize size = sizes.For(*m_pPanel, wxControl::RemoveMnemonics(label), [&] {
+            made = new wxStaticText(
+                m_pPanel, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+            return made->GetBestSize();
+        });
+        return made ? made
+                    : new wxStaticText(m_pPanel, wxID_ANY, label, wxDefaultPosition, size, wxST_NO_AUTORESIZE);
     }
     // An edit with room for the text the page's template gives it,
     // widthDlu dialog units, beside the frame and padding of the theme in use.
