@@ -1,7 +1,7 @@
 // Every page of the Element Tool under a real display shows the whole text
-// of each of its drop-down lists, edits, labels, check boxes and buttons in
-// the font in use: the pages of every kind of box, of the site and of the
-// All Layout scope (a picture of each).
+// of each of its drop-down lists, edits, labels, group captions, check boxes
+// and buttons in the font in use: the pages of every kind of box, of the
+// site and of the All Layout scope (a picture of each).
 #include "controls/control_widths.h"
 #include "controls/tab_strip.h"
 #include "element_pages/element_pages.h"
@@ -41,7 +41,10 @@ std::optional<wxSize> NeededSize(wxWindow* control)
         return wxSize(EditWidthFor(*edit, edit->GetValue()), 0);
     }
     if (dynamic_cast<wxStaticText*>(control) || dynamic_cast<wxCheckBox*>(control)
-        || dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxToggleButton*>(control)) {
+        || dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxToggleButton*>(control)
+        || dynamic_cast<wxStaticBox*>(control)) {
+        // Measured by the toolkit now, whatever size the control was made at.
+        control->InvalidateBestSize();
         return control->GetBestSize();
     }
     return std::nullopt;
