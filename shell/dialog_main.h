@@ -102,7 +102,8 @@ public:
     void LayoutPageStrip();
 
     // Lines the window's top (or left) edge up with the reference window's
-    // when they are within a few pixels.
+    // when they are within a few pixels and neither is on its way back from
+    // minimised.
     void SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window);
     void SnapLeftEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window);
 
@@ -190,6 +191,7 @@ private:
     // them are there once the start-up sequence has made the tool windows.
     CWindowFrame& FrameOf(const wxTopLevelWindow* window) const;
     bool HasFrames() const { return m_frames.size() == 1 + ToolWindows().size(); }
+    bool FramesAtRest(wxTopLevelWindow* reference, wxTopLevelWindow* window) const;
     wxTopLevelWindow* PageViewWindow() const;
     // The five tool windows, the Page View first.
     std::array<IToolWindow*, 5> ToolWindows() const;

@@ -56,9 +56,17 @@ void CDialogMain::SnapToMainAndPageView(wxTopLevelWindow* window)
         SnapTopEdge(PageViewWindow(), window);
 }
 
+bool CDialogMain::FramesAtRest(wxTopLevelWindow* reference, wxTopLevelWindow* window) const
+{
+    // A window the window manager is still bringing back from minimised
+    // tells of moves on its way: snapped to one of those places, it would
+    // end there rather than where it goes.
+    return FrameOf(reference).IsAtRest() && FrameOf(window).IsAtRest();
+}
+
 void CDialogMain::SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window)
 {
-    if (!HasFrames())
+    if (!HasFrames() || !FramesAtRest(reference, window))
         return;
     const wxRect r = FrameOf(reference).GetRect();
     const wxRect w = FrameOf(window).GetRect();
@@ -70,7 +78,7 @@ void CDialogMain::SnapTopEdge(wxTopLevelWindow* reference, wxTopLevelWindow* win
 
 void CDialogMain::SnapLeftEdge(wxTopLevelWindow* reference, wxTopLevelWindow* window)
 {
-    if (!HasFrames())
+    if (!HasFrames() || !FramesAtRest(reference, window))
         return;
     const wxRect r = FrameOf(reference).GetRect();
     const wxRect w = FrameOf(window).GetRect();

@@ -57,6 +57,54 @@ bool CWindowFrame::IsOnScreen() const
     return gdk && gdk_window_is_viewable(gdk);
 }
 
+bool CWindowFrame::IsAtRest() const
+{
+    if (!IsOnScreen() || !m_bBordersKnown || m_borders.IsEmpty())
+        return true;
+    GdkWindow* gdk = gtk_widget_get_window(m_pWidget);
+    if (!GDK_IS_X11_WINDOW(gdk))
+        return true;
+    // The frame is the window manager's window that holds ours, a child of
+    // the root window; at rest it is our window with its borders around it.
+    GdkDisplay* gdkDisplay = gtk_widget_get_display(m_pWidget);
+    Display* display = GDK_DISPLAY_XDISPLAY(gdkDisplay);
+    const Window window = GDK_WINDOW_XID(gdk);
+    gdk_x11_display_error_trap_push(gdkDisplay);
+    Window frame = window;
+    bool found = false;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0) {
+            found = true;
+            break;
+        }
+        frame = parent;
+    }
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned frameWidth = 0;
+    unsigned frameHeight = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    found = found && frame != window
+        && XGetGeometry(display, frame, &root, &x, &y, &frameWidth, &frameHeight, &border, &depth)
+        && XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+    if (!found)
+        return true;
+    return wxSize(int(frameWidth), int(frameHeight)) == wxSize(int(width), int(height)) + m_borders.Size();
+}
+
 wxSize CWindowFrame::ClientSize() const
 {
     // What GTK holds or asks for, also while the window does not show.

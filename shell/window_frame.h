@@ -57,6 +57,12 @@ public:
     // (the screen may not show an earlier move yet).
     void MoveBy(const wxPoint& distance);
 
+    // False while the window manager draws the window's frame where the
+    // window is not: as it animates a minimised window back onto the
+    // screen, the frame passes through places and sizes on its way, only
+    // its title bar high, and a place read then is none the window keeps.
+    bool IsAtRest() const;
+
     // The borders the window manager put around the window; empty while it
     // has not framed it (and always without a window manager).
     const SFrameBorders& GetBorders() const { return m_borders; }
