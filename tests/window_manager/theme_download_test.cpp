@@ -116,6 +116,8 @@ TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstal
     bool asked = false;
     bool clicked = false;
     bool missed = false;
+    // The themes installed when the window handled the click; none yet.
+    int installedAtCancel = -1;
     std::chrono::steady_clock::time_point clickedAt;
     wxTimer watcher;
     watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -138,7 +140,12 @@ TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstal
                 clicked = true;
                 SaveScreenScreenshot("theme_download_installing");
                 SaveWindowScreenshot(toast, "status_toast_in_passing");
-                const wxRect cancel = ControlOnScreen(dialog->FindWindow(wxID_CANCEL));
+                wxWindow* cancelButton = dialog->FindWindow(wxID_CANCEL);
+                cancelButton->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+                    installedAtCancel = InstalledMarkers();
+                    event.Skip();
+                });
+                const wxRect cancel = ControlOnScreen(cancelButton);
                 m_input.MouseMove(cancel.GetLeft() + cancel.GetWidth() / 2, cancel.GetTop() + cancel.GetHeight() / 2);
                 m_input.MouseClick();
                 clickedAt = std::chrono::steady_clock::now();
@@ -172,7 +179,10 @@ TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstal
         job->WaitForChange(std::chrono::milliseconds(100));
     }
     EXPECT_FALSE(job->IsBusy());
-    EXPECT_LT(InstalledMarkers(), kThemes / 2);
+    // Nothing but the install under way when the click was handled follows
+    // it (a starved machine may have installed many before that).
+    ASSERT_GE(installedAtCancel, 0) << "the click never reached Cancel";
+    EXPECT_LE(InstalledMarkers(), installedAtCancel + 2);
 }
 
 } // namespace
