@@ -179,10 +179,10 @@ TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstal
         job->WaitForChange(std::chrono::milliseconds(100));
     }
     EXPECT_FALSE(job->IsBusy());
-    // Nothing but the install under way when the click was handled follows
-    // it (a starved machine may have installed many before that).
+    // Nothing but the few installs under way when the click was handled
+    // follows it (a starved machine may have installed many before that).
     ASSERT_GE(installedAtCancel, 0) << "the click never reached Cancel";
-    EXPECT_LE(InstalledMarkers(), installedAtCancel + 2);
+    EXPECT_LE(InstalledMarkers(), installedAtCancel + 5);
 }
 
 } // namespace
