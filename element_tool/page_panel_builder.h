@@ -123,18 +123,17 @@ public:
     // not also when its text is first given.
     wxStaticText* Label(const char* text)
     {
-        // Measured once per text, by its width in the font: the pages
-        // repeat a few short labels many times.
-        static CTextControlSizes sizes;
-        const wxString label = wxString::FromUTF8(text);
-        wxStaticText* made = nullptr;
-        const wxSize size = sizes.For(*m_pPanel, wxControl::RemoveMnemonics(label), [&] {
-            made = new wxStaticText(
-                m_pPanel, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-            return made->GetBestSize();
-        });
-        return made ? made
-                    : new wxStaticText(m_pPanel, wxID_ANY, label, wxDefaultPosition, size, wxST_NO_AUTORESIZE);
+        // Measured by the toolkit once per text: the pages repeat a few
+        // short labels many times. (A label wraps its text where its width
+        // falls short, so its width is the toolkit's own.)
+        static CMeasuredSizes sizes;
+        const wxSize* known = sizes.Find(text);
+        auto* label = new wxStaticText(m_pPanel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
+            known ? *known : wxDefaultSize, wxST_NO_AUTORESIZE);
+        if (!known) {
+            sizes.Keep(text, label->GetBestSize());
+        }
+        return label;
     }
     // An edit with room for the text the page's template gives it,
     // widthDlu dialog units, beside the frame and padding of the theme in use.
