@@ -285,9 +285,13 @@ void BM_TypedWidth(benchmark::State& state)
     window.ShowCommonTab();
     RunUntilDrawn(&window);
     auto* width = dynamic_cast<wxTextCtrl*>(window.Surface(PageKind::Common)->Find(kCommonWidth));
+    // Two widths that both differ from the box's own: the toolkit draws
+    // nothing for a text set to the one the edit already shows.
+    long shown = 0;
+    width->GetValue().ToLong(&shown);
     int turn = 0;
     for (auto _ : state) {
-        width->SetValue(turn++ % 2 ? "60" : "50");
+        width->SetValue(std::to_string(shown + 1 + turn++ % 2));
         if (!RunUntilDrawn(&window)) {
             state.SkipWithError("the edit was not drawn");
             return;
