@@ -442,7 +442,7 @@ double Median(std::vector<double> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
-constexpr int kFreshRuns = 3;
+constexpr int kFreshRuns = 5;
 
 // The first showing for a box of each kind and the pages made while idle,
 // each run in a process of its own, as the program meets them once: what
