@@ -42,8 +42,8 @@ class wxWindow;
 // text without making a control for it.
 int MeasureLineWidth(wxWindow& window, const wxString& text);
 
-// The size the toolkit gives a control of one class (a label, a group box)
-// for a one-line text: its frame around the text, read from the first
+// The size the toolkit gives a control of one class (a group box, say) for
+// a one-line text: its frame around the text, read from the first
 // control measured whole, then the text's own width in that frame.
 class CTextControlSizes
 {
@@ -69,7 +69,6 @@ public:
         m_sizes.Keep(key, size);
         return size;
     }
-    const wxSize* Find(const wxString& text) const { return m_sizes.Find(text.utf8_string()); }
 
 private:
     CMeasuredSizes m_sizes;
