@@ -158,8 +158,10 @@ CHROMIUM = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disabl
 
 
 def run_chromium(arguments, **options):
-    """Chromium with a profile of its own, so that several run at once."""
-    with tempfile.TemporaryDirectory(prefix="chromium-profile-") as profile:
+    """Chromium with a profile of its own, so that several run at once. A
+    helper process of Chromium's still writing to the profile after the
+    browser ended leaves its files behind rather than failing the check."""
+    with tempfile.TemporaryDirectory(prefix="chromium-profile-", ignore_cleanup_errors=True) as profile:
         return subprocess.run(CHROMIUM + ["--user-data-dir=" + profile] + arguments, **options)
 
 

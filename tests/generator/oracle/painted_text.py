@@ -126,7 +126,9 @@ class Browser:
     """Headless Chromium over its DevTools pipe (fd 3 in, fd 4 out)."""
 
     def __init__(self):
-        self.profile = tempfile.TemporaryDirectory(prefix="chromium-profile-")
+        # A helper process still writing to the profile after the browser ended
+        # leaves its files behind rather than failing the reading.
+        self.profile = tempfile.TemporaryDirectory(prefix="chromium-profile-", ignore_cleanup_errors=True)
         commands_in, self.commands = os.pipe()
         self.replies, replies_out = os.pipe()
 
@@ -152,8 +154,17 @@ class Browser:
                   deviceScaleFactor=1, mobile=False)
 
     def close(self):
-        self.process.terminate()
-        self.process.wait()
+        # Asked to close, Chromium ends its helper processes with it, so none
+        # is left writing to the profile while it is removed.
+        try:
+            self.call("Browser.close")
+        except (RuntimeError, OSError):
+            pass
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
         os.close(self.commands)
         os.close(self.replies)
         self.profile.cleanup()
