@@ -373,7 +373,8 @@ double FirstShowing(int32_t kind, bool pageDrawn, std::string& label)
 
 // A tool made as at start-up and left hidden while the program is idle, as
 // it is after the title with "Load Element Startup": every page is made.
-// Prints each idle step that made a page, by the page.
+// Prints, by the page, the longest of the idle steps that made it: the
+// steps since the page made before it.
 void PagesWhileIdle()
 {
     CProject project(CProject::WorkFolder::kNone);
@@ -382,14 +383,17 @@ void PagesWhileIdle()
     auto* window = new CDialogElementTool(nullptr, Services(project, style));
     std::vector<bool> made(size_t(PageKind::Count));
     double before = ThreadCpuMilliseconds();
+    double longest = 0;
     // Between two idle events: the step the tool took in the first.
     const auto step = [&](wxIdleEvent& event) {
         event.Skip();
         const double now = ThreadCpuMilliseconds();
+        longest = std::max(longest, now - before);
         for (size_t kind = 0; kind < made.size(); ++kind) {
             if (!made[kind] && window->Surface(PageKind(kind))) {
                 made[kind] = true;
-                std::printf("page %zu %.3f\n", kind, now - before);
+                std::printf("page %zu %.3f\n", kind, longest);
+                longest = 0;
             }
         }
         before = now;

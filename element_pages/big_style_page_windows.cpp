@@ -40,7 +40,7 @@ wxBoxSizer* SidesRow(CPanelBuilder& b, const char* caption, int left, int top, i
 
 } // namespace
 
-wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -64,6 +64,7 @@ wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
                       b.Edit(kShadeListSize, 24), b.Choice(kShadeListUnit) }),
         0, wxTOP, 4);
     page->Add(contents, 0, wxEXPAND | wxTOP, 4);
+    co_await b.NextPart();
 
     wxStaticBoxSizer* table = b.Group("Table");
     table->Add(b.Row({ b.Label("Font\n&&\nBorder"), b.Choice(kShadeTableFont), b.Color(kShadeTableColor),
@@ -80,19 +81,20 @@ wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(table, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }
 
-namespace {
-
 // One block of the Big List Box: its font, colour, size, unit, weight,
-// alignment, its space and its background.
+// alignment, its space and its background. (Outside the unnamed namespace:
+// the making of the panel keeps its blocks between its parts.)
 struct CListBlock
 {
     const char* m_pszCaption;
     int m_nFont, m_nColor, m_nSize, m_nUnit, m_nWeight, m_nAlign;
     int m_nLeft, m_nTop, m_nRight, m_nBottom, m_nBackground;
 };
+
+namespace {
 
 wxStaticBoxSizer* ListBlockGroup(CPanelBuilder& b, const CListBlock& block)
 {
@@ -104,7 +106,7 @@ wxStaticBoxSizer* ListBlockGroup(CPanelBuilder& b, const CListBlock& block)
 
 } // namespace
 
-wxPanel* CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -127,6 +129,7 @@ wxPanel* CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface)
                        { b.Color(block->m_nBackground, true) }),
             0, wxTOP, 4);
         page->Add(group, 0, wxEXPAND | wxTOP, 4);
+        co_await b.NextPart();
     }
 
     const CListBlock list { "List", kBigListListFont, kBigListListColor, kBigListListSize, kBigListListUnit,
@@ -146,10 +149,10 @@ wxPanel* CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(group, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }
 
-wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -173,6 +176,7 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
                   { b.Label("Width"), b.Edit(kPanelLeftWidth, 24) }),
         0, wxTOP, 4);
     page->Add(left, 0, wxEXPAND | wxTOP, 4);
+    co_await b.NextPart();
 
     wxStaticBoxSizer* right = b.Group("Right");
     right->Add(b.Row({ b.Label("Font"), b.Choice(kPanelRightFont), b.Label("Fitting"),
@@ -200,7 +204,7 @@ wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(separator, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }
 
 wxPanel* CreateRichHoverPanel(wxWindow* parent, CWxControlSurface& surface)

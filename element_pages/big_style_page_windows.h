@@ -2,11 +2,13 @@
 // Hover pages, in their pages' groups and rows.
 #pragma once
 
+#include "element_tool/panel_in_parts.h"
+
 class CWxControlSurface;
 class wxPanel;
 class wxWindow;
 
-wxPanel* CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface);
-wxPanel* CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface);
-wxPanel* CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface);
+CPanelInParts CreateBigShadeBoxPanel(wxWindow* parent, CWxControlSurface& surface);
+CPanelInParts CreateBigListBoxPanel(wxWindow* parent, CWxControlSurface& surface);
+CPanelInParts CreateBigTwoPanelPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateRichHoverPanel(wxWindow* parent, CWxControlSurface& surface);

@@ -21,7 +21,7 @@ wxBoxSizer* FontRow(CPanelBuilder& b, const char* label, int size, int unit, int
 
 } // namespace
 
-wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -55,6 +55,7 @@ wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface)
         wxTOP, 4);
     title->Add(FontRow(b, "Font", kBoxLinkSize, kBoxLinkUnit, kBoxLinkWeight, kBoxLinkColor), 0, wxTOP, 4);
     page->Add(title, 0, wxEXPAND | wxTOP, 4);
+    co_await b.NextPart();
 
     wxStaticBoxSizer* text = b.Group("Text Part");
     text->Add(b.Row({ b.Label("Type"), b.Choice(kBoxTextType), b.Label("Set background on the B.G.") }));
@@ -75,5 +76,5 @@ wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(text, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }

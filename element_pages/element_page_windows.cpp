@@ -309,7 +309,7 @@ wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface)
     return b.Panel();
 }
 
-wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -337,6 +337,7 @@ wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
                    b.Color(kLinkBorderColor) }),
         0, wxTOP, 4);
     page->Add(shape, 0, wxEXPAND | wxTOP, 4);
+    co_await b.NextPart();
 
     wxStaticBoxSizer* text = b.Group("Text");
     text->Add(b.Row({ b.Check(kLinkHasText, "Text"), b.Edit(kLinkText, 140) }));
@@ -353,7 +354,7 @@ wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(text, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // groups and rows of its page.
 #pragma once
 
+#include "element_tool/panel_in_parts.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -21,14 +23,14 @@ wxPanel* CreateCommentLinePanel(wxWindow* parent, CWxControlSurface& surface);
 // The stock picture picker says through the prompter when it cannot be made.
 wxPanel* CreateSearchBarPanel(wxWindow* parent, CWxControlSurface& surface, IQuestionPrompter* prompter);
 wxPanel* CreateImagePanel(wxWindow* parent, CWxControlSurface& surface);
-wxPanel* CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface);
+CPanelInParts CreateImageLinkPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateFlashFramePanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateJavaScriptPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateBigMixedBoxContentsPanel(wxWindow* parent, CWxControlSurface& surface);
 wxPanel* CreateCustomListPanel(wxWindow* parent, CWxControlSurface& surface);
-wxPanel* CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface);
+CPanelInParts CreateBoxPanel(wxWindow* parent, CWxControlSurface& surface);
 
 // A font list with its colour, then a size with its unit, its weight and
 // the window given (an alignment list, a colour picker).

@@ -29,18 +29,17 @@
 
 namespace {
 
-using PanelMaker = wxPanel* (*)(wxWindow* parent, CWxControlSurface& surface);
-
-template <typename Page>
+// makePanel gives the panel made, or its making in parts (nothing made yet).
+template <typename Page, typename PanelMaker>
 void AddTablePage(IElementPageHost& host, PageKind kind, PanelMaker makePanel, const CElementPageServices& services)
 {
     if (!host.Wants(kind)) {
         return;
     }
     auto surface = std::make_unique<CWxControlSurface>();
-    wxPanel* panel = makePanel(host.GetPageParent(), *surface);
+    auto panel = makePanel(host.GetPageParent(), *surface);
     auto page = std::make_unique<Page>(*surface, host.GetPageContext(), services);
-    host.AddPage(kind, std::move(page), panel, std::move(surface));
+    host.AddPage(kind, std::move(page), std::move(panel), std::move(surface));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ wxTextCtrl* SideLabel(CPanelBuilder& b, int id)
     return b.EditFor(id, "Right", wxTE_READONLY | wxBORDER_NONE | wxTE_PROCESS_ENTER);
 }
 
-wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -50,6 +50,7 @@ wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
         b.Row({ b.Label("Hover"), b.Choice(kMenuHover), b.Button(kMenuSwapColors, "<->") }), 0, wxTOP, 4);
     menu->Add(b.Row({ b.Color(kMenuHoverColor1), b.Color(kMenuHoverColor2), b.Color(kMenuHoverColor3) }), 0, wxTOP, 4);
     page->Add(menu, 0, wxEXPAND);
+    co_await b.NextPart();
 
     wxStaticBoxSizer* sub = b.Group("Sub-Menu");
     sub->Add(b.Check(kSubMenuCustom, "Custom"));
@@ -75,7 +76,7 @@ wxPanel* CreateMenuPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(sub, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }
 
 // The sub-menu entries' list, which can select every line.
@@ -181,9 +182,9 @@ void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, 
 {
     if (host.Wants(PageKind::Menu)) {
         auto surface = std::make_unique<CWxControlSurface>();
-        wxPanel* panel = CreateMenuPanel(host.GetPageParent(), *surface);
+        CPanelInParts panel = CreateMenuPanel(host.GetPageParent(), *surface);
         auto menu = std::make_unique<CMenuPage>(*surface, host.GetPageContext(), services);
-        host.AddPage(PageKind::Menu, std::move(menu), panel, std::move(surface));
+        host.AddPage(PageKind::Menu, std::move(menu), std::move(panel), std::move(surface));
     }
     if (!host.Wants(PageKind::MenuContents)) {
         return;

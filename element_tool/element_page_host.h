@@ -8,6 +8,7 @@
 #pragma once
 
 #include "element_tool/core/element_tool_tabs.h"
+#include "element_tool/panel_in_parts.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,11 @@ public:
     virtual void RefreshPageView() = 0;
     // The page takes its tab's slot; the tool owns all three.
     virtual void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
+        std::unique_ptr<CWxControlSurface> surface)
+        = 0;
+    // The same for a page whose panel is made a part at a time: while the
+    // program is idle, a part a step; at once when the page is needed.
+    virtual void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, CPanelInParts panel,
         std::unique_ptr<CWxControlSurface> surface)
         = 0;
 };

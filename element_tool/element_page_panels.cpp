@@ -112,7 +112,7 @@ wxPanel* CreateCommonPanel(wxWindow* parent, CWxControlSurface& surface)
     return b.Panel();
 }
 
-wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
+CPanelInParts CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CPanelBuilder b(parent, surface);
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -142,6 +142,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
     priority->Add(b.Help(kBorderPriorityHelp, "Help"), 0, wxLEFT, 4);
     border->Add(priority, 0, wxTOP, 4);
     page->Add(border, 0, wxEXPAND | wxTOP, 4);
+    co_await b.NextPart();
 
     struct CCorner
     {
@@ -166,7 +167,7 @@ wxPanel* CreateBorderPanel(wxWindow* parent, CWxControlSurface& surface)
     page->Add(corner, 0, wxEXPAND | wxTOP, 4);
 
     b.Finish(page);
-    return b.Panel();
+    co_return b.Panel();
 }
 
 wxPanel* CreateBorder2Panel(wxWindow* parent, CWxControlSurface& surface)

@@ -36,6 +36,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -165,6 +166,9 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
 
 CDialogElementTool::~CDialogElementTool()
 {
+    // A page half made is made whole first: its parts so far have no owner
+    // until then.
+    m_pending.m_making.reset();
     // The controls go while the pages their events reach still exist (an
     // edit losing the focus commits), then the controller stops listening.
     DestroyChildren();
@@ -197,19 +201,77 @@ void CDialogElementTool::EndAwaitingDrawing()
 
 bool CDialogElementTool::Wants(PageKind kind) const
 {
-    return m_bAsking && kind == m_wanted && !m_apPages[size_t(kind)];
+    return m_bAsking && kind == m_wanted && !m_apPages[size_t(kind)] && kind != m_pending.m_kind;
 }
 
 void CDialogElementTool::AddPage(
     PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel, std::unique_ptr<CWxControlSurface> surface)
 {
-    if (kind == PageKind::Count || m_apPages[size_t(kind)]) {
+    if (kind == PageKind::Count || m_apPages[size_t(kind)] || kind == m_pending.m_kind) {
         // Made before: the first stays.
         page.reset();
         surface.reset();
         panel->Destroy();
         return;
     }
+    if (m_bMakingWhileIdle) {
+        // The windows were this step's work; the rest is the next step's. A
+        // set that makes several pages at once finishes all but the last.
+        FinishPendingPage();
+        panel->Hide();
+        m_pending.m_kind = kind;
+        m_pending.m_pPage = std::move(page);
+        m_pending.m_pPanel = panel;
+        m_pending.m_pSurface = std::move(surface);
+        return;
+    }
+    FinishPage(kind, std::move(page), panel, std::move(surface));
+}
+
+void CDialogElementTool::AddPage(
+    PageKind kind, std::unique_ptr<CPropertyPage> page, CPanelInParts panel, std::unique_ptr<CWxControlSurface> surface)
+{
+    if (!m_bMakingWhileIdle || kind == PageKind::Count || m_apPages[size_t(kind)] || kind == m_pending.m_kind) {
+        AddPage(kind, std::move(page), panel.MakeAll(), std::move(surface));
+        return;
+    }
+    // This step makes the first part, the next steps the others.
+    FinishPendingPage();
+    m_pending.m_kind = kind;
+    m_pending.m_pPage = std::move(page);
+    m_pending.m_pSurface = std::move(surface);
+    m_pending.m_making.emplace(std::move(panel));
+    MakeNextPendingPart();
+}
+
+bool CDialogElementTool::MakeNextPendingPart()
+{
+    if (!m_pending.m_making) {
+        return false;
+    }
+    if (m_pending.m_making->MakeNextPart()) {
+        m_pending.m_pPanel = m_pending.m_making->MakeAll();
+        m_pending.m_making.reset();
+        m_pending.m_pPanel->Hide();
+    }
+    return true;
+}
+
+PageKind CDialogElementTool::FinishPendingPage()
+{
+    const PageKind kind = m_pending.m_kind;
+    if (kind != PageKind::Count) {
+        CPendingPage pending = std::exchange(m_pending, {});
+        wxPanel* panel = pending.m_making ? pending.m_making->MakeAll() : pending.m_pPanel;
+        pending.m_making.reset();
+        FinishPage(kind, std::move(pending.m_pPage), panel, std::move(pending.m_pSurface));
+    }
+    return kind;
+}
+
+void CDialogElementTool::FinishPage(
+    PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel, std::unique_ptr<CWxControlSurface> surface)
+{
     surface->BindTo(*page);
     page->Init();
     panel->Hide();
@@ -224,6 +286,7 @@ void CDialogElementTool::AddPage(
 
 void CDialogElementTool::MakePage(PageKind kind)
 {
+    FinishPendingPage();
     if (IsMade(kind)) {
         return;
     }
@@ -293,9 +356,9 @@ void CDialogElementTool::MakeOwnPage(PageKind kind)
         return;
     }
     case PageKind::Border: {
-        wxPanel* panel = CreateBorderPanel(book, *surface);
+        CPanelInParts panel = CreateBorderPanel(book, *surface);
         auto page = std::make_unique<CBorderPage>(*surface, m_context, [] { return BrowseForImageFile(); });
-        AddPage(kind, std::move(page), panel, std::move(surface));
+        AddPage(kind, std::move(page), std::move(panel), std::move(surface));
         return;
     }
     case PageKind::Border2: {
@@ -342,7 +405,7 @@ void CDialogElementTool::MakeElementPages(PageKind kind)
         m_bAsking = false;
     }
     // What the set did not make now, it never makes.
-    if (!m_apPages[size_t(kind)]) {
+    if (!m_apPages[size_t(kind)] && kind != m_pending.m_kind) {
         m_abAsked[size_t(kind)] = true;
     }
 }
@@ -379,9 +442,18 @@ void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
     if (event.MoreRequested() || m_bAwaitingDrawing) {
         return;
     }
-    if (const PageKind next = NextPageToMake(); next != PageKind::Count) {
+    if (MakeNextPendingPart()) {
+        event.RequestMore();
+    } else if (const PageKind finished = FinishPendingPage(); finished != PageKind::Count) {
+        m_pCore->LoadMadePage(finished);
+        event.RequestMore();
+    } else if (const PageKind next = NextPageToMake(); next != PageKind::Count) {
+        m_bMakingWhileIdle = true;
         MakePage(next);
-        m_pCore->LoadMadePage(next);
+        m_bMakingWhileIdle = false;
+        if (m_pending.m_kind == PageKind::Count) {
+            m_pCore->LoadMadePage(next);
+        }
         event.RequestMore();
     }
 }
@@ -470,6 +542,11 @@ void CDialogElementTool::RefreshPageView()
 CWxControlSurface* CDialogElementTool::Surface(PageKind kind) const
 {
     return kind == PageKind::Count ? nullptr : m_apSurfaces[size_t(kind)].get();
+}
+
+wxWindow* CDialogElementTool::Panel(PageKind kind) const
+{
+    return kind == PageKind::Count ? nullptr : m_apPanels[size_t(kind)];
 }
 
 wxWindow* CDialogElementTool::PanelFor(PageKind kind)

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CComboLayout;
 class CGlobalOption;
@@ -78,8 +79,9 @@ public:
     CElementToolController& Core() { return *m_pCore; }
     CMyTabCtrl* Tabs() const { return m_pTabs; }
     CComboLayout* Scope() const { return m_pScope; }
-    // A made page's controls; null for a page not made yet.
+    // A made page's controls and its panel; null for a page not made yet.
     CWxControlSurface* Surface(PageKind kind) const;
+    wxWindow* Panel(PageKind kind) const;
     // Whether every page is made, so that the page area fits them all.
     bool IsPageAreaFitted() const;
     // The layout view in the client area.
@@ -104,13 +106,25 @@ private:
     void RefreshPageView() override;
     void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
         std::unique_ptr<CWxControlSurface> surface) override;
+    void AddPage(PageKind kind, std::unique_ptr<CPropertyPage> page, CPanelInParts panel,
+        std::unique_ptr<CWxControlSurface> surface) override;
 
     wxWindow* PanelFor(PageKind kind);
     // Made, or asked of the page set, which did not make it (Count: no page).
     bool IsMade(PageKind kind) const;
     // Makes the page when it is not made yet; an element page through the
-    // page set.
+    // page set. A page made in the step before is finished first.
     void MakePage(PageKind kind);
+    // The page's windows are made: it is given its slot, filled, and the
+    // page area grows to fit it.
+    void FinishPage(PageKind kind, std::unique_ptr<CPropertyPage> page, wxPanel* panel,
+        std::unique_ptr<CWxControlSurface> surface);
+    // Finishes the page whose windows idle steps made, making the parts of
+    // them still to make; its kind, or Count when none waited.
+    PageKind FinishPendingPage();
+    // Makes the next part of the waiting page's windows; false when no part
+    // was left to make.
+    bool MakeNextPendingPart();
     // One of the tool's own pages (Common to Website and Page Custom Code).
     void MakeOwnPage(PageKind kind);
     // Asks the page set for the page.
@@ -118,7 +132,9 @@ private:
     // The page the program makes next while it is idle: the current tabs'
     // first, then the others as "Load Element Startup" says; Count for none.
     PageKind NextPageToMake() const;
-    // Makes the next page while the program is idle, one a step.
+    // Makes the next page while the program is idle: its windows in one
+    // step (or a part of them a step), then its lists, its slot and its
+    // size in the next.
     void MakePageWhileIdle(wxIdleEvent& event);
     // The shown tool was drawn (or the wait for it ran out): the idle steps
     // go on.
@@ -164,6 +180,20 @@ private:
     // until the user sees the tool, or the limit ran out.
     bool m_bAwaitingDrawing = false;
     wxTimer m_awaitingLimit;
+    // A page whose windows idle steps make, finished in the step after its
+    // last part or as soon as any page is needed.
+    struct CPendingPage
+    {
+        PageKind m_kind = PageKind::Count;
+        std::unique_ptr<CPropertyPage> m_pPage;
+        // Null while parts of it are still to make.
+        wxPanel* m_pPanel = nullptr;
+        std::optional<CPanelInParts> m_making;
+        std::unique_ptr<CWxControlSurface> m_pSurface;
+    };
+    CPendingPage m_pending;
+    // An idle step makes a page's windows: the page waits to be finished.
+    bool m_bMakingWhileIdle = false;
     // The page the page set is asked for.
     PageKind m_wanted = PageKind::Count;
     bool m_bAsking = false;

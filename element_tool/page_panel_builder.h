@@ -23,6 +23,7 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
+#include <coroutine>
 #include <initializer_list>
 #include <string>
 
@@ -256,6 +257,16 @@ public:
             row->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         }
         return row;
+    }
+
+    // Where a panel made in parts (CPanelInParts) waits for its next part:
+    // hidden, so that a part made while the tool shows is never drawn.
+    std::suspend_always NextPart()
+    {
+        if (m_pPanel->IsShown()) {
+            m_pPanel->Hide();
+        }
+        return {};
     }
 
     void Finish(wxSizer* sizer)

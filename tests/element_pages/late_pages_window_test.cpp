@@ -2,12 +2,15 @@
 // a tool made hidden at start-up, asked for a box before it is first shown,
 // makes that box's pages then, and what the user types on them reaches the
 // box once the tool is shown and fitted, an edit that waits for the focus
-// to leave included.
+// to leave included. A large page made a part an idle step stays hidden
+// until it is whole, and a box that needs it meanwhile gets it whole.
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/logo_page.h"
 #include "element_pages/element_pages.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/element_tool_window.h"
 #include "model/box/slots/logo_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "model/options/layout_draw_style.h"
 #include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
@@ -16,8 +19,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
+#include <wx/simplebook.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +66,30 @@ protected:
         m_input.Text(text.c_str());
         RunEventLoopUntil([&] { return edit->GetValue() == text; }, std::chrono::milliseconds(2000));
         ASSERT_EQ(edit->GetValue().utf8_string(), text);
+    }
+
+    // A panel in the page area that is no made page's: a page whose windows
+    // are being made, with a group captioned `made` and none captioned
+    // `toCome`; null for none.
+    wxWindow* PageInTheMaking(const char* made, const char* toCome) const
+    {
+        for (wxWindow* child : m_window->Tabs()->Book()->GetChildren()) {
+            bool page = false;
+            for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+                page = page || m_window->Panel(PageKind(kind)) == child;
+            }
+            if (!page && HasGroup(*child, made) && !HasGroup(*child, toCome)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    static bool HasGroup(const wxWindow& panel, const char* caption)
+    {
+        const wxWindowList& children = panel.GetChildren();
+        return std::any_of(children.begin(), children.end(), [caption](const wxWindow* child) {
+            return dynamic_cast<const wxStaticBox*>(child) && child->GetLabel() == caption;
+        });
     }
 
     CProject m_project;
@@ -119,6 +150,47 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
     m_window->SetCurrentBox(&header);
     FlushEvents();
     EXPECT_EQ(m_window->Surface(PageKind::Common)->GetText(kCommonName), "masthead");
+}
+
+TEST_F(LatePagesWindow, ABoxWhosePageIsBeingMadeInPartsGetsItWholeAndLoaded)
+{
+    CLayoutBox& news = Box("news"); // a small box: the Box page
+    news.m_element[SmallBoxSlots::TextSize] = 17.5f;
+    m_window->SetCurrentBox(&Box("header"));
+    m_window->Move(20, 20);
+    m_window->Show();
+    m_window->Raise();
+
+    // The pages come while the program is idle, the Box page in parts.
+    wxWindow* partial = nullptr;
+    ASSERT_TRUE(RunEventLoopUntil(
+        [&] { return (partial = PageInTheMaking("Title Part", "Text Part")) != nullptr; }, std::chrono::seconds(60)));
+    EXPECT_FALSE(partial->IsShown());
+    EXPECT_EQ(m_window->Surface(PageKind::Box), nullptr);
+
+    // The box is chosen before the page's last part: the page is finished
+    // now, and shows the box's values.
+    m_window->SetCurrentBox(&news);
+    CWxControlSurface* page = m_window->Surface(PageKind::Box);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(m_window->Panel(PageKind::Box), partial);
+    ASSERT_NE(page->Find(kBoxTextSize), nullptr);
+    EXPECT_EQ(page->GetText(kBoxTextSize), "17.5");
+    FlushEvents();
+    EXPECT_TRUE(page->Find(kBoxTextSize)->IsShownOnScreen());
+    EXPECT_TRUE(page->Find(kBoxTheme)->IsShownOnScreen());
+    SaveWindowScreenshot(m_window, "element_tool_page_made_in_parts");
+}
+
+// The tool goes while a page is half made: what was made of it goes too
+// (the sanitizers' leak check reads what is left).
+TEST_F(LatePagesWindow, AToolClosedWhileAPageIsHalfMadeLeavesNothingOfIt)
+{
+    m_window->SetCurrentBox(&Box("header"));
+    m_window->Show();
+    ASSERT_TRUE(RunEventLoopUntil(
+        [this] { return PageInTheMaking("Left", "Separator") != nullptr; }, std::chrono::seconds(60)));
+    EXPECT_EQ(m_window->Surface(PageKind::BigTwoPanel), nullptr);
 }
 
 } // namespace

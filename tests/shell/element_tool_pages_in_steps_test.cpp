@@ -116,10 +116,18 @@ TEST_F(ElementToolPagesInSteps, PagesComeOneAnIdleStepAndThePageAreaFitsEachAndN
         area = now;
         // Every page made so far fits the book.
         const wxSize book = tool->Tabs()->Book()->GetSize();
+        for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+            if (wxWindow* page = tool->Panel(PageKind(kind))) {
+                const wxSize best = page->GetBestSize();
+                EXPECT_LE(best.x, book.x) << made << " pages made";
+                EXPECT_LE(best.y, book.y) << made << " pages made";
+            }
+        }
+        // Only the current tab's page shows: none whose windows are still
+        // being made.
+        wxWindow* current = tool->Tabs()->Book()->GetCurrentPage();
         for (wxWindow* page : tool->Tabs()->Book()->GetChildren()) {
-            const wxSize best = page->GetBestSize();
-            EXPECT_LE(best.x, book.x) << made << " pages made";
-            EXPECT_LE(best.y, book.y) << made << " pages made";
+            EXPECT_TRUE(page == current || !page->IsShown()) << made << " pages made";
         }
     };
     wxTheApp->Bind(wxEVT_IDLE, step);
