@@ -4,11 +4,20 @@
 #include "shell/program_tool_windows.h"
 #include "tests/shell/shell_fixture.h"
 
+#include <gtk/gtk.h>
 #include <wx/weakref.h>
 
 namespace {
 
 using CToolWindowCloseTest = CShellTest;
+
+// Whether the toolkit shows the window. (wx's own flag turns true again
+// when the window's map from before its hiding reaches the program late,
+// as it does on a busy machine.)
+bool IsVisible(wxTopLevelWindow* window)
+{
+    return gtk_widget_get_visible(static_cast<GtkWidget*>(window->GetHandle()));
+}
 
 TEST_F(CToolWindowCloseTest, ToolWindowsRefuseToCloseWhileTheMainWindowLives)
 {
@@ -26,17 +35,17 @@ TEST_F(CToolWindowCloseTest, ToolWindowsRefuseToCloseWhileTheMainWindowLives)
         for (bool force : { false, true }) {
             main->ShowPanel(panel);
             FlushEvents();
-            ASSERT_TRUE(window->IsShown());
+            ASSERT_TRUE(IsVisible(window));
             const bool closed = window->Close(force);
             FlushEvents();
             EXPECT_FALSE(!force && closed) << "the close request was not refused";
             EXPECT_TRUE(windows.back()) << "the window was destroyed";
             EXPECT_FALSE(window->IsBeingDeleted());
-            EXPECT_FALSE(window->IsShown());
+            EXPECT_FALSE(IsVisible(window));
         }
         main->ShowPanel(panel);
         FlushEvents();
-        EXPECT_TRUE(window->IsShown());
+        EXPECT_TRUE(IsVisible(window));
     }
     CloseMainWindow();
     for (const wxWeakRef<wxTopLevelWindow>& window : windows)
