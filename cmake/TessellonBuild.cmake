@@ -23,7 +23,7 @@ add_compile_options(-pthread)
 # instead of once per source. Names with internal linkage must differ
 # between the sources of a target.
 option(TESSELLON_UNITY_BUILD "Compile the sources of each library and test program in batches" ON)
-set(TESSELLON_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in the unity builds")
+set(TESSELLON_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per batch in the unity builds")
 
 # Sources that give a helper, table or case type with internal linkage the
 # same name as another source of their target does, test sources whose

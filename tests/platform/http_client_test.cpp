@@ -159,6 +159,10 @@ TEST_F(HttpClientTest, TheJobsDeadlineEndsEveryRequestOfTheJob)
     m_limits.deadline = std::chrono::steady_clock::now() + 300ms;
     std::string body;
     EXPECT_EQ(HttpGetText(Url("/silent"), m_limits, body).failure, EHttpFailure::TimedOut);
+    // curl counts the time in whole milliseconds of its own clock, so that
+    // request may end up to a fraction of a millisecond before the
+    // deadline; the rest of the job comes after it.
+    std::this_thread::sleep_until(*m_limits.deadline);
     uint64_t size = 0;
     EXPECT_EQ(HttpQuerySize(Url("/silent"), m_limits, size).failure, EHttpFailure::TimedOut);
     EXPECT_EQ(HttpPost(Url("/silent"), {}, "x", m_limits).failure, EHttpFailure::TimedOut);

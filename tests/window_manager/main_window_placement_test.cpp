@@ -200,7 +200,7 @@ struct SRunSteps
 {
     bool userMoves = false;
     // The panels shown, as TESSELLON_TEST_PANELS names them.
-    std::string panels;
+    std::string panels {};
     bool closesPageView = false;
 };
 
