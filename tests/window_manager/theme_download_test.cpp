@@ -141,9 +141,13 @@ TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstal
                 SaveScreenScreenshot("theme_download_installing");
                 SaveWindowScreenshot(toast, "status_toast_in_passing");
                 wxWindow* cancelButton = dialog->FindWindow(wxID_CANCEL);
-                cancelButton->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+                cancelButton->Bind(wxEVT_BUTTON, [&, dialog](wxCommandEvent& event) {
+                    // The window takes the click first, and the installs are
+                    // counted once it has told the job to stop: on a starved
+                    // machine the job may install many while the click waits
+                    // between the count and the window.
+                    dialog->GetEventHandler()->ProcessEvent(event);
                     installedAtCancel = InstalledMarkers();
-                    event.Skip();
                 });
                 const wxRect cancel = ControlOnScreen(cancelButton);
                 m_input.MouseMove(cancel.GetLeft() + cancel.GetWidth() / 2, cancel.GetTop() + cancel.GetHeight() / 2);
@@ -179,8 +183,8 @@ TEST_F(ThemeDownloadUnderWindowManager, Regression_OneClickOnCancelEndsTheInstal
         job->WaitForChange(std::chrono::milliseconds(100));
     }
     EXPECT_FALSE(job->IsBusy());
-    // Nothing but the few installs under way when the click was handled
-    // follows it (a starved machine may have installed many before that).
+    // Nothing but the install under way when the window took the click
+    // follows it.
     ASSERT_GE(installedAtCancel, 0) << "the click never reached Cancel";
     EXPECT_LE(InstalledMarkers(), installedAtCancel + 5);
 }
