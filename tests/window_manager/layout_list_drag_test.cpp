@@ -1,6 +1,6 @@
 // A template held from the Layout List over the layout view when the Layout
-// Tool closes (Alt+F4, typed to the window manager): the window takes the
-// pointer with it, and the drag ends without a drop.
+// Tool is closed through the window manager: the window takes the pointer
+// with it, and the drag ends without a drop.
 #include "layout_editor/layout_tool_window.h"
 #include "layout_editor/multi_layout_list.h"
 #include "model/box/box_geometry.h"
@@ -111,13 +111,12 @@ TEST_P(ALayoutListDrag, EndsWithoutADropWhenTheLayoutToolClosesMidDrag)
         << "the template never showed over the view";
     SaveWindowScreenshot(window, std::string("layout_list_drag_held_") + GetParam().name);
 
-    // The window manager closes the window that has the focus: the press
-    // gave it to the Layout Tool, and a busy manager may take a while to say so.
-    ASSERT_TRUE(RunEventLoopUntil([&] { return window->IsActive(); }, std::chrono::seconds(20)))
-        << "the press on the list left the Layout Tool without the focus";
-    m_input.Char(WXK_F4, wxMOD_ALT);
+    // Closed as a task bar closes it: Alt+F4 typed on a display the window
+    // manager had only just taken now and then reached the program instead
+    // of the manager.
+    CloseThroughWindowManager(window);
     ASSERT_TRUE(RunEventLoopUntil([&] { return FrameOnScreen(window).IsEmpty(); }, std::chrono::seconds(20)))
-        << "Alt+F4 left it open";
+        << "the window manager's close left it open";
     m_input.MouseUp();
     held = false;
     Settle();
