@@ -283,7 +283,8 @@ TEST_F(MainWindowUnderWindowManager, APageViewClosedWithItsCloseBoxComesBackWher
     EXPECT_EQ(closing.at("Page View").rfind("640,330 ", 0), 0u) << closing.at("Page View");
     const auto [next, nextStored] = RunTheProgramOnce(file, {});
     ASSERT_TRUE(next.count("Page View")) << nextStored;
-    EXPECT_EQ(next.at("Page View"), closing.at("Page View")) << nextStored;
+    EXPECT_EQ(next.at("Page View"), closing.at("Page View"))
+        << nextStored << "stored by the run that closed it:\n" << closingStored;
 }
 
 // A title bar stored above the screen comes back onto it.
