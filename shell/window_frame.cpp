@@ -114,12 +114,25 @@ wxSize CWindowFrame::ClientSize() const
     return wxSize(width, height);
 }
 
-wxPoint CWindowFrame::TopLeftOnScreen() const
+wxPoint CWindowFrame::OriginOnScreen() const
 {
     int x = 0;
     int y = 0;
     gdk_window_get_origin(gtk_widget_get_window(m_pWidget), &x, &y);
-    return wxPoint(x - m_borders.left, y - m_borders.top);
+    return wxPoint(x, y);
+}
+
+wxPoint CWindowFrame::TopLeftOnScreen() const
+{
+    return OriginOnScreen() - wxPoint(m_borders.left, m_borders.top);
+}
+
+void CWindowFrame::AskToMove(const wxPoint& topLeft)
+{
+    // The screen shows the move once the window manager has carried it out.
+    if (IsOnScreen() && !m_bPlacePending)
+        m_originBeforeMove = OriginOnScreen();
+    gtk_window_move(GTK_WINDOW(m_pWidget), topLeft.x, topLeft.y);
 }
 
 wxRect CWindowFrame::GetRect() const
@@ -162,10 +175,10 @@ void CWindowFrame::Move(const wxPoint& topLeft)
     m_topLeft = topLeft;
     if (!m_window)
         return;
-    m_window->Move(topLeft);
-    // Also straight to GTK: wx passes a place on only when it differs from
+    // Straight to GTK first: wx passes a place on only when it differs from
     // the one it believes the window has.
-    gtk_window_move(GTK_WINDOW(m_pWidget), topLeft.x, topLeft.y);
+    AskToMove(topLeft);
+    m_window->Move(topLeft);
 }
 
 void CWindowFrame::MoveBy(const wxPoint& distance)
@@ -267,7 +280,7 @@ void CWindowFrame::FollowScreen()
             return;
         m_bPlacePending = false;
         if (TopLeftOnScreen() != m_topLeft)
-            gtk_window_move(GTK_WINDOW(m_pWidget), m_topLeft.x, m_topLeft.y);
+            AskToMove(m_topLeft);
         return;
     }
     // Moved by the user or the window manager; a maximised window keeps
@@ -275,6 +288,11 @@ void CWindowFrame::FollowScreen()
     if (gdk_window_get_state(gtk_widget_get_window(m_pWidget))
         & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN))
         return;
+    if (m_originBeforeMove) {
+        if (OriginOnScreen() == *m_originBeforeMove)
+            return;
+        m_originBeforeMove.reset();
+    }
     const wxPoint onScreen = TopLeftOnScreen();
     if (onScreen == m_topLeft)
         return;
@@ -289,6 +307,7 @@ void CWindowFrame::OnShow(GtkWidget*, CWindowFrame* self)
     // manager places a window shown again by its own rules.
     self->m_bPlacePending = true;
     self->m_bMapSeen = false;
+    self->m_originBeforeMove.reset();
     gtk_window_move(GTK_WINDOW(self->m_pWidget), self->m_topLeft.x, self->m_topLeft.y);
 }
 

@@ -84,8 +84,13 @@ private:
 
     bool IsOnScreen() const;
     wxSize ClientSize() const;
-    // The frame's top-left corner on the screen now, for a window on it.
+    // The client area's top-left corner on the screen now, for a window on
+    // it, and the frame's.
+    wxPoint OriginOnScreen() const;
     wxPoint TopLeftOnScreen() const;
+    // Asks the window manager for the frame's place, for a window on the
+    // screen.
+    void AskToMove(const wxPoint& topLeft);
     void Resize(const wxSize& client);
     // Gives the pending frame's size its client area, once the borders are
     // known, and lets it go once the window manager has answered.
@@ -111,6 +116,11 @@ private:
     // Shown again: the window manager's first place is replaced by ours.
     bool m_bPlacePending = false;
     bool m_bMapSeen = false;
+    // Where the client area was when the program last moved the window on
+    // the screen. The window manager carries a move out later: until the
+    // screen shows another place, a reading of this one is the place before
+    // the move, not a move of the user's.
+    std::optional<wxPoint> m_originBeforeMove;
     std::function<void()> m_whenBordersKnown;
     std::function<void(const wxPoint&)> m_onMoved;
 };
