@@ -5,6 +5,7 @@
 #include "generator/preview_page_writer.h"
 #include "model/project/project.h"
 #include "shell/page_view/dialog_page.h"
+#include "shell/page_view/preview_navigator.h"
 #include "shell/program_tool_windows.h"
 #include "tests/shell/hover_button_pictures.h"
 #include "tests/shell/shell_fixture.h"
@@ -43,7 +44,9 @@ void PaintRoot(CProject& project, COLORREF colour)
     root.m_background.m_clrColor = colour;
 }
 
-// Counts the documents the view finished loading.
+// Counts the loads of the preview page the view finished. The blank page
+// the view opens with is not counted: on a busy machine it may finish after
+// the test has begun to count.
 class CLoadCounter
 {
 public:
@@ -51,7 +54,8 @@ public:
     {
         window->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& event) {
             event.Skip();
-            ++m_nLoads;
+            if (IsPreviewFileUrl(event.GetURL().utf8_string()))
+                ++m_nLoads;
         });
     }
     bool WaitFor(int loads)
