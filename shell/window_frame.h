@@ -88,8 +88,8 @@ private:
     // it, and the frame's.
     wxPoint OriginOnScreen() const;
     wxPoint TopLeftOnScreen() const;
-    // Asks the window manager for the frame's place, for a window on the
-    // screen.
+    // Asks for the frame's place. The window manager carries the move of a
+    // window on the screen out later.
     void AskToMove(const wxPoint& topLeft);
     void Resize(const wxSize& client);
     // Gives the pending frame's size its client area, once the borders are
