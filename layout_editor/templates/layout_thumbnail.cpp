@@ -150,8 +150,7 @@ Sketch SketchOf(const CLayoutBox& box)
 
 bool IsSmallBox(const CLayoutBox& box)
 {
-    return box.m_nType >= int32_t(ElementType::SmallBold)
-        && box.m_nType <= int32_t(ElementType::SmallImageComment);
+    return IsSmallBoxKind(box.m_nType);
 }
 
 // A small box's title bar, to scale: its band where the title style has a
