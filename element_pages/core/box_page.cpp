@@ -2,6 +2,7 @@
 #include "element_pages/core/box_page.h"
 
 #include "element_pages/core/box_styles.h"
+#include "model/box/element_defaults.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
@@ -148,7 +149,7 @@ void CBoxPage::UpdateRules()
     m_surface.Enable(kBoxTitleBackColor2, titleBack && m_surface.GetSelection(kBoxTitleBack) != 0);
     EnableEach(m_surface, kTextRowControls, type == 0 || type == 1 || type == 7 || type == 11);
     EnableEach(m_surface, kPartControls, type >= 6);
-    EnableEach(m_surface, kSymbolControls, type == 2 || type == 8 || type == 10);
+    EnableEach(m_surface, kSymbolControls, SmallBoxTextHasListSymbol(type));
     m_surface.Enable(kBoxAlign, type < 6 || type == 9);
 }
 
@@ -234,7 +235,7 @@ void CBoxPage::HandleClick(int id)
 void CBoxPage::ChangeTextType(int32_t type)
 {
     ChangeBoxTextType(Data(), type);
-    if (type == 2 || type == 8 || type == 10) {
+    if (SmallBoxTextHasListSymbol(type)) {
         for (int id : kSymbolControls) {
             Show(id);
         }

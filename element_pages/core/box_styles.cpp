@@ -1,6 +1,7 @@
 // The small boxes' style rules.
 #include "element_pages/core/box_styles.h"
 
+#include "model/box/element_defaults.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/text/colour_shades.h"
 
@@ -146,13 +147,10 @@ int32_t KeptBoxUnderline(int32_t width)
 void ChangeBoxTextType(CElementData& data, int32_t type)
 {
     data[SmallBoxSlots::TextType] = type;
-    if (type == 2) {
-        data[SmallBoxSlots::ListSymbol] = RECT { 12, 3, 3, 6 };
-    } else if (type == 8 || type == 10) {
-        data[SmallBoxSlots::ListSymbol] = RECT { 1, 7, 3, 6 };
-    } else {
+    if (!SmallBoxTextHasListSymbol(type)) {
         return;
     }
+    data[SmallBoxSlots::ListSymbol] = SmallBoxListSymbol(type, ListSymbolOccasion::TypePicked);
     data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
 }
 

@@ -3,6 +3,7 @@
 // optional caption, optionally wrapped in one link).
 #include "generator/elements/element_code_generator.h"
 
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/image_link_slots.h"
@@ -200,7 +201,7 @@ std::string CElementCodeGenerator::WriteImageLinkPicture()
     const CElementData& data = Data();
     const bool customSize = data[ImageLinkSlots::CustomSize];
     std::string source;
-    if (data[ImageLinkSlots::Source] == 0) {
+    if (!ImageLinkShowsUserPicture(data)) {
         int32_t width = 0;
         int32_t height = 0;
         source = CopyStockBodyPicture(data[ImageLinkSlots::StockSize], width, height);

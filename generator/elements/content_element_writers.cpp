@@ -7,6 +7,7 @@
 #include "imaging/image_file_queries.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
@@ -299,7 +300,7 @@ void CElementCodeGenerator::WriteImageStyle()
 void CElementCodeGenerator::WriteImageMarkup()
 {
     const CElementData& data = Data();
-    if (data[ImageSlots::Path].empty()) {
+    if (!ImageShowsUserPicture(data)) {
         return;
     }
     const std::string path = MakeNativePath(data[ImageSlots::Path]);

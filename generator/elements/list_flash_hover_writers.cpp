@@ -7,6 +7,7 @@
 #include "generator/generation_settings.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/custom_list_slots.h"
@@ -136,7 +137,7 @@ void CElementCodeGenerator::WriteCustomListMarkup()
 {
     CElementData& data = Data();
     std::string reference;
-    if (data[CustomListSlots::SymbolSource] != 0) {
+    if (CustomListShowsUserPicture(data)) {
         reference = CopyUserPicture(data[CustomListSlots::PicturePath]);
     } else {
         KeepCustomListFrameSpacesPositive(data);
@@ -182,10 +183,10 @@ void CElementCodeGenerator::WriteFlashFrameMarkup()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(1) + "<div class=\"fsh\">\r\n";
-    if (data[FlashFrameSlots::Source] == 0) {
+    if (data[FlashFrameSlots::Source] == FlashFrameSlots::kMovieSource) {
         const std::string width = FormatInt(data[FlashFrameSlots::Width]);
         const std::string height = FormatInt(data[FlashFrameSlots::Height]);
-        const std::string movie = data[FlashFrameSlots::Place] == 0
+        const std::string movie = !FlashFrameShowsUserMovie(data)
             ? EscapeHtmlAttribute(data[FlashFrameSlots::Address])
             : CopyImageToOutput(
                 MakeNativePath(data[FlashFrameSlots::File]), MakeImageContext(), CopiedFileKind::FlashMovie);

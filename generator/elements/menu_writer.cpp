@@ -273,9 +273,13 @@ bool HasSubMenuMark(const std::vector<std::string>& rows)
 }
 
 // The sub-menus' rules: their own look when the menu gives them one, else
-// the items' look on the box's background.
-std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, const CLayoutBox& box)
+// the items' look on the box's background. The sub-menus are written as the
+// menu's page gives them on its first look, so looking at the box does not
+// change its site.
+std::string SubMenuRules(const CMenuShape& shape, const CElementData& stored, const CLayoutBox& box)
 {
+    CElementData data = stored;
+    InitMenuFirstUse(data);
     const bool own = data[MenuSlots::SubMenuCustom];
     const bool ownSpaces = own && data[MenuSlots::SubMenuSizesGiven];
     const int32_t fontSize = own ? data[MenuSlots::SubMenuFontSize] : data[MenuSlots::FontSize];
@@ -286,8 +290,8 @@ std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, cons
     const int32_t subHover = own ? data[MenuSlots::SubMenuHover] : shape.m_nHover;
     const COLORREF hoverColour = own ? data[MenuSlots::SubMenuHoverColor] : data[MenuSlots::HoverColor];
     const int32_t border = own ? data[MenuSlots::SubMenuBorder] : 0;
-    const int32_t listWidth = ownSpaces ? data[MenuSlots::SubMenuWidth] : 140;
-    const RECT itemSpaces = ownSpaces ? data[MenuSlots::SubMenuEachSpace] : RECT { 10, 5, 0, 0 };
+    const int32_t listWidth = ownSpaces ? data[MenuSlots::SubMenuWidth] : kSubMenuStartWidth;
+    const RECT itemSpaces = ownSpaces ? data[MenuSlots::SubMenuEachSpace] : kSubMenuStartEachSpace;
     const RECT listSpaces = ownSpaces ? data[MenuSlots::SubMenuSpace] : RECT {};
     const std::string sub = shape.m_strName + " .SubMenu";
     std::string rules = sub + " {position:absolute; display:none; z-index:"

@@ -4,6 +4,8 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/text/css_text.h"
@@ -263,11 +265,11 @@ std::string CElementCodeGenerator::WriteMixedBoxImageTag()
 {
     const CElementData& data = Data();
     std::string source;
-    if (data[BigMixedBoxSlots::ImageSource] != 0) {
+    if (MixedBoxShowsUserPicture(data)) {
         source = CopyUserPicture(data[BigMixedBoxSlots::ImageFile]);
-    } else if (data[BigMixedBoxSlots::StockPicture] == 11) {
-        source = Settings().ImageBuilders().WritePlaceholderImage(
-            MakeImageContext(), data[BigMixedBoxSlots::CustomWidth], data[BigMixedBoxSlots::CustomHeight]);
+    } else if (data[BigMixedBoxSlots::StockPicture] == BigMixedBoxSlots::kPlaceholderPicture) {
+        const CMixedBoxPlaceholder size = MixedBoxPlaceholderSize(data);
+        source = Settings().ImageBuilders().WritePlaceholderImage(MakeImageContext(), size.m_nWidth, size.m_nHeight);
     } else {
         int32_t width = 0;
         int32_t height = 0;

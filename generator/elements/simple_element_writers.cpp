@@ -4,6 +4,7 @@
 
 #include "generator/generation_settings.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/advert_slots.h"
@@ -113,7 +114,7 @@ void CElementCodeGenerator::WriteLogoStyle()
 void CElementCodeGenerator::WriteLogoMarkup()
 {
     CElementData& data = Data();
-    const bool textPicture = data[LogoSlots::TextImage];
+    const bool textPicture = !LogoShowsUserPicture(data);
     if (textPicture ? data[LogoSlots::Text].empty() : data[LogoSlots::Image].empty()) {
         return;
     }
@@ -154,7 +155,7 @@ void CElementCodeGenerator::WriteLogoMarkup()
 void CElementCodeGenerator::WriteAdvertMarkup()
 {
     const CElementData& data = Data();
-    const bool textPicture = data[AdvertSlots::TextImage];
+    const bool textPicture = !AdvertShowsUserPicture(data);
     if (textPicture ? data[AdvertSlots::Text].empty() : data[AdvertSlots::Image].empty()) {
         return;
     }

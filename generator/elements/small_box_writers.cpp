@@ -5,6 +5,7 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/small_box_slots.h"
@@ -292,7 +293,7 @@ std::string TextRules(const std::string& name, const CElementData& data)
         rules += name + " .bod p {" + ParagraphLook(data) + "margin:0; padding:0}\r\n";
     }
     const RECT& symbol = data[SmallBoxSlots::ListSymbol];
-    if (data[SmallBoxSlots::HasContents] && (type == 2 || type == 8 || type == 10)) {
+    if (data[SmallBoxSlots::HasContents] && SmallBoxTextHasListSymbol(type)) {
         rules += name + " .bod .sym {position:relative; border:0; margin:0;"
             + MakeCssPadding(type == 10 ? symbol.right : 0, symbol.bottom, type == 10 ? 0 : symbol.right, 0)
             + " vertical-align:text-top;}\r\n";

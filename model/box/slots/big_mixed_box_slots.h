@@ -12,9 +12,13 @@ inline constexpr CValueSlot TitleWeight { 2 };
 inline constexpr CValueSlot TitleAlign { 3 };
 inline constexpr CValueSlot TextSizeUnit { 4 };
 inline constexpr CValueSlot TextWeight { 5 };
-// 0 a stock picture (or a placeholder of the custom size), 10 the user's picture.
+// 0 a stock picture (or a placeholder of the custom size), 10 (or any
+// other number) the user's picture.
 inline constexpr CValueSlot ImageSource { 6 };
+inline constexpr int32_t kStockSource = 0;
+inline constexpr int32_t kUserSource = 10;
 inline constexpr CValueSlot StockPicture { 7 }; // the stock picture's size, 0..10; 11 the custom size
+inline constexpr int32_t kPlaceholderPicture = 11;
 inline constexpr CValueSlot LinkedParts { 8 }; // which of title, picture and text are links, 0..7
 inline constexpr CValueSlot HoverEffect { 9 };
 inline constexpr CValueSlot TextAlign { 10 }; // 0 follows the picture's side

@@ -13,6 +13,8 @@ inline constexpr CValueSlot TextAlign { 7 };
 
 // 0 a built-in shape, 10 (or any number but 0) the picture file.
 inline constexpr CValueSlot SymbolSource { 0 };
+inline constexpr int32_t kShapeSource = 0;
+inline constexpr int32_t kPictureSource = 10;
 inline constexpr CValueSlot Shape { 1 };
 inline constexpr CValueSlot SymbolSize { 2 };
 // The second colour follows the first when the first is chosen.

@@ -10,8 +10,10 @@ inline constexpr CFlagSlot NewWindow { 2 };
 // The picture is shown at Place's right and bottom rather than its own size.
 inline constexpr CFlagSlot CustomSize { 3 };
 
-// 0 a stock picture, 1 the user's picture file.
+// 0 a stock picture, 1 (or any other number) the user's picture file.
 inline constexpr CValueSlot Source { 0 };
+inline constexpr int32_t kStockSource = 0;
+inline constexpr int32_t kUserSource = 1;
 // Index into the stock pictures' sizes.
 inline constexpr CValueSlot StockSize { 1 };
 // 0 not set, 1 left, 2 right, 3 centre.

@@ -20,10 +20,15 @@ namespace FlashFrameSlots {
 
 using PositionSlots::Align;
 using PositionSlots::Space;
-// 0 a Flash movie, 1 the user's code.
+// 0 a Flash movie, 1 (or any other number) the user's code.
 inline constexpr CValueSlot Source { 1 };
-// The movie's place: 0 its web address, 1 a local file.
+inline constexpr int32_t kMovieSource = 0;
+inline constexpr int32_t kCodeSource = 1;
+// The movie's place: 0 its web address, 1 (or any other number) a local
+// file.
 inline constexpr CValueSlot Place { 2 };
+inline constexpr int32_t kWebAddress = 0;
+inline constexpr int32_t kLocalFile = 1;
 inline constexpr CTextSlot Address { 0 };
 inline constexpr CTextSlot File { 1 };
 inline constexpr CValueSlot Width { 4 };

@@ -19,6 +19,18 @@ inline constexpr CValueSlot TitleStyle { 1 }; // 0 is no title part
 inline constexpr CValueSlot TitleAlign { 2 };
 inline constexpr CValueSlot TitleLink { 3 }; // the title link's style: 0 none, 1..4 right, 5..8 left
 inline constexpr CValueSlot TextType { 4 }; // the text part's type, 0..11
+inline constexpr int32_t kSimpleLine = 0;
+inline constexpr int32_t kSimpleUnderline = 1;
+inline constexpr int32_t kSimpleULCustomType = 2;
+inline constexpr int32_t kSimpleULRoundType = 3;
+inline constexpr int32_t kList = 4;
+inline constexpr int32_t kFocusedList = 5;
+inline constexpr int32_t kLeftImageTypeI = 6;
+inline constexpr int32_t kLeftImageTypeII = 7;
+inline constexpr int32_t kLeftImageTypeIII = 8;
+inline constexpr int32_t kTopImage = 9;
+inline constexpr int32_t kRightImageTypeI = 10;
+inline constexpr int32_t kRightImageTypeII = 11;
 inline constexpr CValueSlot TitleHeight { 5 };
 inline constexpr CValueSlot TitleSizeUnit { 7 };
 inline constexpr CValueSlot TitleWeight { 8 };
