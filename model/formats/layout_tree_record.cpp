@@ -1,5 +1,6 @@
 #include "model/formats/layout_tree_record.h"
 
+#include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
@@ -394,29 +395,29 @@ void UpgradeOldBoxFields(int version, CLayoutBox& box)
     auto& values = element.m_anValue;
     auto& floats = element.m_afValue;
     const int32_t kind = box.m_nType;
-    if (kind == 5) {
+    if (kind == int32_t(ElementType::SearchBar)) {
         MoveToFloat(element[SearchBarSlots::OldBoxFontSize], element[SearchBarSlots::BoxFontSize]);
         MoveToFloat(element[SearchBarSlots::OldLabelFontSize], element[SearchBarSlots::LabelFontSize]);
-    } else if (kind >= 9 && kind <= 14) {
+    } else if (IsSmallBoxKind(kind)) {
         MoveToFloat(values[6], element[SmallBoxSlots::TitleSize]);
         MoveToFloat(element.m_arcRect[2].left, element[SmallBoxSlots::LinkSize]);
         MoveToFloat(element.m_arcRect[3].left, element[SmallBoxSlots::PartSize]);
-    } else if (kind == 15) {
+    } else if (kind == int32_t(ElementType::BigTextBox)) {
         MoveToFloat(values[0], element[BigTextBoxSlots::BigTitleSize]);
         MoveToFloat(values[3], element[BigTextBoxSlots::MiddleTitleSize]);
         MoveToFloat(values[6], element[BigTextBoxSlots::ContentsSize]);
-    } else if (kind == 16) {
+    } else if (kind == int32_t(ElementType::BigMixedBox)) {
         MoveToFloat(values[0], element[BigMixedBoxSlots::TitleSize]);
         MoveToFloat(values[3], element[BigMixedBoxSlots::TextSize]);
         // A third size the kind never reads, moved as the Big Text Box's.
         MoveToFloat(values[6], floats[2]);
-    } else if (kind == 17) {
+    } else if (kind == int32_t(ElementType::BigTextBox2)) {
         MoveToFloat(values[1], element[BigTextBox2Slots::TitleSize]);
         MoveToFloat(values[6], element[BigTextBox2Slots::ListSize]);
         MoveToFloat(values[8], element[BigTextBox2Slots::TableSize]);
     }
 
-    if (version >= kMoreElementSlotsVersion || kind != 17) {
+    if (version >= kMoreElementSlotsVersion || kind != int32_t(ElementType::BigTextBox2)) {
         return;
     }
     element[BigTextBox2Slots::TableSizeUnit] = ParseControlInt(element.m_astrText[2]);
