@@ -98,8 +98,7 @@ bool StyleDiffers(const CLayoutBox& a, const CLayoutBox& b)
     const CBackgroundStyle& q = b.m_background;
     const CBorderStyle& m = a.m_border;
     const CBorderStyle& n = b.m_border;
-    return x.m_abFlag != y.m_abFlag || x.m_anValue != y.m_anValue || x.m_aclrColor != y.m_aclrColor
-        || x.m_arcRect != y.m_arcRect || x.m_vecRows != y.m_vecRows || p.m_nKind != q.m_nKind
+    return !x.SameChoicesAndRows(y) || p.m_nKind != q.m_nKind
         || p.m_clrColor != q.m_clrColor || p.m_nGradientType != q.m_nGradientType
         || p.m_clrGradient1 != q.m_clrGradient1 || p.m_clrGradient2 != q.m_clrGradient2 || m.m_rcWidth != n.m_rcWidth
         || m.m_aclrColor != n.m_aclrColor || m.m_rcCornerSize != n.m_rcCornerSize

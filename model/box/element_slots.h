@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <string>
 
-// One slot of one of the record's arrays; the value type picks the array,
-// and an index past its end does not compile where the slot is declared.
+// One slot of one of the record's arrays; the value type picks the array.
+// A slot is made only at compile time and only by naming its type: a
+// number is never taken for a slot, and an index past the array's end does
+// not compile.
 template <typename T, size_t Count> struct CElementSlot
 {
-    constexpr CElementSlot(size_t index)
+    consteval explicit CElementSlot(size_t index)
         : m_nIndex(index)
     {
         if (index >= Count) {
@@ -23,6 +25,8 @@ template <typename T, size_t Count> struct CElementSlot
         }
     }
 
+    // Public, so a slot can be a template argument (SlotField); read only by
+    // CElementData.
     size_t m_nIndex;
 };
 
