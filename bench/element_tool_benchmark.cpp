@@ -22,6 +22,7 @@
 #include "layout_editor/core/layout_drawing.h"
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/wx_layout_canvas.h"
+#include "model/box/element_type.h"
 #include "model/options/layout_draw_style.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
@@ -62,14 +63,14 @@
 
 namespace {
 
-constexpr int32_t kLogo = 1;
-constexpr int32_t kMenu = 2;
-constexpr int32_t kAdvert = 3;
+constexpr int32_t kLogo = int32_t(ElementType::Logo);
+constexpr int32_t kMenu = int32_t(ElementType::Menu);
+constexpr int32_t kAdvert = int32_t(ElementType::Advert);
 
 // Rows of 19 boxes of every kind under the page's root; the rows are groups.
 CLayoutBox MakePage(int boxes)
 {
-    return MakeRowPage(boxes, [](int number, int) { return int32_t(1 + number % 29); }, [](int) { return false; });
+    return MakeRowPage(boxes, [](int number, int) { return int32_t(1 + number % (kElementTypeCount - 1)); }, [](int) { return false; });
 }
 
 // The page faults of the process so far: a first touch of fresh memory is
@@ -273,7 +274,7 @@ void BM_KindSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_KindSwitch)
     ->ArgNames({ "kind", "boxes" })
-    ->ArgsProduct({ benchmark::CreateDenseRange(0, 29, 1), { 500 } })
+    ->ArgsProduct({ benchmark::CreateDenseRange(0, kElementTypeCount - 1, 1), { 500 } })
     ->Args({ kMenu, 2000 })
     ->Unit(benchmark::kMillisecond);
 
@@ -460,7 +461,7 @@ void ReportFreshMeasures(const char* self)
         kFreshRuns);
     double worst = 0;
     double worstUndrawn = 0;
-    for (int kind = 0; kind <= 29; ++kind) {
+    for (int kind = 0; kind < kElementTypeCount; ++kind) {
         std::string label;
         double medians[2] = {};
         for (int drawn = 0; drawn < 2; ++drawn) {

@@ -1,5 +1,5 @@
 // The kinds of box a page's layout tree is made of: a group that arranges
-// its children, or one of the 29 element kinds.
+// its children, or one of the element kinds.
 #pragma once
 
 #include <cstdint>

@@ -37,7 +37,7 @@ struct CBoxExtent
 // cannot miss a field that is added later.
 struct CLayoutBoxProperties
 {
-    // An ElementType number; kept as stored, even outside 0 to 29.
+    // An ElementType number; kept as stored, even outside the enumeration.
     int32_t m_nType = int32_t(ElementType::Group);
     // Pixels, or percent of the parent's size with the matching flag.
     int32_t m_nWidth = 0;
