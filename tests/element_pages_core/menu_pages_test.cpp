@@ -62,7 +62,7 @@ class MenuContents : public CElementPageFixture
 protected:
     MenuContents()
         : m_box(KindBox(ElementType::Menu))
-        , m_page(m_surface, m_context, Services(), m_items, m_entries, m_dialogs)
+        , m_page(m_surface, m_context, m_dialogs.Serve(Services()), m_items, m_entries)
     {
         m_page.Init();
     }
