@@ -179,7 +179,6 @@ public:
     // Bottom-up; returns the box's outer size.
     CBoxExtent RecalcSizeFromChildren();
     int32_t GetMinHeight() const;
-    void CollectWidthResizableChildren(std::vector<CLayoutBox*>& list);
     bool TouchesRightEdge() const;
     void GrowWidth(int32_t amount, int removedIndex = -1);
     void GrowHeight(int32_t amount);

@@ -340,12 +340,6 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     return true;
 }
 
-void RewriteElementFilePath(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
-{
-    if (std::string* reference = GetElementFileSlot(box)) {
-        RewriteReference(*reference, IndexRecords(files), folder);
-    }
-}
 
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {

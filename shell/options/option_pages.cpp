@@ -129,10 +129,6 @@ const SBrowserRadio kBrowserRadios[] = {
 
 } // namespace
 
-std::span<const SOptionBinding> GetOptionBindings()
-{
-    return kBindings;
-}
 
 void LoadOptionPage(EOptionPage page, const CGlobalOption& constOptions, IOptionControls& controls)
 {

@@ -129,8 +129,6 @@ struct SOptionBinding
     int32_t maximum = INT32_MAX;
 };
 
-std::span<const SOptionBinding> GetOptionBindings();
-
 // Fills the page's controls from the options and enables them by their rules.
 void LoadOptionPage(EOptionPage page, const CGlobalOption& options, IOptionControls& controls);
 // Writes the page's controls into the options.
