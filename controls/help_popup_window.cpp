@@ -2,6 +2,7 @@
 #include "controls/help_popup_window.h"
 
 #include "controls/dialog_buttons.h"
+#include "controls/message_box_prompter.h"
 #include "model/files/program_folders.h"
 
 #include <wx/dcclient.h>
@@ -15,6 +16,13 @@ CDialogMiniHelp::CDialogMiniHelp(wxWindow* parent, const CHelpPopupRequest& requ
     SetBackgroundColour(*wxWHITE);
     Bind(wxEVT_PAINT, &CDialogMiniHelp::OnPaint, this);
     BindDialogKeys(this);
+    // Closed by Esc or its close box, it goes.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown())
+            CallAfter([this] { Destroy(); });
+    });
     if (request.m_strBitmapName.empty())
         return;
     const wxString path = wxString::FromUTF8(GetHelpFolder() + "/" + request.m_strBitmapName);
@@ -37,6 +45,12 @@ void CDialogMiniHelp::OnPaint(wxPaintEvent&)
 
 void CHelpPopupWindowHost::ShowHelpPopup(const CHelpPopupRequest& request)
 {
-    CDialogMiniHelp popup(m_parent, request);
-    popup.ShowModal();
+    if (m_pShown)
+        m_pShown->Destroy();
+    // A child of the window that asked: the window manager keeps it above
+    // that window, and it goes with it. Not modal: a modal window over
+    // another one that came to the front left every window deaf.
+    auto* popup = new CDialogMiniHelp(AskingWindow(m_parent), request);
+    m_pShown = popup;
+    popup->Show();
 }

@@ -3,6 +3,8 @@
 
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -19,6 +21,24 @@ wxWindow* RunningModalWindow()
 }
 
 } // namespace
+
+wxWindow* AskingWindow(wxWindow* fallback)
+{
+    if (wxWindow* modal = RunningModalWindow()) {
+        return modal;
+    }
+    if (wxWindow* focus = wxWindow::FindFocus()) {
+        if (wxWindow* top = wxGetTopLevelParent(focus); top && top->IsShown()) {
+            return top;
+        }
+    }
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(window); top && top->IsShown() && top->IsActive()) {
+            return top;
+        }
+    }
+    return fallback;
+}
 
 long MessageDialogStyle(PromptIcon icon, PromptButtons buttons)
 {
@@ -71,8 +91,7 @@ PromptAnswer AnswerFromDialogResult(int result, PromptButtons buttons)
 PromptAnswer CMessageBoxPrompter::Ask(const std::string& text, PromptIcon icon, PromptButtons buttons)
 {
     // Over the window that asks, not over the main window away from it.
-    wxWindow* modal = RunningModalWindow();
     wxMessageDialog dialog(
-        modal ? modal : m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
+        AskingWindow(m_parent), wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
     return AnswerFromDialogResult(dialog.ShowModal(), buttons);
 }

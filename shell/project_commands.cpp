@@ -27,8 +27,10 @@ bool HasProjectExtension(const std::string& path)
     return extension == ".kvp";
 }
 
-// Edits waiting in the tool windows go into the project before it is saved
-// or its state is asked for.
+// Every command passes here before it reads the project or changes it:
+// edits waiting in the tool windows go in, and a colour preview never
+// applied goes back, so that what is written, copied or asked about holds
+// only the user's work and the screen shows what the file holds.
 void CommitPendingEdits(CCurrentBox* owner)
 {
     if (owner)
@@ -163,7 +165,7 @@ bool CProjectCommands::SaveProjectAs()
 
 bool CProjectCommands::SaveProjectToFile(const std::string& path)
 {
-    m_services.pHost->TakeBackColourPreview();
+    CommitPendingEdits(m_services.pCurrentBox);
     if (FileExists(path))
         MakeBackupCopy(path);
     std::string error;
@@ -183,6 +185,7 @@ bool CProjectCommands::SaveProjectToFile(const std::string& path)
 
 void CProjectCommands::EditProjectOptions()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     if (!m_services.pDialogs->EditProjectOptions(*m_services.pProject))
         return;
     {
@@ -231,6 +234,7 @@ void CProjectCommands::OpenAutoSavedFile(int index)
 
 void CProjectCommands::SelectPage(int index)
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     CCurrentBox::CChange change(m_services.pCurrentBox);
     project.SetCurrentPage(index >= 0 && index < project.GetPageCount() ? index : 0);
@@ -267,15 +271,24 @@ void CProjectCommands::DeletePage(int index)
     }
     if (index < 0 || index >= project.GetPageCount())
         return;
+    CommitPendingEdits(m_services.pCurrentBox);
     if (!AskToDeletePage(*m_services.pPrompter, *project.GetPage(index)))
         return;
-    project.DeletePage(index);
+    {
+        // Windows that keep pages by address forget this one; the current
+        // box stays.
+        CLayoutBox* current = m_services.pCurrentBox ? m_services.pCurrentBox->Get() : nullptr;
+        CCurrentBox::CChange change(m_services.pCurrentBox);
+        change.SetResult(current);
+        project.DeletePage(index);
+    }
     m_services.pHost->RepaintPageStrip();
     SetModified();
 }
 
 void CProjectCommands::DeleteCurrentPage()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     if (!AskToDeletePage(*m_services.pPrompter, *project.m_pCurrentPage))
         return;
@@ -289,6 +302,7 @@ void CProjectCommands::DeleteCurrentPage()
 
 void CProjectCommands::AddPageByChoice(int choice)
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     int added = -1;
     if (choice == 0)
@@ -306,6 +320,7 @@ void CProjectCommands::ClonePage(int index)
     CProject& project = *m_services.pProject;
     if (index < 0 || index >= project.GetPageCount())
         return;
+    CommitPendingEdits(m_services.pCurrentBox);
     SelectPage(project.ClonePage(index));
     SetModified();
 }
@@ -323,6 +338,7 @@ void CProjectCommands::MoveCurrentPage(int index)
 
 void CProjectCommands::RenameCurrentPage()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProjectPage& page = *m_services.pProject->m_pCurrentPage;
     std::string fileName = page.m_strFileName;
     std::string title = page.m_strTitle;
@@ -343,6 +359,7 @@ void CProjectCommands::AutoSave()
     const std::string& folder = m_services.strAutoSaveFolder;
     if (folder.empty())
         return;
+    CommitPendingEdits(m_services.pCurrentBox);
     const std::string path
         = folder + "/" + MakeAutoSaveFileName(m_services.pProject->m_strName, m_services.fnLocalTime());
     {

@@ -32,7 +32,6 @@ public:
     void AfterProjectOptions() override { m_calls.push_back("AfterProjectOptions"); }
     void RefreshAfterDesignChange() override { m_calls.push_back("RefreshAfterDesignChange"); }
     // No Color window here, so no preview to take back.
-    void TakeBackColourPreview() override { }
     void UpdateTitle() override { m_calls.push_back("UpdateTitle"); }
     void RepaintPageStrip() override { m_calls.push_back("RepaintPageStrip"); }
     std::recursive_mutex* GetTreeLock() override
