@@ -43,6 +43,12 @@ void CDialogMiniHelp::OnPaint(wxPaintEvent&)
         dc.DrawBitmap(m_picture, 0, 0);
 }
 
+CHelpPopupWindowHost::CHelpPopupWindowHost(wxWindow* parent)
+    : m_parent(parent)
+{
+    TrackAskingWindows();
+}
+
 void CHelpPopupWindowHost::ShowHelpPopup(const CHelpPopupRequest& request)
 {
     if (m_pShown)

@@ -30,10 +30,7 @@ private:
 class CHelpPopupWindowHost : public CHelpPopupHost
 {
 public:
-    explicit CHelpPopupWindowHost(wxWindow* parent)
-        : m_parent(parent)
-    {
-    }
+    explicit CHelpPopupWindowHost(wxWindow* parent);
     void ShowHelpPopup(const CHelpPopupRequest& request) override;
     // The help window shown now, or null.
     CDialogMiniHelp* GetShown() const { return m_pShown.get(); }

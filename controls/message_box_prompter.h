@@ -11,10 +11,7 @@ class CMessageBoxPrompter : public IQuestionPrompter
 public:
     // The boxes open over the window that asks (AskingWindow), the parent
     // when none can be told; null centres them on the screen.
-    explicit CMessageBoxPrompter(wxWindow* parent = nullptr)
-        : m_parent(parent)
-    {
-    }
+    explicit CMessageBoxPrompter(wxWindow* parent = nullptr);
 
     PromptAnswer Ask(const std::string& text, PromptIcon icon, PromptButtons buttons) override;
 
@@ -23,10 +20,14 @@ private:
 };
 
 // The window whose command is running: the modal window running now (the
-// last opened where one opened another), else our top-level window the
-// user works in (the one holding the focus, or the active one); fallback
-// when there is none. Questions and pop-ups open over it.
+// last opened where one opened another), else the top-level window that
+// took the user's last click or key (the window manager may hand it the
+// focus only later), else the one holding the focus; fallback when there
+// is none. Questions and pop-ups open over it.
 wxWindow* AskingWindow(wxWindow* fallback);
+// Starts noting the window of each click and key for AskingWindow (once
+// for the program; the prompter and the help windows start it).
+void TrackAskingWindows();
 
 // The style bits of wxMessageDialog for the icon and buttons, and the
 // answer for what the dialog returned (closing the box counts as Cancel, or

@@ -70,7 +70,7 @@ void Press(CDialogMain* main, int id)
 }
 
 // A button of the Color window clicked.
-void Click(CDialogGlobalColor* color, int id)
+void ClickColorButton(CDialogGlobalColor* color, int id)
 {
     wxWindow* button = color->FindWindow(id);
     wxCommandEvent click(wxEVT_BUTTON, id);
@@ -79,7 +79,22 @@ void Click(CDialogGlobalColor* color, int id)
     FlushEvents();
 }
 
-void Type(CDialogGlobalColor* color, int value, const wxString& text)
+// A panel button of the main window clicked.
+void PressPanel(CDialogMain* main, EPanel panel)
+{
+    CHoverButton* button = main->GetPanelButton(panel);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    FlushEvents();
+}
+
+COLORREF CurrentPageColour(CDialogMain* main)
+{
+    return ContentColour(main->GetProject().m_pCurrentPage->m_root);
+}
+
+void TypeColorValue(CDialogGlobalColor* color, int value, const wxString& text)
 {
     color->Edit(value)->SetValue(text);
     FlushEvents();
@@ -108,27 +123,27 @@ struct SPreviewForm
 const SPreviewForm kPreviewForms[] = {
     { "Preview",
         [](CDialogGlobalColor* color) {
-            Type(color, 0, "120");
-            Click(color, CDialogGlobalColor::kIdPreview);
+            TypeColorValue(color, 0, "120");
+            ClickColorButton(color, CDialogGlobalColor::kIdPreview);
         } },
-    { "Preset", [](CDialogGlobalColor* color) { Click(color, CDialogGlobalColor::kIdFirstPreset + 4); } },
+    { "Preset", [](CDialogGlobalColor* color) { ClickColorButton(color, CDialogGlobalColor::kIdFirstPreset + 4); } },
     { "PresetThenZeroTyped",
         [](CDialogGlobalColor* color) {
-            Click(color, CDialogGlobalColor::kIdFirstPreset + 4);
-            Type(color, 0, "0");
+            ClickColorButton(color, CDialogGlobalColor::kIdFirstPreset + 4);
+            TypeColorValue(color, 0, "0");
         } },
     { "PreviewThenZerosTyped",
         [](CDialogGlobalColor* color) {
-            Type(color, 0, "120");
-            Type(color, 1, "-60");
-            Click(color, CDialogGlobalColor::kIdPreview);
-            Type(color, 0, "0");
-            Type(color, 1, "0");
+            TypeColorValue(color, 0, "120");
+            TypeColorValue(color, 1, "-60");
+            ClickColorButton(color, CDialogGlobalColor::kIdPreview);
+            TypeColorValue(color, 0, "0");
+            TypeColorValue(color, 1, "0");
         } },
     { "PreviewThenSliderDraggedBack",
         [](CDialogGlobalColor* color) {
-            Type(color, 0, "120");
-            Click(color, CDialogGlobalColor::kIdPreview);
+            TypeColorValue(color, 0, "120");
+            ClickColorButton(color, CDialogGlobalColor::kIdPreview);
             wxSlider* slider = color->Slider(0);
             slider->SetValue(0);
             wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
@@ -197,7 +212,7 @@ protected:
 };
 
 // A command that reads the project, run while a preview shows.
-struct SProjectCommand
+struct SCommandUnderPreview
 {
     const char* name;
     // Runs the command through the windows; checks what it wrote.
@@ -212,7 +227,7 @@ struct SProjectCommand
     bool staysOnColor;
 };
 
-const SProjectCommand kCommands[] = {
+const SCommandUnderPreview kCommandsUnderPreview[] = {
     { "Save",
         [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
             CScriptedPrompter&) {
@@ -302,7 +317,7 @@ const SProjectCommand kCommands[] = {
             main->GetCommands().ClonePage(0);
             FlushEvents();
             EXPECT_EQ(main->GetProject().GetPageCount(), 3);
-            EXPECT_EQ(PageColour(main), kApplied); // the clone, now current
+            EXPECT_EQ(CurrentPageColour(main), kApplied); // the clone, now current
             EXPECT_TRUE(main->IsProjectModified());
             Press(main, kIdSaveButton);
             EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(3, 3));
@@ -313,7 +328,7 @@ const SProjectCommand kCommands[] = {
             CScriptedPrompter&) {
             main->GetCommands().AddPageByChoice(1);
             FlushEvents();
-            EXPECT_EQ(PageColour(main), kApplied);
+            EXPECT_EQ(CurrentPageColour(main), kApplied);
             EXPECT_TRUE(main->IsProjectModified());
             Press(main, kIdSaveButton);
             EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(3, 3));
@@ -367,8 +382,8 @@ const SProjectCommand kCommands[] = {
     { "ColorPressedAgainThenLayout",
         [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
             CScriptedPrompter&) {
-            PressPanelButton(main, EPanel::Color);
-            PressPanelButton(main, EPanel::Layout);
+            PressPanel(main, EPanel::Color);
+            PressPanel(main, EPanel::Layout);
             Press(main, kIdSaveButton);
             EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
         },
@@ -376,7 +391,7 @@ const SProjectCommand kCommands[] = {
     { "ThemePanel",
         [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
             CScriptedPrompter&) {
-            PressPanelButton(main, EPanel::Theme);
+            PressPanel(main, EPanel::Theme);
             Press(main, kIdSaveButton);
             EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
         },
@@ -385,7 +400,7 @@ const SProjectCommand kCommands[] = {
 
 class MainWindowColourPreviewReads
     : public MainWindowColourPreview,
-      public testing::WithParamInterface<std::tuple<SProjectCommand, SPreviewForm>>
+      public testing::WithParamInterface<std::tuple<SCommandUnderPreview, SPreviewForm>>
 {
 };
 
@@ -419,14 +434,14 @@ TEST_P(MainWindowColourPreviewReads, Regression_WhatIsReadHoldsOnlyWhatWasApplie
     EXPECT_EQ(main->GetCurrentPanel(), EPanel::Color);
     EXPECT_TRUE(color->IsShown());
     // A Preview now starts from the applied colours.
-    Type(color, 0, "120");
-    Click(color, CDialogGlobalColor::kIdPreview);
+    TypeColorValue(color, 0, "120");
+    ClickColorButton(color, CDialogGlobalColor::kIdPreview);
     EXPECT_EQ(PageColour(main), ShiftColourHsi(kApplied, 120, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandsAndPreviews, MainWindowColourPreviewReads,
-    testing::Combine(testing::ValuesIn(kCommands), testing::ValuesIn(kPreviewForms)),
-    [](const testing::TestParamInfo<std::tuple<SProjectCommand, SPreviewForm>>& info) {
+    testing::Combine(testing::ValuesIn(kCommandsUnderPreview), testing::ValuesIn(kPreviewForms)),
+    [](const testing::TestParamInfo<std::tuple<SCommandUnderPreview, SPreviewForm>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 

@@ -3,6 +3,8 @@
 // tool goes on taking clicks and keys.
 #include "controls/help_popup_window.h"
 #include "element_tool/core/page_pages.h"
+#include "element_tool/element_tool_window.h"
+#include "element_tool/wx_control_surface.h"
 #include "layout_editor/core/layout_tool_ids.h"
 #include "shell/program_tool_windows.h"
 #include "tests/support/gui/screenshot.h"
@@ -110,7 +112,14 @@ TEST_P(AHelpWindow, Regression_StaysAboveItsToolWhichGoesOnTakingInput)
         main->GetElementTool()->EditPageProperties();
     Settle();
     wxTopLevelWindow* window = tool->GetWindow();
-    wxWindow* help = window->FindWindow(row.helpId);
+    // The Element Tool's pages share their ids: the one shown.
+    auto* element = dynamic_cast<CDialogElementTool*>(window);
+    const auto find = [&](int id) -> wxWindow* {
+        if (element)
+            return element->Surface(PageKind::Page) ? element->Surface(PageKind::Page)->Find(id) : nullptr;
+        return window->FindWindow(id);
+    };
+    wxWindow* help = find(row.helpId);
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->IsShownOnScreen());
 
@@ -122,7 +131,7 @@ TEST_P(AHelpWindow, Regression_StaysAboveItsToolWhichGoesOnTakingInput)
     SaveWindowScreenshot(popup, std::string("help_window_over_") + row.name);
 
     // A click on the tool behind it: the help window stays above the tool.
-    wxWindow* field = row.fieldId ? window->FindWindow(row.fieldId) : nullptr;
+    wxWindow* field = row.fieldId ? find(row.fieldId) : nullptr;
     Click(field ? field : window);
     EXPECT_TRUE(RunEventLoopUntil([&] { return StackedAbove(popup, window); }, std::chrono::seconds(10)));
     EXPECT_TRUE(ShownHelpWindow() == popup);
