@@ -180,6 +180,37 @@ TEST_F(ThemeWindowTest, Regression_CurrentBringsEachPagesOwnDesignBackAfterRound
     }
 }
 
+// The copies are kept by the page's address: a page deleted takes its copy
+// with it, so that a page made later where it was has its own Current.
+TEST_F(ThemeWindowTest, APageMadeWhereADeletedPageWasHasItsOwnCurrent)
+{
+    const auto addPage = [this](const std::string& name) {
+        CProjectPage& page = *m_project.GetPage(m_project.AddPage());
+        page.m_root.m_strName = name;
+        page.m_root.m_vecChildren.resize(1);
+        page.m_root.LinkParents(nullptr);
+        return m_project.GetPageCount() - 1;
+    };
+    const auto switchTo = [this](int n) {
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.SetCurrentPage(n);
+    };
+    addPage("deleted root");
+    Controller().SaveCurrentDesign();
+    switchTo(1);
+    switchTo(0);
+    {
+        // As the page strip deletes a page that is not current.
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.DeletePage(1);
+    }
+    switchTo(addPage("made root"));
+    Controller().ApplyEntry(1);
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(Page().m_root.m_strName, "made root");
+    EXPECT_EQ(Page().m_root.m_vecChildren.size(), 1u);
+}
+
 struct SFitCase
 {
     const char* name;
