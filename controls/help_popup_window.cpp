@@ -16,13 +16,6 @@ CDialogMiniHelp::CDialogMiniHelp(wxWindow* parent, const CHelpPopupRequest& requ
     SetBackgroundColour(*wxWHITE);
     Bind(wxEVT_PAINT, &CDialogMiniHelp::OnPaint, this);
     BindDialogKeys(this);
-    // Closed by Esc or its close box, it goes.
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (!event.IsShown())
-            CallAfter([this] { Destroy(); });
-    });
     if (request.m_strBitmapName.empty())
         return;
     const wxString path = wxString::FromUTF8(GetHelpFolder() + "/" + request.m_strBitmapName);
@@ -57,6 +50,13 @@ void CHelpPopupWindowHost::ShowHelpPopup(const CHelpPopupRequest& request)
     // that window, and it goes with it. Not modal: a modal window over
     // another one that came to the front left every window deaf.
     auto* popup = new CDialogMiniHelp(AskingWindow(m_parent), request);
+    // Closed by Esc or its close box, it goes.
+    popup->Bind(wxEVT_CLOSE_WINDOW, [popup](wxCloseEvent&) { popup->Destroy(); });
+    popup->Bind(wxEVT_SHOW, [popup](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown())
+            popup->CallAfter([popup] { popup->Destroy(); });
+    });
     m_pShown = popup;
     popup->Show();
 }
