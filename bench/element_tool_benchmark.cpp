@@ -1,7 +1,9 @@
-// The Element Tool where the user waits, with the tool's real pages and
-// window, each measured as the user meets it: the main loop runs until the
-// window has drawn what was asked and nothing waits, so the toolkit's
-// layout and painting count. Every figure is main-thread CPU.
+// The Element Tool's window alone, with its real pages, in a process of its
+// own without the rest of the program: the main loop runs until the window
+// has drawn what was asked and nothing waits, so the toolkit's layout and
+// painting count, but not its animation frames that come later, nor the
+// program's other windows (element_switch_benchmark measures the real
+// program from outside). Every figure is main-thread CPU.
 // - a switch to a box of each kind (from a Logo box, so that the kind's own
 //   page shows) on a page of 500 boxes, and to a Menu box on 2,000 boxes;
 //   goal under 16 ms;
@@ -537,6 +539,11 @@ int main(int argc, char** argv)
         MakeWidgetsOfEveryClass();
         PagesWhileIdle();
     } else {
+        std::printf("The Element Tool's window alone, in this process without the program: main-thread CPU until\n"
+                    "the window is drawn and the main loop finds nothing to do (the toolkit's later animation\n"
+                    "frames and the program's other windows are not counted; element_switch_benchmark measures\n"
+                    "the real program from outside).\n");
+        std::fflush(stdout);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         ReportFreshMeasures(self);
