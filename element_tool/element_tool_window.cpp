@@ -640,16 +640,10 @@ void CDialogElementTool::ShowTabs(const std::vector<CElementTab>& tabs, int sele
 
 void CDialogElementTool::ShowPage(PageKind page)
 {
-    // Before a box change the page shown stays up: the controller commits
-    // the pages' edits before it loads another box, and shows the new
-    // box's page in the same turn. Hidden and shown again, the page would
-    // have every control unmapped, mapped, laid out and drawn once more.
-    if (page == PageKind::Count) {
-        return;
-    }
     // The tab control shows the page of its selected tab; every other page
-    // is hidden here.
-    wxWindow* shown = m_pTabs->Book()->GetCurrentPage();
+    // is hidden here, so a page that stores on hiding does so before the
+    // tool loads another box.
+    wxWindow* shown = page == PageKind::Count ? nullptr : m_pTabs->Book()->GetCurrentPage();
     for (wxWindow* panel : m_apPanels) {
         if (panel && panel != shown && panel->IsShown()) {
             panel->Hide();

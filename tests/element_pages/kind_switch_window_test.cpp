@@ -4,7 +4,6 @@
 // what differs: a control that ends the switch as it began changed nothing
 // on the way (each change restyles it, and GTK's theme animates it).
 #include "bench/every_kind_page.h"
-#include "controls/combo_color_picker.h"
 #include "element_pages/element_pages.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
@@ -141,32 +140,3 @@ TEST_F(KindSwitchWindow, ASwitchChangesNoControlThatEndsAsItBegan)
     }
 }
 
-// Between two boxes that show the same colours, the colour lists of the
-// page shown are left alone: each list set again draws itself again.
-TEST_F(KindSwitchWindow, AColourShownAlreadyIsNotSetAgain)
-{
-    for (bool stayOnCommon : { false, true }) {
-        Click(stayOnCommon ? 0 : 1);
-        Click(9);
-        std::vector<wxWindow*> pending { m_window->Tabs()->Book()->GetCurrentPage() };
-        std::map<wxWindow*, int> paints;
-        while (!pending.empty()) {
-            wxWindow* window = pending.back();
-            pending.pop_back();
-            if (dynamic_cast<CComboColorPicker*>(window)) {
-                paints[window] = 0;
-                window->Bind(wxEVT_PAINT, [&paints, window](wxPaintEvent& event) {
-                    ++paints[window];
-                    event.Skip();
-                });
-            }
-            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
-        }
-        ASSERT_FALSE(paints.empty());
-        // Two kinds of small box, both fresh: the same colours.
-        Click(10);
-        Click(9);
-        for (const auto& [picker, count] : paints)
-            EXPECT_EQ(count, 0) << "colour list " << picker->GetId() << (stayOnCommon ? " on Common" : "");
-    }
-}
