@@ -70,12 +70,11 @@ void CDialogMain::RestoreWindowPlacements()
         pageView->Show();
         FrameOf(pageView).SetRect(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
     }
-    // The Color window's size fits its controls: it only takes its place.
-    // The Element Tool comes back at its size too, which its page area then
-    // fills, so that it does not grow while its pages are made.
+    // The Color window's size fits its controls, the Element Tool's its
+    // pages: they only take their places.
     for (auto [name, tool, sized] : { std::tuple<const char*, IToolWindow*, bool> { "Theme", m_pThemeWindow, true },
              { "Color", m_pColorWindow, false }, { "Layout Tool", m_pLayoutTool, true },
-             { "Element Tool", m_pElementTool, true } })
+             { "Element Tool", m_pElementTool, false } })
         if (RestoreWindowState(store, name, FrameOf(tool->GetWindow()), sized))
             placed.insert(tool->GetWindow());
     if (placed.size() < std::size(kPlacementNames))

@@ -3,7 +3,6 @@
 // small screen, placements that hold over restarts whichever windows show,
 // stored places off the screen, the main window's smallest client size,
 // and the Option window's way back to a Page View the user moved away.
-#include "element_tool/element_tool_window.h"
 #include "model/options/settings_store.h"
 #include "shell/main_window_ids.h"
 #include "shell/options/dialog_option_new.h"
@@ -286,45 +285,6 @@ TEST_F(MainWindowUnderWindowManager, APageViewClosedWithItsCloseBoxComesBackWher
     ASSERT_TRUE(next.count("Page View")) << nextStored;
     EXPECT_EQ(next.at("Page View"), closing.at("Page View"))
         << nextStored << "stored by the run that closed it:\n" << closingStored;
-}
-
-// The Element Tool comes back at its stored rectangle at once: its first
-// frame on the screen is the stored one, and it neither grows nor moves
-// while the program makes its pages.
-TEST_F(MainWindowUnderWindowManager, TheElementToolOpensAtItsStoredRectangle)
-{
-    const wxRect stored(320, 180, 1120, 820);
-    m_settings.WriteString("WindowStates", "Element Tool",
-        "0,1,-1,-1,-1,-1," + std::to_string(stored.GetLeft()) + "," + std::to_string(stored.GetTop()) + ","
-            + std::to_string(stored.GetRight() + 1) + "," + std::to_string(stored.GetBottom() + 1) + ",0");
-    CProgramToolWindowFactory programWindows;
-    m_pToolWindows = &programWindows;
-    CDialogMain* main = Start();
-    auto* element = dynamic_cast<CDialogElementTool*>(main->GetElementTool()->GetWindow());
-    ASSERT_NE(element, nullptr);
-    wxTopLevelWindow* tool = element;
-    main->ShowPanel(EPanel::Element);
-    wxRect first;
-    ASSERT_TRUE(RunEventLoopUntil(
-        [&] {
-            first = FrameOnScreen(tool);
-            return !first.IsEmpty();
-        },
-        std::chrono::seconds(30)));
-    EXPECT_EQ(first, stored);
-    std::vector<wxRect> others;
-    EXPECT_TRUE(RunEventLoopUntil(
-        [&] {
-            if (const wxRect now = FrameOnScreen(tool); now != stored && (others.empty() || others.back() != now))
-                others.push_back(now);
-            return element->IsPageAreaFitted();
-        },
-        std::chrono::seconds(120)));
-    Settle();
-    EXPECT_EQ(FrameOnScreen(tool), stored);
-    for (const wxRect& other : others)
-        ADD_FAILURE() << "the tool showed at " << other.x << "," << other.y << " " << other.width << "x"
-                      << other.height;
 }
 
 // A title bar stored above the screen comes back onto it.
