@@ -156,9 +156,17 @@ bool CProjectCommands::SaveProjectAs()
     // under that name plus ".kvp": a name typed without it gets it.
     if (!HasProjectExtension(*path))
         *path += ".kvp";
-    if (!SaveProjectToFile(*path))
+    // The file's header holds the project's name and folder: the new ones
+    // are written into it. A failed save keeps the old ones.
+    CProject& project = *m_services.pProject;
+    const std::string oldName = project.m_strName;
+    const std::string oldFolder = project.m_strFolder;
+    project.SetPathFromFileName(*path);
+    if (!SaveProjectToFile(*path)) {
+        project.m_strName = oldName;
+        project.m_strFolder = oldFolder;
         return false;
-    m_services.pProject->SetPathFromFileName(*path);
+    }
     m_services.pHost->UpdateTitle();
     return true;
 }
