@@ -23,7 +23,8 @@ int OpenFolder(const std::string& folder)
 std::string MakeKeptFileName(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    return path.substr(0, slash + 1) + MakeSideFileName(path.substr(0, slash), path.substr(slash + 1), kKeptInfix);
+    return path.substr(0, slash + 1)
+        + MakeSideFileName(path.substr(0, slash), path.substr(slash + 1), kKeptInfix);
 }
 
 bool IsKeptFileName(std::string_view name)

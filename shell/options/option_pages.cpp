@@ -33,7 +33,8 @@ bool IsWholeNumberText(std::string_view text)
     if (text.front() == '-' || text.front() == '+') {
         text.remove_prefix(1);
     }
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The update check needs at least one day between two checks.
@@ -196,7 +197,8 @@ void LoadOptionPage(EOptionPage page, const CGlobalOption& constOptions, IOption
     UpdateEnabling(page, controls);
 }
 
-std::string CheckOptionPageNumbers(EOptionPage page, const CGlobalOption& constOptions, IOptionControls& controls)
+std::string CheckOptionPageNumbers(
+    EOptionPage page, const CGlobalOption& constOptions, IOptionControls& controls)
 {
     // The accessors hand out references; nothing is written here.
     CGlobalOption& options = const_cast<CGlobalOption&>(constOptions);

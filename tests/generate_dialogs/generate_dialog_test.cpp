@@ -20,10 +20,10 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_prompter.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -459,8 +459,10 @@ TEST_F(GenerateDialog, Regression_ABrowserOrFileManagerThatCannotStartIsNamed)
     EXPECT_TRUE(RunEventLoopUntil([&] { return m_prompter.Asked().size() >= 8; }));
     const CProjectPage& page = *m_pProject->m_pCurrentPage;
     const std::string pagePath = Output() + "/" + page.m_strSubPath + "/" + page.m_strFileName;
-    const std::string noBrowser = "Cannot show the page " + pagePath + ": the browser " + missing + " could not be started.";
-    const std::string noFileManager = "Cannot open the folder " + Output() + ": the file manager (xdg-open) could not be started.";
+    const std::string noBrowser
+        = "Cannot show the page " + pagePath + ": the browser " + missing + " could not be started.";
+    const std::string noFileManager
+        = "Cannot open the folder " + Output() + ": the file manager (xdg-open) could not be started.";
     std::vector<std::string> told;
     for (const auto& asked : m_prompter.Asked()) {
         told.push_back(asked.text);
@@ -472,9 +474,8 @@ TEST_F(GenerateDialog, Regression_ABrowserOrFileManagerThatCannotStartIsNamed)
     }
     EXPECT_EQ(told,
         (std::vector<std::string> { noFileManager, noBrowser, noBrowser,
-            "Cannot show the page " + pagePath + ": the browser xdg-open could not be started.",
-            noBrowser, noBrowser,
-            "Cannot open the folder " + Output() + ": xdg-open found no program to open it.",
+            "Cannot show the page " + pagePath + ": the browser xdg-open could not be started.", noBrowser,
+            noBrowser, "Cannot open the folder " + Output() + ": xdg-open found no program to open it.",
             "Cannot show the page " + pagePath + ": xdg-open found no browser to open it." }));
     complete->Destroy();
 }

@@ -456,14 +456,15 @@ TEST_F(SiteGeneration, Regression_ANameOrPathTooLongIsRefusedBeforeAnyFolderIsMa
         std::string message;
     } cases[] = {
         { "new/sub", std::string(limit - 4, 'c') + ".html",
-            "Page 2 has a file or folder name of " + std::to_string(limit + 1) + " bytes; a name may have at most "
-                + std::to_string(limit) + " bytes. Shorten it." },
+            "Page 2 has a file or folder name of " + std::to_string(limit + 1)
+                + " bytes; a name may have at most " + std::to_string(limit) + " bytes. Shorten it." },
         { "new/" + std::string(limit + 1, 's'), "about.html",
-            "Page 2 has a file or folder name of " + std::to_string(limit + 1) + " bytes; a name may have at most "
-                + std::to_string(limit) + " bytes. Shorten it." },
+            "Page 2 has a file or folder name of " + std::to_string(limit + 1)
+                + " bytes; a name may have at most " + std::to_string(limit) + " bytes. Shorten it." },
         { deep, "about.html",
             "Page 2 has a path of " + std::to_string(Output().size() + deep.size() + 12)
-                + " bytes; a path may have at most " + std::to_string(PATH_MAX - 1 - kSideFileNameExtra) + " bytes. Shorten it." },
+                + " bytes; a path may have at most " + std::to_string(PATH_MAX - 1 - kSideFileNameExtra)
+                + " bytes. Shorten it." },
     };
     Fill();
     for (const auto& [subFolder, name, message] : cases) {

@@ -144,7 +144,8 @@ TEST(SettingsFileStore, TheStartRemovesTheTemporariesOfKilledSaves)
     tessellon_test::CScratchFolder folder;
     const auto file = [&](const char* name) { return folder.Root() / "config" / name; };
     tessellon_test::WriteFile(file("Tessellon.conf"), "Value=kept\n");
-    const std::string killed = MakeSideFileName((folder.Root() / "config").string(), "Tessellon.conf", ".tmp-");
+    const std::string killed
+        = MakeSideFileName((folder.Root() / "config").string(), "Tessellon.conf", ".tmp-");
     for (const std::string& name : { std::string("TessellonAb3dEf"), std::string("Tessellon0x9ZZq"), killed,
              std::string(".Tessellon.conf.tmp-Ab3dEf9h"), std::string("Tessellon.conf.bak"),
              std::string("TessellonAb3dE"), std::string("TessellonAb3dEf7"), std::string("Tessellon.cAb3dE"),

@@ -485,8 +485,8 @@ TEST_F(ThemeDownloadJobTest, Regression_AThemeListedManyTimesIsAskedAndInstalled
     EXPECT_EQ(Questions(), std::vector<std::string> { DownloadQuestion(2) });
     // Asked once for its size, once for its file.
     EXPECT_EQ(m_server.RequestedTargets(),
-        (std::vector<std::string> {
-            "/theme/theme.txt", "/theme/blue.t3", "/theme/00000001.t3", "/theme/blue.t3", "/theme/00000001.t3" }));
+        (std::vector<std::string> { "/theme/theme.txt", "/theme/blue.t3", "/theme/00000001.t3",
+            "/theme/blue.t3", "/theme/00000001.t3" }));
     EXPECT_NE(view.downloadLog.find("Installed 2 / 2 theme(s) complete.\r\n"), std::string::npos)
         << view.downloadLog;
     size_t installed = 0;

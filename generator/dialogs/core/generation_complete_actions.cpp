@@ -46,7 +46,8 @@ void CGenerationCompleteActions::OpenFolder()
         return;
     }
     const std::vector<std::string> command = MakeOpenFolderCommand(folder);
-    Launch(command, "Cannot open the folder " + folder + ": the file manager (" + command.front()
+    Launch(command,
+        "Cannot open the folder " + folder + ": the file manager (" + command.front()
             + ") could not be started.",
         "Cannot open the folder " + folder + ": " + command.front() + " found no program to open it.");
 }
@@ -91,7 +92,8 @@ void CGenerationCompleteActions::OpenPageWith(const std::string& program)
         return;
     }
     const std::vector<std::string> command = MakeBrowserCommand(program, page);
-    Launch(command, "Cannot show the page " + page + ": the browser " + command.front() + " could not be started.",
+    Launch(command,
+        "Cannot show the page " + page + ": the browser " + command.front() + " could not be started.",
         "Cannot show the page " + page + ": " + command.front() + " found no browser to open it.");
 }
 
