@@ -3,6 +3,7 @@
 // the tests (event_loop.h). A wx assertion fails the running test instead
 // of showing a dialog, and so does a critical message of GTK or GLib.
 #include "controls/idle_events.h"
+#include "tests/support/gui/screenshot.h"
 #include "tests/support/scratch_folder.h"
 
 #include <glib.h>
@@ -65,6 +66,8 @@ GLogWriterOutput FailTestOnCritical(GLogLevelFlags level, const GLogField* field
             else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
                 message.assign(value, length);
         }
+        if (CaptureRefusedByLayout(message))
+            return G_LOG_WRITER_HANDLED;
         ADD_FAILURE() << domain << "-CRITICAL: " << message;
     }
     return g_log_writer_default(level, fields, count, nullptr);
