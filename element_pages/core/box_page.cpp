@@ -138,18 +138,25 @@ void CBoxPage::UpdateRules()
     const int32_t title = data[SmallBoxSlots::TitleStyle];
     const int32_t link = data[SmallBoxSlots::TitleLink];
     const int32_t type = data[SmallBoxSlots::TextType];
-    const bool hasTitle = title != 0;
+    const bool hasTitle = title != SmallBoxSlots::kNoTitle;
     EnableEach(m_surface, kTitleControls, hasTitle);
-    EnableEach(m_surface, kLinkSymbolControls, hasTitle && (link == 3 || link == 4 || link == 7 || link == 8));
-    EnableEach(m_surface, kLinkControls, hasTitle && link >= 1 && link <= 8);
-    const bool titleBack = title == 3 || title == 6 || title == 7 || title == 8;
+    EnableEach(m_surface, kLinkSymbolControls,
+        hasTitle
+            && (link == SmallBoxSlots::kRightFSymbol || link == SmallBoxSlots::kRightRSymbol
+                || link == SmallBoxSlots::kLeftFSymbol || link == SmallBoxSlots::kLeftRSymbol));
+    EnableEach(m_surface, kLinkControls,
+        hasTitle && link >= SmallBoxSlots::kRightTypeI && link <= SmallBoxSlots::kLeftRSymbol);
+    const bool titleBack = title == SmallBoxSlots::kShadeTitle || title == SmallBoxSlots::kUnderShadeTitle
+        || title == SmallBoxSlots::kInnerShadeTitle || title == SmallBoxSlots::kUpDownShadeTitle;
     m_surface.Enable(kBoxTitleBack, titleBack);
     m_surface.Enable(kBoxTitleBackColor1, titleBack);
     m_surface.Enable(kBoxTitleBackColor2, titleBack && m_surface.GetSelection(kBoxTitleBack) != 0);
-    EnableEach(m_surface, kTextRowControls, type == 0 || type == 1 || type == 7 || type == 11);
-    EnableEach(m_surface, kPartControls, type >= 6);
+    EnableEach(m_surface, kTextRowControls,
+        type == SmallBoxSlots::kSimpleLine || type == SmallBoxSlots::kSimpleUnderline
+            || type == SmallBoxSlots::kLeftImageTypeII || type == SmallBoxSlots::kRightImageTypeII);
+    EnableEach(m_surface, kPartControls, type >= SmallBoxSlots::kLeftImageTypeI);
     EnableEach(m_surface, kSymbolControls, SmallBoxTextHasListSymbol(type));
-    m_surface.Enable(kBoxAlign, type < 6 || type == 9);
+    m_surface.Enable(kBoxAlign, type < SmallBoxSlots::kLeftImageTypeI || type == SmallBoxSlots::kTopImage);
 }
 
 bool CBoxPage::ElementChange(int id)

@@ -64,9 +64,9 @@ private:
 COLORREF FillColour(const CLayoutBox& box)
 {
     switch (box.m_background.m_nKind) {
-    case 1:
+    case kBackColour:
         return box.m_background.m_clrColor;
-    case 2:
+    case kBackGradient:
         return AverageColor(box.m_background.m_clrGradient1, box.m_background.m_clrGradient2);
     default:
         return kGroupColour;

@@ -182,13 +182,13 @@ void CLayoutBox::InitBoxPartSpaceDefaults()
     }
     data[SmallBoxSlots::PartSpacesSet] = true;
     switch (data[SmallBoxSlots::TextType]) {
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case SmallBoxSlots::kLeftImageTypeI:
+    case SmallBoxSlots::kLeftImageTypeII:
+    case SmallBoxSlots::kLeftImageTypeIII:
+    case SmallBoxSlots::kTopImage:
         data[SmallBoxSlots::PartSpaces] = RECT { 5, 0, 10, 0 };
         break;
-    case 10:
+    case SmallBoxSlots::kRightImageTypeI:
         data[SmallBoxSlots::PartSpaces] = RECT { 0, 0, 10, 0 };
         break;
     default:
@@ -220,7 +220,8 @@ void CLayoutBox::InitBoxElementDefaults()
     }
     data[SmallBoxSlots::DefaultsSet] = true;
     // A 2-pixel underline for "Under Line Title", in the title's colour.
-    data[SmallBoxSlots::LinkLook].bottom = data[SmallBoxSlots::TitleStyle] == 4 ? 2 : 0;
+    data[SmallBoxSlots::LinkLook].bottom
+        = data[SmallBoxSlots::TitleStyle] == SmallBoxSlots::kUnderLineTitle ? 2 : 0;
     data[SmallBoxSlots::UnderlineColor] = data[SmallBoxSlots::TitleBack1];
     const int32_t type = data[SmallBoxSlots::TextType];
     if (SmallBoxTextHasListSymbol(type)) {
@@ -256,19 +257,19 @@ void CLayoutBox::InitBoxFirstUseDefaults()
 void CLayoutBox::InitBoxContentsDefaults()
 {
     CElementData& data = m_element;
-    data[SmallBoxSlots::ImageSource] = 1;
+    data[SmallBoxSlots::ImageSource] = SmallBoxSlots::kStockImage;
     switch (data[SmallBoxSlots::TextType]) {
-    case 6:
+    case SmallBoxSlots::kLeftImageTypeI:
         data[SmallBoxSlots::StockPicture] = 2;
         break;
-    case 7:
+    case SmallBoxSlots::kLeftImageTypeII:
         data[SmallBoxSlots::StockPicture] = 3;
         break;
-    case 8:
-    case 10:
+    case SmallBoxSlots::kLeftImageTypeIII:
+    case SmallBoxSlots::kRightImageTypeI:
         data[SmallBoxSlots::StockPicture] = 4;
         break;
-    case 9:
+    case SmallBoxSlots::kTopImage:
         data[SmallBoxSlots::StockPicture] = 5;
         break;
     default:
@@ -278,6 +279,6 @@ void CLayoutBox::InitBoxContentsDefaults()
     const std::vector<std::string>& rows = data.m_vecRows;
     if (rows.size() >= 2 && !rows[1].empty()) {
         data[SmallBoxSlots::ImageFile] = rows[1];
-        data[SmallBoxSlots::ImageSource] = 2;
+        data[SmallBoxSlots::ImageSource] = SmallBoxSlots::kUserImage;
     }
 }

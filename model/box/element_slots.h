@@ -44,3 +44,29 @@ using CFloatSlot = CElementSlot<float, kElementFloatCount>;
 using CColorSlot = CElementSlot<COLORREF, kElementColorCount>;
 using CRectSlot = CElementSlot<RECT, kElementRectCount>;
 using CTextSlot = CElementSlot<std::string, kElementTextCount>;
+
+// The hover effects of a link that the Image Link, Quick Link and Comment
+// Line kinds offer.
+namespace HoverKind {
+inline constexpr int32_t kBold = 0;
+inline constexpr int32_t kUnderline = 1;
+inline constexpr int32_t kTextColour = 2;
+inline constexpr int32_t kBackColour = 3;
+} // namespace HoverKind
+
+// The side a block keeps to in the Tag, Comment Line, Flash Frame and Java
+// Script kinds.
+namespace BlockAlign {
+inline constexpr int32_t kLeft = 0;
+inline constexpr int32_t kCentre = 1;
+inline constexpr int32_t kRight = 2;
+} // namespace BlockAlign
+
+// The hover effects of the links in a Colourful Text or Free Style text.
+namespace TextHoverKind {
+inline constexpr int32_t kNoChange = 0;
+inline constexpr int32_t kBold = 1;
+inline constexpr int32_t kUnderline = 2;
+inline constexpr int32_t kColour = 3;
+inline constexpr int32_t kUnderlineColour = 4;
+} // namespace TextHoverKind

@@ -8,7 +8,7 @@
 // The placing both kinds share.
 namespace PositionSlots {
 
-// 0 left, 1 centred, 2 right.
+// BlockAlign: 0 left, 1 centred, 2 right.
 inline constexpr CValueSlot Align { 0 };
 // The left space serves the left alignment, the right one the right; the
 // top always. The bottom is not used.
