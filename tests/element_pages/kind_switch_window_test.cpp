@@ -4,6 +4,7 @@
 // what differs: a control that ends the switch as it began changed nothing
 // on the way (each change restyles it, and GTK's theme animates it).
 #include "bench/every_kind_page.h"
+#include "controls/layout_combo.h"
 #include "element_pages/element_pages.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
