@@ -22,6 +22,7 @@
 // Every program started is ended, also when the benchmark fails or is
 // ended by a signal.
 #include "bench/every_kind_page.h"
+#include "bench/outside_probe.h"
 #include "element_tool/core/element_tool_tabs.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
@@ -64,27 +65,6 @@ constexpr int32_t kGroup = 0;
 constexpr int32_t kLogo = 1;
 constexpr int32_t kEmptyBar = 8;
 
-volatile sig_atomic_t g_child = 0;
-
-void EndChild()
-{
-    const pid_t child = pid_t(g_child);
-    if (child > 0) {
-        kill(-child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        g_child = 0;
-    }
-}
-
-void EndChildOnSignal(int signal)
-{
-    const pid_t child = pid_t(g_child);
-    if (child > 0) {
-        kill(-child, SIGKILL);
-    }
-    _exit(128 + signal);
-}
-
 int NoteXError(Display*, XErrorEvent*)
 {
     return 0;
@@ -97,62 +77,6 @@ double MainThreadCpuMs(pid_t pid)
     double nanoseconds = 0;
     file >> nanoseconds;
     return nanoseconds / 1e6;
-}
-
-std::string WindowTitle(Display* display, Window window)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-            XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        title.assign(reinterpret_cast<char*>(data), count);
-        XFree(data);
-    }
-    return title;
-}
-
-pid_t WindowPid(Display* display, Window window)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    pid_t pid = 0;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-            &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        if (count == 1 && format == 32) {
-            pid = pid_t(*reinterpret_cast<unsigned long*>(data));
-        }
-        XFree(data);
-    }
-    return pid;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const size_t half = values.size() / 2;
-    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
-std::string LoadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 // Where the benchmark clicks, in the client areas of the main window and of
