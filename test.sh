@@ -11,6 +11,9 @@ tessellon_install_packages
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSELLON_SANITIZE=ON \
   -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
 cmake --build build
+# What the precompiled headers and the unity batches hide: each source and
+# header a change touched compiles on its own (tools/check_includes.py).
+tools/check_includes.py
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -1,7 +1,9 @@
-// The Element Tool where the user waits, with the tool's real pages and
-// window, each measured as the user meets it: the main loop runs until the
-// window has drawn what was asked and nothing waits, so the toolkit's
-// layout and painting count. Every figure is main-thread CPU.
+// The Element Tool's window alone, with its real pages, in a process of its
+// own without the rest of the program: the main loop runs until the window
+// has drawn what was asked and nothing waits, so the toolkit's layout and
+// painting count, but not its animation frames that come later, nor the
+// program's other windows (element_switch_benchmark measures the real
+// program from outside). Every figure is main-thread CPU.
 // - a switch to a box of each kind (from a Logo box, so that the kind's own
 //   page shows) on a page of 500 boxes, and to a Menu box on 2,000 boxes;
 //   goal under 16 ms;
@@ -22,6 +24,7 @@
 #include "layout_editor/core/layout_drawing.h"
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/wx_layout_canvas.h"
+#include "model/box/element_type.h"
 #include "model/options/layout_draw_style.h"
 #include "model/project/project.h"
 #include "model/tables/charset_table.h"
@@ -62,14 +65,14 @@
 
 namespace {
 
-constexpr int32_t kLogo = 1;
-constexpr int32_t kMenu = 2;
-constexpr int32_t kAdvert = 3;
+constexpr int32_t kLogo = int32_t(ElementType::Logo);
+constexpr int32_t kMenu = int32_t(ElementType::Menu);
+constexpr int32_t kAdvert = int32_t(ElementType::Advert);
 
 // Rows of 19 boxes of every kind under the page's root; the rows are groups.
 CLayoutBox MakePage(int boxes)
 {
-    return MakeRowPage(boxes, [](int number, int) { return int32_t(1 + number % 29); }, [](int) { return false; });
+    return MakeRowPage(boxes, [](int number, int) { return int32_t(1 + number % (kElementTypeCount - 1)); }, [](int) { return false; });
 }
 
 // The page faults of the process so far: a first touch of fresh memory is
@@ -273,7 +276,7 @@ void BM_KindSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_KindSwitch)
     ->ArgNames({ "kind", "boxes" })
-    ->ArgsProduct({ benchmark::CreateDenseRange(0, 29, 1), { 500 } })
+    ->ArgsProduct({ benchmark::CreateDenseRange(0, kElementTypeCount - 1, 1), { 500 } })
     ->Args({ kMenu, 2000 })
     ->Unit(benchmark::kMillisecond);
 
@@ -460,7 +463,7 @@ void ReportFreshMeasures(const char* self)
         kFreshRuns);
     double worst = 0;
     double worstUndrawn = 0;
-    for (int kind = 0; kind <= 29; ++kind) {
+    for (int kind = 0; kind < kElementTypeCount; ++kind) {
         std::string label;
         double medians[2] = {};
         for (int drawn = 0; drawn < 2; ++drawn) {
@@ -536,6 +539,11 @@ int main(int argc, char** argv)
         MakeWidgetsOfEveryClass();
         PagesWhileIdle();
     } else {
+        std::printf("The Element Tool's window alone, in this process without the program: main-thread CPU until\n"
+                    "the window is drawn and the main loop finds nothing to do (the toolkit's later animation\n"
+                    "frames and the program's other windows are not counted; element_switch_benchmark measures\n"
+                    "the real program from outside).\n");
+        std::fflush(stdout);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         ReportFreshMeasures(self);

@@ -9,6 +9,7 @@
 #include "layout_editor/core/layout_drawing.h"
 #include "layout_editor/core/layout_tool_arrangement.h"
 #include "layout_editor/wx_layout_canvas.h"
+#include "model/box/element_type.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -31,7 +32,7 @@ RECT ToolView()
 CLayoutBox MakePage(int boxes)
 {
     return MakeRowPage(
-        boxes, [](int, int column) { return int32_t(1 + column % 29); }, [](int column) { return column % 7 == 0; });
+        boxes, [](int, int column) { return int32_t(1 + column % (kElementTypeCount - 1)); }, [](int column) { return column % 7 == 0; });
 }
 
 // range(0): boxes; range(1): 1 for a repaint of a 40-pixel square only.

@@ -19,6 +19,8 @@
 // ended by a signal; windows that vanish while they are read are skipped.
 //
 // startup_benchmark PROGRAM FLOOR DATA_FOLDER [ROUNDS [EARLIER_PROGRAM]]
+#include "bench/outside_probe.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -49,29 +51,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// The process group of the program running now (0: none), ended on every
-// way out.
-volatile sig_atomic_t g_child = 0;
-
-void EndChild()
-{
-    const pid_t child = pid_t(g_child);
-    if (child > 0) {
-        kill(-child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        g_child = 0;
-    }
-}
-
-void EndChildOnSignal(int signal)
-{
-    const pid_t child = pid_t(g_child);
-    if (child > 0) {
-        kill(-child, SIGKILL);
-    }
-    _exit(128 + signal);
-}
 
 // A window that vanished between two requests is skipped; what failed is
 // counted for the report.
@@ -164,53 +143,6 @@ double TreeCpuSeconds(pid_t top)
 double MainThreadCpuSeconds(pid_t pid)
 {
     return CpuSecondsOf(StatFields("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat"));
-}
-
-std::string WindowTitle(Display* display, Window window)
-{
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        title.assign(reinterpret_cast<char*>(data), count);
-        XFree(data);
-    }
-    if (title.empty()) {
-        char* name = nullptr;
-        if (XFetchName(display, window, &name) && name) {
-            title = name;
-            XFree(name);
-        }
-    }
-    return title;
-}
-
-// The process that owns the window, as it says (0: unknown).
-pid_t WindowPid(Display* display, Window window)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    pid_t pid = 0;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-            &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        if (count == 1 && format == 32) {
-            pid = pid_t(*reinterpret_cast<unsigned long*>(data));
-        }
-        XFree(data);
-    }
-    return pid;
 }
 
 double Since(Clock::time_point start)
@@ -502,24 +434,6 @@ CRun CProbe::Run(const std::vector<std::string>& command, const std::map<std::st
     XSelectInput(m_pDisplay, m_root, NoEventMask);
     XSync(m_pDisplay, True);
     return run;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const size_t half = values.size() / 2;
-    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
-std::string LoadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 } // namespace

@@ -64,23 +64,7 @@ void CDrawBasic::DrawFrameRect(int x, int y, int w, int h, COLORREF colour)
     m_dc.DrawRectangle(x, y, w, h);
 }
 
-void CDrawBasic::DrawWideFrameRect(int x, int y, int w, int h, COLORREF colour)
-{
-    if (!ShapeMeetsClip(m_rcClip, x, y, w, h))
-        return;
-    m_dc.SetPen(wxPen(ToWxColour(colour), 1));
-    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    m_dc.DrawRectangle(x, y, w, h);
-}
 
-void CDrawBasic::DrawRoundFrameRect(int x, int y, int w, int h, COLORREF colour, int penWidth, int corner)
-{
-    if (!ShapeMeetsClip(m_rcClip, x, y, w, h))
-        return;
-    m_dc.SetPen(wxPen(ToWxColour(colour), penWidth));
-    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    m_dc.DrawRoundedRectangle(x, y, w, h, corner / 2.0);
-}
 
 void CDrawBasic::DrawShadedRect(int x, int y, int w, int h, COLORREF colour)
 {
@@ -120,12 +104,6 @@ void CDrawBasic::DrawShadedRoundRect(int x, int y, int w, int h, COLORREF fill, 
     DrawRoundBox(x, y, w, h, fill, border == fill ? nullptr : &border, &m_clrBackground);
 }
 
-void CDrawBasic::FillShadedInMask(int x, int y, int w, int h, COLORREF colour)
-{
-    if (!ShapeMeetsClip(m_rcClip, x, y, w, h))
-        return;
-    DrawRoundBox(x, y, w, h, colour, nullptr, &m_clrBackground);
-}
 
 void CDrawBasic::DrawTextAt(int x, int y, COLORREF colour, const wxString& text)
 {

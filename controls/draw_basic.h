@@ -21,17 +21,11 @@ public:
     // Puts the DC's smoothing back.
     virtual ~CDrawBasic();
 
-    // The colour left around a rounded box by FillShadedInMask.
-    void SetBackgroundColor(COLORREF colour) { m_clrBackground = colour; }
     int GetColorDepth() const { return m_nDepth; }
 
     void DrawFrameRect(int x, int y, int w, int h, COLORREF colour);
-    void DrawWideFrameRect(int x, int y, int w, int h, COLORREF colour);
-    void DrawRoundFrameRect(int x, int y, int w, int h, COLORREF colour, int penWidth, int corner);
     void DrawShadedRect(int x, int y, int w, int h, COLORREF colour);
     void DrawShadedRoundRect(int x, int y, int w, int h, COLORREF fill, COLORREF border);
-    // The shade inside the rounded shape, the background colour outside it.
-    void FillShadedInMask(int x, int y, int w, int h, COLORREF colour);
     // Transparent background; no clip test.
     void DrawTextAt(int x, int y, COLORREF colour, const wxString& text);
     // The end point is not drawn; no clip test.
@@ -48,6 +42,7 @@ private:
     int m_nDepth = 0;
     int m_nShadeStyle = 0;
     RECT m_rcClip;
+    // The colour left around a shaded rounded box.
     COLORREF m_clrBackground = 0xFFFFFF;
     wxAntialiasMode m_eOldAntialias = wxANTIALIAS_DEFAULT;
 };

@@ -2,6 +2,7 @@
 #include "controls/help_popup_window.h"
 
 #include "controls/dialog_buttons.h"
+#include "controls/message_box_prompter.h"
 #include "model/files/program_folders.h"
 
 #include <wx/dcclient.h>
@@ -35,8 +36,27 @@ void CDialogMiniHelp::OnPaint(wxPaintEvent&)
         dc.DrawBitmap(m_picture, 0, 0);
 }
 
+CHelpPopupWindowHost::CHelpPopupWindowHost(wxWindow* parent)
+    : m_parent(parent)
+{
+    TrackAskingWindows();
+}
+
 void CHelpPopupWindowHost::ShowHelpPopup(const CHelpPopupRequest& request)
 {
-    CDialogMiniHelp popup(m_parent, request);
-    popup.ShowModal();
+    if (m_pShown)
+        m_pShown->Destroy();
+    // A child of the window that asked: the window manager keeps it above
+    // that window, and it goes with it. Not modal: a modal window over
+    // another one that came to the front left every window deaf.
+    auto* popup = new CDialogMiniHelp(AskingWindow(m_parent), request);
+    // Closed by Esc or its close box, it goes.
+    popup->Bind(wxEVT_CLOSE_WINDOW, [popup](wxCloseEvent&) { popup->Destroy(); });
+    popup->Bind(wxEVT_SHOW, [popup](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown())
+            popup->CallAfter([popup] { popup->Destroy(); });
+    });
+    m_pShown = popup;
+    popup->Show();
 }

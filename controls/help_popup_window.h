@@ -7,6 +7,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 class CDialogMiniHelp : public wxDialog
 {
@@ -21,16 +22,20 @@ private:
     wxBitmap m_picture;
 };
 
-// Shows each request modally over the parent.
+// Shows each request in a window of its own over the window that asked
+// (AskingWindow; the parent when none can be told): it stays above that
+// window, which goes on taking keys and clicks, and it closes with Esc, its
+// close box or that window. One help window at a time: a new request
+// closes the one before.
 class CHelpPopupWindowHost : public CHelpPopupHost
 {
 public:
-    explicit CHelpPopupWindowHost(wxWindow* parent)
-        : m_parent(parent)
-    {
-    }
+    explicit CHelpPopupWindowHost(wxWindow* parent);
     void ShowHelpPopup(const CHelpPopupRequest& request) override;
+    // The help window shown now, or null.
+    CDialogMiniHelp* GetShown() const { return m_pShown.get(); }
 
 private:
     wxWindow* m_parent;
+    wxWeakRef<CDialogMiniHelp> m_pShown;
 };

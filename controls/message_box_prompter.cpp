@@ -2,7 +2,11 @@
 #include "controls/message_box_prompter.h"
 
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -18,7 +22,67 @@ wxWindow* RunningModalWindow()
     return nullptr;
 }
 
+// Notes the top-level window of every click and key before it is handled.
+class CAskingWindowTracker : public wxEventFilter
+{
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN
+            || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK) {
+            if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject())) {
+                m_pLast = wxGetTopLevelParent(window);
+            }
+        }
+        return Event_Skip;
+    }
+    wxWindow* GetLast() const { return m_pLast.get(); }
+
+private:
+    wxWeakRef<wxWindow> m_pLast;
+};
+
+CAskingWindowTracker* g_pTracker = nullptr;
+
 } // namespace
+
+void TrackAskingWindows()
+{
+    if (g_pTracker) {
+        return;
+    }
+    // Kept for the whole run: the filter chain holds it.
+    g_pTracker = new CAskingWindowTracker;
+    wxEvtHandler::AddFilter(g_pTracker);
+}
+
+CMessageBoxPrompter::CMessageBoxPrompter(wxWindow* parent)
+    : m_parent(parent)
+{
+    TrackAskingWindows();
+}
+
+wxWindow* AskingWindow(wxWindow* fallback)
+{
+    if (wxWindow* modal = RunningModalWindow()) {
+        return modal;
+    }
+    if (wxWindow* last = g_pTracker ? g_pTracker->GetLast() : nullptr; last && last->IsShown()) {
+        return last;
+    }
+    if (wxWindow* focus = wxWindow::FindFocus()) {
+        if (wxWindow* top = wxGetTopLevelParent(focus); top && top->IsShown()) {
+            return top;
+        }
+    }
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(window); top && top->IsShown() && top->IsActive()) {
+            return top;
+        }
+    }
+    return fallback;
+}
 
 long MessageDialogStyle(PromptIcon icon, PromptButtons buttons)
 {
@@ -71,8 +135,7 @@ PromptAnswer AnswerFromDialogResult(int result, PromptButtons buttons)
 PromptAnswer CMessageBoxPrompter::Ask(const std::string& text, PromptIcon icon, PromptButtons buttons)
 {
     // Over the window that asks, not over the main window away from it.
-    wxWindow* modal = RunningModalWindow();
     wxMessageDialog dialog(
-        modal ? modal : m_parent, wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
+        AskingWindow(m_parent), wxString::FromUTF8(text), "Tessellon", MessageDialogStyle(icon, buttons));
     return AnswerFromDialogResult(dialog.ShowModal(), buttons);
 }

@@ -68,14 +68,6 @@ void CMyTabCtrl::AddPage(wxWindow* page, const std::string& caption)
     LayOut();
 }
 
-void CMyTabCtrl::DeleteAllPages()
-{
-    m_pBook->DeleteAllPages();
-    m_captions.clear();
-    m_nSelected = -1;
-    LayOut();
-}
-
 void CMyTabCtrl::RemoveAllPages()
 {
     while (m_pBook->GetPageCount() > 0) {
@@ -85,15 +77,6 @@ void CMyTabCtrl::RemoveAllPages()
     m_captions.clear();
     m_nSelected = -1;
     LayOut();
-}
-
-void CMyTabCtrl::SetPageText(size_t index, const std::string& caption)
-{
-    if (index < m_captions.size()) {
-        m_captions[index] = caption;
-        m_pBook->SetPageText(index, wxString::FromUTF8(caption));
-        LayOut();
-    }
 }
 
 void CMyTabCtrl::SetSelection(int index, bool notify)

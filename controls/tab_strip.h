@@ -23,12 +23,10 @@ public:
     // The pages are children of Book().
     wxSimplebook* Book() const { return m_pBook; }
     void AddPage(wxWindow* page, const std::string& caption);
-    void DeleteAllPages();
     // Takes every page out of the book without destroying it, so that a
     // caller can lay out the same pages again under other tabs.
     void RemoveAllPages();
     size_t GetPageCount() const { return m_captions.size(); }
-    void SetPageText(size_t index, const std::string& caption);
     const std::string& GetPageText(size_t index) const { return m_captions[index]; }
     // Shows the page; a wxEVT_NOTEBOOK_PAGE_CHANGED goes out when notify.
     void SetSelection(int index, bool notify = false);

@@ -59,8 +59,8 @@ class IColorWindow : public IToolWindow
 {
 public:
     virtual void LoadFromCurrentPage() = 0;
-    // Puts the saved design back when an adjustment is pending; true when
-    // the page got it back.
+    // The panel is left: a preview shown goes back to the applied colours
+    // and the values to 0; true when the page got its colours back.
     virtual bool RevertUnapplied() = 0;
     virtual void FitWindowToControls() = 0;
 };

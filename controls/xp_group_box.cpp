@@ -45,12 +45,6 @@ void CXPGroupBox::Repaint()
     Update();
 }
 
-CXPGroupBox& CXPGroupBox::SetBorderColor(COLORREF colour)
-{
-    m_clrBorder = colour;
-    Repaint();
-    return *this;
-}
 
 CXPGroupBox& CXPGroupBox::SetCaptionTextColor(COLORREF colour)
 {
@@ -93,42 +87,10 @@ CXPGroupBox& CXPGroupBox::SetFontBold(bool bold)
     return *this;
 }
 
-CXPGroupBox& CXPGroupBox::SetFontName(const wxString& faceName)
-{
-    m_font.SetFaceName(faceName);
-    Repaint();
-    return *this;
-}
 
-CXPGroupBox& CXPGroupBox::SetFontUnderline(bool underline)
-{
-    m_font.SetUnderlined(underline);
-    Repaint();
-    return *this;
-}
 
-CXPGroupBox& CXPGroupBox::SetFontItalic(bool italic)
-{
-    m_font.SetStyle(italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
-    Repaint();
-    return *this;
-}
 
-CXPGroupBox& CXPGroupBox::SetFontSize(int points)
-{
-    if (points > 0)
-        m_font.SetPointSize(points);
-    Repaint();
-    return *this;
-}
 
-CXPGroupBox& CXPGroupBox::SetLogFont(const wxFont& font)
-{
-    if (font.IsOk())
-        m_font = font;
-    Repaint();
-    return *this;
-}
 
 CXPGroupBox& CXPGroupBox::SetAlignment(int alignment)
 {

@@ -17,18 +17,12 @@ class CXPGroupBox : public wxControl
 public:
     CXPGroupBox(wxWindow* parent, int id, const wxString& label, const wxPoint& pos, const wxSize& size);
 
-    CXPGroupBox& SetBorderColor(COLORREF colour);
     CXPGroupBox& SetCaptionTextColor(COLORREF colour);
     CXPGroupBox& SetBackgroundColors(COLORREF title, COLORREF client);
     CXPGroupBox& SetBackgroundColor(COLORREF colour);
     CXPGroupBox& SetGroupBoxStyle(int style);
     CXPGroupBox& SetCaptionText(const wxString& text);
     CXPGroupBox& SetFontBold(bool bold);
-    CXPGroupBox& SetFontName(const wxString& faceName);
-    CXPGroupBox& SetFontUnderline(bool underline);
-    CXPGroupBox& SetFontItalic(bool italic);
-    CXPGroupBox& SetFontSize(int points);
-    CXPGroupBox& SetLogFont(const wxFont& font);
     CXPGroupBox& SetAlignment(int alignment);
 
     COLORREF GetTitleBackColor() const { return m_clrTitleBack; }

@@ -1,6 +1,5 @@
 #include "element_pages/big_shade_contents_window.h"
 
-#include "controls/message_box_prompter.h"
 #include "element_tool/dialogs/dialog_edit_table_width.h"
 #include "element_tool/dialogs/dialog_get_strings.h"
 #include "element_tool/dialogs/string_asker.h"
@@ -12,65 +11,18 @@ namespace {
 // The list view's columns are first made this wide, then share the view.
 constexpr int kInsertedColumnWidth = 220;
 
-// The page's panel, the parent of the dialogs it opens.
-class CShadeContentsPanel : public wxPanel, public IShadeContentsDialogs
-{
-public:
-    CShadeContentsPanel(wxWindow* parent, IQuestionPrompter* prompter, IShadeContentsDialogs* script)
-        : wxPanel(parent, wxID_ANY)
-        , m_ownPrompter(this)
-        , m_pPrompter(prompter ? prompter : &m_ownPrompter)
-        , m_pScript(script)
-    {
-        SetBackgroundColour(*wxWHITE);
-    }
-
-    std::optional<std::vector<std::string>> EditTableRow(const std::vector<std::string>& below,
-        const std::vector<std::string>& above, const std::vector<std::string>& row) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditTableRow(below, above, row);
-        }
-        CDialogGetStrings dialog(wxGetTopLevelParent(this), *m_pPrompter);
-        dialog.LoadNeighbourRows(below, above);
-        dialog.LoadRowCells(row);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return dialog.GetCells();
-    }
-
-    bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t columns) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditColumnWidths(custom, pixel, widths, columns);
-        }
-        wxWindow* parent = wxGetTopLevelParent(this);
-        CDialogStringAsker asker(parent);
-        CDialogEditTableWidth dialog(parent, custom, pixel, widths, columns, asker);
-        dialog.ShowModal();
-        return dialog.Editor().Changed();
-    }
-
-private:
-    CMessageBoxPrompter m_ownPrompter;
-    IQuestionPrompter* m_pPrompter;
-    IShadeContentsDialogs* m_pScript;
-};
-
 struct CShadeContentsWindows
 {
-    CShadeContentsPanel* m_pPanel = nullptr;
+    wxPanel* m_pPanel = nullptr;
     CWxRecordListView* m_pLines = nullptr;
     CWxShadeTableView* m_pTable = nullptr;
 };
 
-CShadeContentsWindows BuildPanel(wxWindow* parent, CWxControlSurface& surface, IQuestionPrompter* prompter,
-    IShadeContentsDialogs* script)
+CShadeContentsWindows BuildPanel(wxWindow* parent, CWxControlSurface& surface)
 {
     CShadeContentsWindows windows;
-    windows.m_pPanel = new CShadeContentsPanel(parent, prompter, script);
-    CPanelBuilder b(windows.m_pPanel, surface);
+    CPanelBuilder b(parent, surface);
+    windows.m_pPanel = b.Panel();
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* list = b.Group("List Contents");
@@ -117,18 +69,38 @@ void CWxShadeTableView::SetTable(const std::vector<std::string>& captions, int c
     SetLines(captions.empty() ? std::vector<std::vector<std::string>>() : lines);
 }
 
-void AddBigShadeContentsPage(IElementPageHost& host, const CElementPageServices& services, IShadeContentsDialogs* script)
+std::optional<std::vector<std::string>> EditTableRowInDialog(wxWindow* parent, IQuestionPrompter& prompter,
+    const std::vector<std::string>& below, const std::vector<std::string>& above,
+    const std::vector<std::string>& row)
+{
+    CDialogGetStrings dialog(parent, prompter);
+    dialog.LoadNeighbourRows(below, above);
+    dialog.LoadRowCells(row);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return dialog.GetCells();
+}
+
+bool EditColumnWidthsInDialog(wxWindow* parent, bool& custom, bool& pixel, std::string& widths, int32_t columns)
+{
+    CDialogStringAsker asker(parent);
+    CDialogEditTableWidth dialog(parent, custom, pixel, widths, columns, asker);
+    dialog.ShowModal();
+    return dialog.Editor().Changed();
+}
+
+void AddBigShadeContentsPage(IElementPageHost& host, const CElementPageServices& services)
 {
     if (!host.Wants(PageKind::BigShadeBoxContents)) {
         return;
     }
     auto surface = std::make_unique<CWxControlSurface>();
-    CPageContext& context = host.GetPageContext();
-    const CShadeContentsWindows windows = BuildPanel(host.GetPageParent(), *surface, context.m_pPrompter, script);
+    const CShadeContentsWindows windows = BuildPanel(host.GetPageParent(), *surface);
     // Enter in a single-line edit runs the default button "Add Row".
     surface->SetDefaultButton(kShadeContentsAddRow);
     auto page = std::make_unique<CBigShadeContentsPage>(
-        *surface, context, services, *windows.m_pLines, *windows.m_pTable, *windows.m_pPanel);
+        *surface, host.GetPageContext(), services, *windows.m_pLines, *windows.m_pTable);
     CBigShadeContentsPage* core = page.get();
     host.AddPage(PageKind::BigShadeBoxContents, std::move(page), windows.m_pPanel, std::move(surface));
 

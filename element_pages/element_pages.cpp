@@ -2,6 +2,7 @@
 #include "element_pages/element_pages.h"
 
 #include "controls/file_dialogs.h"
+#include "controls/message_box_prompter.h"
 #include "element_pages/big_style_page_windows.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/big_style_pages.h"
@@ -70,6 +71,18 @@ void AddElementPages(IElementPageHost& host)
     };
     services.m_fnEditImageAndLink = [parent](const CImageAndLink& start) {
         return EditImageAndLinkInDialog(wxGetTopLevelParent(parent), start);
+    };
+    services.m_fnEditMenuItem
+        = [parent](const CMenuItem& item) { return EditMenuItemInDialog(wxGetTopLevelParent(parent), item); };
+    services.m_fnEditTableRow = [parent, &host](const std::vector<std::string>& below,
+                                    const std::vector<std::string>& above, const std::vector<std::string>& row) {
+        // The row editor's questions go where the pages' own go.
+        CMessageBoxPrompter boxes(parent);
+        IQuestionPrompter* prompter = host.GetPageContext().m_pPrompter;
+        return EditTableRowInDialog(wxGetTopLevelParent(parent), prompter ? *prompter : boxes, below, above, row);
+    };
+    services.m_fnEditColumnWidths = [parent](bool& custom, bool& pixel, std::string& widths, int32_t columns) {
+        return EditColumnWidthsInDialog(wxGetTopLevelParent(parent), custom, pixel, widths, columns);
     };
 
     AddTablePage<CLogoPage>(host, PageKind::Logo, CreateLogoPanel, services);

@@ -98,53 +98,17 @@ public:
     }
 };
 
-// The Menu contents page's panel: the parent of its controls and of the
-// dialog it opens.
-class CMenuContentsPanel : public wxPanel, public IMenuContentsDialogs
-{
-public:
-    CMenuContentsPanel(wxWindow* parent, IMenuContentsDialogs* script)
-        : wxPanel(parent, wxID_ANY)
-        , m_pScript(script)
-    {
-        SetBackgroundColour(*wxWHITE);
-    }
-
-    std::optional<CMenuItem> EditMenuItem(const CMenuItem& item) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditMenuItem(item);
-        }
-        CDialogGet2String dialog(this, item.m_strText, item.m_strLink);
-        dialog.ShowCheck(item.m_bHasSub);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return CMenuItem { dialog.GetText(), dialog.GetLink(), dialog.GetCheck() };
-    }
-    std::optional<CMenuEntry> EditMenuEntry(const CMenuEntry& entry) override
-    {
-        if (m_pScript) {
-            return m_pScript->EditMenuEntry(entry);
-        }
-        return EditTextAndLinkInDialog(this, entry.first, entry.second);
-    }
-
-private:
-    IMenuContentsDialogs* m_pScript;
-};
-
 struct CMenuContentsWindows
 {
-    CMenuContentsPanel* m_pPanel;
+    wxPanel* m_pPanel;
     CWxRecordListView* m_pItems;
     CWxMenuEntryListView* m_pEntries;
 };
 
-CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface& surface, IMenuContentsDialogs* script)
+CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface& surface)
 {
-    auto* panel = new CMenuContentsPanel(parent, script);
-    CPanelBuilder b(panel, surface);
+    CPanelBuilder b(parent, surface);
+    wxPanel* panel = b.Panel();
     auto* page = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* menu = b.Group("Menu List");
@@ -178,7 +142,17 @@ CMenuContentsWindows CreateMenuContentsPanel(wxWindow* parent, CWxControlSurface
 
 } // namespace
 
-void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, IMenuContentsDialogs* script)
+std::optional<CMenuItem> EditMenuItemInDialog(wxWindow* parent, const CMenuItem& item)
+{
+    CDialogGet2String dialog(parent, item.m_strText, item.m_strLink);
+    dialog.ShowCheck(item.m_bHasSub);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return CMenuItem { dialog.GetText(), dialog.GetLink(), dialog.GetCheck() };
+}
+
+void AddMenuPages(IElementPageHost& host, const CElementPageServices& services)
 {
     if (host.Wants(PageKind::Menu)) {
         auto surface = std::make_unique<CWxControlSurface>();
@@ -190,9 +164,9 @@ void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, 
         return;
     }
     auto surface = std::make_unique<CWxControlSurface>();
-    const CMenuContentsWindows windows = CreateMenuContentsPanel(host.GetPageParent(), *surface, script);
-    auto contents = std::make_unique<CMenuContentsPage>(*surface, host.GetPageContext(), services, *windows.m_pItems,
-        *windows.m_pEntries, *windows.m_pPanel);
+    const CMenuContentsWindows windows = CreateMenuContentsPanel(host.GetPageParent(), *surface);
+    auto contents = std::make_unique<CMenuContentsPage>(
+        *surface, host.GetPageContext(), services, *windows.m_pItems, *windows.m_pEntries);
     CMenuContentsPage* page = contents.get();
     // A click (a line becoming selected) chooses the item; a double-click
     // edits it or the entry.

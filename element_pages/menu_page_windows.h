@@ -3,11 +3,18 @@
 // and link dialog they open.
 #pragma once
 
+#include "element_pages/core/menu_rows.h"
+
+#include <optional>
+
 struct CElementPageServices;
 class IElementPageHost;
-class IMenuContentsDialogs;
+class wxWindow;
 
 // Adds the Menu page and the Menu contents page, each when the tool wants
-// it. dialogs: the editing dialogs to use in place of the real ones
-// (tests), or null.
-void AddMenuPages(IElementPageHost& host, const CElementPageServices& services, IMenuContentsDialogs* dialogs = nullptr);
+// it; the contents page's editing dialogs are those of the services.
+void AddMenuPages(IElementPageHost& host, const CElementPageServices& services);
+
+// The text and link dialog of a menu item, with its "Sub-Menu" check box:
+// the edited item, or nothing on Cancel.
+std::optional<CMenuItem> EditMenuItemInDialog(wxWindow* parent, const CMenuItem& item);

@@ -222,7 +222,7 @@ void CBackgroundPanel::OnPaint()
         }
     }
     switch (record.m_nKind) {
-    case 2:
+    case kBackGradient:
         for (int type = 0; type < 12; ++type) {
             DrawGradient(dc, GradientCell(type), type, record);
         }
@@ -231,7 +231,7 @@ void CBackgroundPanel::OnPaint()
             DrawSelection(dc, GradientCell(record.m_nGradientType));
         }
         break;
-    case 3: {
+    case kBackPattern: {
         const int count = m_pPage->PatternCellCount();
         const auto picture = [this](int index) {
             return m_pOptions ? dynamic_cast<const CPatternImage*>(m_pOptions->GetPatternImage(index)) : nullptr;
@@ -249,7 +249,7 @@ void CBackgroundPanel::OnPaint()
         }
         break;
     }
-    case 4: {
+    case kBackDecoration: {
         const CDecorationKind* kind = FindDecorationKind(record.m_nDecoration);
         if (!kind) {
             break;

@@ -151,6 +151,11 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
         event.Skip();
     });
     Bind(wxEVT_CHAR_HOOK, &CDialogElementTool::OnCharHook, this);
+    // A size given from outside (the stored one) widens the page area.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        FitPageArea();
+    });
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
         event.Skip();
         SendMainWindowMessage(GetParent(), kUwmSnapElementWindow);
@@ -160,6 +165,7 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     // for the tool's life: wx asserts when a handler table that lost a
     // handler is pruned beneath a search of it, as an event raised while a
     // page is made would.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
     m_awaitingLimit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndAwaitingDrawing(); });
 }
@@ -436,9 +442,10 @@ PageKind CDialogElementTool::NextPageToMake() const
 void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
 {
     event.Skip();
-    // One page a step: the toolkit answers the user between two. The tool
-    // is sent each step's event twice, as its owner's child and as a window
-    // of its own; once more idle time is asked for, the step is taken.
+    // One page a step: the toolkit answers the user between two. wx's own
+    // walk sends an owned window each cycle's event twice, as its owner's
+    // child and as a window of its own (the program's walk sends it once);
+    // once more idle time is asked for, the cycle's step is taken.
     if (event.MoreRequested() || m_bAwaitingDrawing) {
         return;
     }
@@ -471,7 +478,7 @@ bool CDialogElementTool::IsPageAreaFitted() const
 void CDialogElementTool::FitPageArea()
 {
     const wxRect tabs = m_pTabs->GetRect();
-    const int width = std::max(tabs.width, m_largestPage.x);
+    int width = std::max(tabs.width, m_largestPage.x);
     if (width != m_nStripWidth) {
         // The rows of tabs a box or scope may need at this width.
         m_nStripWidth = width;
@@ -485,7 +492,13 @@ void CDialogElementTool::FitPageArea()
         }
     }
     // Never smaller than before, so no page shown meanwhile loses room.
-    const int height = std::max(tabs.height, m_nStripHeight + m_largestPage.y);
+    int height = std::max(tabs.height, m_nStripHeight + m_largestPage.y);
+    // The room the window was given (its stored size) is the page area's
+    // too: the window keeps its size while the pages come, and grows only
+    // for a page that needs more.
+    const wxSize client = GetClientSize();
+    width = std::max(width, client.x - 12 - tabs.x);
+    height = std::max(height, client.y - 12 - tabs.y);
     if (width == tabs.width && height == tabs.height) {
         return;
     }

@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
 #include <set>
 
 void CWxControlSurface::Add(int id, wxWindow* control)
@@ -134,9 +135,18 @@ void CWxControlSurface::SetText(int id, const std::string& text)
 {
     wxWindow* control = Find(id);
     if (auto* list = dynamic_cast<CMyDragListBox*>(control)) {
+        const int32_t parsed = ParseControlInt(text);
+        const auto shown = m_shownCodes.find(id);
+        if (!text.empty() && shown != m_shownCodes.end() && shown->second == parsed && m_codes[id] == parsed) {
+            return;
+        }
         int32_t& code = m_codes[id];
-        code = ParseControlInt(text);
-        m_shownCodes[id] = code;
+        code = parsed;
+        if (text.empty()) {
+            m_shownCodes.erase(id);
+        } else {
+            m_shownCodes[id] = code;
+        }
         list->LoadSideOrder(text.empty() ? nullptr : &code);
     } else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
         const wxString value = wxString::FromUTF8(text);
@@ -154,7 +164,9 @@ void CWxControlSurface::SetText(int id, const std::string& text)
             combo->ChangeValue(value);
         }
     } else if (auto* picker = dynamic_cast<CMyImageSelect*>(control)) {
-        picker->SelectImage(text);
+        if (picker->GetSelectedFileName() != text) {
+            picker->SelectImage(text);
+        }
     }
 }
 
@@ -189,9 +201,14 @@ int CWxControlSurface::GetSelection(int id) const
 void CWxControlSurface::SetSelection(int id, int index)
 {
     if (auto* choice = dynamic_cast<wxChoice*>(Find(id))) {
-        choice->SetSelection(index >= 0 && unsigned(index) < choice->GetCount() ? index : wxNOT_FOUND);
+        const int shown = index >= 0 && unsigned(index) < choice->GetCount() ? index : wxNOT_FOUND;
+        if (choice->GetSelection() != shown) {
+            choice->SetSelection(shown);
+        }
     } else if (auto* slider = dynamic_cast<wxSlider*>(Find(id))) {
-        slider->SetValue(index);
+        if (slider->GetValue() != index) {
+            slider->SetValue(index);
+        }
     }
 }
 
@@ -210,6 +227,9 @@ bool CWxControlSurface::IsChecked(int id) const
 
 void CWxControlSurface::SetChecked(int id, bool checked)
 {
+    if (IsChecked(id) == checked) {
+        return;
+    }
     wxWindow* control = Find(id);
     if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
         radio->SetValue(checked);
@@ -235,7 +255,8 @@ CColorChoice CWxControlSurface::GetColor(int id) const
 void CWxControlSurface::SetColor(int id, const CColorChoice& choice)
 {
     auto* picker = dynamic_cast<CComboColorPicker*>(Find(id));
-    if (!picker) {
+    // The colour shown already: the combo would draw itself again.
+    if (!picker || ShowsColor(id, *picker, choice)) {
         return;
     }
     if (choice.m_state == CColorChoice::State::None) {
@@ -248,11 +269,38 @@ void CWxControlSurface::SetColor(int id, const CColorChoice& choice)
     }
 }
 
+bool CWxControlSurface::ShowsColor(int id, const CComboColorPicker& picker, const CColorChoice& choice) const
+{
+    const CColorComboModel& model = picker.GetModel();
+    switch (choice.m_state) {
+    case CColorChoice::State::None:
+        return model.GetSelection() < 0;
+    case CColorChoice::State::Colour:
+        return GetColor(id) == choice;
+    case CColorChoice::State::NotSet:
+        // "Not set" shows, and the list holds the colour behind it (its
+        // "custom" entry took it when it was none of the others).
+        return picker.HasNotSetEntry() && model.GetSelection() == 0
+            && std::any_of(model.GetEntries().begin(), model.GetEntries().end(),
+                [&choice](const CColorEntry& entry) { return entry.m_clrColor == choice.m_clrColor; });
+    }
+    return false;
+}
+
 void CWxControlSurface::Enable(int id, bool enable)
 {
     if (m_nLoads > 0) {
         m_pendingEnable[id] = enable;
-    } else if (wxWindow* control = Find(id)) {
+    } else {
+        ApplyEnable(id, enable);
+    }
+}
+
+void CWxControlSurface::ApplyEnable(int id, bool enable)
+{
+    // A change of sensitivity restyles the control, and GTK's theme animates
+    // it: only a state that differs from the one shown is given.
+    if (wxWindow* control = Find(id); control && control->IsThisEnabled() != enable) {
         control->Enable(enable);
     }
 }
@@ -270,15 +318,13 @@ void CWxControlSurface::EndLoad()
     const std::map<int, bool> pending = std::move(m_pendingEnable);
     m_pendingEnable.clear();
     for (const auto& [id, enable] : pending) {
-        if (wxWindow* control = Find(id)) {
-            control->Enable(enable);
-        }
+        ApplyEnable(id, enable);
     }
 }
 
 void CWxControlSurface::Show(int id, bool show)
 {
-    if (wxWindow* control = Find(id)) {
+    if (wxWindow* control = Find(id); control && control->IsShown() != show) {
         control->Show(show);
     }
 }

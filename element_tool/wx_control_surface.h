@@ -7,6 +7,7 @@
 
 #include <map>
 
+class CComboColorPicker;
 class CPropertyPage;
 class wxCommandEvent;
 class wxObject;
@@ -43,6 +44,8 @@ private:
     // A control's event, heard at its parent after the control's own
     // handlers let it go on; false when it is none of the page's.
     bool Deliver(CPropertyPage& page, wxCommandEvent& event) const;
+    void ApplyEnable(int id, bool enable);
+    bool ShowsColor(int id, const CComboColorPicker& picker, const CColorChoice& choice) const;
 
     std::map<int, wxWindow*> m_controls;
     std::map<const wxObject*, int> m_ids;

@@ -39,7 +39,7 @@ void CBackgroundPainter::PaintNodeTree(CRenderNode& node, bool isRoot)
 {
     const CLayoutBox& box = *node.m_pBox;
     if (!isRoot) {
-        if (box.m_background.m_nKind != 0) {
+        if (box.m_background.m_nKind != kBackNone) {
             FillBoxBackground(box, node.m_vecPixels, m_patterns);
         } else if (BackgroundSidesAllowed(box.m_nWidth, box.m_nHeight)) {
             FillPixels(node.m_vecPixels, size_t(box.m_nWidth) * size_t(box.m_nHeight), m_clrFallback);
@@ -57,8 +57,9 @@ void CBackgroundPainter::PaintNodeTree(CRenderNode& node, bool isRoot)
         child.m_nValue1 = int32_t(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
         child.m_nValue2 = int32_t(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
         const CBackgroundStyle& background = childBox.m_background;
-        if (background.m_nKind == 0
-            || (background.m_nKind == 10 && !background.m_bUnderColor && background.m_nRepeat != 3)) {
+        if (background.m_nKind == kBackNone
+            || (background.m_nKind == kBackPicture && !background.m_bUnderColor
+                && background.m_nRepeat != kRepeatBoth)) {
             CopyParentPixels(node, child, child.m_nValue1, child.m_nValue2);
         }
         PaintNodeTree(child, false);

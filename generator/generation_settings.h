@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// How a link that asks for a new window opens one: a script, a target, or
+// the user's own code.
+inline constexpr int32_t kNewWindowScript = 0;
+inline constexpr int32_t kNewWindowTarget = 1;
+inline constexpr int32_t kNewWindowCode = 2;
+
 struct CGenerationSettings
 {
     // "Use IE7 Render Engine": the compatibility meta tag.
@@ -23,7 +29,7 @@ struct CGenerationSettings
     CImageBuilders* m_pImageBuilders = nullptr;
     // "New Window Type" and "New Window Code": how a link that asks for a new
     // window opens one (MakeNewWindowAttribute).
-    int32_t m_nNewWindowType = 0;
+    int32_t m_nNewWindowType = kNewWindowScript; // any number but the first two is kNewWindowCode
     std::string m_strNewWindowCode;
     // The outside site-search service that a search bar's form sends its
     // query to, in the field "q".

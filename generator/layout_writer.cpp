@@ -61,7 +61,7 @@ const char* PictureRepeat(const CBackgroundStyle& background)
         = { "no-repeat top left;", "no-repeat top center;", "no-repeat top right;", "no-repeat center left;",
               "no-repeat center center;", "no-repeat center right;", "no-repeat bottom left;",
               "no-repeat bottom center;", "no-repeat bottom right;" };
-    if (background.m_nRepeat == 0 && background.m_nPosition >= 1 && background.m_nPosition <= 9) {
+    if (background.m_nRepeat == kNoRepeat && background.m_nPosition >= 1 && background.m_nPosition <= 9) {
         return kPositions[background.m_nPosition - 1];
     }
     return GetCssRepeatWord(background.m_nRepeat);
@@ -255,11 +255,11 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
         &box, m_strReferringFolder, m_strImageFolder, m_bRelativeImages, m_bReuseImages);
     CImageBuilders& builders = m_settings.ImageBuilders();
     switch (background.m_nKind) {
-    case 0:
+    case kBackNone:
         return " background-color:transparent;";
-    case 1:
+    case kBackColour:
         return " background-color:" + Colour(background.m_clrColor) + ";";
-    case 2: {
+    case kBackGradient: {
         const int type = background.m_nGradientType;
         if (type < 0 || type > 11) {
             return {};
@@ -278,7 +278,7 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
             return MakeCssBackground(Colour(background.m_clrGradient1), reference, "repeat-x;");
         }
     }
-    case 3: {
+    case kBackPattern: {
         const int pattern = background.m_nPattern;
         if (pattern < 0 || size_t(pattern) >= m_settings.m_vecPatternPaths.size()) {
             CMissingPictureLog::Note(&box, "background pattern " + std::to_string(pattern),
@@ -289,14 +289,14 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
             CopyImageToOutput(MakeNativePath(m_settings.m_vecPatternPaths[size_t(pattern)]), context),
             "repeat;");
     }
-    case 4: {
+    case kBackDecoration: {
         const int decoration = background.m_nDecoration;
         const std::string reference = decoration >= 0 && decoration <= 10
             ? builders.WriteBoxDecoration(context, decoration)
             : std::string();
         return MakeCssBackground(Colour(background.m_clrDecorationBack), reference, "repeat;");
     }
-    case 10: {
+    case kBackPicture: {
         const std::string colour
             = background.m_bUnderColor ? Colour(background.m_clrUnderColor) : std::string();
         return MakeCssBackground(colour, CopyImageToOutput(MakeNativePath(background.m_strImage), context),

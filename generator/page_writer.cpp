@@ -196,22 +196,22 @@ std::string CPageWriter::WriteBodyBackground(const std::string& referringFolder)
     const std::string second = FormatCssColor(background.m_clrGradient2);
     CImageBuilders& builders = m_settings.ImageBuilders();
     switch (background.m_nKind) {
-    case 0:
+    case kPageBackNone:
         return " background-color:transparent;";
-    case 1:
+    case kPageBackColour:
         return " background-color:" + first + "; background-image:none;";
-    case 2:
+    case kPageBackPicture:
         return MakeCssBackground("", CopyImageToOutput(MakeNativePath(background.m_strImage), context),
             GetCssRepeatWord(background.m_nRepeat));
-    case 3:
+    case kPageBackPictureOnColour:
         return MakeCssBackground(first, CopyImageToOutput(MakeNativePath(background.m_strImage), context),
             GetCssRepeatWord(background.m_nRepeat));
-    case 4:
+    case kPageBackVerticalGradient:
         return MakeCssBackground(second,
             builders.WriteVerticalGradientImage(
                 m_pPage->m_nHeight, context, background.m_clrGradient1, background.m_clrGradient2),
             "repeat-x;");
-    case 5:
+    case kPageBackHorizontalGradient:
         return MakeCssBackground(second,
             builders.WriteHorizontalGradientImage(
                 m_pPage->m_nWidth, context, background.m_clrGradient1, background.m_clrGradient2),

@@ -206,8 +206,8 @@ void CheckPagePathsDiffer(const CProject& project, const CSiteFolders& folders)
 void CheckSiteNamesFit(const CProject& project, const CSiteFolders& folders)
 {
     // The hidden temporary or kept name of a file is this much longer than
-    // its path (".", ".tmp-" and eight letters), with its name cut to fit.
-    constexpr size_t kSideNameExtra = 14;
+    // its path (MakeSideFileName), with its name cut to fit.
+    constexpr size_t kSideNameExtra = kSideFileNameExtra;
     const size_t nameLimit = FileNameLimit(folders.m_strOutputFolder);
     const auto check = [&](const std::string& path, const std::string& what) {
         size_t longest = 0;

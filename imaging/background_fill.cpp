@@ -108,7 +108,7 @@ void FillWithImage(const CLayoutBox& box, std::vector<uint32_t>& pixels)
     int32_t rows = height;
     int32_t columns = width;
     switch (background.m_nRepeat) {
-    case 0:
+    case kNoRepeat:
         // Only a picture placed at the top left is drawn into the buffer.
         if (background.m_nPosition != 0 && background.m_nPosition != 1) {
             return;
@@ -116,10 +116,10 @@ void FillWithImage(const CLayoutBox& box, std::vector<uint32_t>& pixels)
         rows = std::min(height, picture->m_nHeight);
         columns = std::min(width, picture->m_nWidth);
         break;
-    case 1:
+    case kRepeatX:
         rows = std::min(height, picture->m_nHeight);
         break;
-    case 2:
+    case kRepeatY:
         columns = std::min(width, picture->m_nWidth);
         break;
     default:
@@ -148,19 +148,19 @@ void FillPageBackground(
     }
     const size_t count = PixelCount(width, height);
     switch (page.m_nKind) {
-    case 0:
-    case 2:
-    case 3:
+    case kPageBackNone:
+    case kPageBackPicture:
+    case kPageBackPictureOnColour:
         FillPixels(pixels, count, kWhite);
         break;
-    case 1:
+    case kPageBackColour:
         FillPixels(pixels, count, page.m_clrGradient1);
         break;
-    case 4:
+    case kPageBackVerticalGradient:
         PaintStrip(pixels, width, height,
             BuildLinearGradient(height, page.m_clrGradient1, page.m_clrGradient2), false);
         break;
-    case 5:
+    case kPageBackHorizontalGradient:
         PaintStrip(pixels, width, height,
             BuildLinearGradient(width, page.m_clrGradient1, page.m_clrGradient2), true);
         break;
@@ -176,21 +176,21 @@ void FillBoxBackground(const CLayoutBox& box, std::vector<uint32_t>& pixels, con
     }
     const CBackgroundStyle& background = box.m_background;
     switch (background.m_nKind) {
-    case 1:
+    case kBackColour:
         FillPixels(pixels, PixelCount(box.m_nWidth, box.m_nHeight), background.m_clrColor);
         break;
-    case 2:
+    case kBackGradient:
         FillWithGradient(box, pixels);
         break;
-    case 3:
+    case kBackPattern:
         FillWithPattern(box, pixels, patterns);
         break;
-    case 4:
+    case kBackDecoration:
         FillWithPatternStyle(box, pixels);
         break;
     case 5:
         break;
-    case 10:
+    case kBackPicture:
         FillWithImage(box, pixels);
         break;
     default:

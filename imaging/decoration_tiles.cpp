@@ -415,14 +415,6 @@ std::string WriteBoxCheckerPattern(const CImageOutputContext& context)
 {
     return WriteBoxTile(context, 0);
 }
-std::string WriteBoxQuadrantPattern(const CImageOutputContext& context)
-{
-    return WriteBoxTile(context, 1);
-}
-std::string WriteBoxDiagonalDotPattern(const CImageOutputContext& context)
-{
-    return WriteBoxTile(context, 2);
-}
 std::string WriteBoxDotGridPattern(const CImageOutputContext& context)
 {
     return WriteBoxTile(context, 3);
@@ -434,10 +426,6 @@ std::string WriteBoxSparseDotPattern(const CImageOutputContext& context)
 std::string WriteBoxFretPattern(const CImageOutputContext& context)
 {
     return WriteBoxTile(context, 5);
-}
-std::string WriteBoxLatticePattern(const CImageOutputContext& context)
-{
-    return WriteBoxTile(context, 6);
 }
 std::string WriteBoxStreakTexture(const CImageOutputContext& context)
 {
@@ -461,25 +449,7 @@ std::string WriteBoxDecorationKind(const CImageOutputContext& context, int kind)
     return WriteBoxTile(context, kind);
 }
 
-std::string WriteStreakTextureImage(
-    const CImageOutputContext& context, int width, int height, COLORREF colour)
-{
-    return WriteTile(context, 7, width, height, colour, colour);
-}
-
 std::string WriteNoiseTextureImage(const CImageOutputContext& context, int width, int height, COLORREF colour)
 {
     return WriteTile(context, 8, width, height, colour, colour);
-}
-
-std::string WriteSoftVerticalBandsImage(
-    int length, const CImageOutputContext& context, COLORREF colour1, COLORREF colour2)
-{
-    return WriteTile(context, 9, length, 1, colour1, colour2);
-}
-
-std::string WriteSoftHorizontalBandsImage(
-    int length, const CImageOutputContext& context, COLORREF colour1, COLORREF colour2)
-{
-    return WriteTile(context, 10, 1, length, colour1, colour2);
 }

@@ -53,12 +53,9 @@ const CDecorationKind* FindDecorationKind(int kind);
 // tile, its decoration colours). Each returns the reference of the file it
 // wrote, empty when it wrote none (an empty box, or no box).
 std::string WriteBoxCheckerPattern(const CImageOutputContext& context);
-std::string WriteBoxQuadrantPattern(const CImageOutputContext& context);
-std::string WriteBoxDiagonalDotPattern(const CImageOutputContext& context);
 std::string WriteBoxDotGridPattern(const CImageOutputContext& context);
 std::string WriteBoxSparseDotPattern(const CImageOutputContext& context);
 std::string WriteBoxFretPattern(const CImageOutputContext& context);
-std::string WriteBoxLatticePattern(const CImageOutputContext& context);
 std::string WriteBoxStreakTexture(const CImageOutputContext& context);
 std::string WriteBoxNoiseTexture(const CImageOutputContext& context);
 std::string WriteBoxSoftVerticalBands(const CImageOutputContext& context);
@@ -67,12 +64,7 @@ std::string WriteBoxSoftHorizontalBands(const CImageOutputContext& context);
 // The box writer of decoration kind 0 to 10; empty for any other kind.
 std::string WriteBoxDecorationKind(const CImageOutputContext& context, int kind);
 
-// Inner writers with explicit sizes (clipped to the full tile) and colours.
-std::string WriteStreakTextureImage(
-    const CImageOutputContext& context, int width, int height, COLORREF colour);
+// The noise tile with an explicit size (clipped to the full tile) and
+// colour.
 std::string WriteNoiseTextureImage(
     const CImageOutputContext& context, int width, int height, COLORREF colour);
-std::string WriteSoftVerticalBandsImage(
-    int length, const CImageOutputContext& context, COLORREF colour1, COLORREF colour2);
-std::string WriteSoftHorizontalBandsImage(
-    int length, const CImageOutputContext& context, COLORREF colour1, COLORREF colour2);

@@ -1,19 +1,5 @@
 #include "imaging/pixels.h"
 
-#include <limits>
-
-std::optional<size_t> RgbImageByteCount(int64_t width, int64_t height)
-{
-    if (width < 0 || height < 0) {
-        return std::nullopt;
-    }
-    const uint64_t limit = std::numeric_limits<size_t>::max() / 3;
-    if (width != 0 && uint64_t(height) > limit / uint64_t(width)) {
-        return std::nullopt;
-    }
-    return size_t(uint64_t(width) * uint64_t(height) * 3);
-}
-
 std::vector<uint8_t> PixelsToRgbBytes(std::span<const uint32_t> pixels)
 {
     std::vector<uint8_t> rgb(pixels.size() * 3);

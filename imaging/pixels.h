@@ -6,13 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
-
-// Bytes of an RGB image of the given sides, or nothing when a side is
-// negative or the count does not fit in memory sizes.
-std::optional<size_t> RgbImageByteCount(int64_t width, int64_t height);
 
 // A colour value becomes an RGB pixel by its three low bytes, red first.
 inline void PutRgbPixel(uint8_t* rgb, COLORREF colour)

@@ -75,68 +75,9 @@ std::string WriteStepGradientImage(int length, const CImageOutputContext& contex
 {
     return WriteStyle(8, length, context, c1, c2);
 }
-std::string WriteThreeColourGradientImage(
-    int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2, COLORREF c3)
-{
-    return WriteStyle(9, length, context, c1, c2, c3);
-}
-std::string WriteSplitThreeColourGradientImage(
-    int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2, COLORREF c3)
-{
-    return WriteStyle(10, length, context, c1, c2, c3);
-}
 std::string WriteEdgeFadeImage(int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2)
 {
     return WriteStyle(11, length, context, c1, c2);
-}
-
-std::string WriteBoxHorizontalGradient(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 0);
-}
-std::string WriteBoxVerticalGradient(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 1);
-}
-std::string WriteBoxCentreHighlight(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 2);
-}
-std::string WriteBoxTopFade(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 3);
-}
-std::string WriteBoxUpperHighlight(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 4);
-}
-std::string WriteBoxLowerHighlight(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 5);
-}
-std::string WriteBoxBottomFade(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 6);
-}
-std::string WriteBoxTwoTone(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 7);
-}
-std::string WriteBoxStepGradient(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 8);
-}
-std::string WriteBoxThreeColourGradient(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 9);
-}
-std::string WriteBoxSplitThreeColourGradient(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 10);
-}
-std::string WriteBoxEdgeFade(const CImageOutputContext& context)
-{
-    return WriteBoxStyle(context, 11);
 }
 
 std::string WriteBoxGradientStyle(const CImageOutputContext& context, int style)

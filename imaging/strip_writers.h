@@ -11,7 +11,8 @@
 
 #include <string>
 
-// Gradient styles 0 to 11 of a box background, in style order.
+// Gradient styles 0 to 8 and 11 of a box background, in style order (the
+// three-colour styles 9 and 10 are written for a box only).
 std::string WriteHorizontalGradientImage(
     int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2);
 std::string WriteVerticalGradientImage(
@@ -26,29 +27,11 @@ std::string WriteLowerHighlightImage(
 std::string WriteBottomFadeImage(int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2);
 std::string WriteTwoToneImage(int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2);
 std::string WriteStepGradientImage(int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2);
-std::string WriteThreeColourGradientImage(
-    int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2, COLORREF c3);
-std::string WriteSplitThreeColourGradientImage(
-    int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2, COLORREF c3);
 std::string WriteEdgeFadeImage(int length, const CImageOutputContext& context, COLORREF c1, COLORREF c2);
 
-// The same for the context's box: its width for styles 0 and 11, its height
-// for the others, and its gradient colours 1 to 3.
-std::string WriteBoxHorizontalGradient(const CImageOutputContext& context);
-std::string WriteBoxVerticalGradient(const CImageOutputContext& context);
-std::string WriteBoxCentreHighlight(const CImageOutputContext& context);
-std::string WriteBoxTopFade(const CImageOutputContext& context);
-std::string WriteBoxUpperHighlight(const CImageOutputContext& context);
-std::string WriteBoxLowerHighlight(const CImageOutputContext& context);
-std::string WriteBoxBottomFade(const CImageOutputContext& context);
-std::string WriteBoxTwoTone(const CImageOutputContext& context);
-std::string WriteBoxStepGradient(const CImageOutputContext& context);
-std::string WriteBoxThreeColourGradient(const CImageOutputContext& context);
-std::string WriteBoxSplitThreeColourGradient(const CImageOutputContext& context);
-std::string WriteBoxEdgeFade(const CImageOutputContext& context);
-
-// The box wrapper of gradient style 0 to 11; empty for any other style or
-// a context without a box.
+// The strip of gradient style 0 to 11 for the context's box: its width for
+// styles 0 and 11, its height for the others, and its gradient colours 1
+// to 3; empty for any other style or a context without a box.
 std::string WriteBoxGradientStyle(const CImageOutputContext& context, int style);
 
 // Title lines: a band of bandLength pixels in the band colour at the top,

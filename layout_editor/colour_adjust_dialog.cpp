@@ -21,7 +21,7 @@
 
 namespace {
 
-struct SliderSpec
+struct SliderDesc
 {
     int edit;
     int slider;
@@ -29,7 +29,7 @@ struct SliderSpec
     const char* caption;
 };
 
-const SliderSpec kSliders[3] = {
+const SliderDesc kSliders[3] = {
     { CDialogColorAdjustLayout::kHueEdit, CDialogColorAdjustLayout::kHueSlider, 180, "Hue" },
     { CDialogColorAdjustLayout::kSaturationEdit, CDialogColorAdjustLayout::kSaturationSlider, 128,
         "Saturation" },
@@ -53,11 +53,11 @@ CDialogColorAdjustLayout::CDialogColorAdjustLayout(
     auto* sliders = new wxFlexGridSizer(3, FromDIP(wxSize(8, 6)));
     sliders->AddGrowableCol(1);
     for (int i = 0; i < 3; ++i) {
-        const SliderSpec& spec = kSliders[i];
+        const SliderDesc& desc = kSliders[i];
         m_apSliders[i] = new wxSlider(
-            this, spec.slider, 0, -spec.range, spec.range, wxDefaultPosition, FromDIP(wxSize(300, -1)));
-        m_apEdits[i] = new wxTextCtrl(this, spec.edit, "0", wxDefaultPosition, FromDIP(wxSize(60, -1)));
-        sliders->Add(new wxStaticText(this, wxID_ANY, spec.caption), 0, wxALIGN_CENTRE_VERTICAL);
+            this, desc.slider, 0, -desc.range, desc.range, wxDefaultPosition, FromDIP(wxSize(300, -1)));
+        m_apEdits[i] = new wxTextCtrl(this, desc.edit, "0", wxDefaultPosition, FromDIP(wxSize(60, -1)));
+        sliders->Add(new wxStaticText(this, wxID_ANY, desc.caption), 0, wxALIGN_CENTRE_VERTICAL);
         sliders->Add(m_apSliders[i], 1, wxEXPAND);
         sliders->Add(m_apEdits[i]);
         m_apSliders[i]->Bind(wxEVT_SLIDER, [this, i](wxCommandEvent&) {

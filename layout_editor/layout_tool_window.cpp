@@ -22,7 +22,7 @@ namespace lid = layout_tool_id;
 
 namespace {
 
-struct ButtonSpec
+struct ButtonDesc
 {
     CHoverButtonEntry button;
     bool toggle;
@@ -30,7 +30,7 @@ struct ButtonSpec
 
 // The buttons of the window with their bitmaps, and the captions and
 // tooltips they always had, and whether each stays pressed when clicked.
-const ButtonSpec kButtons[] = {
+const ButtonDesc kButtons[] = {
     { { lid::kClearAll, "Clear All", 196, "Clear all layouts" }, false },
     { { lid::kRestore, "Restore", 198, "Restore last action" }, false },
     { { lid::kRestoreMenu, "...", 265, "Restore actions" }, false },
@@ -252,18 +252,18 @@ void CDialogLayoutTool::CreateControls()
     m_pClient = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_pClient->SetBackgroundColour(*wxWHITE);
-    for (const ButtonSpec& spec : kButtons) {
-        const int id = spec.button.m_nId;
+    for (const ButtonDesc& desc : kButtons) {
+        const int id = desc.button.m_nId;
         CHoverButton* button;
         if (id == lid::kWorkSpaceIn || id == lid::kWorkSpaceOut) {
             const bool add = id == lid::kWorkSpaceIn;
             button = new CWorkSpaceButton(
-                m_pClient, id, spec.button.m_pszCaption, [this, add] { m_pCore->AskWorkSpace(add); });
-            DressHoverButton(*button, spec.button);
+                m_pClient, id, desc.button.m_pszCaption, [this, add] { m_pCore->AskWorkSpace(add); });
+            DressHoverButton(*button, desc.button);
         } else {
-            button = MakeHoverButton(m_pClient, spec.button);
+            button = MakeHoverButton(m_pClient, desc.button);
         }
-        button->SetToggleMode(spec.toggle);
+        button->SetToggleMode(desc.toggle);
         button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnButton(id); });
         m_controls[id] = button;
     }

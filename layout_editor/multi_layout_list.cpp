@@ -108,15 +108,26 @@ CTemplateNameList::CTemplateNameList(wxWindow* parent, CLayoutListDragSource& dr
     Bind(wxEVT_MOTION, &CTemplateNameList::OnMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_drag.Cancel(this); });
     Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
-        m_rowHeight = 0;
+        ForgetLook();
+        event.Skip();
+    });
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        ForgetLook();
         event.Skip();
     });
 }
 
 bool CTemplateNameList::SetFont(const wxFont& font)
 {
-    m_rowHeight = 0;
+    ForgetLook();
     return wxVListBox::SetFont(font);
+}
+
+void CTemplateNameList::ForgetLook()
+{
+    m_rowHeight = 0;
+    m_rowFont = wxNullFont;
+    m_rowTextHeight = 0;
 }
 
 void CTemplateNameList::Fill(const CLayoutTemplateLibrary& templates)
@@ -137,9 +148,16 @@ void CTemplateNameList::Fill(const CLayoutTemplateLibrary& templates)
 
 void CTemplateNameList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
-    dc.SetFont(GetFont());
-    dc.SetTextForeground(IsSelected(n) ? *wxWHITE : IsSeparator(int(n)) ? wxColour(120, 120, 120) : *wxBLACK);
-    dc.DrawText(m_names[n], rect.x + 4, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    static const wxColour kSeparatorText(120, 120, 120);
+    if (!m_rowFont.IsOk()) {
+        m_rowFont = GetFont();
+        dc.SetFont(m_rowFont);
+        m_rowTextHeight = dc.GetCharHeight();
+    } else if (dc.GetFont() != m_rowFont) {
+        dc.SetFont(m_rowFont);
+    }
+    dc.SetTextForeground(IsSelected(n) ? *wxWHITE : IsSeparator(int(n)) ? kSeparatorText : *wxBLACK);
+    dc.DrawText(m_names[n], rect.x + 4, rect.y + (rect.height - m_rowTextHeight) / 2);
 }
 
 wxCoord CTemplateNameList::OnMeasureItem(size_t) const

@@ -8,6 +8,7 @@
 #include "layout_editor/core/layout_tool_services.h"
 
 #include <wx/bmpbndl.h>
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/vlbox.h>
 
@@ -67,6 +68,9 @@ private:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
     void OnMouse(wxMouseEvent& event);
+    // A new font, resolution or theme: rows are measured and their font
+    // taken again.
+    void ForgetLook();
 
     CLayoutListDragSource& m_drag;
     std::vector<wxString> m_names;
@@ -74,6 +78,11 @@ private:
     // Every row is one line of the font, measured once per font and
     // resolution: the scroll bar asks for each row's height on every resize.
     mutable wxCoord m_rowHeight = 0;
+    // The font the rows are drawn in and its text height, taken at the first
+    // row drawn in a look: without a font of its own the list asks the
+    // toolkit's style for its default font each time.
+    mutable wxFont m_rowFont;
+    mutable wxCoord m_rowTextHeight = 0;
 };
 
 // The thumbnail grid: pictures with names (30) or coloured boxes with type

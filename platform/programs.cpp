@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <wx/process.h>
 #include <wx/utils.h>
 
 std::string CPathProgramFinder::FindProgram(std::string_view name) const
@@ -34,7 +37,7 @@ std::string CPathProgramFinder::FindProgram(std::string_view name) const
 std::vector<std::string> MakeBrowserCommand(const std::string& strProgram, const std::string& strTarget)
 {
     if (strProgram == kDesktopDefaultBrowser) {
-        return { "xdg-open", strTarget };
+        return { kOpenerProgram, strTarget };
     }
     return { strProgram, strTarget };
 }
@@ -46,20 +49,78 @@ bool StartProgram(const std::vector<std::string>& command)
 
 std::vector<std::string> MakeOpenFolderCommand(const std::string& strFolder)
 {
-    return { "xdg-open", strFolder };
+    return { kOpenerProgram, strFolder };
 }
 
-bool CProgramLauncher::Start(const std::vector<std::string>& command)
+namespace {
+
+// A started opener: its failure is told once it ends.
+class COpenerProcess : public wxProcess
+{
+public:
+    explicit COpenerProcess(std::function<void()> failed)
+        : m_failed(std::move(failed))
+    {
+    }
+    void OnTerminate(int, int status) override
+    {
+        if (status != 0 && m_failed) {
+            m_failed();
+        }
+        delete this;
+    }
+
+private:
+    std::function<void()> m_failed;
+};
+
+// Whether the program (argv[0]) is there to be started: a program that is
+// missing only shows, once started, as the child's failure, which nobody
+// reads.
+bool CanStart(const std::vector<std::string>& command)
 {
     if (command.empty() || command.front().empty()) {
         return false;
     }
+    const std::string& program = command.front();
+    if (program.find('/') == std::string::npos) {
+        return !CPathProgramFinder().FindProgram(program).empty();
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(program, error) && access(program.c_str(), X_OK) == 0;
+}
+
+std::vector<const char*> ArgumentList(const std::vector<std::string>& command)
+{
     std::vector<const char*> argv;
     for (const std::string& argument : command) {
         argv.push_back(argument.c_str());
     }
     argv.push_back(nullptr);
-    return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+    return argv;
+}
+
+} // namespace
+
+bool CProgramLauncher::StartOpener(const std::vector<std::string>& command, std::function<void()> failed)
+{
+    if (!CanStart(command)) {
+        return false;
+    }
+    auto* process = new COpenerProcess(std::move(failed));
+    if (wxExecute(ArgumentList(command).data(), wxEXEC_ASYNC, process) > 0) {
+        return true; // the process deletes itself when the opener ends
+    }
+    delete process;
+    return false;
+}
+
+bool CProgramLauncher::Start(const std::vector<std::string>& command)
+{
+    if (!CanStart(command)) {
+        return false;
+    }
+    return wxExecute(ArgumentList(command).data(), wxEXEC_ASYNC) > 0;
 }
 
 bool StartBrowser(const std::string& strProgram, const std::string& strTarget)

@@ -3,6 +3,7 @@
 
 #include "model/options/option_services.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class CPathProgramFinder : public IProgramFinder
 public:
     std::string FindProgram(std::string_view name) const override;
 };
+
+// The desktop's opener of files, folders and addresses.
+inline constexpr char kOpenerProgram[] = "xdg-open";
 
 // The argument list that opens the target with the browser entry: the
 // desktop's default browser (kDesktopDefaultBrowser) through xdg-open, any
@@ -37,10 +41,19 @@ public:
     virtual ~IProgramLauncher() = default;
     // False when the program could not be started.
     virtual bool Start(const std::vector<std::string>& argv) = 0;
+    // Starts an opener (xdg-open), whose exit status tells whether it found
+    // a program for its target: failed runs on the main thread should it
+    // end with a failure. False when it could not be started.
+    virtual bool StartOpener(const std::vector<std::string>& argv, std::function<void()> failed)
+    {
+        (void)failed;
+        return Start(argv);
+    }
 };
 
 class CProgramLauncher : public IProgramLauncher
 {
 public:
     bool Start(const std::vector<std::string>& argv) override;
+    bool StartOpener(const std::vector<std::string>& argv, std::function<void()> failed) override;
 };

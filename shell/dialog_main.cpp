@@ -310,17 +310,6 @@ void CDialogMain::ArmColorPanelTimer()
         m_colorPanelTimer.StartOnce(500);
 }
 
-void CDialogMain::TakeBackColourPreview()
-{
-    // Leaving the Color panel took back any preview shown there.
-    if (m_currentPanel != EPanel::Color || !m_pColorWindow)
-        return;
-    // The panel then loads the page again, as after a page switch, so that
-    // its picture shows what the page holds now.
-    if (m_pColorWindow->RevertUnapplied())
-        ArmColorPanelTimer();
-}
-
 void CDialogMain::ShowPanel(EPanel panel)
 {
     if (!m_pPageView)
@@ -333,9 +322,10 @@ void CDialogMain::ShowPanel(EPanel panel)
     // What waits in the Element Tool for Enter or the focus goes into the
     // page before another window copies or loads it, however the switch
     // came: a click takes the focus from the edit first, a switch the
-    // program makes itself does not.
+    // program makes itself does not. A colour preview never applied goes
+    // back before anything takes the page, the Color panel loading it
+    // again included.
     m_pCurrentBox->CommitPendingEdits();
-    // A colour preview not applied goes before anything takes the page.
     if (!rule.color)
         m_pColorWindow->RevertUnapplied();
     if (panel == EPanel::Theme) {
@@ -459,7 +449,7 @@ void CDialogMain::OnClose(wxCloseEvent& event)
         return;
     }
     // The copy auto-saved at the end holds only what was applied.
-    TakeBackColourPreview();
+    m_pCurrentBox->CommitPendingEdits();
     if (IsMaximized())
         Maximize(false);
     StoreWindowPlacements();
@@ -479,7 +469,7 @@ wxTopLevelWindow* CDialogMain::PageViewWindow() const
 
 void CDialogMain::OpenGenerateDialog()
 {
-    TakeBackColourPreview();
+    m_pCurrentBox->CommitPendingEdits();
     CGenerateDialogServices services;
     services.pPrompter = m_services.pPrompter;
     services.pSettings = m_services.pSettings;

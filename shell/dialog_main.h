@@ -169,9 +169,6 @@ private:
     void RunStartUpSequence();
     void ArmAutoSaveTimer();
     void ArmColorPanelTimer();
-    // Before the project is written, saved as a theme or generated: a
-    // colour preview not applied goes back, as when the Color panel is left.
-    void TakeBackColourPreview();
     void OnButton(wxCommandEvent& event);
     void OnMessage(wxCommandEvent& event);
     // The tool windows follow the main window where the user moves it.

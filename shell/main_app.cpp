@@ -3,6 +3,7 @@
 
 #include "controls/combo_color_picker.h"
 #include "controls/help_popup_window.h"
+#include "controls/idle_events.h"
 #include "controls/resource_bitmaps.h"
 #include "controls/status_toast.h"
 #include "model/files/path_text.h"
@@ -26,6 +27,7 @@ CMainApp::~CMainApp() = default;
 
 bool CMainApp::OnInit()
 {
+    SendIdleEventsOnlyWhereAsked();
     // The buttons, panels and the user's pictures are picture files.
     RegisterPictureDecoders();
     // The whole command line is one file name, as a file manager passes it.
@@ -62,6 +64,13 @@ int CMainApp::OnExit()
     if (m_pSettings)
         m_pSettings->Flush();
     return wxApp::OnExit();
+}
+
+bool CMainApp::ProcessIdle()
+{
+    const bool appMore = wxAppConsole::ProcessIdle();
+    const bool windowsMore = SendIdleEventsToEachWindowOnce();
+    return appMore || windowsMore;
 }
 
 int CMainApp::FilterEvent(wxEvent& event)

@@ -21,6 +21,8 @@ public:
     bool OnInit() override;
     int OnExit() override;
     int FilterEvent(wxEvent& event) override;
+    // Each window is walked once an idle cycle (controls/idle_events.h).
+    bool ProcessIdle() override;
 
 private:
     std::string m_strHelpFile;

@@ -67,8 +67,6 @@ public:
             m_main.ArmColorPanelTimer();
     }
 
-    void TakeBackColourPreview() override { m_main.TakeBackColourPreview(); }
-
     void UpdateTitle() override { m_main.UpdateTitle(); }
 
     void RepaintPageStrip() override
@@ -114,7 +112,9 @@ bool CDialogMain::RunCommand(int id)
         return true;
     case kCmdSaveAsTheme:
         if (m_pThemeWindow) {
-            TakeBackColourPreview();
+            // The edit waiting in the Element Tool goes into the theme
+            // too, and a colour preview does not.
+            m_pCurrentBox->CommitPendingEdits();
             m_pThemeWindow->SaveAsTheme();
         }
         return true;

@@ -27,8 +27,10 @@ bool HasProjectExtension(const std::string& path)
     return extension == ".kvp";
 }
 
-// Edits waiting in the tool windows go into the project before it is saved
-// or its state is asked for.
+// Every command passes here before it reads the project or changes it:
+// edits waiting in the tool windows go in, and a colour preview never
+// applied goes back, so that what is written, copied or asked about holds
+// only the user's work and the screen shows what the file holds.
 void CommitPendingEdits(CCurrentBox* owner)
 {
     if (owner)
@@ -154,16 +156,24 @@ bool CProjectCommands::SaveProjectAs()
     // under that name plus ".kvp": a name typed without it gets it.
     if (!HasProjectExtension(*path))
         *path += ".kvp";
-    if (!SaveProjectToFile(*path))
+    // The file's header holds the project's name and folder: the new ones
+    // are written into it. A failed save keeps the old ones.
+    CProject& project = *m_services.pProject;
+    const std::string oldName = project.m_strName;
+    const std::string oldFolder = project.m_strFolder;
+    project.SetPathFromFileName(*path);
+    if (!SaveProjectToFile(*path)) {
+        project.m_strName = oldName;
+        project.m_strFolder = oldFolder;
         return false;
-    m_services.pProject->SetPathFromFileName(*path);
+    }
     m_services.pHost->UpdateTitle();
     return true;
 }
 
 bool CProjectCommands::SaveProjectToFile(const std::string& path)
 {
-    m_services.pHost->TakeBackColourPreview();
+    CommitPendingEdits(m_services.pCurrentBox);
     if (FileExists(path))
         MakeBackupCopy(path);
     std::string error;
@@ -183,6 +193,7 @@ bool CProjectCommands::SaveProjectToFile(const std::string& path)
 
 void CProjectCommands::EditProjectOptions()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     if (!m_services.pDialogs->EditProjectOptions(*m_services.pProject))
         return;
     {
@@ -231,6 +242,7 @@ void CProjectCommands::OpenAutoSavedFile(int index)
 
 void CProjectCommands::SelectPage(int index)
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     CCurrentBox::CChange change(m_services.pCurrentBox);
     project.SetCurrentPage(index >= 0 && index < project.GetPageCount() ? index : 0);
@@ -267,15 +279,24 @@ void CProjectCommands::DeletePage(int index)
     }
     if (index < 0 || index >= project.GetPageCount())
         return;
+    CommitPendingEdits(m_services.pCurrentBox);
     if (!AskToDeletePage(*m_services.pPrompter, *project.GetPage(index)))
         return;
-    project.DeletePage(index);
+    {
+        // Windows that keep pages by address forget this one; the current
+        // box stays.
+        CLayoutBox* current = m_services.pCurrentBox ? m_services.pCurrentBox->Get() : nullptr;
+        CCurrentBox::CChange change(m_services.pCurrentBox);
+        change.SetResult(current);
+        project.DeletePage(index);
+    }
     m_services.pHost->RepaintPageStrip();
     SetModified();
 }
 
 void CProjectCommands::DeleteCurrentPage()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     if (!AskToDeletePage(*m_services.pPrompter, *project.m_pCurrentPage))
         return;
@@ -289,6 +310,7 @@ void CProjectCommands::DeleteCurrentPage()
 
 void CProjectCommands::AddPageByChoice(int choice)
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProject& project = *m_services.pProject;
     int added = -1;
     if (choice == 0)
@@ -306,6 +328,7 @@ void CProjectCommands::ClonePage(int index)
     CProject& project = *m_services.pProject;
     if (index < 0 || index >= project.GetPageCount())
         return;
+    CommitPendingEdits(m_services.pCurrentBox);
     SelectPage(project.ClonePage(index));
     SetModified();
 }
@@ -323,6 +346,7 @@ void CProjectCommands::MoveCurrentPage(int index)
 
 void CProjectCommands::RenameCurrentPage()
 {
+    CommitPendingEdits(m_services.pCurrentBox);
     CProjectPage& page = *m_services.pProject->m_pCurrentPage;
     std::string fileName = page.m_strFileName;
     std::string title = page.m_strTitle;
@@ -343,6 +367,7 @@ void CProjectCommands::AutoSave()
     const std::string& folder = m_services.strAutoSaveFolder;
     if (folder.empty())
         return;
+    CommitPendingEdits(m_services.pCurrentBox);
     const std::string path
         = folder + "/" + MakeAutoSaveFileName(m_services.pProject->m_strName, m_services.fnLocalTime());
     {

@@ -61,10 +61,6 @@ public:
     virtual void AfterProjectOptions() = 0;
     // The tool windows follow another page, or a design applied to it.
     virtual void RefreshAfterDesignChange() = 0;
-    // A colour preview not applied goes back before the project is
-    // written, so that the file holds only what the user applied and the
-    // screen shows what the file holds.
-    virtual void TakeBackColourPreview() = 0;
     virtual void UpdateTitle() = 0;
     virtual void RepaintPageStrip() = 0;
     // The lock the Layout Tool holds while it changes the tree; null when

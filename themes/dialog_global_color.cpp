@@ -119,6 +119,9 @@ CDialogGlobalColor::CDialogGlobalColor(wxWindow* parent, CColorWindowServices se
     });
     SetClientSize(560, 570);
     ShowLatch();
+    // A preview taken back before the project was read: the values read 0
+    // and the Page View shows the page as it is.
+    m_core.SetTakenBackHandler([this] { Changed(true, false); });
 }
 
 CDialogGlobalColor::~CDialogGlobalColor()

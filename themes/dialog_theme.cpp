@@ -130,8 +130,7 @@ std::optional<CThemeExportValues> CDialogTheme::EditExport(const CThemeExportVal
         return m_pDialogHost->EditExport(values);
     }
     CDialogThemeExport dialog(
-        this, values, [this](const std::string& suggested) { return ChooseExportFile(suggested); },
-        *m_services.pPrompter);
+        this, values, [this](const std::string& suggested) { return ChooseExportFile(suggested); });
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }

@@ -58,7 +58,7 @@ wxTextCtrl* AddEdit(wxWindow* parent, wxSizer* sizer, int id, const wxString& la
 std::optional<std::string> ShowThemeSaveDialog(wxWindow* parent, const std::string& suggested)
 {
     // No overwrite question of the toolkit's: it would see the name before
-    // ".t3" is added. ChooseThemeExchangeFile asks instead.
+    // ".t3" is added. The export asks once, where it writes.
     wxFileDialog dialog(parent, "Save as", wxString::FromUTF8(ExtractFolderWithSlash(suggested)),
         wxString::FromUTF8(ExtractFileName(suggested)), "Tessellon Theme Files(*.t3)|*.t3", wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) {
@@ -243,11 +243,10 @@ void CDialogThemeInputName::OnOk()
 }
 
 CDialogThemeExport::CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values,
-    FnThemeSaveDialog saveDialog, IQuestionPrompter& prompter)
+    FnThemeSaveDialog saveDialog)
     : wxDialog(parent, wxID_ANY, "Export the Theme")
     , m_values(values)
     , m_fnSaveDialog(std::move(saveDialog))
-    , m_prompter(prompter)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* output = new wxStaticBoxSizer(wxVERTICAL, this, "Output filename");
@@ -284,7 +283,8 @@ CDialogThemeExport::CDialogThemeExport(wxWindow* parent, const CThemeExportValue
     SetSizerAndFit(top);
 
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (const std::optional<std::string> path = ChooseThemeExchangeFile(m_fnSaveDialog, m_prompter)) {
+        // The Save dialog opens at the folder and name in the box.
+        if (const std::optional<std::string> path = ChooseThemeExchangeFile(m_fnSaveDialog, Text(m_pOutput))) {
             m_pOutput->ChangeValue(wxString::FromUTF8(*path));
         }
     });

@@ -121,8 +121,7 @@ public:
     };
 
     // saveDialog: the Save dialog of the "..." button.
-    CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values, FnThemeSaveDialog saveDialog,
-        IQuestionPrompter& prompter);
+    CDialogThemeExport(wxWindow* parent, const CThemeExportValues& values, FnThemeSaveDialog saveDialog);
     // The edited values, read when Export closed the dialog.
     const CThemeExportValues& GetValues() const { return m_values; }
     CThumbnailChoice& Thumbnail() { return *m_pThumbnail; }
@@ -132,7 +131,6 @@ private:
 
     CThemeExportValues m_values;
     FnThemeSaveDialog m_fnSaveDialog;
-    IQuestionPrompter& m_prompter;
     wxTextCtrl* m_pOutput = nullptr;
     wxTextCtrl* m_pName = nullptr;
     wxTextCtrl* m_pAuthor = nullptr;

@@ -2,6 +2,7 @@
 #include "element_pages/core/big_box_pages.h"
 
 #include "element_pages/core/comment_line_page.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box_slots.h"
@@ -123,7 +124,11 @@ constexpr int kTextControls[] = { kMixedTextFont, kMixedTextColor, kMixedTextSiz
 
 int32_t MixedShapeTitleAlign(int32_t shape)
 {
-    return (shape >= 4 && shape <= 7) || (shape >= 11 && shape <= 13) ? 2 : 0;
+    using namespace BigMixedBoxSlots;
+    return (shape >= kTextLeftImageRight && shape <= kTitleTextLeftImageRight)
+            || (shape >= kImageRightTextBelow && shape <= kImageRightTitleMiddleTextBelow)
+        ? kAlignRight
+        : kAlignNotSet;
 }
 
 CBigBoxPage::CBigBoxPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
@@ -165,7 +170,8 @@ bool CBigMixedBoxPage::ElementChange(int id)
     CElementData& data = Data();
     const int32_t titleAlign = MixedShapeTitleAlign(shape);
     const bool changed = data[BigMixedBoxSlots::Shape] != shape
-        || data[BigMixedBoxSlots::TitleAlign] != titleAlign || data[BigMixedBoxSlots::TextAlign] != 0;
+        || data[BigMixedBoxSlots::TitleAlign] != titleAlign
+        || data[BigMixedBoxSlots::TextAlign] != kAlignNotSet;
     data[BigMixedBoxSlots::Shape] = shape;
     data[BigMixedBoxSlots::TitleAlign] = titleAlign;
     data[BigMixedBoxSlots::TextAlign] = 0;
@@ -222,7 +228,7 @@ void CBigMixedBoxContentsPage::HandleClick(int id)
         - data[BigMixedBoxSlots::Spacer].right;
     request.m_nContentWidth = int32_t(std::clamp<int64_t>(width, 1, INT32_MAX));
     request.m_clrBackground = EditorBackground(box);
-    if (data[BigMixedBoxSlots::TextSizeUnit] == 1 && std::isfinite(data[BigMixedBoxSlots::TextSize])) {
+    if (data[BigMixedBoxSlots::TextSizeUnit] == kUnitPx && std::isfinite(data[BigMixedBoxSlots::TextSize])) {
         const int32_t size = int32_t(std::clamp(data[BigMixedBoxSlots::TextSize], 0.0f, 10000.0f));
         if (size > 0) {
             request.m_nDefaultFontSize = size;

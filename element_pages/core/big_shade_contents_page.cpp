@@ -7,6 +7,8 @@
 #include "model/box/slots/big_text_box2_slots.h"
 #include "model/files/question_prompter.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int32_t kShadeKinds[] = { int32_t(ElementType::BigTextBox2) };
@@ -27,11 +29,10 @@ constexpr int kTableControls[] = { kShadeContentsTable, kShadeContentsAddRow, kS
 } // namespace
 
 CBigShadeContentsPage::CBigShadeContentsPage(IControlSurface& surface, CPageContext& context,
-    CElementPageServices services, IRecordListView& lines, IShadeTableView& table, IShadeContentsDialogs& dialogs)
+    CElementPageServices services, IRecordListView& lines, IShadeTableView& table)
     : CElementPage(surface, context, std::move(services), kShadeKinds, kShadeContentsRows)
     , m_lines(lines)
     , m_table(table)
-    , m_dialogs(dialogs)
 {
 }
 
@@ -195,7 +196,7 @@ void CBigShadeContentsPage::RemoveLines()
 
 void CBigShadeContentsPage::EditRow()
 {
-    if (!GetBox()) {
+    if (!GetBox() || !m_services.m_fnEditTableRow) {
         return;
     }
     CShadeTable table(Data());
@@ -204,7 +205,7 @@ void CBigShadeContentsPage::EditRow()
         return;
     }
     const std::optional<std::vector<std::string>> cells
-        = m_dialogs.EditTableRow(table.RowCells(row + 1), table.RowCells(row - 1), table.RowCells(row));
+        = m_services.m_fnEditTableRow(table.RowCells(row + 1), table.RowCells(row - 1), table.RowCells(row));
     if (cells && GetBox() && CShadeTable(Data()).ReplaceRow(row, *cells)) {
         FillTableView();
         NoteWrite(true, kNoEffect);
@@ -233,7 +234,10 @@ void CBigShadeContentsPage::SetWidths()
         }
         return;
     }
-    NoteWrite(m_dialogs.EditColumnWidths(data[BigTextBox2Slots::CustomWidths],
+    if (!m_services.m_fnEditColumnWidths) {
+        return;
+    }
+    NoteWrite(m_services.m_fnEditColumnWidths(data[BigTextBox2Slots::CustomWidths],
                   data[BigTextBox2Slots::PixelWidths], data[BigTextBox2Slots::ColumnWidths], columns),
         kNoEffect);
 }

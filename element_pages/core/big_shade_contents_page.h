@@ -8,7 +8,6 @@
 #include "element_pages/core/element_page.h"
 #include "element_pages/core/list_page.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,27 +43,11 @@ public:
     virtual std::vector<int> GetSelection() const = 0;
 };
 
-// The table's editing dialogs.
-class IShadeContentsDialogs
-{
-public:
-    virtual ~IShadeContentsDialogs() = default;
-    // The table row editor over a row with the rows below and above it
-    // (empty where there is none): the row's cells after OK.
-    virtual std::optional<std::vector<std::string>> EditTableRow(const std::vector<std::string>& below,
-        const std::vector<std::string>& above, const std::vector<std::string>& row)
-        = 0;
-    // The column width editor over the element's custom flag, unit flag and
-    // width text for that many columns; it writes them while it is open and
-    // puts them back on Cancel. True when one changed.
-    virtual bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t columns) = 0;
-};
-
 class CBigShadeContentsPage : public CElementPage
 {
 public:
     CBigShadeContentsPage(IControlSurface& surface, CPageContext& context, CElementPageServices services,
-        IRecordListView& lines, IShadeTableView& table, IShadeContentsDialogs& dialogs);
+        IRecordListView& lines, IShadeTableView& table);
 
     // A double-click in the list of lines or in the table view.
     void OnLinesActivate() { EditLine(); }
@@ -90,5 +73,4 @@ private:
 
     IRecordListView& m_lines;
     IShadeTableView& m_table;
-    IShadeContentsDialogs& m_dialogs;
 };

@@ -20,8 +20,8 @@ const CBindingRow kRows[] = {
     SlotRow(kBoxContentsPath, RowKind::TextEdit, SlotField<SmallBoxSlots::ImageFile>()),
 };
 
-constexpr int32_t kTemplateSource = 1;
-constexpr int32_t kCustomSource = 2;
+constexpr int32_t kTemplateSource = SmallBoxSlots::kStockImage;
+constexpr int32_t kCustomSource = SmallBoxSlots::kUserImage;
 
 } // namespace
 
@@ -41,7 +41,7 @@ void CBoxContentsPage::AfterLoad()
     const CElementData& data = Data();
     // A box without rows shows no body title.
     m_surface.SetText(kBoxContentsBodyTitle, data.m_vecRows.empty() ? std::string() : data.m_vecRows[0]);
-    const bool titled = data[SmallBoxSlots::TitleStyle] != 0;
+    const bool titled = data[SmallBoxSlots::TitleStyle] != SmallBoxSlots::kNoTitle;
     for (int id : { kBoxContentsTitle, kBoxContentsLinkText, kBoxContentsLink }) {
         m_surface.Enable(id, titled);
     }

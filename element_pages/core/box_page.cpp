@@ -2,6 +2,7 @@
 #include "element_pages/core/box_page.h"
 
 #include "element_pages/core/box_styles.h"
+#include "model/box/element_defaults.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/files/question_prompter.h"
 #include "model/text/control_values.h"
@@ -97,8 +98,7 @@ bool StyleDiffers(const CLayoutBox& a, const CLayoutBox& b)
     const CBackgroundStyle& q = b.m_background;
     const CBorderStyle& m = a.m_border;
     const CBorderStyle& n = b.m_border;
-    return x.m_abFlag != y.m_abFlag || x.m_anValue != y.m_anValue || x.m_aclrColor != y.m_aclrColor
-        || x.m_arcRect != y.m_arcRect || x.m_vecRows != y.m_vecRows || p.m_nKind != q.m_nKind
+    return !x.SameChoicesAndRows(y) || p.m_nKind != q.m_nKind
         || p.m_clrColor != q.m_clrColor || p.m_nGradientType != q.m_nGradientType
         || p.m_clrGradient1 != q.m_clrGradient1 || p.m_clrGradient2 != q.m_clrGradient2 || m.m_rcWidth != n.m_rcWidth
         || m.m_aclrColor != n.m_aclrColor || m.m_rcCornerSize != n.m_rcCornerSize
@@ -138,18 +138,25 @@ void CBoxPage::UpdateRules()
     const int32_t title = data[SmallBoxSlots::TitleStyle];
     const int32_t link = data[SmallBoxSlots::TitleLink];
     const int32_t type = data[SmallBoxSlots::TextType];
-    const bool hasTitle = title != 0;
+    const bool hasTitle = title != SmallBoxSlots::kNoTitle;
     EnableEach(m_surface, kTitleControls, hasTitle);
-    EnableEach(m_surface, kLinkSymbolControls, hasTitle && (link == 3 || link == 4 || link == 7 || link == 8));
-    EnableEach(m_surface, kLinkControls, hasTitle && link >= 1 && link <= 8);
-    const bool titleBack = title == 3 || title == 6 || title == 7 || title == 8;
+    EnableEach(m_surface, kLinkSymbolControls,
+        hasTitle
+            && (link == SmallBoxSlots::kRightFSymbol || link == SmallBoxSlots::kRightRSymbol
+                || link == SmallBoxSlots::kLeftFSymbol || link == SmallBoxSlots::kLeftRSymbol));
+    EnableEach(m_surface, kLinkControls,
+        hasTitle && link >= SmallBoxSlots::kRightTypeI && link <= SmallBoxSlots::kLeftRSymbol);
+    const bool titleBack = title == SmallBoxSlots::kShadeTitle || title == SmallBoxSlots::kUnderShadeTitle
+        || title == SmallBoxSlots::kInnerShadeTitle || title == SmallBoxSlots::kUpDownShadeTitle;
     m_surface.Enable(kBoxTitleBack, titleBack);
     m_surface.Enable(kBoxTitleBackColor1, titleBack);
     m_surface.Enable(kBoxTitleBackColor2, titleBack && m_surface.GetSelection(kBoxTitleBack) != 0);
-    EnableEach(m_surface, kTextRowControls, type == 0 || type == 1 || type == 7 || type == 11);
-    EnableEach(m_surface, kPartControls, type >= 6);
-    EnableEach(m_surface, kSymbolControls, type == 2 || type == 8 || type == 10);
-    m_surface.Enable(kBoxAlign, type < 6 || type == 9);
+    EnableEach(m_surface, kTextRowControls,
+        type == SmallBoxSlots::kSimpleLine || type == SmallBoxSlots::kSimpleUnderline
+            || type == SmallBoxSlots::kLeftImageTypeII || type == SmallBoxSlots::kRightImageTypeII);
+    EnableEach(m_surface, kPartControls, type >= SmallBoxSlots::kLeftImageTypeI);
+    EnableEach(m_surface, kSymbolControls, SmallBoxTextHasListSymbol(type));
+    m_surface.Enable(kBoxAlign, type < SmallBoxSlots::kLeftImageTypeI || type == SmallBoxSlots::kTopImage);
 }
 
 bool CBoxPage::ElementChange(int id)
@@ -234,7 +241,7 @@ void CBoxPage::HandleClick(int id)
 void CBoxPage::ChangeTextType(int32_t type)
 {
     ChangeBoxTextType(Data(), type);
-    if (type == 2 || type == 8 || type == 10) {
+    if (SmallBoxTextHasListSymbol(type)) {
         for (int id : kSymbolControls) {
             Show(id);
         }

@@ -1,6 +1,8 @@
 // The small boxes' style rules.
 #include "element_pages/core/box_styles.h"
 
+#include "model/box/box_font.h"
+#include "model/box/element_defaults.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/text/colour_shades.h"
 
@@ -40,25 +42,32 @@ struct CThemePreset
 };
 
 constexpr CThemePreset kPresets[] = {
-    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, 1 }, // "Flat Box"
-    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, 2 }, // "Title Bold Box"
-    { TitleText::ShadedSecond, true, BoxBack::Solid, BoxFrame::Line, 3 }, // "Title Shade Box"
-    { TitleText::First, true, BoxBack::Solid, BoxFrame::None, 4 }, // "Simple Under Line"
-    { TitleText::First, false, BoxBack::Solid, BoxFrame::None, 2 }, // "Title Bold"
-    { TitleText::ShadedSecond, true, BoxBack::Gradient, BoxFrame::None, 3 }, // "Title Shade"
-    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, 5 }, // "Under Bold Box"
-    { TitleText::ShadedSecond, true, BoxBack::Gradient, BoxFrame::None, 6 }, // "Under Shade"
-    { TitleText::ShadedSecond, true, BoxBack::Solid, BoxFrame::Line, 7 }, // "Inner Title Shade Shade"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line, SmallBoxSlots::kSimpleTitle }, // "Flat Box"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line,
+        SmallBoxSlots::kBoldTitle }, // "Title Bold Box"
+    { TitleText::ShadedSecond, true, BoxBack::Solid, BoxFrame::Line,
+        SmallBoxSlots::kShadeTitle }, // "Title Shade Box"
+    { TitleText::First, true, BoxBack::Solid, BoxFrame::None,
+        SmallBoxSlots::kUnderLineTitle }, // "Simple Under Line"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::None, SmallBoxSlots::kBoldTitle }, // "Title Bold"
+    { TitleText::ShadedSecond, true, BoxBack::Gradient, BoxFrame::None,
+        SmallBoxSlots::kShadeTitle }, // "Title Shade"
+    { TitleText::First, false, BoxBack::Solid, BoxFrame::Line,
+        SmallBoxSlots::kUnderBoldTitle }, // "Under Bold Box"
+    { TitleText::ShadedSecond, true, BoxBack::Gradient, BoxFrame::None,
+        SmallBoxSlots::kUnderShadeTitle }, // "Under Shade"
+    { TitleText::ShadedSecond, true, BoxBack::Solid, BoxFrame::Line,
+        SmallBoxSlots::kInnerShadeTitle }, // "Inner Title Shade Shade"
 };
 
 bool LinkOnRight(int32_t link)
 {
-    return link >= 1 && link <= 4;
+    return link >= SmallBoxSlots::kRightTypeI && link <= SmallBoxSlots::kRightRSymbol;
 }
 
 bool LinkOnLeft(int32_t link)
 {
-    return link >= 5 && link <= 8;
+    return link >= SmallBoxSlots::kLeftTypeI && link <= SmallBoxSlots::kLeftRSymbol;
 }
 
 } // namespace
@@ -105,14 +114,14 @@ int32_t ApplyBoxThemePreset(CLayoutBox& box, int32_t preset)
 bool ApplyBoxTitleStyle(CElementData& data, int32_t style)
 {
     data[SmallBoxSlots::TitleStyle] = style;
-    if (style < 1 || style > 8) {
+    if (style < SmallBoxSlots::kSimpleTitle || style > SmallBoxSlots::kUpDownShadeTitle) {
         return false;
     }
     data[SmallBoxSlots::TitleSizeUnit] = 1; // px
-    data[SmallBoxSlots::TitleWeight] = style == 1 ? 1 : 2; // "normal" or "bold"
+    data[SmallBoxSlots::TitleWeight] = style == SmallBoxSlots::kSimpleTitle ? 1 : 2; // "normal" or "bold"
     data[SmallBoxSlots::TitleSpaces].left = data[SmallBoxSlots::TitleSpaces].right;
-    data[SmallBoxSlots::TitleLink] = 0;
-    data[SmallBoxSlots::LinkLook].bottom = style == 4 ? 2 : 0;
+    data[SmallBoxSlots::TitleLink] = SmallBoxSlots::kNoLink;
+    data[SmallBoxSlots::LinkLook].bottom = style == SmallBoxSlots::kUnderLineTitle ? 2 : 0;
     return true;
 }
 
@@ -120,10 +129,10 @@ void CoupleBoxLinkToAlign(CElementData& data)
 {
     const int32_t align = data[SmallBoxSlots::TitleAlign];
     int32_t& link = data[SmallBoxSlots::TitleLink];
-    if (align == 1 && LinkOnLeft(link)) {
-        link -= 4;
-    } else if (align == 2 && LinkOnRight(link)) {
-        link += 4;
+    if (align == kAlignLeft && LinkOnLeft(link)) {
+        link -= SmallBoxSlots::kLinkSideStep;
+    } else if (align == kAlignRight && LinkOnRight(link)) {
+        link += SmallBoxSlots::kLinkSideStep;
     }
 }
 
@@ -131,10 +140,10 @@ void CoupleBoxAlignToLink(CElementData& data)
 {
     const int32_t link = data[SmallBoxSlots::TitleLink];
     int32_t& align = data[SmallBoxSlots::TitleAlign];
-    if (LinkOnRight(link) && align == 2) {
-        align = 1;
-    } else if (LinkOnLeft(link) && align == 1) {
-        align = 2;
+    if (LinkOnRight(link) && align == kAlignRight) {
+        align = kAlignLeft;
+    } else if (LinkOnLeft(link) && align == kAlignLeft) {
+        align = kAlignRight;
     }
 }
 
@@ -146,13 +155,10 @@ int32_t KeptBoxUnderline(int32_t width)
 void ChangeBoxTextType(CElementData& data, int32_t type)
 {
     data[SmallBoxSlots::TextType] = type;
-    if (type == 2) {
-        data[SmallBoxSlots::ListSymbol] = RECT { 12, 3, 3, 6 };
-    } else if (type == 8 || type == 10) {
-        data[SmallBoxSlots::ListSymbol] = RECT { 1, 7, 3, 6 };
-    } else {
+    if (!SmallBoxTextHasListSymbol(type)) {
         return;
     }
+    data[SmallBoxSlots::ListSymbol] = SmallBoxListSymbol(type, ListSymbolOccasion::TypePicked);
     data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
 }
 

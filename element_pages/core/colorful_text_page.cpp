@@ -1,5 +1,6 @@
 #include "element_pages/core/colorful_text_page.h"
 
+#include "model/box/box_font.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/colorful_text_slots.h"
@@ -54,13 +55,13 @@ int64_t RowInteger(const std::string& text)
 std::string ColorfulSizeText(const std::string& size, const std::string& unit)
 {
     switch (ParseControlInt(unit)) {
-    case 1:
+    case kUnitPx:
         return std::to_string(RowInteger(size)) + "px";
-    case 2:
+    case kUnitPercent:
         return std::to_string(RowInteger(size)) + "%";
-    case 3:
+    case kUnitPt:
         return std::to_string(RowInteger(size)) + "pt";
-    case 4: {
+    case kUnitEm: {
         double value = ParseControlFloat(size);
         if (!std::isfinite(value)) {
             value = 0;

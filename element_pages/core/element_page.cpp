@@ -309,9 +309,9 @@ bool CElementPage::ConfirmRemoval(const std::string& format, size_t count) const
 COLORREF EditorBackground(const CLayoutBox& box)
 {
     switch (box.m_background.m_nKind) {
-    case 1:
+    case kBackColour:
         return box.m_background.m_clrColor;
-    case 2:
+    case kBackGradient:
         return box.m_background.m_clrGradient1;
     default:
         return 0xFFFFFF;

@@ -3,6 +3,7 @@
 // kinds only.
 #pragma once
 
+#include "element_pages/core/menu_rows.h"
 #include "element_tool/core/property_page.h"
 #include "element_tool/dialogs/core/colorful_item.h"
 #include "element_tool/dialogs/core/image_and_link.h"
@@ -133,6 +134,18 @@ struct CElementPageServices
     // The image and link dialog of an icon: the chosen image and link, or
     // none when cancelled.
     std::function<std::optional<CImageAndLink>(const CImageAndLink& start)> m_fnEditImageAndLink;
+    // The menu item's text and link dialog with its "Sub-Menu" check box:
+    // the edited item, or none when cancelled.
+    std::function<std::optional<CMenuItem>(const CMenuItem& item)> m_fnEditMenuItem;
+    // The table row editor over a row with the rows below and above it
+    // (empty where there is none): the row's cells after OK, or none.
+    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& below,
+        const std::vector<std::string>& above, const std::vector<std::string>& row)>
+        m_fnEditTableRow;
+    // The column width editor over the element's custom flag, unit flag and
+    // width text for that many columns; it writes them while it is open and
+    // puts them back on Cancel. True when one changed.
+    std::function<bool(bool& custom, bool& pixel, std::string& widths, int32_t columns)> m_fnEditColumnWidths;
     // The image file dialog: the chosen path, empty when cancelled.
     std::function<std::string()> m_fnBrowseImage;
     // A file dialog with a filter such as "*.swf;*.SWF".

@@ -1,6 +1,7 @@
 #include "element_pages/core/free_style_page.h"
 
 #include "element_pages/core/list_page.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
@@ -61,9 +62,9 @@ CSizeEntry SizeEntryOf(const CLayoutBox& box)
 int FreeStyleEditorAlign(int32_t align)
 {
     switch (align) {
-    case 2:
+    case kAlignRight:
         return 2;
-    case 3:
+    case kAlignCenter:
         return 1;
     default:
         return 0;

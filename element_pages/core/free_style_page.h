@@ -86,7 +86,6 @@ private:
     // The editor's fragment into the box, when the box is a Free Style box
     // and the user edited it.
     void StoreHtml();
-    void ShowSize();
 
     IFragmentEditor* m_pEditor = nullptr;
     // The fragment as the editor gave it back when it was shown or last

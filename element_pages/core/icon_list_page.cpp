@@ -46,7 +46,7 @@ void CIconListPage::AfterLoad()
             m_surface.SetSelection(kIconAlign, int(i));
         }
     }
-    ShowSource(data[IconListSlots::CustomMode] == 0);
+    ShowSource(data[IconListSlots::CustomMode] == IconListSlots::kBuiltInMode);
     m_picker.SelectIcon(data[IconListSlots::Icon]);
     m_surface.SetText(kIconCustomPath, data[IconListSlots::CustomPath]);
     m_surface.SetText(kIconLink, "http://");

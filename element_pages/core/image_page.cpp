@@ -50,8 +50,8 @@ void CImagePage::AfterLoad()
     if (align == 0 || align == kImageRight) {
         m_surface.SetSelection(kImageAlign, align == 0 ? 0 : 1);
     }
-    m_surface.SetSelection(kImageWidthUnit, data[ImageSlots::WidthUnit] != 0 ? 1 : 0);
-    m_surface.SetSelection(kImageHeightUnit, data[ImageSlots::HeightUnit] != 0 ? 1 : 0);
+    m_surface.SetSelection(kImageWidthUnit, data[ImageSlots::WidthUnit] != ImageSlots::kPixels ? 1 : 0);
+    m_surface.SetSelection(kImageHeightUnit, data[ImageSlots::HeightUnit] != ImageSlots::kPixels ? 1 : 0);
     ShowPictureSize();
     CElementPage::AfterLoad();
 }

@@ -11,11 +11,10 @@ const int32_t kKinds[] = { int32_t(ElementType::Menu) };
 } // namespace
 
 CMenuContentsPage::CMenuContentsPage(IControlSurface& surface, CPageContext& context, CElementPageServices services,
-    IRecordListView& items, IMenuEntryListView& entries, IMenuContentsDialogs& dialogs)
+    IRecordListView& items, IMenuEntryListView& entries)
     : CElementPage(surface, context, std::move(services), kKinds, {})
     , m_items(items)
     , m_entries(entries)
-    , m_dialogs(dialogs)
 {
 }
 
@@ -185,10 +184,10 @@ void CMenuContentsPage::AddItem()
 void CMenuContentsPage::EditItem()
 {
     const int line = FirstSelected(m_items.GetSelection());
-    if (!m_pBox || !MenuRows().HasItem(line)) {
+    if (!m_pBox || !MenuRows().HasItem(line) || !m_services.m_fnEditMenuItem) {
         return;
     }
-    const std::optional<CMenuItem> edited = m_dialogs.EditMenuItem(MenuRows().Item(size_t(line)));
+    const std::optional<CMenuItem> edited = m_services.m_fnEditMenuItem(MenuRows().Item(size_t(line)));
     if (!edited || !m_pBox) {
         return;
     }
@@ -245,14 +244,15 @@ void CMenuContentsPage::EditEntry()
 {
     const std::optional<size_t> chosen = Chosen();
     const int line = FirstSelected(m_entries.GetSelection());
-    if (!m_bSubMenuEditable || !chosen || line == kNoSelection) {
+    if (!m_bSubMenuEditable || !chosen || line == kNoSelection || !m_services.m_fnEditTextAndLink) {
         return;
     }
     const std::vector<CMenuEntry> entries = MenuRows().Entries(*chosen);
     if (size_t(line) >= entries.size()) {
         return;
     }
-    const std::optional<CMenuEntry> edited = m_dialogs.EditMenuEntry(entries[size_t(line)]);
+    const CMenuEntry& entry = entries[size_t(line)];
+    const std::optional<CMenuEntry> edited = m_services.m_fnEditTextAndLink(entry.first, entry.second);
     if (!edited || !m_pBox) {
         return;
     }

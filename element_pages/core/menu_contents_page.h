@@ -41,21 +41,11 @@ public:
     virtual void SelectAllLines() = 0;
 };
 
-// The text and link dialog, for an item with its "Sub-Menu" check box;
-// each returns nothing on Cancel.
-class IMenuContentsDialogs
-{
-public:
-    virtual ~IMenuContentsDialogs() = default;
-    virtual std::optional<CMenuItem> EditMenuItem(const CMenuItem& item) = 0;
-    virtual std::optional<CMenuEntry> EditMenuEntry(const CMenuEntry& entry) = 0;
-};
-
 class CMenuContentsPage : public CElementPage
 {
 public:
     CMenuContentsPage(IControlSurface& surface, CPageContext& context, CElementPageServices services,
-        IRecordListView& items, IMenuEntryListView& entries, IMenuContentsDialogs& dialogs);
+        IRecordListView& items, IMenuEntryListView& entries);
 
     // The item list: a click chooses the item, a double-click edits it and
     // Delete removes the selected items; the same for the entry list.
@@ -99,6 +89,5 @@ private:
 
     IRecordListView& m_items;
     IMenuEntryListView& m_entries;
-    IMenuContentsDialogs& m_dialogs;
     bool m_bSubMenuEditable = false;
 };

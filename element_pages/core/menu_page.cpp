@@ -1,6 +1,7 @@
 // The Menu page's table and hooks.
 #include "element_pages/core/menu_page.h"
 
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/menu_slots.h"
 #include "model/text/control_values.h"
@@ -82,11 +83,11 @@ const char* const kVerticalHovers[]
 // Entries 5 to 16 of the hover list: an advanced hover background.
 bool IsAdvancedHover(int index)
 {
-    return index >= 5 && index <= 16;
+    return index >= MenuSlots::kFirstPictureHover && index <= MenuSlots::kHoverBottomLine4;
 }
 
 // The hover that gives way to an advanced block background.
-constexpr int32_t kPlainHover = 4;
+constexpr int32_t kPlainHover = MenuSlots::kHoverTextBackColour;
 
 // A stored index as a list's selection: none when the list lacks it.
 int ListedIndex(int32_t value, size_t count)
@@ -151,7 +152,8 @@ void CMenuPage::LoadSteps()
     // the plain hover instead.
     const int32_t lastVertical = int32_t(MenuHoverItems(false).size()) - 1;
     if (!data[MenuSlots::Horizontal] && data[MenuSlots::Hover] > lastVertical) {
-        LoadStep(data[MenuSlots::Hover], data[MenuSlots::BlockBack] >= 2 ? kPlainHover : lastVertical);
+        LoadStep(data[MenuSlots::Hover],
+            data[MenuSlots::BlockBack] >= MenuSlots::kFirstPictureBlock ? kPlainHover : lastVertical);
     }
 }
 
@@ -173,7 +175,7 @@ void CMenuPage::AfterLoad()
 void CMenuPage::UpdateRules()
 {
     if (m_pBox) {
-        const char* side = Data()[MenuSlots::Align] == 2 ? "Right" : "Left";
+        const char* side = Data()[MenuSlots::Align] == kAlignRight ? "Right" : "Left";
         m_surface.SetText(kMenuSpaceSide, side);
         m_surface.SetText(kMenuFirstSide, side);
     }

@@ -368,13 +368,13 @@ void CBackgroundPage::ClickAt(int x, int y)
         return;
     }
     switch (kind) {
-    case 2:
+    case kBackGradient:
         if (!PickCell(x, y, 12, GradientCell, kGradientTypeRow, &CBackgroundStyle::m_nGradientType)
             && Inside(kSwapArea, x, y)) {
             SwapGradientColours();
         }
         break;
-    case 3:
+    case kBackPattern:
         if (Inside(kAddPatternArea, x, y)) {
             AddPattern();
         } else if (Inside(kRemovePatternArea, x, y)) {
@@ -383,10 +383,10 @@ void CBackgroundPage::ClickAt(int x, int y)
             PickCell(x, y, PatternCellCount(), PatternCell, kPatternRow, &CBackgroundStyle::m_nPattern);
         }
         break;
-    case 4:
+    case kBackDecoration:
         PickCell(x, y, 11, StyleCell, kStyleRow, &CBackgroundStyle::m_nDecoration);
         break;
-    case 10:
+    case kBackPicture:
         if (Inside(kBrowseImageArea, x, y) && m_services.m_fnBrowseImage) {
             const std::string path = m_services.m_fnBrowseImage();
             if (!path.empty()) {

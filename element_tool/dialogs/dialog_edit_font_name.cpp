@@ -36,13 +36,13 @@ CDialogEditFontName::CDialogEditFontName(
         { kDelete, "&Delete" },
     };
     auto* column = new wxBoxSizer(wxVERTICAL);
-    for (const auto& spec : buttons) {
-        auto* button = new wxButton(this, spec.id, spec.label);
+    for (const auto& desc : buttons) {
+        auto* button = new wxButton(this, desc.id, desc.label);
         column->Add(button, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-        if (spec.id == wxID_OK)
+        if (desc.id == wxID_OK)
             button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
-        else if (spec.id != wxID_CANCEL)
-            button->Bind(wxEVT_BUTTON, [this, id = spec.id](wxCommandEvent&) { OnCommand(id); });
+        else if (desc.id != wxID_CANCEL)
+            button->Bind(wxEVT_BUTTON, [this, id = desc.id](wxCommandEvent&) { OnCommand(id); });
     }
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(m_pList, 1, wxEXPAND | wxALL, FromDIP(10));

@@ -1,8 +1,6 @@
 #include "element_tool/dialogs/dialog_edit_table_width.h"
 
 #include "element_tool/dialogs/string_asker.h"
-#include "model/box/element_data.h"
-#include "model/box/slots/big_text_box2_slots.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -102,14 +100,3 @@ void CDialogEditTableWidth::OnCancel()
         SetReturnCode(wxID_CANCEL);
 }
 
-bool EditTableColumnWidths(wxWindow* parent, CElementData& element, IQuestionPrompter& prompter)
-{
-    const int32_t columns = int32_t(TableColumnCount(element));
-    if (!CheckColumnCount(columns, prompter))
-        return false;
-    CDialogStringAsker asker(parent);
-    CDialogEditTableWidth dialog(parent, element[BigTextBox2Slots::CustomWidths],
-        element[BigTextBox2Slots::PixelWidths], element[BigTextBox2Slots::ColumnWidths], columns, asker);
-    dialog.ShowModal();
-    return dialog.Editor().Changed();
-}

@@ -9,8 +9,6 @@
 
 #include <string>
 
-class CElementData;
-class IQuestionPrompter;
 class IStringAsker;
 class wxCheckBox;
 class wxListBox;
@@ -56,8 +54,3 @@ private:
     wxListBox* m_pList = nullptr;
     wxButton* m_pEdit = nullptr;
 };
-
-// The contents page's "Set Width": refuses a table without columns with a
-// message, else runs the dialog over the element's fields. True when a
-// field changed (the caller marks the project modified).
-bool EditTableColumnWidths(wxWindow* parent, CElementData& element, IQuestionPrompter& prompter);

@@ -257,15 +257,15 @@ void CElementCodeGenerator::WriteBigTextBox2Style()
 void CElementCodeGenerator::WriteBigTextBox2Markup()
 {
     switch (Data()[BigTextBox2Slots::Arrangement]) {
-    case 0:
+    case BigTextBox2Slots::kListThenTable:
         WriteBigTextBox2List();
         WriteBigTextBox2Table();
         break;
-    case 1:
+    case BigTextBox2Slots::kTableThenList:
         WriteBigTextBox2Table();
         WriteBigTextBox2List();
         break;
-    case 2:
+    case BigTextBox2Slots::kListOnly:
         WriteBigTextBox2List();
         break;
     default:

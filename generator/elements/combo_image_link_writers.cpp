@@ -3,6 +3,8 @@
 // optional caption, optionally wrapped in one link).
 #include "generator/elements/element_code_generator.h"
 
+#include "model/box/box_font.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/combo_options_slots.h"
 #include "model/box/slots/image_link_slots.h"
@@ -29,18 +31,22 @@ void CElementCodeGenerator::WriteComboOptionsStyle()
     const std::string name = Selector();
     const int32_t placement = data[ComboOptionsSlots::Arrangement];
     m_strStyle += name + " .opt { position:absolute; top:" + Px(data[ComboOptionsSlots::Place].top)
-        + (placement < 3 ? "; left:" : "; right:") + Px(data[ComboOptionsSlots::Place].left)
-        + "; z-index:101;}\r\n";
+        + (placement < ComboOptionsSlots::kListRight ? "; left:" : "; right:")
+        + Px(data[ComboOptionsSlots::Place].left) + "; z-index:101;}\r\n";
     m_strStyle += name + " .opt select { float:left; width:" + Px(data[ComboOptionsSlots::Width])
         + "; height:" + Px(data[ComboOptionsSlots::Height]) + "; "
         + MakeCssFontSize(data[ComboOptionsSlots::FontSize], data[ComboOptionsSlots::FontUnit])
         + " color:" + Colour(data[ComboOptionsSlots::TextColor])
         + "; background:" + Colour(data[ComboOptionsSlots::BackColor]) + ";}\r\n";
-    if (placement != 0 && placement != 3 && !data[ComboOptionsSlots::Label].empty()) {
+    if (placement != ComboOptionsSlots::kListLeft && placement != ComboOptionsSlots::kListRight
+        && !data[ComboOptionsSlots::Label].empty()) {
         m_strStyle += name + " .opt label { float:left; "
             + MakeCssFontSize(data[ComboOptionsSlots::LabelFontSize], data[ComboOptionsSlots::LabelFontUnit])
             + " color:" + Colour(data[ComboOptionsSlots::LabelColor])
-            + (placement == 1 || placement == 4 ? "; margin-right:" : "; margin-left:")
+            + (placement == ComboOptionsSlots::kLabelListLeft
+                        || placement == ComboOptionsSlots::kLabelListRight
+                    ? "; margin-right:"
+                    : "; margin-left:")
             + Px(data[ComboOptionsSlots::LabelSpace].left)
             + "; margin-top:" + Px(data[ComboOptionsSlots::LabelSpace].top) + ";}\r\n";
     }
@@ -50,17 +56,17 @@ void CElementCodeGenerator::WriteComboOptionsMarkup()
 {
     m_strMarkup += Indent(2) + "<div class=\"opt\">\r\n";
     switch (Data()[ComboOptionsSlots::Arrangement]) {
-    case 0:
-    case 3:
+    case ComboOptionsSlots::kListLeft:
+    case ComboOptionsSlots::kListRight:
         WriteComboOptionsSelect();
         break;
-    case 1:
-    case 4:
+    case ComboOptionsSlots::kLabelListLeft:
+    case ComboOptionsSlots::kLabelListRight:
         WriteComboOptionsLabel();
         WriteComboOptionsSelect();
         break;
-    case 2:
-    case 5:
+    case ComboOptionsSlots::kListLabelLeft:
+    case ComboOptionsSlots::kListLabelRight:
         WriteComboOptionsSelect();
         WriteComboOptionsLabel();
         break;
@@ -82,7 +88,7 @@ void CElementCodeGenerator::WriteComboOptionsSelect()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(3)
-        + (data[ComboOptionsSlots::OpenAs] == 0
+        + (data[ComboOptionsSlots::OpenAs] == ComboOptionsSlots::kOpenNewWindow
                 ? "<select name=\"url\" onChange=\"if(this.value != '') "
                   "window.open(this.value, '_blank', '');\">\r\n"
                 : "<select name=\"url\" onChange=\"if(this.value != '') parent.location = "
@@ -105,17 +111,17 @@ void CElementCodeGenerator::WriteImageLinkStyle()
     const int32_t caption = data[ImageLinkSlots::CaptionPosition];
     const bool linked = data[ImageLinkSlots::Linked];
     std::string rule = name + " { position:relative; ";
-    if (align == 0 || align == 3) {
+    if (align == kAlignNotSet || align == kAlignCenter) {
         rule += "left:" + Px(place.left) + "; ";
     }
     switch (align) {
-    case 1:
+    case kAlignLeft:
         rule += "float:left; text-align:left; left:" + Px(place.left);
         break;
-    case 2:
+    case kAlignRight:
         rule += "float:right; text-align:right; right:" + Px(place.left);
         break;
-    case 3:
+    case kAlignCenter:
         rule += "text-align: center";
         break;
     default:
@@ -126,8 +132,9 @@ void CElementCodeGenerator::WriteImageLinkStyle()
     // The caption and link rules go with a caption text only.
     if (!data[ImageLinkSlots::Caption].empty()) {
         if (data[ImageLinkSlots::HasCaption]) {
-            m_strStyle += name + " p { position:relative;" + (caption < 2 ? " float:left;" : "")
-                + " margin:0;" + MakeCssPaddingFromRect(data[ImageLinkSlots::CaptionSpace])
+            m_strStyle += name + " p { position:relative;"
+                + (caption < ImageLinkSlots::kCaptionAbove ? " float:left;" : "") + " margin:0;"
+                + MakeCssPaddingFromRect(data[ImageLinkSlots::CaptionSpace])
                 + " font-size:" + Px(data[ImageLinkSlots::CaptionFontSize]) + ";"
                 + MakeCssFontWeight(data[ImageLinkSlots::CaptionWeight])
                 + (linked ? "" : MakeCssColor(data[ImageLinkSlots::CaptionColor])) + "}\r\n";
@@ -137,13 +144,13 @@ void CElementCodeGenerator::WriteImageLinkStyle()
                 + MakeCssColor(data[ImageLinkSlots::CaptionColor]) + "}\r\n";
             std::string hover;
             switch (data[ImageLinkSlots::CaptionHover]) {
-            case 0:
+            case HoverKind::kBold:
                 hover = "font-weight:bold";
                 break;
-            case 1:
+            case HoverKind::kUnderline:
                 hover = "text-decoration:underline";
                 break;
-            case 2:
+            case HoverKind::kTextColour:
                 hover = "color:" + Colour(data[ImageLinkSlots::HoverColor]);
                 break;
             default:
@@ -154,7 +161,8 @@ void CElementCodeGenerator::WriteImageLinkStyle()
         }
     }
     const int32_t border = data[ImageLinkSlots::Border];
-    m_strStyle += name + " img { position:relative;" + (caption < 2 ? " float:left;" : "")
+    m_strStyle += name + " img { position:relative;"
+        + (caption < ImageLinkSlots::kCaptionAbove ? " float:left;" : "")
         + (border > 0 ? " border:" + FormatCssPixels(border, true)
                     + GetCssBorderStyleName(data[ImageLinkSlots::BorderStyle], true)
                     + Colour(data[ImageLinkSlots::BorderColor]) + ";"
@@ -175,12 +183,12 @@ void CElementCodeGenerator::WriteImageLinkMarkup()
     if (data[ImageLinkSlots::HasCaption] && !data[ImageLinkSlots::Caption].empty()) {
         const std::string caption = "<p>" + KeepBlanksAndLineBreaks(data[ImageLinkSlots::Caption]) + "</p>";
         switch (data[ImageLinkSlots::CaptionPosition]) {
-        case 0:
-        case 2:
+        case ImageLinkSlots::kCaptionLeft:
+        case ImageLinkSlots::kCaptionAbove:
             line += caption + picture;
             break;
-        case 1:
-        case 3:
+        case ImageLinkSlots::kCaptionRight:
+        case ImageLinkSlots::kCaptionBelow:
             line += picture + caption;
             break;
         default:
@@ -200,7 +208,7 @@ std::string CElementCodeGenerator::WriteImageLinkPicture()
     const CElementData& data = Data();
     const bool customSize = data[ImageLinkSlots::CustomSize];
     std::string source;
-    if (data[ImageLinkSlots::Source] == 0) {
+    if (!ImageLinkShowsUserPicture(data)) {
         int32_t width = 0;
         int32_t height = 0;
         source = CopyStockBodyPicture(data[ImageLinkSlots::StockSize], width, height);

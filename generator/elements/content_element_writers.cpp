@@ -6,7 +6,9 @@
 #include "generator/generation_settings.h"
 #include "imaging/image_file_queries.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/icon_lists.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
@@ -75,16 +77,16 @@ std::string PieceStyle(
     const int32_t whole = SizeFromFloat(size);
     std::string style;
     switch (SizeFromFloat(LeadingNumber(unitText))) {
-    case 1:
+    case kUnitPx:
         style = "font-size:" + FormatInt(whole) + "px;";
         break;
-    case 2:
+    case kUnitPercent:
         style = "font-size:" + FormatInt(whole) + "%;";
         break;
-    case 3:
+    case kUnitPt:
         style = "font-size:" + FormatInt(whole) + "pt;";
         break;
-    case 4: {
+    case kUnitEm: {
         std::array<char, 400> buffer;
         const auto result
             = std::to_chars(buffer.data(), buffer.data() + buffer.size(), size, std::chars_format::fixed, 6);
@@ -107,13 +109,13 @@ std::string PieceStyle(
 std::string LinkHover(int32_t effect, COLORREF colour, const char* boldText, const char* underlineText)
 {
     switch (effect) {
-    case 1:
+    case TextHoverKind::kBold:
         return boldText;
-    case 2:
+    case TextHoverKind::kUnderline:
         return underlineText;
-    case 3:
+    case TextHoverKind::kColour:
         return "color:" + FormatCssColor(colour);
-    case 4:
+    case TextHoverKind::kUnderlineColour:
         return "text-decoration:underline;color:" + FormatCssColor(colour);
     default:
         return {};
@@ -125,11 +127,11 @@ std::string LinkHover(int32_t effect, COLORREF colour, const char* boldText, con
 std::string FloatAndPadding(int32_t align, int32_t left, int32_t top, int32_t right, bool centredAllowed)
 {
     switch (align) {
-    case 0:
+    case IconListSlots::kAcrossFromLeft:
         return "float:left; margin:0;" + MakeCssPadding(left, top, 0, 0);
-    case 5:
+    case IconListSlots::kAcrossFromRight:
         return "float:right; margin:0;" + MakeCssPadding(0, top, right, 0);
-    case 10:
+    case IconListSlots::kDown:
         return centredAllowed ? "float:none; margin:0;" + MakeCssPadding(left, top, right, 0) : std::string();
     default:
         return {};
@@ -142,13 +144,13 @@ std::string ImageSizeAttribute(
     const char* attribute, int32_t mode, int32_t natural, bool known, int32_t custom, int32_t customUnit)
 {
     switch (mode) {
-    case 0:
+    case ImageSlots::kOwnSize:
         return known ? std::string(" ") + attribute + "=\"" + Px(natural) + "\"" : std::string();
-    case 1:
+    case ImageSlots::kBoxSize:
         return std::string(" ") + attribute + "=\"100%\"";
-    case 2:
+    case ImageSlots::kCustomSize:
         return std::string(" ") + attribute + "=\""
-            + (customUnit == 0 ? Px(custom) : FormatCssPercent(custom)) + "\"";
+            + (customUnit == ImageSlots::kPixels ? Px(custom) : FormatCssPercent(custom)) + "\"";
     default:
         return {};
     }
@@ -181,7 +183,7 @@ void CElementCodeGenerator::WriteColorfulTextStyle()
         + " margin:0;" + MakeCssPaddingFromRect(data[Space]) + "}\r\n";
     m_strStyle += name + (data[Underline] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
         + (data[Bold] ? " font-weight:bold;" : "") + MakeCssColor(data[LinkColor]) + "}\r\n";
-    if (data[Hover] > 0) {
+    if (data[Hover] > TextHoverKind::kNoChange) {
         m_strStyle += name + " a:hover {"
             + LinkHover(data[Hover], data[HoverColor], "font-weight:bold", "text-decoration:underline")
             + "}\r\n";
@@ -225,7 +227,7 @@ void CElementCodeGenerator::WriteFreeStyleStyle()
     m_strStyle += name + (data[Underline] ? " a {text-decoration:underline;" : " a {text-decoration:none;")
         + (data[Bold] ? " font-weight:bold;" : "") + (data[LinkColorSet] ? MakeCssColor(data[LinkColor]) : "")
         + "}\r\n";
-    if (data[Hover] > 0) {
+    if (data[Hover] > TextHoverKind::kNoChange) {
         m_strStyle += name + " a:hover {"
             + LinkHover(data[Hover], data[HoverColor], "font-weight:bold;", "text-decoration:underline;")
             + "}\r\n";
@@ -259,8 +261,9 @@ void CElementCodeGenerator::WriteIconListStyle()
     m_strStyle += name + " .first img {border:0;}\r\n";
     // The gap stands before every further icon: on its left or right, or
     // above it in a centred column.
-    const std::string each = align == 10 ? FloatAndPadding(align, space.left, gap, space.right, true)
-                                         : FloatAndPadding(align, gap, space.top, gap, true);
+    const std::string each = align == IconListSlots::kDown
+        ? FloatAndPadding(align, space.left, gap, space.right, true)
+        : FloatAndPadding(align, gap, space.top, gap, true);
     m_strStyle += name + " .each {position:relative; " + each + "}\r\n";
     m_strStyle += name + " .each img {border:0;}\r\n";
 }
@@ -276,8 +279,9 @@ void CElementCodeGenerator::WriteIconListMarkup()
     bool first = true;
     for (size_t i = 0; i < data.m_vecRows.size(); ++i) {
         const std::string& icon = data.m_vecRows[i];
-        const std::string reference
-            = sources[i] == 0 ? CopyStockPicture(GetIconsFolder(), icon) : CopyUserPicture(icon);
+        const std::string reference = sources[i] == IconListSlots::kBuiltInIcon
+            ? CopyStockPicture(GetIconsFolder(), icon)
+            : CopyUserPicture(icon);
         if (reference.empty()) {
             continue; // no picture, no icon
         }
@@ -299,7 +303,7 @@ void CElementCodeGenerator::WriteImageStyle()
 void CElementCodeGenerator::WriteImageMarkup()
 {
     const CElementData& data = Data();
-    if (data[ImageSlots::Path].empty()) {
+    if (!ImageShowsUserPicture(data)) {
         return;
     }
     const std::string path = MakeNativePath(data[ImageSlots::Path]);

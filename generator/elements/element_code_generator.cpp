@@ -134,13 +134,13 @@ void CElementCodeGenerator::WriteAlignedBlockRule(const char* cssClass)
     const RECT& space = data[PositionSlots::Space];
     std::string align;
     switch (data[PositionSlots::Align]) {
-    case 0:
+    case BlockAlign::kLeft:
         align = "left; left:" + FormatCssPixels(space.left);
         break;
-    case 1:
+    case BlockAlign::kCentre:
         align = "center";
         break;
-    case 2:
+    case BlockAlign::kRight:
         align = "right; right:" + FormatCssPixels(space.right);
         break;
     default:

@@ -35,8 +35,8 @@ public:
     CElementCodeGenerator(const CElementCodeGenerator&) = delete;
     CElementCodeGenerator& operator=(const CElementCodeGenerator&) = delete;
 
-    // Append the element's rules or markup; groups, empty bars and kinds
-    // outside 1 to 29 add nothing.
+    // Append the element's rules or markup; groups, empty bars and numbers
+    // of no element kind add nothing.
     void WriteStyle();
     void WriteMarkup();
 

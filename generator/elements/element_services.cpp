@@ -2,6 +2,7 @@
 // attribute.
 #include "generator/elements/element_services.h"
 
+#include "generator/generation_settings.h"
 #include "model/text/utf8_text.h"
 
 #include <sys/stat.h>
@@ -250,10 +251,10 @@ int FindUserHtmlImages(const std::string& text, std::vector<CUserImageSource>& f
 std::string MakeNewWindowAttribute(int32_t newWindowType, const std::string& newWindowCode)
 {
     switch (newWindowType) {
-    case 0:
+    case kNewWindowScript:
         return " onclick=\"window.open(this.href); return false;\" "
                "onkeypress=\"window.open(this.href); return false;\"";
-    case 1:
+    case kNewWindowTarget:
         return " target=\"_blank\"";
     default:
         return " " + newWindowCode;

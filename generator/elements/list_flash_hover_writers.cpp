@@ -7,6 +7,7 @@
 #include "generator/generation_settings.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/custom_list_slots.h"
@@ -58,17 +59,17 @@ bool FindListSymbol(int32_t number, int32_t& family, int32_t& variant)
 std::string CustomListHover(int32_t effect, COLORREF first, COLORREF second)
 {
     switch (effect) {
-    case 0:
+    case HoverKind::kBold:
         return "font-weight:bold";
-    case 1:
+    case HoverKind::kUnderline:
         return "text-decoration:underline";
-    case 2:
+    case HoverKind::kTextColour:
         return "color:" + FormatCssColor(first);
-    case 3:
+    case HoverKind::kBackColour:
         return "background:" + FormatCssColor(first);
-    case 4:
+    case CustomListSlots::kHoverTextBackColour:
         return "color:" + FormatCssColor(first) + "; background:" + FormatCssColor(second);
-    case 5:
+    case CustomListSlots::kHoverUnderlineColours:
         return "text-decoration:underline; color:" + FormatCssColor(first)
             + "; background:" + FormatCssColor(second);
     default:
@@ -116,10 +117,10 @@ void CElementCodeGenerator::WriteCustomListStyle()
         + MakeCssTextAlign(data[CustomListSlots::TextAlign]) + colour + " margin:0;"
         + MakeCssPaddingFromRect(data[CustomListSlots::Space]) + "}\r\n";
     const int32_t symbolAlign = data[CustomListSlots::SymbolAlign];
-    const char* align = symbolAlign == 1 ? " vertical-align:text-top;"
-        : symbolAlign == 2               ? " vertical-align:middle;"
-        : symbolAlign == 3               ? " vertical-align:text-bottom;"
-                                         : "";
+    const char* align = symbolAlign == CustomListSlots::kSymbolAtTextTop ? " vertical-align:text-top;"
+        : symbolAlign == CustomListSlots::kSymbolAtMiddle                ? " vertical-align:middle;"
+        : symbolAlign == CustomListSlots::kSymbolAtTextBottom            ? " vertical-align:text-bottom;"
+                                                                         : "";
     m_strStyle += name + " .sym { position:relative; border:0; margin:0;"
         + MakeCssPaddingFromRect(data[CustomListSlots::SymbolSpace]) + align + "}\r\n";
     m_strStyle += name + " p { position:relative; margin:0; padding:0;}\r\n";
@@ -136,7 +137,7 @@ void CElementCodeGenerator::WriteCustomListMarkup()
 {
     CElementData& data = Data();
     std::string reference;
-    if (data[CustomListSlots::SymbolSource] != 0) {
+    if (CustomListShowsUserPicture(data)) {
         reference = CopyUserPicture(data[CustomListSlots::PicturePath]);
     } else {
         KeepCustomListFrameSpacesPositive(data);
@@ -156,7 +157,7 @@ void CElementCodeGenerator::WriteCustomListMarkup()
     // Ends in ">" in every document type.
     const std::string sym
         = reference.empty() ? std::string() : "<img src=\"" + reference + "\" alt=\"\" class=\"sym\">";
-    const bool symbolFirst = data[CustomListSlots::Order] == 0;
+    const bool symbolFirst = data[CustomListSlots::Order] == CustomListSlots::kSymbolFirst;
     const std::vector<std::string>& rows = data.m_vecRows;
     m_strMarkup += Indent(0) + "<div class=\"lst\">\r\n";
     for (size_t i = 0; i + 2 < rows.size(); i += 3) {
@@ -182,10 +183,10 @@ void CElementCodeGenerator::WriteFlashFrameMarkup()
 {
     const CElementData& data = Data();
     m_strMarkup += Indent(1) + "<div class=\"fsh\">\r\n";
-    if (data[FlashFrameSlots::Source] == 0) {
+    if (data[FlashFrameSlots::Source] == FlashFrameSlots::kMovieSource) {
         const std::string width = FormatInt(data[FlashFrameSlots::Width]);
         const std::string height = FormatInt(data[FlashFrameSlots::Height]);
-        const std::string movie = data[FlashFrameSlots::Place] == 0
+        const std::string movie = !FlashFrameShowsUserMovie(data)
             ? EscapeHtmlAttribute(data[FlashFrameSlots::Address])
             : CopyImageToOutput(
                 MakeNativePath(data[FlashFrameSlots::File]), MakeImageContext(), CopiedFileKind::FlashMovie);

@@ -4,6 +4,7 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/menu_groups.h"
@@ -52,13 +53,13 @@ COLORREF AverageColour(COLORREF first, COLORREF second)
 COLORREF BackgroundColour(const CBackgroundStyle& background)
 {
     switch (background.m_nKind) {
-    case 2:
+    case kBackGradient:
         if (background.m_nGradientType == 0) {
             return AverageColour(background.m_clrGradient1, background.m_clrGradient2);
         }
         return background.m_nGradientType == 1 || background.m_nGradientType == 6 ? background.m_clrGradient2
                                                                                   : background.m_clrGradient1;
-    case 4:
+    case kBackDecoration:
         return background.m_clrDecorationBack;
     default:
         return background.m_clrColor;
@@ -91,7 +92,7 @@ CMenuShape MenuShape(const CElementData& data, const CLayoutBox& box, std::strin
     shape.m_nHeight = box.m_nHeight;
     shape.m_bHorizontal = data[MenuSlots::Horizontal];
     shape.m_nStyle = data[MenuSlots::Style];
-    shape.m_bBlockBox = shape.m_nStyle > 2;
+    shape.m_bBlockBox = shape.m_nStyle > MenuSlots::kCustomSeparator;
     shape.m_nAlign = data[MenuSlots::Align];
     shape.m_nHover = data[MenuSlots::Hover];
     shape.m_each = data[MenuSlots::EachSpace];
@@ -109,9 +110,9 @@ std::string MenuListRule(const CMenuShape& shape, const CElementData& data)
     const int32_t side = data[MenuSlots::SpaceSide];
     const int32_t top = data[MenuSlots::SpaceTop];
     std::string list;
-    if (shape.m_nAlign == 0) {
+    if (shape.m_nAlign == kAlignNotSet) {
         list = "margin:0; padding:" + Box(top, 0, 0, side);
-    } else if (shape.m_nAlign == 1) {
+    } else if (shape.m_nAlign == kAlignLeft) {
         list = std::string(shape.m_bHorizontal ? "float:left;" : "text-align:left;")
             + " margin:0; padding:" + Box(top, 0, 0, side);
     } else {
@@ -128,12 +129,12 @@ std::string MenuItemRule(const CMenuShape& shape)
     const RECT& block = shape.m_block;
     std::string item = shape.m_strName + " li{" + (shape.m_bHorizontal ? "float:left; " : "")
         + "overflow:inherit; list-style-type:none; margin:0";
-    if (shape.m_nStyle == 0) {
+    if (shape.m_nStyle == MenuSlots::kBlock) {
         item += "; padding:0";
     } else if (shape.m_bBlockBox) {
         item += "; padding:"
-            + (shape.m_nAlign == 2 ? Box(block.top, 0, block.top, block.left)
-                                   : Box(block.top, block.left, block.top, 0));
+            + (shape.m_nAlign == kAlignRight ? Box(block.top, 0, block.top, block.left)
+                                             : Box(block.top, block.left, block.top, 0));
     } else {
         item += "; padding:" + Box(each.top, each.right, shape.m_nBottom, each.left);
     }
@@ -150,8 +151,8 @@ std::string MenuFirstBlockRule(const CMenuShape& shape, const CElementData& data
     const int64_t right = std::max<int64_t>(0, int64_t(firstSide) - each.right);
     const int64_t left = std::max<int64_t>(0, int64_t(firstSide) - each.left);
     return shape.m_strName + " li.first{margin:0; padding:"
-        + (shape.m_nAlign == 2 ? Box(top, right, block.top, block.left)
-                               : Box(top, block.left, block.top, left))
+        + (shape.m_nAlign == kAlignRight ? Box(top, right, block.top, block.left)
+                                         : Box(top, block.left, block.top, left))
         + ";} \r\n";
 }
 
@@ -165,9 +166,10 @@ std::string MenuLinkRule(const CMenuShape& shape, const CElementData& data, cons
         : shape.m_nItemHeight - data[MenuSlots::SpaceBottom];
     return shape.m_strName + " a{" + (shape.m_bHorizontal ? "float:left; " : "") + "height:" + Px(linkHeight)
         + (data[MenuSlots::Underline] ? "; text-decoration:underline; " : "; text-decoration:none; ")
-        + (shape.m_nStyle == 1 || shape.m_nStyle == 2 ? std::string("margin:0; padding:0; ")
-                                                      : "margin:0; padding:"
-                    + Box(each.top, each.right, shape.m_nBottom, each.left) + "; display:block; ")
+        + (shape.m_nStyle == MenuSlots::kBarSeparator || shape.m_nStyle == MenuSlots::kCustomSeparator
+                ? std::string("margin:0; padding:0; ")
+                : "margin:0; padding:" + Box(each.top, each.right, shape.m_nBottom, each.left)
+                    + "; display:block; ")
         + "color:" + Colour(data[MenuSlots::TextColor]) + ";" + background
         + (shape.m_bBlockBox ? " border:1px solid " + Colour(data[MenuSlots::BlockBorderColor]) + ";" : "")
         + "}\r\n";
@@ -187,12 +189,15 @@ std::string MenuLinkBackground(
     const bool horizontal = shape.m_bHorizontal;
     const int32_t boxBackground = data[MenuSlots::BlockBack];
     std::string background;
-    if (blockBox && boxBackground == 1 && shape.m_nHover < 5) {
+    if (blockBox && boxBackground == MenuSlots::kSolidBlock
+        && shape.m_nHover < MenuSlots::kFirstPictureHover) {
         background = " background:" + Colour(data[MenuSlots::BlockBackColor]) + ";";
     }
-    const bool boxPicture = blockBox && boxBackground >= 2;
-    const int64_t pictureStyle = boxPicture ? int64_t(boxBackground) + 3 : shape.m_nHover;
-    if (pictureStyle < 5) {
+    const bool boxPicture = blockBox && boxBackground >= MenuSlots::kFirstPictureBlock;
+    const int64_t pictureStyle = boxPicture
+        ? int64_t(boxBackground) - MenuSlots::kFirstPictureBlock + MenuSlots::kFirstPictureHover
+        : shape.m_nHover;
+    if (pictureStyle < MenuSlots::kFirstPictureHover) {
         return background;
     }
     const int64_t length = horizontal
@@ -224,12 +229,12 @@ std::string MenuFirstLinkRule(const CMenuShape& shape, const CElementData& data)
     const int64_t firstLeft = data[MenuSlots::FirstTextSide];
     const int64_t firstTop = data[MenuSlots::FirstTextTop];
     std::string padding;
-    if (shape.m_nStyle == 0) {
-        padding = shape.m_nAlign == 2 ? Box(firstTop, firstLeft, 0, each.left)
-                                      : Box(firstTop, each.right, shape.m_nBottom, firstLeft);
+    if (shape.m_nStyle == MenuSlots::kBlock) {
+        padding = shape.m_nAlign == kAlignRight ? Box(firstTop, firstLeft, 0, each.left)
+                                                : Box(firstTop, each.right, shape.m_nBottom, firstLeft);
     } else {
-        padding = shape.m_nAlign == 2 ? Box(firstTop - each.top, firstLeft - each.right, 0, 0)
-                                      : Box(firstTop - each.top, 0, 0, firstLeft - each.left);
+        padding = shape.m_nAlign == kAlignRight ? Box(firstTop - each.top, firstLeft - each.right, 0, 0)
+                                                : Box(firstTop - each.top, 0, 0, firstLeft - each.left);
     }
     return shape.m_strName + " a.first{margin:0; padding:" + padding + ";} \r\n";
 }
@@ -239,22 +244,22 @@ std::string MenuHoverDeclarations(const CMenuShape& shape, const CElementData& d
 {
     const COLORREF hoverColour = data[MenuSlots::HoverColor];
     switch (shape.m_nHover) {
-    case 0:
+    case MenuSlots::kHoverBold:
         return "font-weight:bold";
-    case 1:
+    case MenuSlots::kHoverUnderline:
         return "text-decoration:underline";
-    case 2:
+    case MenuSlots::kHoverTextColour:
         return "color:" + Colour(hoverColour);
-    case 3:
+    case MenuSlots::kHoverBackColour:
         return "background:" + Colour(hoverColour);
-    case 4:
+    case MenuSlots::kHoverTextBackColour:
         return "color:" + Colour(hoverColour) + "; background:" + Colour(data[MenuSlots::HoverColor2]);
     default:
-        if (shape.m_nHover == 17 && shape.m_bBlockBox) {
+        if (shape.m_nHover == MenuSlots::kHoverBoxBorder && shape.m_bBlockBox) {
             return "color:" + Colour(hoverColour) + "; border:1px solid "
                 + Colour(data[MenuSlots::HoverColor2]);
         }
-        if (shape.m_nHover >= 5) {
+        if (shape.m_nHover >= MenuSlots::kFirstPictureHover) {
             return "color:" + Colour(hoverColour) + "; background-position:0 0";
         }
         return {};
@@ -273,9 +278,13 @@ bool HasSubMenuMark(const std::vector<std::string>& rows)
 }
 
 // The sub-menus' rules: their own look when the menu gives them one, else
-// the items' look on the box's background.
-std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, const CLayoutBox& box)
+// the items' look on the box's background. The sub-menus are written as the
+// menu's page gives them on its first look, so looking at the box does not
+// change its site.
+std::string SubMenuRules(const CMenuShape& shape, const CElementData& stored, const CLayoutBox& box)
 {
+    CElementData data = stored;
+    InitMenuFirstUse(data);
     const bool own = data[MenuSlots::SubMenuCustom];
     const bool ownSpaces = own && data[MenuSlots::SubMenuSizesGiven];
     const int32_t fontSize = own ? data[MenuSlots::SubMenuFontSize] : data[MenuSlots::FontSize];
@@ -286,8 +295,8 @@ std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, cons
     const int32_t subHover = own ? data[MenuSlots::SubMenuHover] : shape.m_nHover;
     const COLORREF hoverColour = own ? data[MenuSlots::SubMenuHoverColor] : data[MenuSlots::HoverColor];
     const int32_t border = own ? data[MenuSlots::SubMenuBorder] : 0;
-    const int32_t listWidth = ownSpaces ? data[MenuSlots::SubMenuWidth] : 140;
-    const RECT itemSpaces = ownSpaces ? data[MenuSlots::SubMenuEachSpace] : RECT { 10, 5, 0, 0 };
+    const int32_t listWidth = ownSpaces ? data[MenuSlots::SubMenuWidth] : kSubMenuStartWidth;
+    const RECT itemSpaces = ownSpaces ? data[MenuSlots::SubMenuEachSpace] : kSubMenuStartEachSpace;
     const RECT listSpaces = ownSpaces ? data[MenuSlots::SubMenuSpace] : RECT {};
     const std::string sub = shape.m_strName + " .SubMenu";
     std::string rules = sub + " {position:absolute; display:none; z-index:"
@@ -306,16 +315,16 @@ std::string SubMenuRules(const CMenuShape& shape, const CElementData& data, cons
         + " color:" + Colour(textColour) + "; background:" + Colour(subBackground) + "; border:0;}\r\n";
     std::string subHoverRule;
     switch (subHover) {
-    case 0:
+    case MenuSlots::kHoverBold:
         subHoverRule = "font-weight:bold";
         break;
-    case 1:
+    case MenuSlots::kHoverUnderline:
         subHoverRule = "text-decoration:underline";
         break;
-    case 2:
+    case MenuSlots::kHoverTextColour:
         subHoverRule = "color:" + Colour(hoverColour);
         break;
-    case 3:
+    case MenuSlots::kHoverBackColour:
         subHoverRule = "background:" + Colour(hoverColour);
         break;
     default:
@@ -347,47 +356,47 @@ std::string CElementCodeGenerator::WriteMenuHoverPicture(
     const CImageOutputContext context = MakeImageContext();
     if (Data()[MenuSlots::Horizontal]) { // horizontal: a strip down the item's height
         switch (style) {
-        case 5:
+        case MenuSlots::kHoverTopToBottom:
             return builders.WriteVerticalGradientImage(length, context, first, second);
-        case 6:
+        case MenuSlots::kHoverMiddle:
             return builders.WriteGradientStripImage(
                 context, CGradientStrip::CentreHighlight, length, first, second);
-        case 7:
+        case MenuSlots::kHoverUppermost:
             return builders.WriteGradientStripImage(context, CGradientStrip::TopFade, length, first, second);
-        case 8:
+        case MenuSlots::kHoverUpper:
             return builders.WriteGradientStripImage(
                 context, CGradientStrip::UpperHighlight, length, first, second);
-        case 9:
+        case MenuSlots::kHoverLower:
             return builders.WriteGradientStripImage(
                 context, CGradientStrip::LowerHighlight, length, first, second);
-        case 10:
+        case MenuSlots::kHoverLowermost:
             return builders.WriteGradientStripImage(
                 context, CGradientStrip::BottomFade, length, first, second);
-        case 11:
+        case MenuSlots::kHoverHalf:
             return builders.WriteGradientStripImage(context, CGradientStrip::TwoTone, length, first, second);
-        case 12:
+        case MenuSlots::kHoverFocusHalf:
             return builders.WriteGradientStripImage(
                 context, CGradientStrip::StepGradient, length, first, second);
-        case 13:
-        case 14:
-            return builders.WriteBorderLineImage(
-                context, CBorderLineStrip::Top, length, style == 13 ? 3 : 4, first, second);
-        case 15:
+        case MenuSlots::kHoverTopLine3:
+        case MenuSlots::kHoverTopLine4:
+            return builders.WriteBorderLineImage(context, CBorderLineStrip::Top, length,
+                style == MenuSlots::kHoverTopLine3 ? 3 : 4, first, second);
+        case MenuSlots::kHoverBottomLine3:
             return builders.WriteBorderLineImage(context, CBorderLineStrip::Bottom, length, 3, first, second);
         default:
             return builders.WriteBorderLineImage(context, CBorderLineStrip::Bottom, length, 4, first, second);
         }
     }
     switch (style) { // vertical: a strip across the item's width
-    case 5:
+    case MenuSlots::kHoverLeftToRight:
         return builders.WriteHorizontalGradientImage(length, context, first, second);
-    case 6:
+    case MenuSlots::kHoverFocusCorner:
         return builders.WriteGradientStripImage(context, CGradientStrip::EdgeFade, length, first, second);
-    case 7:
-    case 8:
-        return builders.WriteBorderLineImage(
-            context, CBorderLineStrip::Left, length, style == 7 ? 3 : 4, first, second);
-    case 9:
+    case MenuSlots::kHoverLeftLine3:
+    case MenuSlots::kHoverLeftLine4:
+        return builders.WriteBorderLineImage(context, CBorderLineStrip::Left, length,
+            style == MenuSlots::kHoverLeftLine3 ? 3 : 4, first, second);
+    case MenuSlots::kHoverRightLine3:
         return builders.WriteBorderLineImage(context, CBorderLineStrip::Right, length, 3, first, second);
     default:
         return builders.WriteBorderLineImage(context, CBorderLineStrip::Right, length, 4, first, second);
@@ -426,7 +435,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
     const std::string scriptName = EscapeScriptStringInAttribute(m_pBox->m_strName);
     const bool horizontal = data[MenuSlots::Horizontal];
     const int32_t style = data[MenuSlots::Style];
-    const bool blockBox = style > 2;
+    const bool blockBox = style > MenuSlots::kCustomSeparator;
     const int32_t hover = data[MenuSlots::Hover];
     const int64_t width = m_pBox->m_nWidth;
     const int64_t height = m_pBox->m_nHeight;
@@ -434,11 +443,11 @@ void CElementCodeGenerator::WriteMenuMarkup()
     const bool prepared = data[MenuSlots::SubMenusMade];
 
     CMenuHoverTexts texts;
-    if (hover == 2 || hover >= 4) {
+    if (hover == MenuSlots::kHoverTextColour || hover >= MenuSlots::kHoverTextBackColour) {
         texts.m_str[0] = Quoted(data[MenuSlots::HoverColor]);
         texts.m_str[1] = Quoted(data[MenuSlots::TextColor]);
     }
-    if (hover >= 5) {
+    if (hover >= MenuSlots::kFirstPictureHover) {
         texts.m_str[4] = "'0 0'";
         texts.m_str[5] = horizontal ? "'0 " + Px(height) + "'" : "'" + Px(width) + " 0'";
     }
@@ -449,9 +458,9 @@ void CElementCodeGenerator::WriteMenuMarkup()
                                    : 0;
 
     std::string separator;
-    if (style == 1) {
+    if (style == MenuSlots::kBarSeparator) {
         separator = " |";
-    } else if (style == 2) {
+    } else if (style == MenuSlots::kCustomSeparator) {
         for (const char c : data[MenuSlots::Separator]) {
             separator += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
         }
@@ -463,7 +472,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
     for (size_t i = 0; i + 1 < rows.size(); i += 3) {
         ++itemCount;
     }
-    const size_t firstItem = data[MenuSlots::Align] == 2 && itemCount > 0 ? itemCount - 1 : 0;
+    const size_t firstItem = data[MenuSlots::Align] == kAlignRight && itemCount > 0 ? itemCount - 1 : 0;
     std::vector<bool> hasSubMenu(itemCount, false);
 
     const size_t listStart = m_strMarkup.size();
@@ -490,7 +499,7 @@ void CElementCodeGenerator::WriteMenuMarkup()
                 + ");";
         }
         m_strMarkup += "\">" + rows[i] + "</a>";
-        if (style == 1 || style == 2) {
+        if (style == MenuSlots::kBarSeparator || style == MenuSlots::kCustomSeparator) {
             if (item + 1 == itemCount) {
                 m_strMarkup += "\r\n" + Indent(1);
             } else {

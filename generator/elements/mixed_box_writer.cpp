@@ -4,6 +4,9 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/box_font.h"
+#include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/text/css_text.h"
@@ -31,23 +34,23 @@ CPartOrder PartsOfLayout(int32_t layout)
 {
     using P = MixedPart;
     switch (layout) {
-    case 0:
-    case 4:
-    case 8:
-    case 11:
+    case BigMixedBoxSlots::kImageLeftText:
+    case BigMixedBoxSlots::kTextLeftImageRight:
+    case BigMixedBoxSlots::kImageLeftTextBelow:
+    case BigMixedBoxSlots::kImageRightTextBelow:
         return { 2, { P::Picture, P::Text } };
-    case 1:
-    case 5:
+    case BigMixedBoxSlots::kImageLeftTitle:
+    case BigMixedBoxSlots::kTitleLeftImageRight:
         return { 2, { P::Picture, P::Title } };
-    case 2:
-    case 6:
-    case 9:
-    case 12:
+    case BigMixedBoxSlots::kTitleTopImageLeftText:
+    case BigMixedBoxSlots::kTitleTopTextLeftImageRight:
+    case BigMixedBoxSlots::kTitleTopImageLeftTextBelow:
+    case BigMixedBoxSlots::kTitleTopImageRightTextBelow:
         return { 3, { P::Title, P::Picture, P::Text } };
-    case 3:
-    case 7:
-    case 10:
-    case 13:
+    case BigMixedBoxSlots::kImageLeftTitleText:
+    case BigMixedBoxSlots::kTitleTextLeftImageRight:
+    case BigMixedBoxSlots::kImageLeftTitleMiddleTextBelow:
+    case BigMixedBoxSlots::kImageRightTitleMiddleTextBelow:
         return { 3, { P::Picture, P::Title, P::Text } };
     default:
         return {};
@@ -57,27 +60,33 @@ CPartOrder PartsOfLayout(int32_t layout)
 // Which parts the link parts value links.
 bool TitleLinked(int32_t linkParts)
 {
-    return linkParts == 1 || linkParts == 4 || linkParts == 6 || linkParts == 7;
+    using namespace BigMixedBoxSlots;
+    return linkParts == kTitleLink || linkParts == kTitleImageLink || linkParts == kTitleTextLink
+        || linkParts == kAllLinked;
 }
 
 bool PictureLinked(int32_t linkParts)
 {
-    return linkParts == 2 || linkParts == 4 || linkParts == 5 || linkParts == 7;
+    using namespace BigMixedBoxSlots;
+    return linkParts == kImageLink || linkParts == kTitleImageLink || linkParts == kImageTextLink
+        || linkParts == kAllLinked;
 }
 
 bool TextLinked(int32_t linkParts)
 {
-    return linkParts == 3 || linkParts == 5 || linkParts == 6 || linkParts == 7;
+    using namespace BigMixedBoxSlots;
+    return linkParts == kTextLink || linkParts == kImageTextLink || linkParts == kTitleTextLink
+        || linkParts == kAllLinked;
 }
 
 std::string HoverEffect(int32_t effect, COLORREF colour)
 {
     switch (effect) {
-    case 1:
+    case BigMixedBoxSlots::kHoverBold:
         return "font-weight:bold";
-    case 2:
+    case BigMixedBoxSlots::kHoverUnderline:
         return "text-decoration:underline";
-    case 3:
+    case BigMixedBoxSlots::kHoverColour:
         return "color:" + FormatCssColor(colour);
     default:
         return {};
@@ -88,7 +97,7 @@ std::string HoverEffect(int32_t effect, COLORREF colour)
 // the part moves from the left, otherwise from the right.
 std::string OffsetAndPadding(int32_t layout, const RECT& space)
 {
-    if (layout < 4) {
+    if (layout < BigMixedBoxSlots::kTextLeftImageRight) {
         return " left:" + FormatCssPixels(space.left) + "; "
             + MakeCssPadding(0, space.top, space.right, space.bottom);
     }
@@ -106,7 +115,7 @@ std::string PartLinkRules(const std::string& part, const CElementData& data, COL
 {
     std::string rules = part + " a {text-decoration:none; " + MakeCssColor(colour) + "}\r\n";
     const int32_t effect = data[BigMixedBoxSlots::HoverEffect];
-    if (effect > 0) {
+    if (effect > BigMixedBoxSlots::kNoHoverChange) {
         rules += part + " a:hover {" + HoverEffect(effect, data[BigMixedBoxSlots::HoverColor]) + "}\r\n";
     }
     return rules;
@@ -141,10 +150,11 @@ void CElementCodeGenerator::WriteMixedBoxImageStyle()
 {
     const CElementData& data = Data();
     const int32_t layout = data[BigMixedBoxSlots::Shape];
-    const char* place = layout < 4 ? "float:left; "
-        : layout < 8               ? "float:right; "
-        : layout < 11              ? "float:none; text-align:left;"
-                                   : "float:none; text-align:right;";
+    using namespace BigMixedBoxSlots;
+    const char* place = layout < kTextLeftImageRight ? "float:left; "
+        : layout < kImageLeftTextBelow               ? "float:right; "
+        : layout < kImageRightTextBelow              ? "float:none; text-align:left;"
+                                                     : "float:none; text-align:right;";
     const std::string name = Selector();
     m_strStyle += name + " .imag {position:relative; " + place + "margin:0;"
         + MakeCssPaddingFromRect(data[BigMixedBoxSlots::ImageSpace]) + "}\r\n";
@@ -163,8 +173,8 @@ void CElementCodeGenerator::WriteMixedBoxTitleStyle()
         + MakeCssFontWeight(data[BigMixedBoxSlots::TitleWeight]) + MakeCssTextAlign(align)
         + MakeCssColor(data[BigMixedBoxSlots::TitleColor]);
     // A centred title keeps only its top and bottom padding.
-    rule += align == 3 ? MakeCssPadding(0, space.top, 0, space.bottom)
-                       : OffsetAndPadding(data[BigMixedBoxSlots::Shape], space);
+    rule += align == kAlignCenter ? MakeCssPadding(0, space.top, 0, space.bottom)
+                                  : OffsetAndPadding(data[BigMixedBoxSlots::Shape], space);
     m_strStyle += rule + "}\r\n";
     if (TitleLinked(data[BigMixedBoxSlots::LinkedParts])) {
         m_strStyle += PartLinkRules(name + " .ttl", data, data[BigMixedBoxSlots::TitleColor]);
@@ -181,9 +191,11 @@ void CElementCodeGenerator::WriteMixedBoxTextStyle()
         + MakeCssFontFamily(data[BigMixedBoxSlots::TextFont])
         + MakeCssFontSize(data[BigMixedBoxSlots::TextSize], data[BigMixedBoxSlots::TextSizeUnit])
         + MakeCssFontWeight(data[BigMixedBoxSlots::TextWeight]);
-    if (align != 0) {
+    using namespace BigMixedBoxSlots;
+    if (align != kAlignNotSet) {
         rule += MakeCssTextAlign(align);
-    } else if ((layout >= 4 && layout <= 7) || (layout >= 11 && layout <= 13)) {
+    } else if ((layout >= kTextLeftImageRight && layout <= kTitleTextLeftImageRight)
+        || (layout >= kImageRightTextBelow && layout <= kImageRightTitleMiddleTextBelow)) {
         // Beside or under a picture at the right, the text keeps to the right.
         rule += " text-align:right;";
     }
@@ -263,11 +275,11 @@ std::string CElementCodeGenerator::WriteMixedBoxImageTag()
 {
     const CElementData& data = Data();
     std::string source;
-    if (data[BigMixedBoxSlots::ImageSource] != 0) {
+    if (MixedBoxShowsUserPicture(data)) {
         source = CopyUserPicture(data[BigMixedBoxSlots::ImageFile]);
-    } else if (data[BigMixedBoxSlots::StockPicture] == 11) {
-        source = Settings().ImageBuilders().WritePlaceholderImage(
-            MakeImageContext(), data[BigMixedBoxSlots::CustomWidth], data[BigMixedBoxSlots::CustomHeight]);
+    } else if (data[BigMixedBoxSlots::StockPicture] == BigMixedBoxSlots::kPlaceholderPicture) {
+        const CMixedBoxPlaceholder size = MixedBoxPlaceholderSize(data);
+        source = Settings().ImageBuilders().WritePlaceholderImage(MakeImageContext(), size.m_nWidth, size.m_nHeight);
     } else {
         int32_t width = 0;
         int32_t height = 0;

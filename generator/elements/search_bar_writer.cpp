@@ -4,6 +4,7 @@
 
 #include "generator/generation_settings.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/files/program_folders.h"
@@ -61,18 +62,14 @@ void CElementCodeGenerator::WriteSearchBarMarkup()
         = "<input type=\"text\" name=\"q\" maxlength=\"255\" value=\"\" class=\"sbox\"" + closing;
     std::string button;
     const int32_t kind = data[SearchBarSlots::ButtonKind];
-    if (kind == 0) {
+    if (kind == SearchBarSlots::kTextButton) {
         button = "<input type=\"submit\" name=\"sa\" value=\""
             + EscapeHtmlAttribute(data[SearchBarSlots::Caption]) + "\" class=\"sbtn\"" + closing;
     } else {
         std::string reference;
-        if (kind == 1) {
-            // The stock pictures in the Icons folder's "search": an older
-            // box's number, else the file name.
-            const int32_t stock = data[SearchBarSlots::StockButtonNumber];
-            const std::string file
-                = stock >= 0 && stock <= 9 ? StockSearchButton(stock) : data[SearchBarSlots::StockButton];
-            reference = CopyStockPicture(GetIconsFolder() + "/search", file);
+        if (!SearchBarShowsUserPicture(data)) {
+            // The stock pictures in the Icons folder's "search".
+            reference = CopyStockPicture(GetIconsFolder() + "/search", SearchBarStockButtonFile(data));
         } else {
             reference = CopyUserPicture(data[SearchBarSlots::ButtonImage]);
         }

@@ -3,7 +3,9 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/advert_slots.h"
@@ -31,11 +33,11 @@ std::string Colour(COLORREF colour)
 std::string HoverEffect(int32_t effect, COLORREF colour)
 {
     switch (effect) {
-    case 0:
+    case HoverKind::kBold:
         return "font-weight:bold";
-    case 1:
+    case HoverKind::kUnderline:
         return "text-decoration:underline";
-    case 2:
+    case HoverKind::kTextColour:
         return "color:" + Colour(colour);
     default:
         return "background:" + Colour(colour);
@@ -47,11 +49,11 @@ std::string HoverEffect(int32_t effect, COLORREF colour)
 std::string TextAlignPlacing(int32_t align, int32_t side)
 {
     switch (align) {
-    case 0:
+    case BlockAlign::kLeft:
         return "left; left:" + Px(side);
-    case 1:
+    case BlockAlign::kCentre:
         return "center";
-    case 2:
+    case BlockAlign::kRight:
         return "right; right:" + Px(side);
     default:
         return {};
@@ -94,14 +96,14 @@ void CElementCodeGenerator::WriteLogoStyle()
     const int32_t align = data[LogoSlots::Align];
     const RECT& space = data[LogoSlots::Space];
     std::string rule = Selector() + " img{position:relative;";
-    if (align == 1) {
+    if (align == kAlignLeft) {
         rule += " float:left;";
-    } else if (align == 2) {
+    } else if (align == kAlignRight) {
         rule += " float:right;";
     }
-    if (space.left > 0 && align < 2) {
+    if (space.left > 0 && align < kAlignRight) {
         rule += " left:" + Px(space.left) + ";";
-    } else if (space.left > 0 && align == 2) {
+    } else if (space.left > 0 && align == kAlignRight) {
         rule += " right:" + Px(space.left) + ";";
     }
     if (space.top > 0) {
@@ -113,7 +115,7 @@ void CElementCodeGenerator::WriteLogoStyle()
 void CElementCodeGenerator::WriteLogoMarkup()
 {
     CElementData& data = Data();
-    const bool textPicture = data[LogoSlots::TextImage];
+    const bool textPicture = !LogoShowsUserPicture(data);
     if (textPicture ? data[LogoSlots::Text].empty() : data[LogoSlots::Image].empty()) {
         return;
     }
@@ -134,7 +136,7 @@ void CElementCodeGenerator::WriteLogoMarkup()
     if (reference.empty()) {
         return; // no picture to show, and no empty src
     }
-    const bool centred = data[LogoSlots::Align] == 3;
+    const bool centred = data[LogoSlots::Align] == kAlignCenter;
     const bool linked = data[LogoSlots::Linked];
     if (centred) {
         m_strMarkup += Indent(1) + "<div style=\"text-align:center\">\r\n";
@@ -154,7 +156,7 @@ void CElementCodeGenerator::WriteLogoMarkup()
 void CElementCodeGenerator::WriteAdvertMarkup()
 {
     const CElementData& data = Data();
-    const bool textPicture = data[AdvertSlots::TextImage];
+    const bool textPicture = !AdvertShowsUserPicture(data);
     if (textPicture ? data[AdvertSlots::Text].empty() : data[AdvertSlots::Image].empty()) {
         return;
     }
@@ -205,7 +207,7 @@ void CElementCodeGenerator::WriteQuickLinkStyle()
     const bool horizontal = data[QuickLinkSlots::Horizontal];
     const RECT& space = data[QuickLinkSlots::EachSpace];
     const std::string hover = HoverEffect(data[QuickLinkSlots::Hover], data[QuickLinkSlots::HoverColor]);
-    if (data[QuickLinkSlots::Style] == 0) {
+    if (data[QuickLinkSlots::Style] == QuickLinkSlots::kBlockList) {
         const int32_t height = horizontal
             ? SaturateSize(int64_t(m_pBox->m_nHeight) - space.top)
             : SaturateSize(int64_t(space.top) + data[QuickLinkSlots::FontSize] + space.bottom);
@@ -233,7 +235,7 @@ void CElementCodeGenerator::WriteQuickLinkMarkup()
 {
     const CElementData& data = Data();
     const std::vector<std::string>& rows = data.m_vecRows;
-    if (data[QuickLinkSlots::Style] == 0) {
+    if (data[QuickLinkSlots::Style] == QuickLinkSlots::kBlockList) {
         m_strMarkup += Indent(1) + "<ul>";
         for (size_t i = 0; i + 1 < rows.size(); i += 2) {
             m_strMarkup += "<li>" + Href(rows[i + 1]) + (i == 0 ? " class=\"first\"" : "") + ">" + rows[i]
@@ -242,8 +244,9 @@ void CElementCodeGenerator::WriteQuickLinkMarkup()
         m_strMarkup += "</ul>\r\n";
         return;
     }
-    const std::string separator
-        = data[QuickLinkSlots::Style] == 2 ? data[QuickLinkSlots::Separator] : std::string(" |");
+    const std::string separator = data[QuickLinkSlots::Style] == QuickLinkSlots::kCustomSeparator
+        ? data[QuickLinkSlots::Separator]
+        : std::string(" |");
     m_strMarkup += Indent(1) + "<div class=\"qlk\">\r\n" + Indent(2);
     for (size_t i = 0; i + 1 < rows.size(); i += 2) {
         m_strMarkup += "  " + Href(rows[i + 1]) + ">" + rows[i] + "</a>";
@@ -316,11 +319,12 @@ void CElementCodeGenerator::WriteCommentLineStyle()
     const int32_t type = data[CommentLineSlots::Type];
     m_strStyle += name + " .comment { position:relative; text-align:"
         + TextAlignPlacing(data[CommentLineSlots::Align], space.left) + "; top:" + Px(space.top) + ";}\r\n";
-    if (data[CommentLineSlots::OldWholeLink] || type > 0) {
+    if (data[CommentLineSlots::OldWholeLink] || type > CommentLineSlots::kPlainText) {
         m_strStyle += name
             + (data[CommentLineSlots::Underline] ? " a{text-decoration:underline;"
                                                  : " a{text-decoration:none;")
-            + (type == 2 ? " margin:0; padding:0; height:" : " margin:0; padding:0; display:block; height:")
+            + (type == CommentLineSlots::kLinksInText ? " margin:0; padding:0; height:"
+                                                      : " margin:0; padding:0; display:block; height:")
             + Px(SaturateSize(int64_t(m_pBox->m_nHeight) - space.top))
             + "; color:" + Colour(data[CommentLineSlots::LinkColor]) + ";}\r\n";
         m_strStyle += name + " a:hover{"
@@ -337,13 +341,15 @@ void CElementCodeGenerator::WriteCommentLineMarkup()
     const int32_t type = data[CommentLineSlots::Type];
     // In "Link in the Text" the text is the user's own markup.
     std::string text = data[CommentLineSlots::Text];
-    if (type != 2) {
+    if (type != CommentLineSlots::kLinksInText) {
         EscapeHtmlSpecialChars(text);
     }
     m_strMarkup += Indent(1) + "<div class=\"comment\">\r\n" + Indent(2);
-    if (data[CommentLineSlots::OldWholeLink] || type == 1) {
+    if (data[CommentLineSlots::OldWholeLink] || type == CommentLineSlots::kWholeLink) {
         const int32_t kind = data[CommentLineSlots::LinkKind];
-        const char* scheme = kind == 1 ? "mailto:" : kind == 2 ? "http://" : "";
+        const char* scheme = kind == CommentLineSlots::kEmailLink ? "mailto:"
+            : kind == CommentLineSlots::kWebLink                  ? "http://"
+                                                                  : "";
         m_strMarkup += "  " + Href(scheme + data[CommentLineSlots::Link])
             + (data[CommentLineSlots::NewWindow] ? NewWindowAttribute() : "") + ">" + text + "</a>";
     } else {

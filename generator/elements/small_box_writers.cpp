@@ -5,6 +5,8 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/box_font.h"
+#include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/small_box_slots.h"
@@ -133,7 +135,8 @@ CFrameWidths FrameWidths(const CBorderStyle& border)
 // The title styles whose bars have a background of their own.
 bool TitleHasBackground(int32_t title)
 {
-    return title == 3 || title == 6 || title == 7 || title == 8;
+    return title == SmallBoxSlots::kShadeTitle || title == SmallBoxSlots::kUnderShadeTitle
+        || title == SmallBoxSlots::kInnerShadeTitle || title == SmallBoxSlots::kUpDownShadeTitle;
 }
 
 // The underline's width as written: 1 becomes 2.
@@ -161,7 +164,7 @@ std::string TitleBarRule(const std::string& name, const CLayoutBox& box, const s
 {
     const CElementData& data = box.m_element;
     std::string bar = name + " .ttl { position:relative; ";
-    if (data[SmallBoxSlots::TitleStyle] == 7) {
+    if (data[SmallBoxSlots::TitleStyle] == SmallBoxSlots::kInnerShadeTitle) {
         const CFrameWidths frame = FrameWidths(box.m_border);
         if (frame.m_nLeft > 0) {
             bar += "left:" + Px(frame.m_nLeft) + "; ";
@@ -182,13 +185,13 @@ std::string TitleTextRules(const std::string& name, const CElementData& data)
     const int32_t align = data[SmallBoxSlots::TitleAlign];
     const RECT& spaces = data[SmallBoxSlots::TitleSpaces];
     std::string rules;
-    if (align == 3) {
+    if (align == kAlignCenter) {
         rules = name + " .ttl p{list-style-type:none; margin:0; padding:0; padding-top:" + Px(spaces.top);
     } else {
         rules = name + " .ttl p{position:relative; margin:0; padding:0";
-        if (align == 0 || align == 1) {
+        if (align == kAlignNotSet || align == kAlignLeft) {
             rules += "; left:" + Px(spaces.left);
-        } else if (align == 2) {
+        } else if (align == kAlignRight) {
             rules += "; right:" + Px(spaces.left);
         }
         rules += "; top:" + Px(spaces.top);
@@ -202,12 +205,13 @@ std::string TitleTextRules(const std::string& name, const CElementData& data)
 std::string TitleLinkRules(const std::string& name, const CElementData& data)
 {
     const int32_t link = data[SmallBoxSlots::TitleLink];
-    if (link == 0) {
+    if (link == SmallBoxSlots::kNoLink) {
         return {};
     }
     const RECT& spaces = data[SmallBoxSlots::TitleSpaces];
-    return name + " .lnk {position:absolute; " + (link >= 5 ? "left:" : "right:") + Px(spaces.right)
-        + "; top:" + Px(spaces.bottom) + ";" + MakeCssFontWeight(data[SmallBoxSlots::LinkLook].right)
+    return name + " .lnk {position:absolute; " + (link >= SmallBoxSlots::kLeftTypeI ? "left:" : "right:")
+        + Px(spaces.right) + "; top:" + Px(spaces.bottom) + ";"
+        + MakeCssFontWeight(data[SmallBoxSlots::LinkLook].right)
         + MakeCssFontSize(data[SmallBoxSlots::LinkSize], data[SmallBoxSlots::LinkLook].top) + "}\r\n" + name
         + " .lnk a{text-decoration:none; color:" + Colour(data[SmallBoxSlots::LinkColor]) + ";}\r\n" + name
         + " .lnk img{vertical-align:middle; border:0;}\r\n";
@@ -225,9 +229,9 @@ std::string UnderlineRule(const std::string& name, const CLayoutBox& box)
         + "; font-size:0; background:" + Colour(data[SmallBoxSlots::UnderlineColor])
         + "; width:" + Px(box.m_nWidth - frame.m_nRight - frame.m_nLeft);
     const int32_t align = data[SmallBoxSlots::TitleAlign];
-    if (align == 0 || align == 1) {
+    if (align == kAlignNotSet || align == kAlignLeft) {
         strip += "; left:" + Px(frame.m_nLeft);
-    } else if (align == 2) {
+    } else if (align == kAlignRight) {
         strip += "; right:" + Px(frame.m_nLeft);
     }
     return strip + ";}\r\n";
@@ -238,12 +242,12 @@ std::string TitleRules(const std::string& name, const CLayoutBox& box, const std
 {
     const CElementData& data = box.m_element;
     const int32_t title = data[SmallBoxSlots::TitleStyle];
-    if (title == 0) {
+    if (title == SmallBoxSlots::kNoTitle) {
         return {};
     }
     std::string rules = TitleBarRule(name, box, barLook) + TitleTextRules(name, data)
         + TitleLinkRules(name, data) + UnderlineRule(name, box);
-    if (title == 8) {
+    if (title == SmallBoxSlots::kUpDownShadeTitle) {
         rules += name + " .uder { position:relative; height:" + Px(data[SmallBoxSlots::TitleHeight]) + ";"
             + barLook + "}\r\n";
     }
@@ -261,7 +265,8 @@ std::string BodyRules(const std::string& name, const CLayoutBox& box)
     if (!box.m_bFlexibleHeight) {
         rule += "; height:"
             + Px(int64_t(box.m_nHeight) - padding.top - padding.bottom
-                - int64_t(data[SmallBoxSlots::TitleHeight]) * (data[SmallBoxSlots::TitleStyle] == 8 ? 2 : 1)
+                - int64_t(data[SmallBoxSlots::TitleHeight])
+                    * (data[SmallBoxSlots::TitleStyle] == SmallBoxSlots::kUpDownShadeTitle ? 2 : 1)
                 - UnderlineWidth(data));
     }
     rule += data[SmallBoxSlots::Font].empty() ? std::string(";")
@@ -270,8 +275,9 @@ std::string BodyRules(const std::string& name, const CLayoutBox& box)
         + MakeCssFontSize(data[SmallBoxSlots::PartSize], data[SmallBoxSlots::PartLook].top) + " margin:0;"
         + MakeCssPaddingFromRect(padding) + "}\r\n";
     return rule + name
-        + (data[SmallBoxSlots::TextType] == 1 ? " .bod a {text-decoration:underline; "
-                                              : " .bod a {text-decoration:none; ")
+        + (data[SmallBoxSlots::TextType] == SmallBoxSlots::kSimpleUnderline
+                ? " .bod a {text-decoration:underline; "
+                : " .bod a {text-decoration:none; ")
         + "color:" + Colour(data[SmallBoxSlots::PartColor]) + ";}\r\n";
 }
 
@@ -288,16 +294,17 @@ std::string TextRules(const std::string& name, const CElementData& data)
 {
     const int32_t type = data[SmallBoxSlots::TextType];
     std::string rules;
-    if (type == 0 || type == 1) {
+    if (type == SmallBoxSlots::kSimpleLine || type == SmallBoxSlots::kSimpleUnderline) {
         rules += name + " .bod p {" + ParagraphLook(data) + "margin:0; padding:0}\r\n";
     }
     const RECT& symbol = data[SmallBoxSlots::ListSymbol];
-    if (data[SmallBoxSlots::HasContents] && (type == 2 || type == 8 || type == 10)) {
+    if (data[SmallBoxSlots::HasContents] && SmallBoxTextHasListSymbol(type)) {
         rules += name + " .bod .sym {position:relative; border:0; margin:0;"
-            + MakeCssPadding(type == 10 ? symbol.right : 0, symbol.bottom, type == 10 ? 0 : symbol.right, 0)
+            + MakeCssPadding(type == SmallBoxSlots::kRightImageTypeI ? symbol.right : 0, symbol.bottom,
+                type == SmallBoxSlots::kRightImageTypeI ? 0 : symbol.right, 0)
             + " vertical-align:text-top;}\r\n";
     }
-    if (type >= 0 && type <= 2) {
+    if (type >= SmallBoxSlots::kSimpleLine && type <= SmallBoxSlots::kSimpleULCustomType) {
         rules += name + " .bod img { vertical-align:middle; border:0;}\r\n";
     }
     return rules;
@@ -308,19 +315,19 @@ std::string PictureRules(const std::string& name, const CElementData& data)
 {
     const RECT& space = data[SmallBoxSlots::PartSpaces];
     switch (data[SmallBoxSlots::TextType]) {
-    case 6:
+    case SmallBoxSlots::kLeftImageTypeI:
         return name + " .bod img {float:left; border:0; padding-right:5px;}\r\n" + name
             + " .bod p {float:left; font-size:100%; margin:0; " + MakeCssPaddingFromRect(space) + "}\r\n";
-    case 7:
+    case SmallBoxSlots::kLeftImageTypeII:
         return name + " .bod img {float:left; border:0; padding-right:" + Px(int64_t(space.left) + 5)
             + ";}\r\n" + name + " .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%; "
             + MakeCssPadding(0, space.top, space.right, 0) + "}\r\n" + name + " .bod p {float:none;"
             + ParagraphLook(data) + "margin:0; " + MakeCssPadding(0, 0, space.right, space.bottom) + "}\r\n";
-    case 8:
+    case SmallBoxSlots::kLeftImageTypeIII:
         return name + " .bod img {float:left; border:0; padding-right:" + Px(int64_t(space.left) + 5)
             + ";}\r\n" + name + " .bod p {margin:0; font-size:130%; " + MakeCssPaddingFromRect(space)
             + "}\r\n" + name + " .bod p img {vertical-align:middle; border:0; padding:5px 5px 0 0;}\r\n";
-    case 9: {
+    case SmallBoxSlots::kTopImage: {
         std::string rules = name + " .bod img { border:0;}\r\n";
         if (!data.m_vecRows.empty() && !data.m_vecRows[0].empty()) {
             rules += name + " .bod h6 {float:none; margin:0; font-weight:bold; font-size:110%; "
@@ -329,11 +336,11 @@ std::string PictureRules(const std::string& name, const CElementData& data)
         return rules + name + " .bod p { font-size:100%; margin:0; " + MakeCssPaddingFromRect(space)
             + "}\r\n";
     }
-    case 10:
+    case SmallBoxSlots::kRightImageTypeI:
         return name + " .bod img { float:right; border:0; padding-right:10px;}\r\n" + name
             + " .bod p { float:right; font-size:130%; margin:0; " + MakeCssPaddingFromRect(space) + "}\r\n"
             + name + " .bod p img { float:none; vertical-align:middle; border:0; padding:3px 0 0 0;}\r\n";
-    case 11:
+    case SmallBoxSlots::kRightImageTypeII:
         return name + " .bod img {float:right; border:0; padding-left:" + Px(int64_t(space.right) + 5)
             + ";}\r\n" + name
             + " .bod h6 {float:none; text-align:right; margin:0; font-weight:bold; font-size:110%; "
@@ -354,7 +361,7 @@ void CElementCodeGenerator::WriteBoxStyle()
     const std::string name = Selector();
     std::string background = " background:transparent;";
     if (TitleHasBackground(data[SmallBoxSlots::TitleStyle])) {
-        background = data[SmallBoxSlots::TitleBackShape] == 0
+        background = data[SmallBoxSlots::TitleBackShape] == SmallBoxSlots::kOneColourBack
             ? " background:" + Colour(data[SmallBoxSlots::TitleBack1]) + ";"
             : WriteGradientBackground(m_pBox->m_nWidth, data[SmallBoxSlots::TitleHeight],
                 SaturateSize(int64_t(data[SmallBoxSlots::TitleBackShape]) - 1),
@@ -369,7 +376,7 @@ void CElementCodeGenerator::WriteBoxStyle()
 void CElementCodeGenerator::WriteBoxMarkup()
 {
     const int32_t title = Data()[SmallBoxSlots::TitleStyle];
-    const bool below = title == 5 || title == 6;
+    const bool below = title == SmallBoxSlots::kUnderBoldTitle || title == SmallBoxSlots::kUnderShadeTitle;
     if (!below) {
         WriteBoxTitle();
     }
@@ -380,7 +387,7 @@ void CElementCodeGenerator::WriteBoxMarkup()
     }
     if (below) {
         WriteBoxTitle();
-    } else if (title == 8) {
+    } else if (title == SmallBoxSlots::kUpDownShadeTitle) {
         m_strMarkup += Indent(3) + "<div class=\"uder\"></div>\r\n";
     }
 }
@@ -389,12 +396,12 @@ void CElementCodeGenerator::WriteBoxTitle()
 {
     const CElementData& data = Data();
     const int32_t title = data[SmallBoxSlots::TitleStyle];
-    if (title == 0) {
+    if (title == SmallBoxSlots::kNoTitle) {
         return;
     }
     const bool contents = data[SmallBoxSlots::HasContents];
     const bool underline = data[SmallBoxSlots::LinkLook].bottom > 0;
-    const bool below = title == 5 || title == 6;
+    const bool below = title == SmallBoxSlots::kUnderBoldTitle || title == SmallBoxSlots::kUnderShadeTitle;
     m_strMarkup += Indent(1);
     if (below && underline) {
         m_strMarkup += "<div class=\"udl\"></div>\r\n" + Indent(1);
@@ -402,21 +409,21 @@ void CElementCodeGenerator::WriteBoxTitle()
     m_strMarkup += "<div class=\"ttl\"><p><a href=\"#\">"
         + (contents ? data[SmallBoxSlots::Title] : std::string("Title")) + "</a></p>\r\n";
     const int32_t link = data[SmallBoxSlots::TitleLink];
-    if (link != 0) {
+    if (link != SmallBoxSlots::kNoLink) {
         const COLORREF colour = data[SmallBoxSlots::LinkColor];
         m_strMarkup += Indent(1) + "<div class=\"lnk\">"
             + (contents ? "<a href=\"" + EscapeHtmlAttribute(data[SmallBoxSlots::LinkTarget]) + "\">"
                         : std::string("<a href=\"#\">"));
-        if (link == 2 || link == 6) {
+        if (link == SmallBoxSlots::kRightTypeII || link == SmallBoxSlots::kLeftTypeII) {
             const std::string arrow = MakeArrowImageTag(colour);
             m_strMarkup += arrow.empty() ? std::string() : arrow + "&nbsp;";
-        } else if (link == 3 || link == 7) {
+        } else if (link == SmallBoxSlots::kRightFSymbol || link == SmallBoxSlots::kLeftFSymbol) {
             m_strMarkup += MakeSymbolImageTag(data[SmallBoxSlots::LinkSymbol], colour,
                                data[SmallBoxSlots::LinkSymbolSize], true)
                 + "&nbsp;";
         }
         m_strMarkup += contents ? data[SmallBoxSlots::LinkText] : std::string("more");
-        if (link == 4 || link == 8) {
+        if (link == SmallBoxSlots::kRightRSymbol || link == SmallBoxSlots::kLeftRSymbol) {
             m_strMarkup += "&nbsp;"
                 + MakeSymbolImageTag(
                     data[SmallBoxSlots::LinkSymbol], colour, data[SmallBoxSlots::LinkSymbolSize], true);
@@ -433,7 +440,7 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
 {
     const CElementData& data = Data();
     std::string source;
-    if (data[SmallBoxSlots::ImageSource] == 1) {
+    if (data[SmallBoxSlots::ImageSource] == SmallBoxSlots::kStockImage) {
         int32_t width = 0;
         int32_t height = 0;
         const std::string reference = CopyStockBodyPicture(data[SmallBoxSlots::StockPicture], width, height);
@@ -451,7 +458,7 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
 
 void CElementCodeGenerator::WriteBoxBody()
 {
-    if (Data()[SmallBoxSlots::ImageSource] == 0) {
+    if (Data()[SmallBoxSlots::ImageSource] == SmallBoxSlots::kSourceUndecided) {
         m_pBox->InitBoxContentsDefaults();
     }
     const CElementData& data = Data();
@@ -481,17 +488,17 @@ void CElementCodeGenerator::WriteBoxBody()
 
     m_strMarkup += Indent(1) + "<div class=\"bod\">\r\n";
     switch (body) {
-    case 0:
-    case 1:
+    case SmallBoxSlots::kSimpleLine:
+    case SmallBoxSlots::kSimpleUnderline:
         for (size_t i = 2; i + 1 < rows.size(); i += 2) {
             m_strMarkup += Indent(3)
                 + (rows[i + 1].empty() ? "<p>" + rows[i] + "</p>\r\n" : linkLine(rows[i], rows[i + 1]));
         }
         break;
-    case 2:
-    case 3: {
+    case SmallBoxSlots::kSimpleULCustomType:
+    case SmallBoxSlots::kSimpleULRoundType: {
         std::string prefix;
-        if (body == 3) {
+        if (body == SmallBoxSlots::kSimpleULRoundType) {
             const std::string bullet = MakeBulletImageTag(1, data[SmallBoxSlots::PartColor]);
             prefix = bullet.empty() ? bullet : bullet + "&nbsp;";
         } else if (data[SmallBoxSlots::ListSymbol].top > 0) {
@@ -502,8 +509,8 @@ void CElementCodeGenerator::WriteBoxBody()
         }
         break;
     }
-    case 4:
-    case 5: {
+    case SmallBoxSlots::kList:
+    case SmallBoxSlots::kFocusedList: {
         if (rows.size() > 2) {
             m_strMarkup += Indent(3);
         }
@@ -517,32 +524,32 @@ void CElementCodeGenerator::WriteBoxBody()
                 firstOfLine = true;
                 continue;
             }
-            const bool strong = body == 5 && firstOfLine;
+            const bool strong = body == SmallBoxSlots::kFocusedList && firstOfLine;
             m_strMarkup += "<a href=\"" + EscapeHtmlAttribute(rows[i + 1]) + "\">"
                 + (strong ? "<strong>" : "") + rows[i] + (strong ? "</strong>" : "") + "</a>&nbsp;";
             firstOfLine = false;
         }
         break;
     }
-    case 6:
-    case 7:
-    case 9:
-    case 11:
-        pictureAndParagraph(body != 6);
+    case SmallBoxSlots::kLeftImageTypeI:
+    case SmallBoxSlots::kLeftImageTypeII:
+    case SmallBoxSlots::kTopImage:
+    case SmallBoxSlots::kRightImageTypeII:
+        pictureAndParagraph(body != SmallBoxSlots::kLeftImageTypeI);
         for (size_t i = 2; i + 1 < rows.size(); i += 2) {
             m_strMarkup
                 += Indent(4) + (rows[i + 1].empty() ? rows[i] + "<br>\r\n" : linkLine(rows[i], rows[i + 1]));
         }
         m_strMarkup += Indent(3) + "</p>\r\n";
         break;
-    case 8:
-    case 10: {
+    case SmallBoxSlots::kLeftImageTypeIII:
+    case SmallBoxSlots::kRightImageTypeI: {
         const std::string symbol = data[SmallBoxSlots::ListSymbol].top > 0 ? symbolTag() : std::string();
         pictureAndParagraph(false);
         for (size_t i = 2; i + 1 < rows.size(); i += 2) {
             const std::string& text = rows[i];
             const std::string& target = rows[i + 1];
-            if (body == 8) {
+            if (body == SmallBoxSlots::kLeftImageTypeIII) {
                 m_strMarkup
                     += Indent(4) + symbol + (target.empty() ? text + "<br>\r\n" : linkLine(text, target));
             } else {
@@ -579,14 +586,14 @@ void CElementCodeGenerator::WriteBoxSampleBody()
 
     m_strMarkup += Indent(1) + "<div class=\"bod\">\r\n";
     switch (body) {
-    case 0:
-    case 1:
+    case SmallBoxSlots::kSimpleLine:
+    case SmallBoxSlots::kSimpleUnderline:
         for (int i = 0; i < 4; ++i) {
             m_strMarkup += line + kSimpleText + "<br>\r\n";
         }
         break;
-    case 2:
-    case 3: {
+    case SmallBoxSlots::kSimpleULCustomType:
+    case SmallBoxSlots::kSimpleULRoundType: {
         const std::string bullet = MakeBulletImageTag(body - 2, colour);
         for (int i = 0; i < 4; ++i) {
             m_strMarkup += line + (bullet.empty() ? bullet : bullet + "&nbsp;")
@@ -594,19 +601,19 @@ void CElementCodeGenerator::WriteBoxSampleBody()
         }
         break;
     }
-    case 4:
-    case 5:
+    case SmallBoxSlots::kList:
+    case SmallBoxSlots::kFocusedList:
         for (int row = 0; row < 3; ++row) {
             m_strMarkup += line;
             for (int i = 1; i <= 4; ++i) {
                 const std::string number = FormatInt(row * 4 + i);
-                const bool strong = body == 5 && i == 1;
+                const bool strong = body == SmallBoxSlots::kFocusedList && i == 1;
                 m_strMarkup += "<a href=\"#\">" + std::string(strong ? "<strong>" : "") + "Link" + number
                     + (strong ? "</strong>" : "") + (i < 4 ? "</a>&nbsp;" : "</a><br>\r\n");
             }
         }
         break;
-    case 6: {
+    case SmallBoxSlots::kLeftImageTypeI: {
         const std::string picture = stock(2);
         m_strMarkup
             += line + (picture.empty() ? picture : picture + closing) + "<p>" + kSimpleText + "<br>\r\n";
@@ -615,8 +622,8 @@ void CElementCodeGenerator::WriteBoxSampleBody()
         m_strMarkup += line + kSimpleText + "<br></p>\r\n";
         break;
     }
-    case 7:
-    case 11: {
+    case SmallBoxSlots::kLeftImageTypeII:
+    case SmallBoxSlots::kRightImageTypeII: {
         const std::string picture = stock(3);
         if (!picture.empty()) {
             m_strMarkup += line + picture + closing + "\r\n";
@@ -628,7 +635,7 @@ void CElementCodeGenerator::WriteBoxSampleBody()
               "with the answer.<br><a href=\"#\">Read more...</a></p>\r\n";
         break;
     }
-    case 8: {
+    case SmallBoxSlots::kLeftImageTypeIII: {
         const std::string picture = stock(4);
         const std::string arrow = MakeArrowImageTag(colour);
         const std::string prefix = arrow.empty() ? arrow : arrow + "&nbsp;";
@@ -638,7 +645,7 @@ void CElementCodeGenerator::WriteBoxSampleBody()
         }
         break;
     }
-    case 9: {
+    case SmallBoxSlots::kTopImage: {
         const std::string picture = stock(5);
         if (!picture.empty()) {
             m_strMarkup += line + picture + closing + "\r\n";
@@ -647,7 +654,7 @@ void CElementCodeGenerator::WriteBoxSampleBody()
             + kSimpleText + "<br></p>";
         break;
     }
-    case 10: {
+    case SmallBoxSlots::kRightImageTypeI: {
         const std::string picture = stock(4);
         const std::string arrow = MakeArrowImageTag(colour);
         const std::string after = arrow.empty() ? arrow : "&nbsp;" + arrow;

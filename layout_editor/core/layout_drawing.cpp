@@ -1,5 +1,6 @@
 #include "layout_editor/core/layout_drawing.h"
 
+#include "model/box/element_type.h"
 #include "model/options/global_option.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ COLORREF NodeColour(const CBoxGeometry& node, const CLayoutViewColours& colours,
     if (node.m_bLocked) {
         return colours.m_clrLocked;
     }
-    return node.m_nType != 0 ? colours.m_clrElement : colours.m_clrGroup;
+    return node.m_nType != int32_t(ElementType::Group) ? colours.m_clrElement : colours.m_clrGroup;
 }
 
 void DescribeSubtree(const CBoxGeometry& node, const CLayoutViewColours& colours, const CLayoutHighlight& highlight,

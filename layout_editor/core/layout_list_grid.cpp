@@ -49,11 +49,11 @@ COLORREF TemplateMainColour(const CLayoutBox& root)
     }
     const CBackgroundStyle& back = box->m_background;
     switch (back.m_nKind) {
-    case 1:
+    case kBackColour:
         return back.m_clrColor;
-    case 2:
+    case kBackGradient:
         return Average(back.m_clrGradient2, back.m_clrGradient1);
-    case 4:
+    case kBackDecoration:
         return Average(back.m_clrDecoration1, back.m_clrDecorationBack);
     default:
         return 0xF0F0F0;

@@ -557,47 +557,61 @@ void FillImage(CLayoutBox& box, const CTemplateStyle& style)
 }
 
 using Kind = ElementType;
+using T = TemplateElement;
 
 constexpr std::array<CElementSample, size_t(TemplateElement::Count)> kSamples = { {
-    { "Logo", "logo", Kind::Logo, 240, 80, FillLogo },
-    { "Menu (horizontal)", "menu", Kind::Menu, 760, 32, FillMenuAcross },
-    { "Menu (vertical)", "sidemenu", Kind::Menu, 180, 160, FillMenuDown },
-    { "Advert", "advert", Kind::Advert, 468, 60, FillAdvert },
-    { "Quick links", "quicklinks", Kind::QuickLink, 400, 26, FillQuickLinks },
-    { "Search bar", "search", Kind::SearchBar, 260, 40, FillSearchBar },
-    { "Tags", "tags", Kind::Tag, 400, 30, FillTags },
-    { "Comment line", "comment", Kind::CommentLine, 760, 34, FillCommentLine },
-    { "Empty bar", "bar", Kind::EmptyBar, 760, 12, FillEmptyBar },
+    { T::Logo, "Logo", "logo", Kind::Logo, 240, 80, FillLogo },
+    { T::MenuAcross, "Menu (horizontal)", "menu", Kind::Menu, 760, 32, FillMenuAcross },
+    { T::MenuDown, "Menu (vertical)", "sidemenu", Kind::Menu, 180, 160, FillMenuDown },
+    { T::Advert, "Advert", "advert", Kind::Advert, 468, 60, FillAdvert },
+    { T::QuickLinks, "Quick links", "quicklinks", Kind::QuickLink, 400, 26, FillQuickLinks },
+    { T::SearchBar, "Search bar", "search", Kind::SearchBar, 260, 40, FillSearchBar },
+    { T::Tags, "Tags", "tags", Kind::Tag, 400, 30, FillTags },
+    { T::CommentLine, "Comment line", "comment", Kind::CommentLine, 760, 34, FillCommentLine },
+    { T::EmptyBar, "Empty bar", "bar", Kind::EmptyBar, 760, 12, FillEmptyBar },
     // "Title Bold Box", "Simple Line"
-    { "Bold box", "boldbox", Kind::SmallBold, 240, 160, FillSmallBox<1, 0> },
+    { T::BoldBox, "Bold box", "boldbox", Kind::SmallBold, 240, 160, FillSmallBox<1, 0> },
     // "Title Shade Box", "Simple UL Custom Type"
-    { "Shade box", "shadebox", Kind::SmallShade, 240, 160, FillSmallBox<2, 2> },
+    { T::ShadeBox, "Shade box", "shadebox", Kind::SmallShade, 240, 160, FillSmallBox<2, 2> },
     // "Flat Box", "Top Image"
-    { "Image box", "imagebox", Kind::SmallImage, 240, 260, FillSmallBox<0, 9> },
+    { T::ImageBox, "Image box", "imagebox", Kind::SmallImage, 240, 260, FillSmallBox<0, 9> },
     // "Simple Under Line", "Simple Underline"
-    { "Comment box", "commentbox", Kind::SmallComment, 240, 160, FillSmallBox<3, 1> },
+    { T::CommentBox, "Comment box", "commentbox", Kind::SmallComment, 240, 160, FillSmallBox<3, 1> },
     // "Under Bold Box", "Left Image Type I"
-    { "Image link box", "imagelinkbox", Kind::SmallImageLink, 280, 200, FillSmallBox<6, 6> },
+    { T::ImageLinkBox, "Image link box", "imagelinkbox", Kind::SmallImageLink, 280, 200, FillSmallBox<6, 6> },
     // "Inner Title Shade Shade", "Right Image Type II"
-    { "Image comment box", "imagecommentbox", Kind::SmallImageComment, 320, 200, FillSmallBox<8, 11> },
-    { "Text box", "body", Kind::BigTextBox, 760, 400, FillTextBox },
-    { "Mixed box", "mixedbox", Kind::BigMixedBox, 500, 120, FillMixedBox },
-    { "List and table box", "tablebox", Kind::BigTextBox2, 560, 360, FillListAndTableBox },
-    { "Drop-down links", "dropdown", Kind::ComboOptions, 260, 34, FillDropDownLinks },
-    { "Image link", "imagelink", Kind::SimpleImageLink, 200, 150, FillImageLink },
-    { "List box", "listbox", Kind::BigListBox, 400, 180, FillListBox },
-    { "Two panels", "panels", Kind::BigTwoPanel, 560, 220, FillTwoPanels },
-    { "Custom list", "customlist", Kind::CustomList, 240, 110, FillCustomList },
-    { "Flash frame", "flash", Kind::FlashFrame, 400, 100, FillFlashFrame },
-    { "Hover link", "hoverlink", Kind::RichHover, 200, 30, FillHoverLink },
-    { "Script", "script", Kind::JavaScript, 300, 40, FillScript },
-    { "Colorful text", "colorful", Kind::ColorfulText, 500, 60, FillColorfulText },
-    { "Free style", "freestyle", Kind::FreeStyle, 500, 80, FillFreeStyle },
-    { "Icon list", "icons", Kind::IconList, 200, 30, FillIconList },
-    { "Image", "image", Kind::Image, 320, 240, FillImage },
+    { T::ImageCommentBox, "Image comment box", "imagecommentbox", Kind::SmallImageComment, 320, 200, FillSmallBox<8, 11> },
+    { T::TextBox, "Text box", "body", Kind::BigTextBox, 760, 400, FillTextBox },
+    { T::MixedBox, "Mixed box", "mixedbox", Kind::BigMixedBox, 500, 120, FillMixedBox },
+    { T::ListAndTableBox, "List and table box", "tablebox", Kind::BigTextBox2, 560, 360, FillListAndTableBox },
+    { T::DropDownLinks, "Drop-down links", "dropdown", Kind::ComboOptions, 260, 34, FillDropDownLinks },
+    { T::ImageLink, "Image link", "imagelink", Kind::SimpleImageLink, 200, 150, FillImageLink },
+    { T::ListBox, "List box", "listbox", Kind::BigListBox, 400, 180, FillListBox },
+    { T::TwoPanels, "Two panels", "panels", Kind::BigTwoPanel, 560, 220, FillTwoPanels },
+    { T::CustomList, "Custom list", "customlist", Kind::CustomList, 240, 110, FillCustomList },
+    { T::FlashFrame, "Flash frame", "flash", Kind::FlashFrame, 400, 100, FillFlashFrame },
+    { T::HoverLink, "Hover link", "hoverlink", Kind::RichHover, 200, 30, FillHoverLink },
+    { T::Script, "Script", "script", Kind::JavaScript, 300, 40, FillScript },
+    { T::ColorfulText, "Colorful text", "colorful", Kind::ColorfulText, 500, 60, FillColorfulText },
+    { T::FreeStyle, "Free style", "freestyle", Kind::FreeStyle, 500, 80, FillFreeStyle },
+    { T::IconList, "Icon list", "icons", Kind::IconList, 200, 30, FillIconList },
+    { T::Image, "Image", "image", Kind::Image, 320, 240, FillImage },
 } };
 static_assert(
     HasEveryElementKindInOrder(kSamples), "a sample of every element kind, in the order of ElementType");
+
+// Row i is the sample of template i, so each template gets its own sample
+// even where two templates share a kind.
+constexpr bool HasOneRowPerTemplateInOrder()
+{
+    for (size_t i = 0; i < kSamples.size(); ++i) {
+        if (kSamples[i].m_template != TemplateElement(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(HasOneRowPerTemplateInOrder(), "one sample per template, in the order of TemplateElement");
 
 } // namespace
 

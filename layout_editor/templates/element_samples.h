@@ -51,6 +51,7 @@ enum class TemplateElement
 
 struct CElementSample
 {
+    TemplateElement m_template;
     // The name in the template list.
     const char* m_pszName;
     // The box's name.

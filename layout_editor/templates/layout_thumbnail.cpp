@@ -64,9 +64,9 @@ private:
 COLORREF FillColour(const CLayoutBox& box)
 {
     switch (box.m_background.m_nKind) {
-    case 1:
+    case kBackColour:
         return box.m_background.m_clrColor;
-    case 2:
+    case kBackGradient:
         return AverageColor(box.m_background.m_clrGradient1, box.m_background.m_clrGradient2);
     default:
         return kGroupColour;
@@ -150,8 +150,7 @@ Sketch SketchOf(const CLayoutBox& box)
 
 bool IsSmallBox(const CLayoutBox& box)
 {
-    return box.m_nType >= int32_t(ElementType::SmallBold)
-        && box.m_nType <= int32_t(ElementType::SmallImageComment);
+    return IsSmallBoxKind(box.m_nType);
 }
 
 // A small box's title bar, to scale: its band where the title style has a

@@ -7,6 +7,26 @@
 #include <cstdint>
 #include <string>
 
+// CBackgroundStyle::m_nKind.
+inline constexpr int32_t kBackNone = 0;
+inline constexpr int32_t kBackColour = 1;
+inline constexpr int32_t kBackGradient = 2;
+inline constexpr int32_t kBackPattern = 3;
+inline constexpr int32_t kBackDecoration = 4;
+inline constexpr int32_t kBackPicture = 10;
+// A page's m_nKind numbers its own choices.
+inline constexpr int32_t kPageBackNone = 0;
+inline constexpr int32_t kPageBackColour = 1;
+inline constexpr int32_t kPageBackPicture = 2;
+inline constexpr int32_t kPageBackPictureOnColour = 3;
+inline constexpr int32_t kPageBackVerticalGradient = 4;
+inline constexpr int32_t kPageBackHorizontalGradient = 5;
+// CBackgroundStyle::m_nRepeat.
+inline constexpr int32_t kNoRepeat = 0;
+inline constexpr int32_t kRepeatX = 1;
+inline constexpr int32_t kRepeatY = 2;
+inline constexpr int32_t kRepeatBoth = 3;
+
 class CBackgroundStyle
 {
 public:
@@ -38,7 +58,7 @@ public:
     // A stored path; may hold folder placeholders such as "<RESOURCE>".
     std::string m_strImage;
     // 0 "no-repeat", 1 "repeat-x", 2 "repeat-y", 3 "repeat-both".
-    int32_t m_nRepeat = 3;
+    int32_t m_nRepeat = kRepeatBoth;
     bool m_bUnderColor = false;
     COLORREF m_clrUnderColor = 0xFFFFFF;
     // Used with "no-repeat": 0 not set, 1 to 9 top left, top center, top

@@ -11,7 +11,17 @@
 // The lists that choose a font's size unit, alignment and weight, by the
 // stored index (the Common tab and the element pages show them).
 inline constexpr std::array<const char*, 5> kSizeUnitItems = { "not-set", "px", "%", "pt", "em" };
+inline constexpr int32_t kUnitNotSet = 0;
+inline constexpr int32_t kUnitPx = 1;
+inline constexpr int32_t kUnitPercent = 2;
+inline constexpr int32_t kUnitPt = 3;
+inline constexpr int32_t kUnitEm = 4;
 inline constexpr std::array<const char*, 5> kTextAlignItems = { "not-set", "left", "right", "center", "justify" };
+inline constexpr int32_t kAlignNotSet = 0;
+inline constexpr int32_t kAlignLeft = 1;
+inline constexpr int32_t kAlignRight = 2;
+inline constexpr int32_t kAlignCenter = 3;
+inline constexpr int32_t kAlignJustify = 4;
 inline constexpr std::array<const char*, 14> kFontWeightItems = { "not-set", "normal", "bold", "bolder", "lighter",
     "100", "200", "300", "400 (normal)", "500", "600", "700 (bold)", "800", "900" };
 

@@ -57,15 +57,18 @@ void CLayoutBox::ResetBoxSampleContents()
         data.m_vecRows = LinkLines();
         return;
     }
-    if (type == 7 || type == 11) {
+    if (type == SmallBoxSlots::kLeftImageTypeII || type == SmallBoxSlots::kRightImageTypeII) {
         data.m_vecRows = SampleRows("Business Solution",
             { "Today, we have a unique solution for you. Please write with your questions, comments or simply "
               "with the answer.",
                 "", "Read more...", "#" });
     } else {
-        data.m_vecRows = FourEntries(type == 2 || type == 3 ? "This is a list text." : "This is a simple text.");
+        data.m_vecRows = FourEntries(
+            type == SmallBoxSlots::kSimpleULCustomType || type == SmallBoxSlots::kSimpleULRoundType
+                ? "This is a list text."
+                : "This is a simple text.");
     }
-    data[SmallBoxSlots::ImageSource] = 1;
+    data[SmallBoxSlots::ImageSource] = SmallBoxSlots::kStockImage;
     data[SmallBoxSlots::StockPicture] = kSampleTemplateSizes[type];
 }
 
@@ -80,7 +83,7 @@ bool CLayoutBox::PutBoxFirstContents()
         ResetBoxSampleContents();
         changed = true;
     }
-    if (data[SmallBoxSlots::ImageSource] == 0) {
+    if (data[SmallBoxSlots::ImageSource] == SmallBoxSlots::kSourceUndecided) {
         InitBoxContentsDefaults();
         changed = true;
     }

@@ -199,14 +199,6 @@ int CountHeightAdjustableChildren(const CLayoutBox& box)
         [](const CLayoutBox& c) { return c.m_bHeightAdjustable; }));
 }
 
-void CLayoutBox::CollectWidthResizableChildren(std::vector<CLayoutBox*>& list)
-{
-    for (CLayoutBox& child : m_vecChildren) {
-        if (child.m_bWidthAdjustable) {
-            list.push_back(&child);
-        }
-    }
-}
 
 bool CLayoutBox::TouchesRightEdge() const
 {

@@ -150,5 +150,5 @@ void ShiftBoxColours(CLayoutBox& box, int32_t hue, int32_t saturation, int32_t i
         std::for_each(colours->begin(), colours->end(), shift);
     }
     shift(box.m_font.m_clrColor);
-    std::for_each(box.m_element.m_aclrColor.begin(), box.m_element.m_aclrColor.end(), shift);
+    box.m_element.ForEachColor(shift);
 }

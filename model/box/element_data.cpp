@@ -19,6 +19,12 @@ void CElementData::Reset()
     m_vecNumbers.clear();
 }
 
+bool CElementData::SameChoicesAndRows(const CElementData& other) const
+{
+    return m_abFlag == other.m_abFlag && m_anValue == other.m_anValue && m_aclrColor == other.m_aclrColor
+        && m_arcRect == other.m_arcRect && m_vecRows == other.m_vecRows;
+}
+
 size_t TableColumnCount(const CElementData& data)
 {
     const int32_t columns = data[BigTextBox2Slots::Columns];

@@ -1,5 +1,7 @@
-// The per-kind settings of a box: anonymous slots whose meaning each element
-// kind's writer and property page give them.
+// The per-kind settings of a box: arrays of slots that each element kind
+// names in its header under model/box/slots/. Outside the stored formats'
+// reader and writer (CElementRecordPositions) a slot is reached only by its
+// name.
 #pragma once
 
 #include "model/box/element_slots.h"
@@ -33,17 +35,33 @@ public:
     std::string& operator[](CTextSlot slot) { return m_astrText[slot.m_nIndex]; }
     const std::string& operator[](CTextSlot slot) const { return m_astrText[slot.m_nIndex]; }
 
+    // Each colour slot in turn, whatever the kind names it: a change of all
+    // of a box's colours at once.
+    template <typename Change> void ForEachColor(Change change)
+    {
+        for (COLORREF& colour : m_aclrColor) {
+            change(colour);
+        }
+    }
+    // Whether the flag, value, colour and rectangle slots and the contents
+    // rows hold the same (the sizes and texts aside).
+    bool SameChoicesAndRows(const CElementData& other) const;
+
+    // Contents rows of the list-like kinds; their grouping is the kind's own.
+    std::vector<std::string> m_vecRows;
+    // Table cells of a Big Text Box II, each behind a 20-character prefix.
+    std::vector<std::string> m_vecRows2;
+    std::vector<int32_t> m_vecNumbers;
+
+private:
+    friend class CElementRecordPositions;
+
     std::array<bool, kElementFlagCount> m_abFlag {};
     std::array<int32_t, kElementValueCount> m_anValue {};
     std::array<float, kElementFloatCount> m_afValue {};
     std::array<COLORREF, kElementColorCount> m_aclrColor {};
     std::array<RECT, kElementRectCount> m_arcRect {};
     std::array<std::string, kElementTextCount> m_astrText;
-    // Contents rows of the list-like kinds; their grouping is the kind's own.
-    std::vector<std::string> m_vecRows;
-    // Table cells of a Big Text Box II, each behind a 20-character prefix.
-    std::vector<std::string> m_vecRows2;
-    std::vector<int32_t> m_vecNumbers;
 };
 
 // A Big Text Box II table has at most this many columns.

@@ -24,6 +24,11 @@ constexpr int32_t kBigTextBox2 = int32_t(ElementType::BigTextBox2);
 constexpr const char* kOrdinaryCellPrefix = "30000000000000000000";
 constexpr const char* kHeaderCellPrefix = "40000000000000000000";
 
+// The stock search button pictures an older Search Bar numbers 0..9.
+constexpr std::array<const char*, 10> kStockSearchButtonNames = { "zarrb.gif", "zarrg.gif", "zarrw.gif",
+    "searchr.gif", "searchg.gif", "searchb.gif", "searchv.gif", "searchl.gif", "searcho.gif", "searchtg.gif" };
+constexpr int32_t kStockSearchButtons = int32_t(kStockSearchButtonNames.size());
+
 // Custom List: the spaces around a framed symbol.
 void PutCustomListFrameSpaces(CElementData& data)
 {
@@ -59,8 +64,8 @@ bool InitMenuFirstUse(CElementData& data)
         changed = true;
     }
     if (!data[MenuSlots::SubMenuSizesGiven]) {
-        data[MenuSlots::SubMenuWidth] = 140;
-        data[MenuSlots::SubMenuEachSpace] = RECT { 10, 5, 0, 0 };
+        data[MenuSlots::SubMenuWidth] = kSubMenuStartWidth;
+        data[MenuSlots::SubMenuEachSpace] = kSubMenuStartEachSpace;
         data[MenuSlots::SubMenuSizesGiven] = true;
         changed = true;
     }
@@ -78,10 +83,14 @@ bool InitMenuZIndex(CElementData& data)
 
 const char* StockSearchButton(int32_t number)
 {
-    static constexpr std::array<const char*, 10> kNames
-        = { "zarrb.gif", "zarrg.gif", "zarrw.gif", "searchr.gif", "searchg.gif", "searchb.gif", "searchv.gif",
-              "searchl.gif", "searcho.gif", "searchtg.gif" };
-    return number >= 0 && size_t(number) < kNames.size() ? kNames[size_t(number)] : "searchb.gif";
+    return number >= 0 && number < kStockSearchButtons ? kStockSearchButtonNames[size_t(number)] : "searchb.gif";
+}
+
+std::string SearchBarStockButtonFile(const CElementData& data)
+{
+    const int32_t number = data[SearchBarSlots::StockButtonNumber];
+    return number >= 0 && number < kStockSearchButtons ? StockSearchButton(number)
+                                                       : data[SearchBarSlots::StockButton];
 }
 
 bool ConvertSearchBarStockButton(CElementData& data)
@@ -89,18 +98,30 @@ bool ConvertSearchBarStockButton(CElementData& data)
     if (data[SearchBarSlots::StockButtonNumber] == kStockButtonConverted) {
         return false;
     }
-    data[SearchBarSlots::StockButton] = StockSearchButton(data[SearchBarSlots::StockButtonNumber]);
+    data[SearchBarSlots::StockButton] = SearchBarStockButtonFile(data);
     data[SearchBarSlots::StockButtonNumber] = kStockButtonConverted;
     return true;
 }
 
+CMixedBoxPlaceholder MixedBoxPlaceholderSize(const CElementData& data)
+{
+    const int32_t width = data[BigMixedBoxSlots::CustomWidth];
+    const int32_t height = data[BigMixedBoxSlots::CustomHeight];
+    if (width > 0 && height > 0) {
+        return { width, height };
+    }
+    return { kMixedBoxPlaceholderSide, kMixedBoxPlaceholderSide };
+}
+
 bool InitMixedBoxPictureSize(CElementData& data)
 {
-    if (data[BigMixedBoxSlots::CustomWidth] > 0 && data[BigMixedBoxSlots::CustomHeight] > 0) {
+    const CMixedBoxPlaceholder size = MixedBoxPlaceholderSize(data);
+    if (data[BigMixedBoxSlots::CustomWidth] == size.m_nWidth
+        && data[BigMixedBoxSlots::CustomHeight] == size.m_nHeight) {
         return false;
     }
-    data[BigMixedBoxSlots::CustomWidth] = 100;
-    data[BigMixedBoxSlots::CustomHeight] = 100;
+    data[BigMixedBoxSlots::CustomWidth] = size.m_nWidth;
+    data[BigMixedBoxSlots::CustomHeight] = size.m_nHeight;
     return true;
 }
 
@@ -161,13 +182,13 @@ void CLayoutBox::InitBoxPartSpaceDefaults()
     }
     data[SmallBoxSlots::PartSpacesSet] = true;
     switch (data[SmallBoxSlots::TextType]) {
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case SmallBoxSlots::kLeftImageTypeI:
+    case SmallBoxSlots::kLeftImageTypeII:
+    case SmallBoxSlots::kLeftImageTypeIII:
+    case SmallBoxSlots::kTopImage:
         data[SmallBoxSlots::PartSpaces] = RECT { 5, 0, 10, 0 };
         break;
-    case 10:
+    case SmallBoxSlots::kRightImageTypeI:
         data[SmallBoxSlots::PartSpaces] = RECT { 0, 0, 10, 0 };
         break;
     default:
@@ -199,21 +220,31 @@ void CLayoutBox::InitBoxElementDefaults()
     }
     data[SmallBoxSlots::DefaultsSet] = true;
     // A 2-pixel underline for "Under Line Title", in the title's colour.
-    data[SmallBoxSlots::LinkLook].bottom = data[SmallBoxSlots::TitleStyle] == 4 ? 2 : 0;
+    data[SmallBoxSlots::LinkLook].bottom
+        = data[SmallBoxSlots::TitleStyle] == SmallBoxSlots::kUnderLineTitle ? 2 : 0;
     data[SmallBoxSlots::UnderlineColor] = data[SmallBoxSlots::TitleBack1];
-    switch (data[SmallBoxSlots::TextType]) {
-    case 2: // "Simple UL Custom Type": a "Square" symbol
-        data[SmallBoxSlots::ListSymbol] = RECT { 12, 3, 3, 6 };
+    const int32_t type = data[SmallBoxSlots::TextType];
+    if (SmallBoxTextHasListSymbol(type)) {
+        data[SmallBoxSlots::ListSymbol] = SmallBoxListSymbol(type, ListSymbolOccasion::FirstUse);
         data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
-        break;
-    case 8: // "Left Image Type III" and "Right Image Type I": "Tri-R"
-    case 10:
-        data[SmallBoxSlots::ListSymbol] = RECT { 1, 5, 5, 6 };
-        data[SmallBoxSlots::SymbolColor] = data[SmallBoxSlots::PartColor];
-        break;
-    default:
-        break;
     }
+}
+
+bool SmallBoxTextHasListSymbol(int32_t textType)
+{
+    return textType == SmallBoxSlots::kSimpleULCustomType || textType == SmallBoxSlots::kLeftImageTypeIII
+        || textType == SmallBoxSlots::kRightImageTypeI;
+}
+
+RECT SmallBoxListSymbol(int32_t textType, ListSymbolOccasion occasion)
+{
+    // The shapes as the symbol list numbers them.
+    constexpr int32_t kTriangleRight = 1; // "Tri-R"
+    constexpr int32_t kSquare = 12; // "Square"
+    if (textType == SmallBoxSlots::kSimpleULCustomType) {
+        return { kSquare, 3, 3, 6 };
+    }
+    return occasion == ListSymbolOccasion::FirstUse ? RECT { kTriangleRight, 5, 5, 6 } : RECT { kTriangleRight, 7, 3, 6 };
 }
 
 void CLayoutBox::InitBoxFirstUseDefaults()
@@ -226,19 +257,19 @@ void CLayoutBox::InitBoxFirstUseDefaults()
 void CLayoutBox::InitBoxContentsDefaults()
 {
     CElementData& data = m_element;
-    data[SmallBoxSlots::ImageSource] = 1;
+    data[SmallBoxSlots::ImageSource] = SmallBoxSlots::kStockImage;
     switch (data[SmallBoxSlots::TextType]) {
-    case 6:
+    case SmallBoxSlots::kLeftImageTypeI:
         data[SmallBoxSlots::StockPicture] = 2;
         break;
-    case 7:
+    case SmallBoxSlots::kLeftImageTypeII:
         data[SmallBoxSlots::StockPicture] = 3;
         break;
-    case 8:
-    case 10:
+    case SmallBoxSlots::kLeftImageTypeIII:
+    case SmallBoxSlots::kRightImageTypeI:
         data[SmallBoxSlots::StockPicture] = 4;
         break;
-    case 9:
+    case SmallBoxSlots::kTopImage:
         data[SmallBoxSlots::StockPicture] = 5;
         break;
     default:
@@ -248,6 +279,6 @@ void CLayoutBox::InitBoxContentsDefaults()
     const std::vector<std::string>& rows = data.m_vecRows;
     if (rows.size() >= 2 && !rows[1].empty()) {
         data[SmallBoxSlots::ImageFile] = rows[1];
-        data[SmallBoxSlots::ImageSource] = 2;
+        data[SmallBoxSlots::ImageSource] = SmallBoxSlots::kUserImage;
     }
 }

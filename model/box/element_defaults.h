@@ -9,6 +9,7 @@
 #include "model/box/element_data.h"
 
 #include <cstdint>
+#include <string>
 
 // Logo (kind 1): the logo links to the home page until the user says
 // otherwise (LogoSlots::LinkGiven says the rule ran).
@@ -19,6 +20,10 @@ bool InitLogoLink(CElementData& data);
 // width and entry spaces (MenuSlots::SubMenuSizesGiven), then
 // InitMenuZIndex.
 bool InitMenuFirstUse(CElementData& data);
+// Menu: the sub-menus' list width and the space around each of their
+// entries where the menu gives none of its own.
+inline constexpr int32_t kSubMenuStartWidth = 140;
+inline constexpr RECT kSubMenuStartEachSpace { 10, 5, 0, 0 };
 // Menu: the sub-menus' z-index base, where the menu gives none of its own.
 inline constexpr int32_t kMenuZIndexBase = 90;
 // Menu: the z-index base stands at kMenuZIndexBase while unset (0).
@@ -26,15 +31,26 @@ bool InitMenuZIndex(CElementData& data);
 
 // Search Bar (kind 5): the stock button picture of an older box, a number
 // 0..9, becomes its file name, and the number's slot marks the box as
-// converted.
+// converted; a box with any other number keeps the file name it holds.
 inline constexpr int32_t kStockButtonConverted = 9999;
 // The file name of stock button picture number 0..9 (any other number: the
 // default picture).
 const char* StockSearchButton(int32_t number);
+// The stock button picture the box shows: an older box's number 0..9, else
+// the file name it holds.
+std::string SearchBarStockButtonFile(const CElementData& data);
 bool ConvertSearchBarStockButton(CElementData& data);
 
 // Big Mixed Box (kind 16): the placeholder picture's width and height
-// (values 11 and 12) start at 100 while either is not positive.
+// (CustomWidth and CustomHeight) are 100 while either is not positive; the
+// page stores the size, the writer draws it.
+inline constexpr int32_t kMixedBoxPlaceholderSide = 100;
+struct CMixedBoxPlaceholder
+{
+    int32_t m_nWidth;
+    int32_t m_nHeight;
+};
+CMixedBoxPlaceholder MixedBoxPlaceholderSize(const CElementData& data);
 bool InitMixedBoxPictureSize(CElementData& data);
 
 // Custom List (kind 22): what a frame adds to a built-in symbol across and
@@ -43,6 +59,21 @@ bool InitMixedBoxPictureSize(CElementData& data);
 // positive before it draws the symbol.
 bool InitCustomListFrameSpaces(CElementData& data);
 bool KeepCustomListFrameSpacesPositive(CElementData& data);
+
+// Small boxes (kinds 9 to 14): the text types whose rows carry a list
+// symbol: "Simple UL Custom Type", "Left Image Type III" and "Right Image
+// Type I".
+bool SmallBoxTextHasListSymbol(int32_t textType);
+// The list symbol (SmallBoxSlots::ListSymbol: shape, size, side space, top
+// space) of a text type with one: a "Square" of size 3 for "Simple UL Custom
+// Type"; a "Tri-R" for the other two, of size 5 and side space 5 on the
+// box's first use, of size 7 and side space 3 when the user picks the type.
+enum class ListSymbolOccasion
+{
+    FirstUse,
+    TypePicked,
+};
+RECT SmallBoxListSymbol(int32_t textType, ListSymbolOccasion occasion);
 
 // Free Style (kind 27): links are underlined (FreeStyleSlots::Underline)
 // until the user says otherwise; FreeStyleSlots::UnderlineGiven says the

@@ -1,5 +1,5 @@
 // The kinds of box a page's layout tree is made of: a group that arranges
-// its children, or one of the 29 element kinds.
+// its children, or one of the element kinds.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,15 @@ enum class ElementType : int32_t
     FreeStyle = 27,
     IconList = 28,
     Image = 29,
+    // Not a kind: the number of kinds, Group included. A kind added above
+    // leaves every per-kind table one row short until it gets its rows.
+    Count,
 };
 
-constexpr int32_t kElementTypeCount = 30;
+constexpr int32_t kElementTypeCount = int32_t(ElementType::Count);
+
+// The six small boxes, which share one writer and one page.
+constexpr bool IsSmallBoxKind(int32_t kind)
+{
+    return kind >= int32_t(ElementType::SmallBold) && kind <= int32_t(ElementType::SmallImageComment);
+}

@@ -37,7 +37,7 @@ struct CBoxExtent
 // cannot miss a field that is added later.
 struct CLayoutBoxProperties
 {
-    // An ElementType number; kept as stored, even outside 0 to 29.
+    // An ElementType number; kept as stored, even outside the enumeration.
     int32_t m_nType = int32_t(ElementType::Group);
     // Pixels, or percent of the parent's size with the matching flag.
     int32_t m_nWidth = 0;
@@ -179,7 +179,6 @@ public:
     // Bottom-up; returns the box's outer size.
     CBoxExtent RecalcSizeFromChildren();
     int32_t GetMinHeight() const;
-    void CollectWidthResizableChildren(std::vector<CLayoutBox*>& list);
     bool TouchesRightEdge() const;
     void GrowWidth(int32_t amount, int removedIndex = -1);
     void GrowHeight(int32_t amount);

@@ -19,19 +19,10 @@ namespace {
 
 thread_local CFolderIndexRun* g_pCurrentRun = nullptr;
 
-// ".name.tmp-" and eight letters: the temporary of a save of "name".
+// The file whose save left the temporary `entry`, when the program made it.
 std::optional<std::string> TemporaryTarget(const std::string& entry)
 {
-    constexpr std::string_view kInfix = ".tmp-";
-    constexpr size_t kLetters = 8;
-    if (entry.size() < 1 + kInfix.size() + kLetters + 1 || entry[0] != '.') {
-        return std::nullopt;
-    }
-    const size_t infix = entry.size() - kLetters - kInfix.size();
-    if (std::string_view(entry).substr(infix, kInfix.size()) != kInfix) {
-        return std::nullopt;
-    }
-    return entry.substr(1, infix - 1);
+    return SideFileTarget(entry, ".tmp-");
 }
 
 bool SameTime(const timespec& a, const timespec& b)

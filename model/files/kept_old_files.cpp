@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,13 +12,6 @@
 namespace {
 
 constexpr std::string_view kKeptInfix = ".old-";
-constexpr size_t kKeptLetters = 8;
-constexpr char kKeptLetterSet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-bool IsKeptLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
 
 int OpenFolder(const std::string& folder)
 {
@@ -31,32 +23,13 @@ int OpenFolder(const std::string& folder)
 std::string MakeKeptFileName(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    const std::string folder = path.substr(0, slash);
-    std::string name = path.substr(0, slash + 1) + "."
-        + FitNameForSideFile(folder, path.substr(slash + 1), kKeptInfix.size() + kKeptLetters)
-        + std::string(kKeptInfix);
-    std::random_device random;
-    for (size_t i = 0; i < kKeptLetters; ++i) {
-        name += kKeptLetterSet[random() % (sizeof kKeptLetterSet - 1)];
-    }
-    return name;
+    return path.substr(0, slash + 1)
+        + MakeSideFileName(path.substr(0, slash), path.substr(slash + 1), kKeptInfix);
 }
 
 bool IsKeptFileName(std::string_view name)
 {
-    if (name.size() < 2 + kKeptInfix.size() + kKeptLetters || name[0] != '.') {
-        return false;
-    }
-    const size_t letters = name.size() - kKeptLetters;
-    if (name.substr(letters - kKeptInfix.size(), kKeptInfix.size()) != kKeptInfix) {
-        return false;
-    }
-    for (size_t i = letters; i < name.size(); ++i) {
-        if (!IsKeptLetter(name[i])) {
-            return false;
-        }
-    }
-    return true;
+    return SideFileTarget(name, kKeptInfix).has_value();
 }
 
 CKeptFilesLock::CKeptFilesLock(const std::vector<std::string>& folders)

@@ -1,8 +1,9 @@
 // The old files of a set of files replaced together (a site's pages and
 // style sheet): each old file keeps a second, hidden name (".name.old-" and
-// eight letters) until every new file is in place, so that a failure can
-// put the old ones back. A run killed in between leaves those names behind;
-// the next run that indexes the folder (CFolderIndex) removes them. While a
+// letters carrying the program's tag, MakeSideFileName) until every new
+// file is in place, so that a failure can put the old ones back. A run
+// killed in between leaves those names behind; the next run that indexes
+// the folder (CFolderIndex) removes them. While a
 // set is replaced its folders are held (CKeptFilesLock), so that another
 // run's clean-up never takes a running set's names for a killed one's.
 #pragma once
@@ -15,7 +16,8 @@
 // the file system's limit on names however long the file's own name is.
 std::string MakeKeptFileName(const std::string& path);
 
-// Whether the name (without its folder) has the form MakeKeptFileName gives.
+// Whether the name (without its folder) is one MakeKeptFileName gave: a
+// user's file of a like shape never is.
 bool IsKeptFileName(std::string_view name);
 
 // Holds the folders while a set of files in them is replaced: their kept

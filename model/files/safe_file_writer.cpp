@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -16,20 +17,51 @@
 
 namespace {
 
-constexpr const char kTempInfix[] = ".tmp-";
-constexpr size_t kTempLetters = 8;
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr size_t kRandomLetters = 8;
+constexpr size_t kTagLetters = kSideFileLetters - kRandomLetters;
+constexpr char kSideLetterSet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+static_assert(kTempInfix.size() + kSideFileLetters + 1 == kSideFileNameExtra);
 
-// ".name.tmp-" for the target's file name in the folder (the path up to the
-// name). A name near the file system's limit is cut, so that the
-// temporary's name stays within it too.
-std::string TempPrefix(const std::string& folder, const std::string& name)
+// A dot, the target's file name in the folder (the path up to the name)
+// and the infix. A name near the file system's limit is cut, so that the
+// hidden name stays within it too.
+std::string SidePrefix(const std::string& folder, const std::string& name, std::string_view infix)
 {
-    return "." + FitNameForSideFile(folder, name, sizeof kTempInfix - 1 + kTempLetters) + kTempInfix;
+    return "." + FitNameForSideFile(folder, name, infix.size() + kSideFileLetters) + std::string(infix);
 }
 
-bool IsTempLetter(char c)
+bool IsSideLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The tag of a hidden name: a keyed digest of the name before it, in
+// letters of kSideLetterSet.
+std::string SideTag(std::string_view body)
+{
+    constexpr std::string_view kKey = "Tessellon: a file it made beside another\n";
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&](std::string_view bytes) {
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+    };
+    mix(kKey);
+    mix(body);
+    mix(kKey);
+    // A final scramble, so that every letter depends on every byte.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ull;
+    hash ^= hash >> 33;
+    std::string tag;
+    for (size_t i = 0; i < kTagLetters; ++i) {
+        tag += kSideLetterSet[hash % (sizeof kSideLetterSet - 1)];
+        hash /= sizeof kSideLetterSet - 1;
+    }
+    return tag;
 }
 
 // An unnamed file gets its name through its /proc link; without /proc it
@@ -84,6 +116,37 @@ std::string FitNameForSideFile(const std::string& folder, const std::string& nam
         --end;
     }
     return name.substr(0, end);
+}
+
+std::string MakeSideFileName(const std::string& folder, const std::string& name, std::string_view infix)
+{
+    std::string side = SidePrefix(folder, name, infix);
+    std::random_device random;
+    for (size_t i = 0; i < kRandomLetters; ++i) {
+        side += kSideLetterSet[random() % (sizeof kSideLetterSet - 1)];
+    }
+    return side + SideTag(side);
+}
+
+std::optional<std::string> SideFileTarget(std::string_view entry, std::string_view infix)
+{
+    if (entry.size() < 2 + infix.size() + kSideFileLetters || entry[0] != '.') {
+        return std::nullopt;
+    }
+    const size_t letters = entry.size() - kSideFileLetters;
+    if (entry.substr(letters - infix.size(), infix.size()) != infix) {
+        return std::nullopt;
+    }
+    for (size_t i = letters; i < entry.size(); ++i) {
+        if (!IsSideLetter(entry[i])) {
+            return std::nullopt;
+        }
+    }
+    const size_t tag = entry.size() - kTagLetters;
+    if (SideTag(entry.substr(0, tag)) != entry.substr(tag)) {
+        return std::nullopt;
+    }
+    return std::string(entry.substr(1, letters - infix.size() - 1));
 }
 
 CSafeFileWriter::~CSafeFileWriter()
@@ -146,15 +209,10 @@ bool CSafeFileWriter::OpenNamed(const std::string& folder, const std::string& na
     // A fresh name opened exclusively, with the mode a new file gets (the
     // umask applies), so no other file is ever opened through it. It is
     // locked while the save runs, which tells it from a killed save's.
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/" + TempPrefix(folder, name);
-        for (size_t i = 0; i < kTempLetters; ++i) {
-            temp += kLetters[random() % (sizeof kLetters - 1)];
-        }
+        temp = folder + "/" + MakeSideFileName(folder, name, kTempInfix);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, m_nNewFileMode);
         if (fd < 0 && errno != EEXIST) {
             m_nError = errno;
@@ -220,15 +278,10 @@ bool CSafeFileWriter::GiveName()
 {
     const size_t nameStart = m_strPath.rfind('/');
     const std::string folder = m_strPath.substr(0, nameStart);
-    const std::string prefix = folder + "/" + TempPrefix(folder, m_strPath.substr(nameStart + 1));
+    const std::string name = m_strPath.substr(nameStart + 1);
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temp = prefix;
-        for (size_t i = 0; i < kTempLetters; ++i) {
-            temp += kLetters[random() % (sizeof kLetters - 1)];
-        }
+        const std::string temp = folder + "/" + MakeSideFileName(folder, name, kTempInfix);
         if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0
             || linkat(m_fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) {
             m_strTempPath = temp;
@@ -342,7 +395,7 @@ int RemoveStaleTemporaryFiles(const std::string& path)
         return 0;
     }
     const std::string folder = path.substr(0, nameStart);
-    const std::string prefix = TempPrefix(folder, path.substr(nameStart + 1));
+    const std::string prefix = SidePrefix(folder, path.substr(nameStart + 1), kTempInfix);
     DIR* listing = opendir(folder.empty() ? "/" : folder.c_str());
     if (!listing) {
         return 0;
@@ -350,16 +403,14 @@ int RemoveStaleTemporaryFiles(const std::string& path)
     int removed = 0;
     while (const dirent* entry = readdir(listing)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + kTempLetters || name.compare(0, prefix.size(), prefix) != 0) {
+        // Only a temporary the program made: a user's file of a like name stays.
+        if (name.size() != prefix.size() + kSideFileLetters || name.compare(0, prefix.size(), prefix) != 0
+            || !SideFileTarget(name, kTempInfix)) {
             continue;
-        }
-        bool letters = true;
-        for (size_t i = prefix.size(); i < name.size(); ++i) {
-            letters = letters && IsTempLetter(name[i]);
         }
         const std::string temp = folder + "/" + name;
         struct stat status;
-        if (!letters || lstat(temp.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (lstat(temp.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
             continue;
         }
         // A running save holds the lock on its temporary; a killed one

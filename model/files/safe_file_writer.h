@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class CSafeFileWriter
 {
@@ -118,8 +120,24 @@ size_t FileNameLimit(std::string folder);
 // as allowed must still be made.
 std::string FitNameForSideFile(const std::string& folder, const std::string& name, size_t extra);
 
+// The hidden names the program gives files beside a file it replaces: a
+// dot, the file's name (cut by FitNameForSideFile), an infix (".tmp-" for a
+// save's temporary, ".old-" for an old file kept while a site is replaced)
+// and kSideFileLetters letters: eight at random, then a tag computed from
+// all before it with a key of the program's own. Only a name whose tag fits
+// is taken for one the program made: a user's own file never is, whatever
+// its shape (a tag fits by chance once in 36 to the 12th).
+inline constexpr size_t kSideFileLetters = 20;
+// How much longer such a name is than the file's own name.
+inline constexpr size_t kSideFileNameExtra = 1 + 5 + kSideFileLetters;
+
+// A fresh hidden name, without its folder, for the file `name` in the folder.
+std::string MakeSideFileName(const std::string& folder, const std::string& name, std::string_view infix);
+// The file's name (as cut) when the entry is a hidden name with this infix
+// that the program made; nothing for any other name.
+std::optional<std::string> SideFileTarget(std::string_view entry, std::string_view infix);
+
 // The temporaries that saves of the file at path leave while they run
-// (".name.tmp-" and 8 letters in the same folder, the name cut by
-// FitNameForSideFile), which no running save holds: what a killed save
-// left behind. Removes them; the count removed.
+// (MakeSideFileName with ".tmp-" in the same folder), which no running save
+// holds: what a killed save left behind. Removes them; the count removed.
 int RemoveStaleTemporaryFiles(const std::string& path);

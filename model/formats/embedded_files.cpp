@@ -1,13 +1,7 @@
 #include "model/formats/embedded_files.h"
 
+#include "model/box/element_files.h"
 #include "model/box/layout_box.h"
-#include "model/box/slots/advert_slots.h"
-#include "model/box/slots/big_mixed_box_slots.h"
-#include "model/box/slots/custom_list_slots.h"
-#include "model/box/slots/image_link_slots.h"
-#include "model/box/slots/logo_slots.h"
-#include "model/box/slots/position_slots.h"
-#include "model/box/slots/search_bar_slots.h"
 #include "model/files/file_descriptor.h"
 #include "model/files/file_routines.h"
 #include "model/files/folder_index.h"
@@ -34,39 +28,6 @@ namespace {
 
 constexpr int32_t kPictureBackground = 10;
 
-// Which element text slot names a user file, per kind, when it does, and
-// what the file must hold.
-struct ElementFileSlot
-{
-    int32_t kind;
-    CTextSlot textSlot;
-    bool (*inUse)(const CElementData& e);
-    CopiedFileKind content;
-};
-
-constexpr CopiedFileKind kPicture = CopiedFileKind::Picture;
-
-constexpr std::array<ElementFileSlot, 7> kElementFileSlots = { {
-    { 1, LogoSlots::Image, [](const CElementData& e) { return !e[LogoSlots::TextImage]; }, kPicture }, // Logo
-    { 3, AdvertSlots::Image, [](const CElementData& e) { return !e[AdvertSlots::TextImage]; },
-        kPicture }, // Advert
-    { 5, SearchBarSlots::ButtonImage,
-        [](const CElementData& e) { return e[SearchBarSlots::ButtonKind] == 2; }, kPicture }, // Search Bar
-    { 16, BigMixedBoxSlots::ImageFile,
-        [](const CElementData& e) { return e[BigMixedBoxSlots::ImageSource] == 10; },
-        kPicture }, // Big Mixed Box
-    { 19, ImageLinkSlots::Picture, [](const CElementData& e) { return e[ImageLinkSlots::Source] == 1; },
-        kPicture }, // Simple Image Link
-    { 22, CustomListSlots::PicturePath,
-        [](const CElementData& e) { return e[CustomListSlots::SymbolSource] == 10; },
-        kPicture }, // Custom List
-    { 23, FlashFrameSlots::File,
-        [](const CElementData& e) {
-            return e[FlashFrameSlots::Source] == 0 && e[FlashFrameSlots::Place] == 1;
-        },
-        CopiedFileKind::FlashMovie }, // Flash Frame
-} };
-
 // Placed files with these extensions would show in the user theme folder as
 // installed themes or their installed markers.
 constexpr std::array<std::string_view, 2> kReservedExtensions = { "tm2", "t2i" };
@@ -80,16 +41,6 @@ const CEmbeddedFile* FindRecord(const CEmbeddedFileList& files, const std::strin
     auto it = std::find_if(
         files.begin(), files.end(), [&](const CEmbeddedFile& f) { return f.m_strPath == reference; });
     return it == files.end() ? nullptr : &*it;
-}
-
-const ElementFileSlot* FindElementFileSlot(const CLayoutBox& box)
-{
-    for (const ElementFileSlot& slot : kElementFileSlots) {
-        if (slot.kind == box.m_nType) {
-            return slot.inUse(box.m_element) ? &slot : nullptr;
-        }
-    }
-    return nullptr;
 }
 
 bool HasReservedExtension(const std::string& name)
@@ -246,8 +197,8 @@ void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string
 
 const std::string* GetElementFileSlot(const CLayoutBox& box)
 {
-    const ElementFileSlot* slot = FindElementFileSlot(box);
-    return slot ? &box.m_element[slot->textSlot] : nullptr;
+    const CElementFileRow* slot = FindElementFileInUse(box.m_nType, box.m_element);
+    return slot ? &box.m_element[slot->m_slot] : nullptr;
 }
 
 std::string* GetElementFileSlot(CLayoutBox& box)
@@ -283,9 +234,9 @@ bool MakeEmbeddedFile(
 
 void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files)
 {
-    if (const ElementFileSlot* slot = FindElementFileSlot(box)) {
+    if (const CElementFileRow* slot = FindElementFileInUse(box.m_nType, box.m_element)) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(box.m_element[slot->textSlot], slot->content, file)) {
+        if (MakeEmbeddedFile(box.m_element[slot->m_slot], slot->m_content, file)) {
             files.push_back(std::move(file));
         }
     }
@@ -389,12 +340,6 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     return true;
 }
 
-void RewriteElementFilePath(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
-{
-    if (std::string* reference = GetElementFileSlot(box)) {
-        RewriteReference(*reference, IndexRecords(files), folder);
-    }
-}
 
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {

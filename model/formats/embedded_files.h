@@ -80,4 +80,3 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
 // Points every reference of the tree that a record carries at the record's
 // placed file in the folder.
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);
-void RewriteElementFilePath(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);

@@ -1,5 +1,6 @@
 #include "model/formats/layout_tree_record.h"
 
+#include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
@@ -10,6 +11,7 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
+#include "model/formats/element_record_positions.h"
 #include "model/text/control_values.h"
 
 #include <cstdint>
@@ -159,38 +161,38 @@ void ReadTree(CBinaryReader& reader, CLayoutBox& box, int version, int depth)
     const bool moreSlots = version >= kMoreElementSlotsVersion;
     const size_t flags = moreSlots ? 8 : 6;
     for (size_t i = 0; i < flags; ++i) {
-        element.m_abFlag[i] = reader.ReadBool();
+        CElementRecordPositions::Flags(element)[i] = reader.ReadBool();
     }
     const size_t values = moreSlots ? 17 : 9;
     for (size_t i = 0; i < values; ++i) {
-        element.m_anValue[i] = reader.ReadInt32();
+        CElementRecordPositions::Values(element)[i] = reader.ReadInt32();
     }
     if (version >= kFloatFontVersion) {
-        for (float& value : element.m_afValue) {
+        for (float& value : CElementRecordPositions::Floats(element)) {
             value = reader.ReadFloat();
         }
     }
     for (size_t i = 0; i < 3; ++i) {
-        element.m_aclrColor[i] = reader.ReadColor();
+        CElementRecordPositions::Colors(element)[i] = reader.ReadColor();
     }
     if (moreSlots) {
-        element.m_aclrColor[3] = reader.ReadColor();
+        CElementRecordPositions::Colors(element)[3] = reader.ReadColor();
     }
     for (size_t i = 4; i < 8; ++i) {
-        element.m_aclrColor[i] = reader.ReadColor();
+        CElementRecordPositions::Colors(element)[i] = reader.ReadColor();
     }
     if (moreSlots) {
         for (size_t i = 8; i < 12; ++i) {
-            element.m_aclrColor[i] = reader.ReadColor();
+            CElementRecordPositions::Colors(element)[i] = reader.ReadColor();
         }
     }
     const size_t rects = moreSlots ? 6 : 4;
     for (size_t i = 0; i < rects; ++i) {
-        reader.ReadRect(element.m_arcRect[i]);
+        reader.ReadRect(CElementRecordPositions::Rects(element)[i]);
     }
     const size_t texts = moreSlots ? 6 : 4;
     for (size_t i = 0; i < texts; ++i) {
-        reader.ReadString(element.m_astrText[i]);
+        reader.ReadString(CElementRecordPositions::Texts(element)[i]);
     }
     ReadRow(reader, element.m_vecRows);
     if (moreSlots) {
@@ -301,22 +303,22 @@ void WriteTree(CBinaryWriter& writer, const CLayoutBox& box, int depth)
     }
 
     const CElementData& element = box.m_element;
-    for (bool flag : element.m_abFlag) {
+    for (bool flag : CElementRecordPositions::Flags(element)) {
         writer.WriteBool(flag);
     }
-    for (int32_t value : element.m_anValue) {
+    for (int32_t value : CElementRecordPositions::Values(element)) {
         writer.WriteInt32(value);
     }
-    for (float value : element.m_afValue) {
+    for (float value : CElementRecordPositions::Floats(element)) {
         writer.WriteFloat(value);
     }
-    for (COLORREF colour : element.m_aclrColor) {
+    for (COLORREF colour : CElementRecordPositions::Colors(element)) {
         writer.WriteColor(colour);
     }
-    for (const RECT& rect : element.m_arcRect) {
+    for (const RECT& rect : CElementRecordPositions::Rects(element)) {
         writer.WriteRect(rect);
     }
-    for (const std::string& text : element.m_astrText) {
+    for (const std::string& text : CElementRecordPositions::Texts(element)) {
         writer.WriteString(text);
     }
     WriteRows(writer, element.m_vecRows);
@@ -391,38 +393,38 @@ void UpgradeOldBoxFields(int version, CLayoutBox& box)
         return;
     }
     CElementData& element = box.m_element;
-    auto& values = element.m_anValue;
-    auto& floats = element.m_afValue;
+    auto& values = CElementRecordPositions::Values(element);
+    auto& floats = CElementRecordPositions::Floats(element);
     const int32_t kind = box.m_nType;
-    if (kind == 5) {
+    if (kind == int32_t(ElementType::SearchBar)) {
         MoveToFloat(element[SearchBarSlots::OldBoxFontSize], element[SearchBarSlots::BoxFontSize]);
         MoveToFloat(element[SearchBarSlots::OldLabelFontSize], element[SearchBarSlots::LabelFontSize]);
-    } else if (kind >= 9 && kind <= 14) {
+    } else if (IsSmallBoxKind(kind)) {
         MoveToFloat(values[6], element[SmallBoxSlots::TitleSize]);
-        MoveToFloat(element.m_arcRect[2].left, element[SmallBoxSlots::LinkSize]);
-        MoveToFloat(element.m_arcRect[3].left, element[SmallBoxSlots::PartSize]);
-    } else if (kind == 15) {
+        MoveToFloat(CElementRecordPositions::Rects(element)[2].left, element[SmallBoxSlots::LinkSize]);
+        MoveToFloat(CElementRecordPositions::Rects(element)[3].left, element[SmallBoxSlots::PartSize]);
+    } else if (kind == int32_t(ElementType::BigTextBox)) {
         MoveToFloat(values[0], element[BigTextBoxSlots::BigTitleSize]);
         MoveToFloat(values[3], element[BigTextBoxSlots::MiddleTitleSize]);
         MoveToFloat(values[6], element[BigTextBoxSlots::ContentsSize]);
-    } else if (kind == 16) {
+    } else if (kind == int32_t(ElementType::BigMixedBox)) {
         MoveToFloat(values[0], element[BigMixedBoxSlots::TitleSize]);
         MoveToFloat(values[3], element[BigMixedBoxSlots::TextSize]);
         // A third size the kind never reads, moved as the Big Text Box's.
         MoveToFloat(values[6], floats[2]);
-    } else if (kind == 17) {
+    } else if (kind == int32_t(ElementType::BigTextBox2)) {
         MoveToFloat(values[1], element[BigTextBox2Slots::TitleSize]);
         MoveToFloat(values[6], element[BigTextBox2Slots::ListSize]);
         MoveToFloat(values[8], element[BigTextBox2Slots::TableSize]);
     }
 
-    if (version >= kMoreElementSlotsVersion || kind != 17) {
+    if (version >= kMoreElementSlotsVersion || kind != int32_t(ElementType::BigTextBox2)) {
         return;
     }
-    element[BigTextBox2Slots::TableSizeUnit] = ParseControlInt(element.m_astrText[2]);
-    element[BigTextBox2Slots::BorderStyle] = ParseControlInt(element.m_astrText[3]);
-    element.m_astrText[2].clear();
-    element.m_astrText[3].clear();
+    element[BigTextBox2Slots::TableSizeUnit] = ParseControlInt(CElementRecordPositions::Texts(element)[2]);
+    element[BigTextBox2Slots::BorderStyle] = ParseControlInt(CElementRecordPositions::Texts(element)[3]);
+    CElementRecordPositions::Texts(element)[2].clear();
+    CElementRecordPositions::Texts(element)[3].clear();
     std::vector<std::string>& rows = element.m_vecRows;
     if (rows.size() == 10) {
         element[BigTextBox2Slots::TableTitlePadding] = RECT { ParseControlInt(rows[0]),

@@ -206,10 +206,6 @@ bool CGlobalOption::SaveToRegistry()
     return true;
 }
 
-void CGlobalOption::ResizeRecentFolders(const std::string& strFill)
-{
-    m_vecRecentFolders.resize(kRecentFolderCount, strFill);
-}
 
 void CGlobalOption::ShowMessage(const std::string& strMessage) const
 {

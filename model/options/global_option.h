@@ -54,8 +54,6 @@ public:
     // writing and shows its message; false then.
     bool SaveToRegistry();
 
-    void ResizeRecentFolders(const std::string& strFill);
-
     // Browsers (the model keeps their program paths; starting one is the
     // platform's business).
     void DetectBrowsers();

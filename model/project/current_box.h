@@ -14,8 +14,10 @@ class ICurrentBoxHolder
 {
 public:
     virtual ~ICurrentBoxHolder() = default;
-    // Edits waiting for Enter or the focus go in now (the project is about
-    // to be saved); the tree stays as it is.
+    // The project is about to be read (saved, copied, generated, left for
+    // another panel): edits waiting for Enter or the focus go in now, and
+    // what a window only shows and was never applied goes back. No box is
+    // freed.
     virtual void CommitPendingEdits() {}
     // The tree is about to change: every box still exists.
     virtual void BeforeTreeChange() {}
@@ -44,8 +46,10 @@ public:
     void AddHolder(ICurrentBoxHolder& holder);
     void RemoveHolder(ICurrentBoxHolder& holder);
 
-    // Before the project is read whole (saved): every holder commits the
-    // edits it keeps waiting.
+    // The one gate before the project is read whole (saved, auto-saved,
+    // saved as a theme, generated, a page copied, the project or the panel
+    // left): every holder commits the edits it keeps waiting and takes back
+    // what it only shows.
     void CommitPendingEdits();
 
     // A change of the current page's tree, or of which page is current.

@@ -133,10 +133,6 @@ std::string ConvertAnsiToUtf8(std::string text)
     return ConvertFromCodePage(text, GetLegacyCodePage());
 }
 
-std::string ConvertUtf8ToAnsi(std::string text)
-{
-    return ConvertAnsiToUtf8(std::move(text));
-}
 
 bool SetLegacyCodePage(const std::string& name)
 {

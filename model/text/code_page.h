@@ -19,10 +19,6 @@ bool IsValidUtf8(std::string_view text);
 // same number, so the result is always valid UTF-8 and keeps every byte.
 std::string ConvertAnsiToUtf8(std::string text);
 
-// The system code page is UTF-8, so this is the same conversion: valid UTF-8
-// stays as it is and anything else is read in the legacy code page.
-std::string ConvertUtf8ToAnsi(std::string text);
-
 // The code page that older files are read in, by its iconv name. Returns
 // false, keeping the previous one, when iconv does not know the name.
 bool SetLegacyCodePage(const std::string& name);

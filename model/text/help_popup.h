@@ -1,6 +1,6 @@
 // The help pop-up of the "?" buttons. Model code and pages ask for it here;
-// the window layer installs the host that shows it (modally), so nothing
-// below the windows needs a GUI.
+// the window layer installs the host that shows it, so nothing below the
+// windows needs a GUI.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class CHelpPopupHost
 {
 public:
     virtual ~CHelpPopupHost() = default;
-    // Shows the bitmap modally; returns when the user has closed it.
+    // Shows the bitmap over the window that asked, which stays usable.
     virtual void ShowHelpPopup(const CHelpPopupRequest& request) = 0;
 };
 

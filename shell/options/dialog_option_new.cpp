@@ -7,6 +7,7 @@
 #include "controls/hover_button_table.h"
 #include "controls/modal_dialog_keys.h"
 #include "controls/xp_group_box.h"
+#include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
 #include "model/text/help_popup.h"
 
@@ -446,6 +447,17 @@ int CDialogOptionNew::GetShownPage() const
 
 void CDialogOptionNew::OnOK()
 {
+    // A number box that cannot be read keeps the window open on its page,
+    // showing the value it had.
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        const std::string problem = m_pages[i]->CheckNumbers(m_options);
+        if (!problem.empty()) {
+            ShowPage(static_cast<int>(i));
+            if (m_services.pPrompter)
+                m_services.pPrompter->Tell(problem, PromptIcon::Warning);
+            return;
+        }
+    }
     for (COptionPage* page : m_pages)
         page->ApplyOptions(m_options);
     EndModal(wxID_OK);

@@ -57,6 +57,11 @@ public:
     void Load(const CGlobalOption& options) { LoadOptionPage(m_page, options, *this); }
     // The page's apply operation, run by the window's OK.
     void ApplyOptions(CGlobalOption& options) const { ApplyOptionPage(m_page, *this, options); }
+    // What a number box that cannot be written says; the box shows the option's value again.
+    std::string CheckNumbers(const CGlobalOption& options)
+    {
+        return CheckOptionPageNumbers(m_page, options, *this);
+    }
 
     std::string GetText(int id) const override;
     void SetText(int id, const std::string& text) override;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +19,23 @@ namespace {
 
 using enum EOptionPage;
 using enum EOptionControlKind;
+
+// Digits with an optional sign, white space around them allowed: what a
+// number box may hold (a value out of its range is brought into it).
+bool IsWholeNumberText(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    text = text.substr(first, last - first + 1);
+    if (text.front() == '-' || text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The update check needs at least one day between two checks.
 constexpr int32_t kMinUpdateCheckDays = 1;
@@ -129,10 +147,6 @@ const SBrowserRadio kBrowserRadios[] = {
 
 } // namespace
 
-std::span<const SOptionBinding> GetOptionBindings()
-{
-    return kBindings;
-}
 
 void LoadOptionPage(EOptionPage page, const CGlobalOption& constOptions, IOptionControls& controls)
 {
@@ -181,6 +195,29 @@ void LoadOptionPage(EOptionPage page, const CGlobalOption& constOptions, IOption
         }
     }
     UpdateEnabling(page, controls);
+}
+
+std::string CheckOptionPageNumbers(
+    EOptionPage page, const CGlobalOption& constOptions, IOptionControls& controls)
+{
+    // The accessors hand out references; nothing is written here.
+    CGlobalOption& options = const_cast<CGlobalOption&>(constOptions);
+    std::string message;
+    for (const SOptionBinding& binding : kBindings) {
+        if (binding.page != page || binding.kind != Number) {
+            continue;
+        }
+        const std::string text = controls.GetText(binding.id);
+        if (IsWholeNumberText(text)) {
+            continue;
+        }
+        const std::string kept = std::to_string(binding.number(options));
+        controls.SetText(binding.id, kept);
+        if (message.empty()) {
+            message = "\"" + text + "\" is not a whole number. The box keeps its value, " + kept + ".";
+        }
+    }
+    return message;
 }
 
 void ApplyOptionPage(EOptionPage page, const IOptionControls& controls, CGlobalOption& options)

@@ -129,10 +129,12 @@ struct SOptionBinding
     int32_t maximum = INT32_MAX;
 };
 
-std::span<const SOptionBinding> GetOptionBindings();
-
 // Fills the page's controls from the options and enables them by their rules.
 void LoadOptionPage(EOptionPage page, const CGlobalOption& options, IOptionControls& controls);
+// Before the page is written: a number box holding no whole number gets
+// the option's value back, and the message saying so is returned; empty
+// when every number box of the page can be written.
+std::string CheckOptionPageNumbers(EOptionPage page, const CGlobalOption& options, IOptionControls& controls);
 // Writes the page's controls into the options.
 void ApplyOptionPage(EOptionPage page, const IOptionControls& controls, CGlobalOption& options);
 // A click on a check box or radio of the page: a radio is checked and the

@@ -4,6 +4,7 @@
 // box once the tool is shown and fitted, an edit that waits for the focus
 // to leave included. A large page made a part an idle step stays hidden
 // until it is whole, and a box that needs it meanwhile gets it whole.
+#include "controls/tab_strip.h"
 #include "element_pages/core/box_page.h"
 #include "element_pages/core/logo_page.h"
 #include "element_pages/element_pages.h"

@@ -29,7 +29,7 @@ class MenuPagesWindow : public CElementToolWindowFixture
 {
 protected:
     MenuPagesWindow()
-        : CElementToolWindowFixture([this](IElementPageHost& host) { AddMenuPages(host, {}, &m_dialogs); })
+        : CElementToolWindowFixture([this](IElementPageHost& host) { AddMenuPages(host, m_dialogs.Serve()); })
     {
     }
 

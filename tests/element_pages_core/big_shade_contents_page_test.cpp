@@ -2,14 +2,12 @@
 // old cells, the list of lines, the table view and its row, column and
 // width commands, with the dialogs and questions scripted.
 #include "element_pages/core/big_shade_contents_page.h"
-#include "element_tool/dialogs/core/column_widths.h"
 #include "model/box/element_type.h"
 #include "model/box/slots/big_text_box2_slots.h"
+#include "tests/element_pages_core/big_shade_support.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
 #include "tests/generator/element_writer_fixture.h"
-
-#include <deque>
 
 namespace {
 
@@ -41,56 +39,11 @@ public:
     std::vector<int> m_vecSelection;
 };
 
-// The row editor answers from a script (none left: Cancel); the width
-// editor runs the editor's rules over the fields it is given and cancels.
-class CScriptedTableDialogs : public IShadeContentsDialogs
-{
-public:
-    struct CRowRequest
-    {
-        Texts m_below;
-        Texts m_above;
-        Texts m_row;
-    };
-
-    std::optional<Texts> EditTableRow(const Texts& below, const Texts& above, const Texts& row) override
-    {
-        m_vecRows.push_back({ below, above, row });
-        if (m_rowAnswers.empty()) {
-            return std::nullopt;
-        }
-        std::optional<Texts> answer = m_rowAnswers.front();
-        m_rowAnswers.pop_front();
-        return answer;
-    }
-    bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t columns) override
-    {
-        m_pCustom = &custom;
-        m_pWidths = &widths;
-        m_nColumns = columns;
-        CColumnWidthEditor editor(custom, pixel, widths, columns);
-        m_vecOpenLines = editor.Lines();
-        m_bOpenCustom = custom;
-        m_bOpenPixel = pixel;
-        editor.Cancel();
-        return editor.Changed();
-    }
-
-    std::deque<std::optional<Texts>> m_rowAnswers;
-    std::vector<CRowRequest> m_vecRows;
-    const bool* m_pCustom = nullptr;
-    const std::string* m_pWidths = nullptr;
-    int32_t m_nColumns = 0;
-    Texts m_vecOpenLines;
-    bool m_bOpenCustom = true;
-    bool m_bOpenPixel = true;
-};
-
 class BigShadeContentsPage : public elementtest::CElementPageFixture
 {
 protected:
     BigShadeContentsPage()
-        : m_page(m_surface, m_context, Services(), m_lines, m_table, m_dialogs)
+        : m_page(m_surface, m_context, m_dialogs.Serve(Services()), m_lines, m_table)
     {
         m_page.Init();
     }
@@ -118,7 +71,7 @@ protected:
 
     pagestest::CFakeListView m_lines;
     CFakeTableView m_table;
-    CScriptedTableDialogs m_dialogs;
+    pagestest::CScriptedTableDialogs m_dialogs;
     CBigShadeContentsPage m_page;
 };
 

@@ -8,6 +8,7 @@
 #include "model/box/slots/big_text_box2_slots.h"
 #include "model/box/slots/big_two_panel_slots.h"
 #include "model/box/slots/rich_hover_slots.h"
+#include "model/formats/element_record_positions.h"
 #include "model/text/css_text.h"
 #include "model/text/list_style_names.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
@@ -30,27 +31,27 @@ std::set<std::string> ChangedSlots(const CLayoutBox& before, const CLayoutBox& a
         }
     };
     const auto index = [](const char* array, size_t i) { return std::string(array) + "[" + std::to_string(i) + "]"; };
-    for (size_t i = 0; i < a.m_abFlag.size(); ++i) {
-        note(a.m_abFlag[i] != b.m_abFlag[i], index("m_abFlag", i));
+    for (size_t i = 0; i < CElementRecordPositions::Flags(a).size(); ++i) {
+        note(CElementRecordPositions::Flags(a)[i] != CElementRecordPositions::Flags(b)[i], index("m_abFlag", i));
     }
-    for (size_t i = 0; i < a.m_anValue.size(); ++i) {
-        note(a.m_anValue[i] != b.m_anValue[i], index("m_anValue", i));
+    for (size_t i = 0; i < CElementRecordPositions::Values(a).size(); ++i) {
+        note(CElementRecordPositions::Values(a)[i] != CElementRecordPositions::Values(b)[i], index("m_anValue", i));
     }
-    for (size_t i = 0; i < a.m_afValue.size(); ++i) {
-        note(a.m_afValue[i] != b.m_afValue[i], index("m_afValue", i));
+    for (size_t i = 0; i < CElementRecordPositions::Floats(a).size(); ++i) {
+        note(CElementRecordPositions::Floats(a)[i] != CElementRecordPositions::Floats(b)[i], index("m_afValue", i));
     }
-    for (size_t i = 0; i < a.m_aclrColor.size(); ++i) {
-        note(a.m_aclrColor[i] != b.m_aclrColor[i], index("m_aclrColor", i));
+    for (size_t i = 0; i < CElementRecordPositions::Colors(a).size(); ++i) {
+        note(CElementRecordPositions::Colors(a)[i] != CElementRecordPositions::Colors(b)[i], index("m_aclrColor", i));
     }
-    for (size_t i = 0; i < a.m_astrText.size(); ++i) {
-        note(a.m_astrText[i] != b.m_astrText[i], index("m_astrText", i));
+    for (size_t i = 0; i < CElementRecordPositions::Texts(a).size(); ++i) {
+        note(CElementRecordPositions::Texts(a)[i] != CElementRecordPositions::Texts(b)[i], index("m_astrText", i));
     }
-    for (size_t i = 0; i < a.m_arcRect.size(); ++i) {
+    for (size_t i = 0; i < CElementRecordPositions::Rects(a).size(); ++i) {
         const std::string rect = index("m_arcRect", i);
-        note(a.m_arcRect[i].left != b.m_arcRect[i].left, rect + ".left");
-        note(a.m_arcRect[i].top != b.m_arcRect[i].top, rect + ".top");
-        note(a.m_arcRect[i].right != b.m_arcRect[i].right, rect + ".right");
-        note(a.m_arcRect[i].bottom != b.m_arcRect[i].bottom, rect + ".bottom");
+        note(CElementRecordPositions::Rects(a)[i].left != CElementRecordPositions::Rects(b)[i].left, rect + ".left");
+        note(CElementRecordPositions::Rects(a)[i].top != CElementRecordPositions::Rects(b)[i].top, rect + ".top");
+        note(CElementRecordPositions::Rects(a)[i].right != CElementRecordPositions::Rects(b)[i].right, rect + ".right");
+        note(CElementRecordPositions::Rects(a)[i].bottom != CElementRecordPositions::Rects(b)[i].bottom, rect + ".bottom");
     }
     note(a.m_vecRows != b.m_vecRows, "m_vecRows");
     note(a.m_vecRows2 != b.m_vecRows2, "m_vecRows2");

@@ -2,9 +2,12 @@
 // contents page.
 #include "element_pages/core/html_contents_pages.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/big_list_box_slots.h"
 #include "model/box/slots/big_text_box_slots.h"
 #include "model/box/slots/big_two_panel_slots.h"
 #include "tests/element_pages_core/list_page_support.h"
+
+#include <optional>
 
 namespace {
 
@@ -168,6 +171,13 @@ struct CEditCase
     const char* m_pszName;
     ElementType m_kind;
     const char* m_pszRowKind;
+    // The row kind's spaces, font size and unit; none for a row that spans
+    // the box.
+    std::optional<CRectSlot> m_margin;
+    std::optional<CFloatSlot> m_size;
+    std::optional<CValueSlot> m_unit;
+    RECT m_rcMargin;
+    float m_fSize;
     int32_t m_nWidth;
     std::optional<int32_t> m_nFontSize;
 };
@@ -176,40 +186,52 @@ class ListContentsEditor : public ::testing::TestWithParam<CEditCase>
 {
 };
 
-// A box 600 wide with spaces 1+2 (rect 0), 3+4 (1), 5+6 (2), 7+8 (3),
-// 20+30 (5); sizes 10.9, 11.9, 12.9, 13.9 all in px.
+// A box 600 wide; a Big List Box's padding 20+30; the row kind's own spaces
+// and its size in px.
 TEST_P(ListContentsEditor, WidthAndSizeFollowTheRowKind)
 {
+    constexpr int32_t kPixels = 1; // the font units as their lists number them
+    const CEditCase& c = GetParam();
     CLayoutBox box;
-    box.m_nType = int32_t(GetParam().m_kind);
+    box.m_nType = int32_t(c.m_kind);
     box.m_nWidth = 600;
     CElementData& data = box.m_element;
-    data.m_arcRect[0] = { 1, 0, 2, 0 };
-    data.m_arcRect[1] = { 3, 0, 4, 0 };
-    data.m_arcRect[2] = { 5, 0, 6, 0 };
-    data.m_arcRect[3] = { 7, 0, 8, 0 };
-    data.m_arcRect[5] = { 20, 0, 30, 0 };
-    data.m_afValue = { 10.9f, 11.9f, 12.9f, 13.9f };
-    for (const size_t unit : { 0, 3, 6, 7, 9 }) {
-        data.m_anValue[unit] = 1;
+    if (c.m_kind == ElementType::BigListBox) {
+        data[BigListBoxSlots::Padding] = { 20, 0, 30, 0 };
+    }
+    if (c.m_margin) {
+        data[*c.m_margin] = c.m_rcMargin;
+        data[*c.m_size] = c.m_fSize;
+        data[*c.m_unit] = kPixels;
     }
     box.m_background.m_nKind = 1;
     box.m_background.m_clrColor = 0x0000FF;
-    const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, GetParam().m_pszRowKind);
-    EXPECT_EQ(request.m_nContentWidth, GetParam().m_nWidth);
-    EXPECT_EQ(request.m_nDefaultFontSize, GetParam().m_nFontSize);
+    const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, c.m_pszRowKind);
+    EXPECT_EQ(request.m_nContentWidth, c.m_nWidth);
+    EXPECT_EQ(request.m_nDefaultFontSize, c.m_nFontSize);
     EXPECT_EQ(request.m_clrBackground, 0x0000FFu);
 }
 
+namespace list = BigListBoxSlots;
+namespace panel = BigTwoPanelSlots;
+
 INSTANTIATE_TEST_SUITE_P(RowKinds, ListContentsEditor,
-    ::testing::Values(CEditCase { "ListTitle", ElementType::BigListBox, "Title", 600 - 50 - 7, 10 },
-        CEditCase { "ListDescription", ElementType::BigListBox, "Description", 600 - 50 - 11, 11 },
-        CEditCase { "ListOther", ElementType::BigListBox, "List", 600 - 50 - 15, 12 },
-        CEditCase { "PanelTitle", ElementType::BigTwoPanel, "Title", 600 - 3, 10 },
-        CEditCase { "PanelLeft", ElementType::BigTwoPanel, "Left", 600 - 7, 11 },
-        CEditCase { "PanelRightTitle", ElementType::BigTwoPanel, "Right Title", 600 - 11, 12 },
-        CEditCase { "PanelRightContents", ElementType::BigTwoPanel, "Right Contents", 600 - 15, 13 },
-        CEditCase { "PanelSeparator", ElementType::BigTwoPanel, "Separator", 600, std::nullopt }),
+    ::testing::Values(CEditCase { "ListTitle", ElementType::BigListBox, "Title", list::TitleSpace, list::TitleSize,
+                          list::TitleUnit, { 3, 0, 4, 0 }, 10.9f, 600 - 50 - 7, 10 },
+        CEditCase { "ListDescription", ElementType::BigListBox, "Description", list::DescriptionMargin,
+            list::DescriptionSize, list::DescriptionUnit, { 5, 0, 6, 0 }, 11.9f, 600 - 50 - 11, 11 },
+        CEditCase { "ListOther", ElementType::BigListBox, "List", list::ListMargin, list::ListSize, list::ListUnit,
+            { 7, 0, 8, 0 }, 12.9f, 600 - 50 - 15, 12 },
+        CEditCase { "PanelTitle", ElementType::BigTwoPanel, "Title", panel::TitleMargin, panel::TitleSize,
+            panel::TitleUnit, { 1, 0, 2, 0 }, 10.9f, 600 - 3, 10 },
+        CEditCase { "PanelLeft", ElementType::BigTwoPanel, "Left", panel::LeftMargin, panel::LeftSize,
+            panel::LeftUnit, { 3, 0, 4, 0 }, 11.9f, 600 - 7, 11 },
+        CEditCase { "PanelRightTitle", ElementType::BigTwoPanel, "Right Title", panel::RightTitleMargin,
+            panel::RightTitleSize, panel::RightTitleUnit, { 5, 0, 6, 0 }, 12.9f, 600 - 11, 12 },
+        CEditCase { "PanelRightContents", ElementType::BigTwoPanel, "Right Contents", panel::RightTextMargin,
+            panel::RightTextSize, panel::RightTextUnit, { 7, 0, 8, 0 }, 13.9f, 600 - 15, 13 },
+        CEditCase { "PanelSeparator", ElementType::BigTwoPanel, "Separator", std::nullopt, std::nullopt,
+            std::nullopt, {}, 0.0f, 600, std::nullopt }),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
 TEST(ListContentsEditorRules, WidthIsAtLeastOneAndOtherUnitsKeepTheDialogsSize)

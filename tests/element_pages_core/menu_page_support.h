@@ -1,8 +1,9 @@
-// The Menu contents page's text and link dialog with scripted answers,
-// shared by the page's headless and window tests.
+// The Menu contents page's text and link dialogs with scripted answers, as
+// page services, shared by the page's headless and window tests.
 #pragma once
 
-#include "element_pages/core/menu_contents_page.h"
+#include "element_pages/core/element_page.h"
+#include "element_pages/core/menu_rows.h"
 #include "tests/element_pages_core/list_page_support.h"
 
 #include <deque>
@@ -11,18 +12,22 @@
 
 namespace pagestest {
 
-class CScriptedMenuDialogs : public IMenuContentsDialogs
+class CScriptedMenuDialogs
 {
 public:
-    std::optional<CMenuItem> EditMenuItem(const CMenuItem& item) override
+    // The services with the item's and the entry's dialogs answered from
+    // the script.
+    CElementPageServices Serve(CElementPageServices services = {})
     {
-        m_vecItems.push_back(item);
-        return NextAnswer(m_items);
-    }
-    std::optional<CMenuEntry> EditMenuEntry(const CMenuEntry& entry) override
-    {
-        m_vecEntries.push_back(entry);
-        return NextAnswer(m_entries);
+        services.m_fnEditMenuItem = [this](const CMenuItem& item) {
+            m_vecItems.push_back(item);
+            return NextAnswer(m_items);
+        };
+        services.m_fnEditTextAndLink = [this](const std::string& text, const std::string& link) {
+            m_vecEntries.push_back({ text, link });
+            return NextAnswer(m_entries);
+        };
+        return services;
     }
 
     // The answers, in order; none left means Cancel.

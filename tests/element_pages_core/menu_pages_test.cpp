@@ -6,6 +6,7 @@
 #include "element_pages/core/menu_contents_page.h"
 #include "element_pages/core/menu_page.h"
 #include "model/box/slots/menu_slots.h"
+#include "model/formats/element_record_positions.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/element_pages_core/list_page_support.h"
 #include "tests/element_pages_core/menu_page_support.h"
@@ -61,7 +62,7 @@ class MenuContents : public CElementPageFixture
 protected:
     MenuContents()
         : m_box(KindBox(ElementType::Menu))
-        , m_page(m_surface, m_context, Services(), m_items, m_entries, m_dialogs)
+        , m_page(m_surface, m_context, m_dialogs.Serve(Services()), m_items, m_entries)
     {
         m_page.Init();
     }
@@ -440,7 +441,7 @@ TEST_F(MenuPage, SwapTradesTheHoverColoursOfTheStyle)
         std::swap(expected[c.first], expected[c.second]);
         EXPECT_TRUE(m_surface.IsEnabled(kMenuSwapColors));
         m_page->OnClick(kMenuSwapColors);
-        EXPECT_EQ(Data().m_aclrColor, expected.m_aclrColor);
+        EXPECT_EQ(CElementRecordPositions::Colors(Data()), CElementRecordPositions::Colors(expected));
         EXPECT_EQ(m_surface.GetColor(kMenuHoverColor2).m_clrColor, Data()[MenuSlots::HoverColor2]);
     }
 }

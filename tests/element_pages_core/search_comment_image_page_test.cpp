@@ -40,7 +40,9 @@ TEST_F(SearchBarPage, OlderStockNumbersBecomeFileNamesOnce)
     };
     const CCase cases[] = { { 0, "zarrb.gif" }, { 1, "zarrg.gif" }, { 2, "zarrw.gif" }, { 3, "searchr.gif" },
         { 4, "searchg.gif" }, { 5, "searchb.gif" }, { 6, "searchv.gif" }, { 7, "searchl.gif" },
-        { 8, "searcho.gif" }, { 9, "searchtg.gif" }, { 12, "searchb.gif" }, { -1, "searchb.gif" } };
+        { 8, "searcho.gif" }, { 9, "searchtg.gif" },
+        // Any other number: the file name the box holds, as the site shows it.
+        { 12, "mine.gif" }, { -1, "mine.gif" } };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_nNumber);
         m_box.m_element[SearchBarSlots::StockButtonNumber] = c.m_nNumber;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -308,3 +310,38 @@ TEST_F(ElementToolWindow, PagePropertiesOpenWithTheFocusInTheFileName)
 }
 
 } // namespace
+
+namespace {
+
+// The tool as the program owns it: beneath the main window.
+class OwnedElementTool : public CElementToolWindowFixture
+{
+protected:
+    OwnedElementTool()
+        : CElementToolWindowFixture({}, new wxFrame(nullptr, wxID_ANY, "Tessellon"))
+    {
+    }
+};
+
+} // namespace
+
+// An idle cycle walks the tool once, beneath the window that owns it, and
+// of its windows sends the idle event to the tool alone (it makes pages
+// while the program is idle); its controls have no use for it.
+TEST_F(OwnedElementTool, AnIdleCycleWalksTheToolOnceAndPassesItsControlsBy)
+{
+    int toTool = 0;
+    int toControls = 0;
+    m_window->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) {
+        ++toTool;
+        event.Skip();
+    });
+    for (wxWindow* control : { static_cast<wxWindow*>(m_window->Scope()), static_cast<wxWindow*>(m_window->Tabs()) })
+        control->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) {
+            ++toControls;
+            event.Skip();
+        });
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(toTool, 1);
+    EXPECT_EQ(toControls, 0);
+}

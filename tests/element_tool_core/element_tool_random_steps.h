@@ -82,7 +82,7 @@ inline const std::vector<std::string>& AnyTexts()
 
 // Every dialog and question of the pages, answered from the choices: OK
 // with any text or Cancel.
-class CChoiceAnswers : public IQuestionPrompter, public IMenuContentsDialogs, public IShadeContentsDialogs
+class CChoiceAnswers : public IQuestionPrompter
 {
 public:
     explicit CChoiceAnswers(IChoiceSource& choices)
@@ -116,16 +116,12 @@ public:
     {
         return Maybe(CImageAndLink { int32_t(m_choices.Below(4)) - 1, Text(), Text() });
     }
-    std::optional<CMenuItem> EditMenuItem(const CMenuItem&) override
+    std::optional<CMenuItem> EditMenuItem(const CMenuItem&)
     {
         return Maybe(CMenuItem { Text(), Text(), m_choices.Below(2) == 0 });
     }
-    std::optional<CMenuEntry> EditMenuEntry(const CMenuEntry&) override
-    {
-        return Maybe(CMenuEntry { Text(), Text() });
-    }
     std::optional<std::vector<std::string>> EditTableRow(
-        const std::vector<std::string>&, const std::vector<std::string>&, const std::vector<std::string>& row) override
+        const std::vector<std::string>&, const std::vector<std::string>&, const std::vector<std::string>& row)
     {
         std::vector<std::string> cells(row.size() + m_choices.Below(3));
         for (std::string& cell : cells) {
@@ -136,7 +132,7 @@ public:
         }
         return Maybe(cells);
     }
-    bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t) override
+    bool EditColumnWidths(bool& custom, bool& pixel, std::string& widths, int32_t)
     {
         if (m_choices.Below(3) == 0) {
             return false;
@@ -283,6 +279,14 @@ public:
             = [this](const CColorfulItem& item) { return m_answers.EditColorful(item); };
         m_services.m_fnEditImageAndLink
             = [this](const CImageAndLink& start) { return m_answers.EditImageAndLink(start); };
+        m_services.m_fnEditMenuItem = [this](const CMenuItem& item) { return m_answers.EditMenuItem(item); };
+        m_services.m_fnEditTableRow = [this](const std::vector<std::string>& below,
+                                          const std::vector<std::string>& above, const std::vector<std::string>& row) {
+            return m_answers.EditTableRow(below, above, row);
+        };
+        m_services.m_fnEditColumnWidths = [this](bool& custom, bool& pixel, std::string& widths, int32_t columns) {
+            return m_answers.EditColumnWidths(custom, pixel, widths, columns);
+        };
         m_services.m_fnBrowseImage = [this] { return m_answers.Text(); };
         m_services.m_fnBrowseFile = [this](const std::string&) { return m_answers.Text(); };
         m_tool = std::make_unique<CElementToolController>(m_project, m_view, &m_owner);
@@ -384,7 +388,7 @@ private:
         Add<CAdvertPage>(PageKind::Advert, m_services);
         Add<CMenuPage>(PageKind::Menu, m_services);
         CMenuContentsPage& menu
-            = Add<CMenuContentsPage>(PageKind::MenuContents, m_services, NewList(), NewList(), m_answers);
+            = Add<CMenuContentsPage>(PageKind::MenuContents, m_services, NewList(), NewList());
         m_pages[size_t(PageKind::MenuContents)].m_vecActions = { [&menu] { menu.OnItemListClick(); },
             [&menu] { menu.OnItemListActivate(); }, [&menu] { menu.OnItemListDelete(); },
             [&menu] { menu.OnEntryListActivate(); }, [&menu] { menu.OnEntryListDelete(); } };
@@ -403,7 +407,7 @@ private:
         Add<CBigMixedBoxContentsPage>(PageKind::BigMixedBoxContents, m_services);
         Add<CBigShadeBoxPage>(PageKind::BigShadeBox, m_services);
         CBigShadeContentsPage& shade = Add<CBigShadeContentsPage>(
-            PageKind::BigShadeBoxContents, m_services, NewList(), NewList(), m_answers);
+            PageKind::BigShadeBoxContents, m_services, NewList(), NewList());
         m_pages[size_t(PageKind::BigShadeBoxContents)].m_vecActions
             = { [&shade] { shade.OnLinesActivate(); }, [&shade] { shade.OnTableActivate(); } };
         AddList<CComboOptionsPage>(PageKind::ComboOptions);

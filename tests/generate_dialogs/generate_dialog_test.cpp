@@ -20,6 +20,9 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_prompter.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -416,6 +419,64 @@ TEST_F(GenerateDialog, TheCompletionDialogOpensTheRealPageAndEscCloses)
         (std::vector<std::vector<std::string>> {
             { "xdg-open", Output() }, { "xdg-open", pagePath }, { "xdg-open", pagePath } }));
     EXPECT_EQ(complete->MakeBrowserMenu()->GetMenuItemCount(), 1u);
+    complete->Destroy();
+}
+
+// The fault: when the browser or the file manager could not be started,
+// or the desktop's opener found no program for a folder, nothing happened
+// and nothing was said. The real launcher, with a browser that is not
+// there, then no opener on PATH, then an opener that finds no program.
+TEST_F(GenerateDialog, Regression_ABrowserOrFileManagerThatCannotStartIsNamed)
+{
+    const std::string missing = m_scratch.Path("no such/browser");
+    m_pOptions->m_astrBrowserPath[kBrowserFirefox] = missing;
+    m_pOptions->m_astrBrowserPath[kBrowserCustom] = missing;
+    m_pOptions->m_astrBrowserPath[kBrowserDefault] = kDesktopDefaultBrowser;
+    m_pOptions->m_nPreviewType = kBrowserCustom;
+    m_services.pLauncher = nullptr;
+    m_pProject->SetCurrentPage(1);
+    const std::string noOpener = m_scratch.Path("empty bin");
+    const std::string failingOpener = m_scratch.Path("failing bin");
+    std::filesystem::create_directories(noOpener);
+    WriteFile(failingOpener + "/xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(failingOpener + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    auto* complete = new CDialogGenerationComplete(nullptr, *m_pProject, m_services);
+    complete->Show();
+    FlushEvents();
+    const auto menu = [&](int command) {
+        wxCommandEvent event(wxEVT_MENU, command - CDialogGenerationComplete::MenuIdOffset());
+        complete->ProcessWindowEvent(event);
+    };
+    for (const std::string& bin : { noOpener, failingOpener }) {
+        setenv("PATH", bin.c_str(), 1);
+        Click(complete->GetButton(1), wxEVT_BUTTON); // Open Folder
+        Click(complete->GetButton(2), wxEVT_BUTTON); // Preview
+        menu(32904); // Firefox
+        menu(32903); // the default browser
+        setenv("PATH", oldPath.c_str(), 1);
+    }
+    EXPECT_TRUE(RunEventLoopUntil([&] { return m_prompter.Asked().size() >= 8; }));
+    const CProjectPage& page = *m_pProject->m_pCurrentPage;
+    const std::string pagePath = Output() + "/" + page.m_strSubPath + "/" + page.m_strFileName;
+    const std::string noBrowser
+        = "Cannot show the page " + pagePath + ": the browser " + missing + " could not be started.";
+    const std::string noFileManager
+        = "Cannot open the folder " + Output() + ": the file manager (xdg-open) could not be started.";
+    std::vector<std::string> told;
+    for (const auto& asked : m_prompter.Asked()) {
+        told.push_back(asked.text);
+        EXPECT_EQ(asked.icon, PromptIcon::Error);
+    }
+    // What the opener says comes when it ends, after the rest.
+    if (told.size() == 8) {
+        std::sort(told.begin() + 6, told.end());
+    }
+    EXPECT_EQ(told,
+        (std::vector<std::string> { noFileManager, noBrowser, noBrowser,
+            "Cannot show the page " + pagePath + ": the browser xdg-open could not be started.", noBrowser,
+            noBrowser, "Cannot open the folder " + Output() + ": xdg-open found no program to open it.",
+            "Cannot show the page " + pagePath + ": xdg-open found no browser to open it." }));
     complete->Destroy();
 }
 

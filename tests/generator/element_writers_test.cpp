@@ -21,6 +21,7 @@
 #include "model/box/slots/search_bar_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/box/slots/tag_slots.h"
+#include "model/formats/element_record_positions.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 
@@ -705,7 +706,7 @@ class ElementWriters : public testing::Test, public ElementWriterFixture
 TEST_F(ElementWriters, EmptyBarIsItsDivAlone)
 {
     CLayoutBox box = Element(ElementType::EmptyBar);
-    box.m_element.m_astrText[0] = "text";
+    CElementRecordPositions::Texts(box.m_element)[0] = "text";
     const CWritten written = Write(box);
     EXPECT_EQ(written.m_strStyle, "");
     EXPECT_EQ(written.m_strMarkup, "");
@@ -722,11 +723,11 @@ TEST_F(ElementWriters, EveryElementKindWritesItsMarkup)
         }
         CLayoutBox box = Element(ElementType(kind));
         CElementData& data = box.m_element;
-        data.m_astrText.fill(Picture());
+        CElementRecordPositions::Texts(data).fill(Picture());
         data.m_vecRows.assign(18, Picture());
         data.m_vecRows2.assign(18, "1");
         data.m_vecNumbers.assign(18, 1);
-        data.m_anValue.fill(1);
+        CElementRecordPositions::Values(data).fill(1);
         EXPECT_NE(Write(box).m_strMarkup, "") << "kind " << kind;
     }
 }

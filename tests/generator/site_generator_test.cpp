@@ -6,6 +6,7 @@
 #include "model/box/slots/advert_slots.h"
 #include "model/box/slots/search_bar_slots.h"
 #include "model/files/known_folders.h"
+#include "model/files/safe_file_writer.h"
 #include "model/formats/project_file.h"
 #include "model/options/global_option.h"
 #include "model/progress_base.h"
@@ -326,6 +327,89 @@ TEST_F(SiteGeneration, Regression_ARunKilledBetweenItsRenamesLeavesNoHiddenFileA
     EXPECT_EQ(hidden(), std::vector<std::string> {});
 }
 
+// The fault: a run removed the user's own hidden files whose names had the
+// shape of the hidden names the program gives files it replaces (a
+// date-stamped backup such as ".htaccess.old-20241231"), in every folder it
+// wrote into, the picture folder too. A run removes only what a run of the
+// program made: a killed run's names go, the user's stay byte for byte.
+TEST_F(SiteGeneration, Regression_ARunRemovesOnlyTheHiddenFilesARunMade)
+{
+    Fill();
+    Generate();
+    // A name the program makes with one letter of its tag changed.
+    std::string altered = MakeSideFileName(Output(), "index.html", ".old-");
+    altered.back() = altered.back() == 'a' ? 'b' : 'a';
+    const std::vector<std::string> userFiles = {
+        ".htaccess.old-20241231",
+        ".notes.old-backup01",
+        ".index.html.old-20250101",
+        "pictures/.logo.gif.old-20240101",
+        ".htaccess.tmp-20241231",
+        ".index.html.tmp-abcdEFG1",
+        ".style.css.tmp-20250101",
+        "info/.about.html.old-20240101",
+        "info/.about.html.tmp-20240101",
+        "pictures/.my photo.gif.tmp-20240101",
+        // The program's own shapes with other letters.
+        ".index.html.old-abcdefghij0123456789",
+        ".style.css.tmp-abcdefghij0123456789",
+        "info/.about.html.old-0123456789abcdefghij",
+        altered,
+        // Near misses.
+        ".index.html.old-2025010",
+        ".index.html.OLD-20250101",
+        "index.html.old-20250101",
+        ".style.css.old-2025-01-01",
+        ".style.css.old-",
+    };
+    for (size_t i = 0; i < userFiles.size(); ++i) {
+        WriteFile(Output() + "/" + userFiles[i], "the user's file " + std::to_string(i) + "\n");
+    }
+    const auto hidden = [&] {
+        std::set<std::string> names;
+        for (const auto& [name, content] : SnapshotTree(Output())) {
+            if (fs::path(name).filename().string().front() == '.') {
+                names.insert(name);
+            }
+        }
+        return names;
+    };
+    const auto expectUserFilesWhole = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        for (size_t i = 0; i < userFiles.size(); ++i) {
+            EXPECT_EQ(Read(userFiles[i]), "the user's file " + std::to_string(i) + "\n") << userFiles[i];
+        }
+    };
+    std::set<std::string> userHidden;
+    for (const std::string& name : userFiles) {
+        if (fs::path(name).filename().string().front() == '.') {
+            userHidden.insert(name);
+        }
+    }
+    for (int run = 1; run <= 2; ++run) {
+        Generate();
+        expectUserFilesWhole("run " + std::to_string(run));
+    }
+    EXPECT_EQ(hidden(), userHidden);
+
+    // A run killed between its renames: the old page of the sub-folder is
+    // still kept, the main page not yet renamed in.
+    const auto killed = RunKilledAtRename(
+        [&] {
+            CSiteFileSet files;
+            files.Add(Output() + "/info/about.html", "<p>new about</p>");
+            files.Add(Output() + "/style.css", "p{color:red}");
+            files.Add(Output() + "/index.html", "<p>new</p>");
+            files.Commit();
+        },
+        2, ERenameKill::kAfterTheRename);
+    ASSERT_EQ(killed, EKillAtRename::kKilled);
+    EXPECT_GT(hidden().size(), userHidden.size() + 1) << "the killed run left its names";
+    Generate();
+    expectUserFilesWhole("after the killed run");
+    EXPECT_EQ(hidden(), userHidden);
+}
+
 // The fault: a page name 242 to 255 bytes long was refused ("File name too
 // long") although the file system takes it: the temporary's name was 14
 // bytes longer. Written twice, so that the second run keeps the old page
@@ -372,14 +456,15 @@ TEST_F(SiteGeneration, Regression_ANameOrPathTooLongIsRefusedBeforeAnyFolderIsMa
         std::string message;
     } cases[] = {
         { "new/sub", std::string(limit - 4, 'c') + ".html",
-            "Page 2 has a file or folder name of " + std::to_string(limit + 1) + " bytes; a name may have at most "
-                + std::to_string(limit) + " bytes. Shorten it." },
+            "Page 2 has a file or folder name of " + std::to_string(limit + 1)
+                + " bytes; a name may have at most " + std::to_string(limit) + " bytes. Shorten it." },
         { "new/" + std::string(limit + 1, 's'), "about.html",
-            "Page 2 has a file or folder name of " + std::to_string(limit + 1) + " bytes; a name may have at most "
-                + std::to_string(limit) + " bytes. Shorten it." },
+            "Page 2 has a file or folder name of " + std::to_string(limit + 1)
+                + " bytes; a name may have at most " + std::to_string(limit) + " bytes. Shorten it." },
         { deep, "about.html",
             "Page 2 has a path of " + std::to_string(Output().size() + deep.size() + 12)
-                + " bytes; a path may have at most " + std::to_string(PATH_MAX - 15) + " bytes. Shorten it." },
+                + " bytes; a path may have at most " + std::to_string(PATH_MAX - 1 - kSideFileNameExtra)
+                + " bytes. Shorten it." },
     };
     Fill();
     for (const auto& [subFolder, name, message] : cases) {

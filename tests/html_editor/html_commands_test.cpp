@@ -309,9 +309,9 @@ std::string LayoutFormats(std::vector<CHtmlToken> tokens)
 }
 
 // "a[b] b[]" as the oracle's list of [character, formats].
-std::string ExpectedFormats(const std::string& spec)
+std::string ExpectedFormats(const std::string& description)
 {
-    std::istringstream items(spec);
+    std::istringstream items(description);
     std::string item;
     std::string json = "[";
     while (items >> item) {

@@ -1,6 +1,7 @@
 // The hue, saturation and intensity shift of colours and boxes.
 #include "model/box/colour_shift.h"
 #include "model/box/layout_box.h"
+#include "model/formats/element_record_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(ColourShift, BoxShiftTouchesEveryColourOfTheBoxOnly)
     box.m_background.m_clrUnderColor = RGB(255, 0, 0);
     box.m_border.m_aclrOuter[3] = RGB(255, 0, 0);
     box.m_font.m_clrColor = RGB(255, 0, 0);
-    box.m_element.m_aclrColor[11] = RGB(255, 0, 0);
+    CElementRecordPositions::Colors(box.m_element)[11] = RGB(255, 0, 0);
     CLayoutBox child;
     child.m_background.m_clrColor = RGB(255, 0, 0);
     box.m_vecChildren.push_back(child);
@@ -120,7 +121,7 @@ TEST(ColourShift, BoxShiftTouchesEveryColourOfTheBoxOnly)
     EXPECT_EQ(box.m_background.m_clrUnderColor, cyan);
     EXPECT_EQ(box.m_border.m_aclrOuter[3], cyan);
     EXPECT_EQ(box.m_font.m_clrColor, cyan);
-    EXPECT_EQ(box.m_element.m_aclrColor[11], cyan);
+    EXPECT_EQ(CElementRecordPositions::Colors(box.m_element)[11], cyan);
     EXPECT_EQ(box.m_vecChildren[0].m_background.m_clrColor, RGB(255, 0, 0));
 }
 

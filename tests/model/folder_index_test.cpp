@@ -1,4 +1,5 @@
 #include "model/files/folder_index.h"
+#include "model/files/safe_file_writer.h"
 
 #include "tests/support/scratch_folder.h"
 
@@ -120,20 +121,24 @@ TEST_F(FolderIndexTest, ARunListsAChangedFolderAgain)
 }
 
 // The temporaries of killed saves go when a run first indexes the folder;
-// one a running save holds stays.
+// one a running save holds stays, and so does a user's file of a like shape.
 TEST_F(FolderIndexTest, ARunClearsWhatKilledSavesLeft)
 {
-    WriteFile(P("site/.index.html.tmp-abcdEFG1"), "killed");
-    WriteFile(P("site/.index.html.tmp-abcdEFG2"), "running");
-    const int held = open(P("site/.index.html.tmp-abcdEFG2").c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string killed = MakeSideFileName(P("site"), "index.html", ".tmp-");
+    const std::string running = MakeSideFileName(P("site"), "index.html", ".tmp-");
+    WriteFile(P("site/" + killed), "killed");
+    WriteFile(P("site/" + running), "running");
+    WriteFile(P("site/.index.html.tmp-abcdEFG1"), "the user's");
+    const int held = open(P("site/" + running).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     CFolderIndexRun run;
     CFolderIndex& index = run.IndexFor(P("site"));
-    EXPECT_FALSE(fs::exists(P("site/.index.html.tmp-abcdEFG1")));
-    EXPECT_FALSE(index.IsTaken(".index.html.tmp-abcdEFG1"));
-    EXPECT_TRUE(fs::exists(P("site/.index.html.tmp-abcdEFG2")));
-    EXPECT_TRUE(index.IsTaken(".index.html.tmp-abcdEFG2"));
+    EXPECT_FALSE(fs::exists(P("site/" + killed)));
+    EXPECT_FALSE(index.IsTaken(killed));
+    EXPECT_TRUE(fs::exists(P("site/" + running)));
+    EXPECT_TRUE(index.IsTaken(running));
+    EXPECT_EQ(ReadFile(P("site/.index.html.tmp-abcdEFG1")), "the user's");
     close(held);
 }
 

@@ -1,6 +1,7 @@
 #include "model/box/layout_box.h"
 
 #include "model/box/element_kinds.h"
+#include "model/formats/element_record_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -90,15 +91,15 @@ TEST(LayoutBox, DefaultsOfEveryRecord)
     }
 
     const CElementData& element = box.m_element;
-    EXPECT_TRUE(std::none_of(element.m_abFlag.begin(), element.m_abFlag.end(), [](bool f) { return f; }));
+    EXPECT_TRUE(std::none_of(CElementRecordPositions::Flags(element).begin(), CElementRecordPositions::Flags(element).end(), [](bool f) { return f; }));
     EXPECT_TRUE(
-        std::all_of(element.m_anValue.begin(), element.m_anValue.end(), [](int32_t v) { return v == 0; }));
+        std::all_of(CElementRecordPositions::Values(element).begin(), CElementRecordPositions::Values(element).end(), [](int32_t v) { return v == 0; }));
     EXPECT_TRUE(
-        std::all_of(element.m_afValue.begin(), element.m_afValue.end(), [](float v) { return v == 0.0f; }));
+        std::all_of(CElementRecordPositions::Floats(element).begin(), CElementRecordPositions::Floats(element).end(), [](float v) { return v == 0.0f; }));
     EXPECT_TRUE(std::all_of(
-        element.m_aclrColor.begin(), element.m_aclrColor.end(), [](COLORREF c) { return c == 0; }));
+        CElementRecordPositions::Colors(element).begin(), CElementRecordPositions::Colors(element).end(), [](COLORREF c) { return c == 0; }));
     EXPECT_TRUE(std::all_of(
-        element.m_arcRect.begin(), element.m_arcRect.end(), [&](const RECT& r) { return r == zero; }));
+        CElementRecordPositions::Rects(element).begin(), CElementRecordPositions::Rects(element).end(), [&](const RECT& r) { return r == zero; }));
 
     EXPECT_EQ(box.m_pParent, nullptr);
     EXPECT_TRUE(box.m_vecChildren.empty());
@@ -114,14 +115,14 @@ TEST(LayoutBox, DefaultsOfEveryRecord)
 CElementData FilledElementData()
 {
     CElementData data;
-    data.m_abFlag.fill(true);
-    data.m_anValue.fill(7);
-    data.m_afValue.fill(1.5f);
-    for (size_t i = 0; i < data.m_aclrColor.size(); ++i) {
-        data.m_aclrColor[i] = RGB(uint8_t(10 + i), 20, 30);
+    CElementRecordPositions::Flags(data).fill(true);
+    CElementRecordPositions::Values(data).fill(7);
+    CElementRecordPositions::Floats(data).fill(1.5f);
+    for (size_t i = 0; i < CElementRecordPositions::Colors(data).size(); ++i) {
+        CElementRecordPositions::Colors(data)[i] = RGB(uint8_t(10 + i), 20, 30);
     }
-    data.m_arcRect.fill(RECT { 1, 2, 3, 4 });
-    data.m_astrText.fill("text");
+    CElementRecordPositions::Rects(data).fill(RECT { 1, 2, 3, 4 });
+    CElementRecordPositions::Texts(data).fill("text");
     data.m_vecRows = { "a", "b" };
     data.m_vecRows2 = { "30000000000000000000cell" };
     data.m_vecNumbers = { 5 };
@@ -135,16 +136,16 @@ TEST(ElementData, ResetClearsAllButTheLaterColourSlots)
     data.Reset();
 
     const CElementData fresh;
-    EXPECT_EQ(data.m_abFlag, fresh.m_abFlag);
-    EXPECT_EQ(data.m_anValue, fresh.m_anValue);
-    EXPECT_EQ(data.m_afValue, fresh.m_afValue);
-    EXPECT_EQ(data.m_arcRect, fresh.m_arcRect);
-    EXPECT_EQ(data.m_astrText, fresh.m_astrText);
+    EXPECT_EQ(CElementRecordPositions::Flags(data), CElementRecordPositions::Flags(fresh));
+    EXPECT_EQ(CElementRecordPositions::Values(data), CElementRecordPositions::Values(fresh));
+    EXPECT_EQ(CElementRecordPositions::Floats(data), CElementRecordPositions::Floats(fresh));
+    EXPECT_EQ(CElementRecordPositions::Rects(data), CElementRecordPositions::Rects(fresh));
+    EXPECT_EQ(CElementRecordPositions::Texts(data), CElementRecordPositions::Texts(fresh));
     EXPECT_TRUE(data.m_vecRows.empty());
     EXPECT_TRUE(data.m_vecRows2.empty());
     EXPECT_TRUE(data.m_vecNumbers.empty());
-    for (size_t i = 0; i < data.m_aclrColor.size(); ++i) {
-        EXPECT_EQ(data.m_aclrColor[i], i < 4 ? 0 : before.m_aclrColor[i]) << "colour slot " << i;
+    for (size_t i = 0; i < CElementRecordPositions::Colors(data).size(); ++i) {
+        EXPECT_EQ(CElementRecordPositions::Colors(data)[i], i < 4 ? 0 : CElementRecordPositions::Colors(before)[i]) << "colour slot " << i;
     }
 }
 

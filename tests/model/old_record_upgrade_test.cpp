@@ -1,6 +1,7 @@
 #include "model/box/layout_box.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/formats/background_record.h"
+#include "model/formats/element_record_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +103,12 @@ TEST(ConvertOldTextToHtml, RowKindsGetHtmlRows)
         CLayoutBox box;
         box.m_nType = kind;
         box.m_element.m_vecRows = { "a   b\r\nc", "    \r\n\r\n", "x & \"y\"" };
-        box.m_element.m_astrText[4] = "a  b";
+        CElementRecordPositions::Texts(box.m_element)[4] = "a  b";
         box.ConvertOldTextToHtml();
         EXPECT_EQ(box.m_element.m_vecRows,
             (std::vector<std::string> { "a &nbsp; b<br>c", " &nbsp; &nbsp;<br><br>", "x & \"y\"" }))
             << kind;
-        EXPECT_EQ(box.m_element.m_astrText[4], "a  b");
+        EXPECT_EQ(CElementRecordPositions::Texts(box.m_element)[4], "a  b");
     }
 }
 
@@ -128,10 +129,10 @@ TEST(ConvertOldTextToHtml, OtherKindsStayAsTheyAre)
         CLayoutBox box;
         box.m_nType = kind;
         box.m_element.m_vecRows = { "a  b\r\n" };
-        box.m_element.m_astrText[4] = "\"  \"";
+        CElementRecordPositions::Texts(box.m_element)[4] = "\"  \"";
         box.ConvertOldTextToHtml();
         EXPECT_EQ(box.m_element.m_vecRows, std::vector<std::string> { "a  b\r\n" }) << kind;
-        EXPECT_EQ(box.m_element.m_astrText[4], "\"  \"") << kind;
+        EXPECT_EQ(CElementRecordPositions::Texts(box.m_element)[4], "\"  \"") << kind;
     }
 }
 

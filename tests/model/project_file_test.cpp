@@ -3,6 +3,7 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
+#include "model/formats/element_record_positions.h"
 #include "model/formats/layout_tree_record.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
@@ -248,40 +249,40 @@ void BuildOldExpected(CProject& expected, int version)
 
     CLayoutBox table = OldBox("p0.r.1", version, 17, 5);
     CElementData& t = table.m_element;
-    t.m_astrText[2] = "12px";
-    t.m_astrText[3] = "wide";
+    CElementRecordPositions::Texts(t)[2] = "12px";
+    CElementRecordPositions::Texts(t)[3] = "wide";
     t.m_vecRows = { "1", "2", "3", "4", "55", "6", "7", "8", "9", "99" };
     if (version < 3000) {
-        t.m_anValue[9] = 12;
-        t.m_anValue[10] = 0;
-        t.m_astrText[2].clear();
-        t.m_astrText[3].clear();
-        t.m_arcRect[4] = RECT { 1, 2, 3, 4 };
-        t.m_anValue[11] = 55;
-        t.m_arcRect[5] = RECT { 6, 7, 8, 9 };
-        t.m_anValue[12] = 99;
+        CElementRecordPositions::Values(t)[9] = 12;
+        CElementRecordPositions::Values(t)[10] = 0;
+        CElementRecordPositions::Texts(t)[2].clear();
+        CElementRecordPositions::Texts(t)[3].clear();
+        CElementRecordPositions::Rects(t)[4] = RECT { 1, 2, 3, 4 };
+        CElementRecordPositions::Values(t)[11] = 55;
+        CElementRecordPositions::Rects(t)[5] = RECT { 6, 7, 8, 9 };
+        CElementRecordPositions::Values(t)[12] = 99;
         t.m_vecRows.clear();
     }
 
     CLayoutBox mixed = OldBox("p0.r.2", version, 16, 5);
     if (version >= 3000) {
-        mixed.m_element.m_astrText[4] = oldText ? "say &quot;hi&quot; &amp; run &nbsp;now<br>ok" : kMixedText;
+        CElementRecordPositions::Texts(mixed.m_element)[4] = oldText ? "say &quot;hi&quot; &amp; run &nbsp;now<br>ok" : kMixedText;
     }
 
     CLayoutBox search = OldBox("p0.r.3", version, 5, 10);
     CLayoutBox small = OldBox("p0.r.4", version, 9, 2);
 
     if (intSizes) {
-        auto& bv = bigText.m_element.m_anValue;
-        auto& bf = bigText.m_element.m_afValue;
+        auto& bv = CElementRecordPositions::Values(bigText.m_element);
+        auto& bf = CElementRecordPositions::Floats(bigText.m_element);
         MoveToFloat(bv[0], bf[0]);
         MoveToFloat(bv[3], bf[1]);
         MoveToFloat(bv[6], bf[2]);
-        MoveToFloat(t.m_anValue[1], t.m_afValue[0]);
-        MoveToFloat(t.m_anValue[6], t.m_afValue[1]);
-        MoveToFloat(t.m_anValue[8], t.m_afValue[2]);
-        auto& mv = mixed.m_element.m_anValue;
-        auto& mf = mixed.m_element.m_afValue;
+        MoveToFloat(CElementRecordPositions::Values(t)[1], CElementRecordPositions::Floats(t)[0]);
+        MoveToFloat(CElementRecordPositions::Values(t)[6], CElementRecordPositions::Floats(t)[1]);
+        MoveToFloat(CElementRecordPositions::Values(t)[8], CElementRecordPositions::Floats(t)[2]);
+        auto& mv = CElementRecordPositions::Values(mixed.m_element);
+        auto& mf = CElementRecordPositions::Floats(mixed.m_element);
         MoveToFloat(mv[0], mf[0]);
         MoveToFloat(mv[3], mf[1]);
         MoveToFloat(mv[6], mf[2]);
@@ -290,9 +291,9 @@ void BuildOldExpected(CProject& expected, int version)
         MoveToFloat(search.m_element[SearchBarSlots::OldLabelFontSize],
             search.m_element[SearchBarSlots::LabelFontSize]);
         CElementData& s = small.m_element;
-        MoveToFloat(s.m_anValue[6], s.m_afValue[0]);
-        MoveToFloat(s.m_arcRect[2].left, s.m_afValue[1]);
-        MoveToFloat(s.m_arcRect[3].left, s.m_afValue[2]);
+        MoveToFloat(CElementRecordPositions::Values(s)[6], CElementRecordPositions::Floats(s)[0]);
+        MoveToFloat(CElementRecordPositions::Rects(s)[2].left, CElementRecordPositions::Floats(s)[1]);
+        MoveToFloat(CElementRecordPositions::Rects(s)[3].left, CElementRecordPositions::Floats(s)[2]);
     }
 
     page.m_root = OldBox("p0.r", version, 0, 5);

@@ -4,6 +4,7 @@
 // here from the format's rules alone, never by the reader under test.
 #pragma once
 
+#include "model/formats/element_record_positions.h"
 #include "model/project/project.h"
 
 #include <gtest/gtest.h>
@@ -144,24 +145,24 @@ inline void FillBox(CLayoutBox& box, const std::string& ctx, int version, int32_
     CElementData& el = box.m_element;
     const bool more = version >= 3000;
     for (int i = 0; i < (more ? 8 : 6); ++i) {
-        el.m_abFlag[i] = true;
+        CElementRecordPositions::Flags(el)[i] = true;
     }
     for (int i = 0; i < (more ? 17 : 9); ++i) {
-        el.m_anValue[i] = VInt(k + Indexed("el.m_anValue", i));
+        CElementRecordPositions::Values(el)[i] = VInt(k + Indexed("el.m_anValue", i));
     }
     if (version >= 4000) {
         for (int i = 0; i < 4; ++i) {
-            el.m_afValue[i] = VFloat(k + Indexed("el.m_afValue", i));
+            CElementRecordPositions::Floats(el)[i] = VFloat(k + Indexed("el.m_afValue", i));
         }
     }
     for (int i = 0; i < 12; ++i) {
         if (more || i < 3 || (i >= 4 && i < 8)) {
-            el.m_aclrColor[i] = VColour(k + Indexed("el.m_aclrColor", i));
+            CElementRecordPositions::Colors(el)[i] = VColour(k + Indexed("el.m_aclrColor", i));
         }
     }
     for (int i = 0; i < (more ? 6 : 4); ++i) {
-        el.m_arcRect[i] = VRect(k + Indexed("el.m_arcRect", i));
-        el.m_astrText[i] = k + Indexed("el.m_astrText", i);
+        CElementRecordPositions::Rects(el)[i] = VRect(k + Indexed("el.m_arcRect", i));
+        CElementRecordPositions::Texts(el)[i] = k + Indexed("el.m_astrText", i);
     }
     el.m_vecRows = { k + "el.m_vecRows[0]", k + "el.m_vecRows[1]" };
     if (more) {
@@ -345,12 +346,12 @@ inline void ExpectSameTree(const CLayoutBox& expected, const CLayoutBox& actual)
 
     const CElementData& ee = expected.m_element;
     const CElementData& ae = actual.m_element;
-    EXPECT_EQ(ee.m_abFlag, ae.m_abFlag);
-    EXPECT_EQ(ee.m_anValue, ae.m_anValue);
-    EXPECT_EQ(ee.m_afValue, ae.m_afValue);
-    EXPECT_EQ(ee.m_aclrColor, ae.m_aclrColor);
-    EXPECT_EQ(ee.m_arcRect, ae.m_arcRect);
-    EXPECT_EQ(ee.m_astrText, ae.m_astrText);
+    EXPECT_EQ(CElementRecordPositions::Flags(ee), CElementRecordPositions::Flags(ae));
+    EXPECT_EQ(CElementRecordPositions::Values(ee), CElementRecordPositions::Values(ae));
+    EXPECT_EQ(CElementRecordPositions::Floats(ee), CElementRecordPositions::Floats(ae));
+    EXPECT_EQ(CElementRecordPositions::Colors(ee), CElementRecordPositions::Colors(ae));
+    EXPECT_EQ(CElementRecordPositions::Rects(ee), CElementRecordPositions::Rects(ae));
+    EXPECT_EQ(CElementRecordPositions::Texts(ee), CElementRecordPositions::Texts(ae));
     EXPECT_EQ(ee.m_vecRows, ae.m_vecRows);
     EXPECT_EQ(ee.m_vecRows2, ae.m_vecRows2);
     EXPECT_EQ(ee.m_vecNumbers, ae.m_vecNumbers);

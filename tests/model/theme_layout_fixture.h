@@ -7,6 +7,7 @@
 #include "model/box/layout_box.h"
 #include "model/files/program_folders.h"
 #include "model/formats/binary_writer.h"
+#include "model/formats/element_record_positions.h"
 #include "model/types.h"
 #include "tests/support/scratch_folder.h"
 
@@ -95,7 +96,7 @@ inline void ExpectSampleTree(const CLayoutBox& root, int version)
     EXPECT_EQ(logo.m_font.m_strFamily, "Arial");
     EXPECT_EQ(logo.m_font.m_clrColor, Rgb(0x12, 0x34, 0x56));
     EXPECT_EQ(logo.m_border.m_nPriority, 312);
-    EXPECT_EQ(logo.m_element.m_astrText[0], "Logo text");
+    EXPECT_EQ(CElementRecordPositions::Texts(logo.m_element)[0], "Logo text");
     EXPECT_EQ(logo.m_element.m_vecRows, (std::vector<std::string> { "row one", "row two" }));
     EXPECT_EQ(text.m_nType, 15);
     EXPECT_EQ(bar.m_nType, 8);
@@ -108,10 +109,10 @@ inline void ExpectSampleTree(const CLayoutBox& root, int version)
     EXPECT_EQ(logo.m_bLocked, version >= 2000);
     EXPECT_EQ(text.m_element.m_vecNumbers,
         (version >= 2000 ? std::vector<int32_t> { 7, 8, 9 } : std::vector<int32_t> {}));
-    EXPECT_EQ(logo.m_element.m_abFlag[7], version >= 3000);
-    EXPECT_EQ(logo.m_element.m_anValue[16], version >= 3000 ? 116 : 0);
-    EXPECT_EQ(logo.m_element.m_aclrColor[11], version >= 3000 ? Rgb(12, 24, 36) : COLORREF(0));
-    EXPECT_EQ(logo.m_element.m_astrText[5], version >= 3000 ? "t5" : "");
+    EXPECT_EQ(CElementRecordPositions::Flags(logo.m_element)[7], version >= 3000);
+    EXPECT_EQ(CElementRecordPositions::Values(logo.m_element)[16], version >= 3000 ? 116 : 0);
+    EXPECT_EQ(CElementRecordPositions::Colors(logo.m_element)[11], version >= 3000 ? Rgb(12, 24, 36) : COLORREF(0));
+    EXPECT_EQ(CElementRecordPositions::Texts(logo.m_element)[5], version >= 3000 ? "t5" : "");
     EXPECT_EQ(logo.m_element.m_vecRows2,
         (version >= 3000 ? std::vector<std::string> { "cell" } : std::vector<std::string> {}));
     EXPECT_EQ(logo.m_font.m_fSize, version >= 4000 ? 12.5f : 12.0f);

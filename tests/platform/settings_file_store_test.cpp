@@ -1,4 +1,6 @@
 #include "platform/settings_file_store.h"
+
+#include "model/files/safe_file_writer.h"
 #include "tests/model/option_test_support.h"
 #include "tests/support/concurrent_saves.h"
 #include "tests/support/killed_at_rename.h"
@@ -142,14 +144,19 @@ TEST(SettingsFileStore, TheStartRemovesTheTemporariesOfKilledSaves)
     tessellon_test::CScratchFolder folder;
     const auto file = [&](const char* name) { return folder.Root() / "config" / name; };
     tessellon_test::WriteFile(file("Tessellon.conf"), "Value=kept\n");
-    for (const char* name : { "TessellonAb3dEf", "Tessellon0x9ZZq", ".Tessellon.conf.tmp-Ab3dEf9h",
-             "Tessellon.conf.bak", "TessellonAb3dE", "TessellonAb3dEf7", "Tessellon.cAb3dE", "OtherAb3dEf" }) {
-        tessellon_test::WriteFile(file(name), "x");
+    const std::string killed
+        = MakeSideFileName((folder.Root() / "config").string(), "Tessellon.conf", ".tmp-");
+    for (const std::string& name : { std::string("TessellonAb3dEf"), std::string("Tessellon0x9ZZq"), killed,
+             std::string(".Tessellon.conf.tmp-Ab3dEf9h"), std::string("Tessellon.conf.bak"),
+             std::string("TessellonAb3dE"), std::string("TessellonAb3dEf7"), std::string("Tessellon.cAb3dE"),
+             std::string("OtherAb3dEf") }) {
+        tessellon_test::WriteFile(file(name.c_str()), "x");
     }
     CFileSettingsStore store(file("Tessellon.conf").string());
+    // A name of the temporaries' shape that this program did not make stays.
     EXPECT_EQ(Listed(folder.Root() / "config"),
-        (std::vector<std::string> { "OtherAb3dEf", "Tessellon.cAb3dE", "Tessellon.conf", "Tessellon.conf.bak",
-            "TessellonAb3dE", "TessellonAb3dEf7" }));
+        (std::vector<std::string> { ".Tessellon.conf.tmp-Ab3dEf9h", "OtherAb3dEf", "Tessellon.cAb3dE",
+            "Tessellon.conf", "Tessellon.conf.bak", "TessellonAb3dE", "TessellonAb3dEf7" }));
     std::string value;
     EXPECT_TRUE(store.ReadString("", "Value", value));
     EXPECT_EQ(value, "kept");

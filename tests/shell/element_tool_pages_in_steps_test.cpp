@@ -8,6 +8,7 @@
 #include "element_pages/core/menu_contents_page.h"
 #include "element_pages/core/menu_page.h"
 #include "element_tool/element_tool_window.h"
+#include "model/box/slots/menu_slots.h"
 #include "model/project/current_box.h"
 #include "shell/dialog_main.h"
 #include "shell/program_tool_windows.h"
@@ -160,7 +161,7 @@ TEST_F(ElementToolPagesInSteps, TheFirstElementPressShowsTheBoxsPageBeforeThePag
         EXPECT_TRUE(drawing.pageOnScreen);
         CWxControlSurface* menu = tool->Surface(PageKind::Menu);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->GetText(kMenuFontSize), std::to_string(Box("menu").m_element.m_anValue[4]));
+        EXPECT_EQ(menu->GetText(kMenuFontSize), std::to_string(Box("menu").m_element[MenuSlots::FontSize]));
 
         // The Contents tab, clicked with the pointer at once, shows its page
         // while pages are still to make.

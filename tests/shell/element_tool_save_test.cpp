@@ -1,11 +1,15 @@
 // A box name typed into the running program's Element Tool and not yet
-// committed (no Enter, the focus still in the edit) is in the file that the
-// main window's Save button, or File > Save As, writes, and in the page that
+// committed (no Enter, the focus still in the edit) is in what every command
+// that reads the project writes or copies (the Save button, File > Save As,
+// Save As Theme, the auto-saved copy, a copied page), and in the page that
 // the Theme window takes when a panel switch leaves the Element Tool.
 #include "controls/hover_button.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/element_tool_window.h"
+#include "model/files/program_folders.h"
 #include "model/formats/project_file.h"
+#include "model/formats/theme_file.h"
+#include "model/project/theme_data.h"
 #include "model/project/current_box.h"
 #include "shell/dialog_main.h"
 #include "shell/main_window_ids.h"
@@ -14,16 +18,24 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
+#include "themes/theme_dialogs.h"
 
+#include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <filesystem>
 
 namespace {
 
 class CTypedNameTest : public CShellTest
 {
 protected:
-    CTypedNameTest() { m_pToolWindows = &m_program; }
+    CTypedNameTest()
+    {
+        m_pToolWindows = &m_program;
+        m_scratch.Env().Set("TESSELLON_DATA_DIR", TESSELLON_SHIPPED_DATA_DIR);
+    }
 
     void Press(wxWindow* button)
     {
@@ -73,34 +85,101 @@ protected:
     wxUIActionSimulator m_input;
 };
 
-class ElementToolSave : public CTypedNameTest, public testing::WithParamInterface<bool>
+// A command that reads the project while the name waits, started by a
+// click or by the program itself (no focus change): the root of the page
+// as the command wrote or copied it.
+struct SReadingCommand
+{
+    const char* name;
+    CLayoutBox (*run)(CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs);
+};
+
+CLayoutBox SavedRoot(const std::string& path)
+{
+    CProject saved(CProject::WorkFolder::kNone);
+    std::string error;
+    EXPECT_TRUE(ReadProjectFile(saved, path, &error)) << path << ": " << error;
+    return saved.m_pCurrentPage->m_root;
+}
+
+const SReadingCommand kReadingCommands[] = {
+    { "SaveButton",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs) {
+            dialogs.m_savePaths.push_back(scratch.Path("typed.kvp"));
+            wxWindow* button = main->FindWindow(kIdSaveButton);
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            FlushEvents();
+            return SavedRoot(scratch.Path("typed.kvp"));
+        } },
+    { "SaveAs",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs) {
+            dialogs.m_savePaths.push_back(scratch.Path("typed.kvp"));
+            main->RunCommand(kCmdSaveAs);
+            return SavedRoot(scratch.Path("typed.kvp"));
+        } },
+    { "SaveAsTheme",
+        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&) {
+            wxTheApp->CallAfter([] {
+                for (wxWindow* window : wxTopLevelWindows) {
+                    if (auto* dialog = dynamic_cast<CDialogThemeInputName*>(window)) {
+                        dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDialogThemeInputName::kIdName))
+                            ->ChangeValue("Typed");
+                        dialog->OnOk();
+                    }
+                }
+            });
+            main->RunCommand(kCmdSaveAsTheme);
+            CThemeData theme;
+            for (const auto& entry : std::filesystem::directory_iterator(GetUserThemeFolder()))
+                if (entry.path().extension() == ".tm2")
+                    EXPECT_TRUE(ReadThemeFile(entry.path().string(), nullptr, theme)) << entry.path();
+            return theme.m_pRoot ? *theme.m_pRoot : CLayoutBox();
+        } },
+    { "AutoSave",
+        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&) {
+            wxTimer timer(main, kTimerAutoSave);
+            wxTimerEvent tick(timer);
+            main->ProcessWindowEvent(tick);
+            FlushEvents();
+            for (const auto& entry : std::filesystem::directory_iterator(GetAutoSaveFolder()))
+                if (entry.path().extension() == ".kvp")
+                    return SavedRoot(entry.path().string());
+            ADD_FAILURE() << "no auto-saved copy";
+            return CLayoutBox();
+        } },
+    { "ClonePage",
+        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&) {
+            main->GetCommands().ClonePage(0);
+            FlushEvents();
+            CLayoutBox root = main->GetProject().GetPage(1)->m_root;
+            root.LinkParents(nullptr);
+            return root;
+        } },
+};
+
+class ElementToolSave : public CTypedNameTest, public testing::WithParamInterface<SReadingCommand>
 {
 };
 
-TEST_P(ElementToolSave, SavesANameStillBeingTyped)
+// The fault (Save As Theme, auto-save and the copy of a page): only the
+// commands listed stored the waiting edit first; every command that reads
+// the project now passes the one gate that stores it.
+TEST_P(ElementToolSave, Regression_EveryReadingCommandStoresANameStillBeingTyped)
 {
-    const bool saveAs = GetParam();
     CDialogMain* main = OpenMainWindow();
     CDialogElementTool* tool = TypeNameOfContent(main);
     ASSERT_NE(tool, nullptr);
 
-    const std::string path = m_scratch.Path("typed.kvp");
-    m_dialogs.m_savePaths.push_back(path);
-    if (saveAs) {
-        main->RunCommand(kCmdSaveAs);
-    } else {
-        Press(main->FindWindow(kIdSaveButton));
-    }
-    CProject saved(CProject::WorkFolder::kNone);
-    std::string error;
-    ASSERT_TRUE(ReadProjectFile(saved, path, &error)) << error;
-    EXPECT_NE(saved.m_pCurrentPage->m_root.FindByName("hero"), nullptr);
-    EXPECT_EQ(saved.m_pCurrentPage->m_root.FindByName("content"), nullptr);
-    EXPECT_EQ(tool->Core().GetScopeItems()[size_t(tool->Core().GetScopeIndex())].m_strName, "hero");
+    CLayoutBox root = GetParam().run(main, m_scratch, m_dialogs);
+    EXPECT_NE(root.FindByName("hero"), nullptr);
+    EXPECT_EQ(root.FindByName("content"), nullptr);
+    EXPECT_NE(main->GetProject().GetPage(0)->m_root.FindByName("hero"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveButtonAndSaveAs, ElementToolSave, testing::Bool(),
-    [](const testing::TestParamInfo<bool>& info) { return info.param ? "SaveAs" : "SaveButton"; });
+INSTANTIATE_TEST_SUITE_P(Commands, ElementToolSave, testing::ValuesIn(kReadingCommands),
+    [](const testing::TestParamInfo<SReadingCommand>& info) { return std::string(info.param.name); });
 
 // How the Theme panel is asked for while the name waits.
 enum class EThemeSwitch

@@ -1,11 +1,14 @@
-// A colour preview on the Color panel is only looked at: Save, Save As,
-// Save As Theme, Generate Website and closing the program take it back
-// first, so what they write holds only what was applied, the page shows
-// what was written, and the project is modified only by what stays.
+// A colour preview on the Color panel is only looked at: every command that
+// reads the project (saving in every way, generating, copying a page,
+// switching or leaving pages, panels and the project, closing) takes it
+// back first, however it was made, so what they write holds only what was
+// applied, the page shows what was written, and the project is modified
+// only by what stays.
 #include "generator/dialogs/dialog_generate.h"
 #include "generator/dialogs/dialog_generation_complete.h"
 #include "model/files/program_folders.h"
 #include "model/formats/project_file.h"
+#include "model/box/colour_shift.h"
 #include "model/formats/theme_file.h"
 #include "model/project/current_box.h"
 #include "model/project/theme_data.h"
@@ -13,6 +16,7 @@
 #include "shell/main_window_ids.h"
 #include "shell/program_tool_windows.h"
 #include "tests/model/box_test_trees.h"
+#include "tests/shell/page_strip_clicks.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
@@ -20,6 +24,7 @@
 #include "themes/theme_dialogs.h"
 
 #include <wx/app.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -64,6 +69,91 @@ void Press(CDialogMain* main, int id)
     FlushEvents();
 }
 
+// A button of the Color window clicked.
+void ClickColorButton(CDialogGlobalColor* color, int id)
+{
+    wxWindow* button = color->FindWindow(id);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    FlushEvents();
+}
+
+// A panel button of the main window clicked.
+void PressPanel(CDialogMain* main, EPanel panel)
+{
+    CHoverButton* button = main->GetPanelButton(panel);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    FlushEvents();
+}
+
+COLORREF CurrentPageColour(CDialogMain* main)
+{
+    return ContentColour(main->GetProject().m_pCurrentPage->m_root);
+}
+
+void TypeColorValue(CDialogGlobalColor* color, int value, const wxString& text)
+{
+    color->Edit(value)->SetValue(text);
+    FlushEvents();
+}
+
+// The number of pages of a saved project whose box "content" has the
+// colour, and the number of its pages.
+std::pair<int, int> PagesWithColour(const std::string& path, COLORREF colour)
+{
+    CProject project(CProject::WorkFolder::kNone);
+    EXPECT_TRUE(ReadProjectFile(project, path)) << path;
+    int with = 0;
+    for (CProjectPage& page : project.m_listPages)
+        with += ContentColour(page.m_root) == colour ? 1 : 0;
+    return { with, project.GetPageCount() };
+}
+
+// Every way the user makes the Color window show a preview, from the
+// Color panel just opened.
+struct SPreviewForm
+{
+    const char* name;
+    void (*make)(CDialogGlobalColor* color);
+};
+
+const SPreviewForm kPreviewForms[] = {
+    { "Preview",
+        [](CDialogGlobalColor* color) {
+            TypeColorValue(color, 0, "120");
+            ClickColorButton(color, CDialogGlobalColor::kIdPreview);
+        } },
+    { "Preset", [](CDialogGlobalColor* color) { ClickColorButton(color, CDialogGlobalColor::kIdFirstPreset + 4); } },
+    { "PresetThenZeroTyped",
+        [](CDialogGlobalColor* color) {
+            ClickColorButton(color, CDialogGlobalColor::kIdFirstPreset + 4);
+            TypeColorValue(color, 0, "0");
+        } },
+    { "PreviewThenZerosTyped",
+        [](CDialogGlobalColor* color) {
+            TypeColorValue(color, 0, "120");
+            TypeColorValue(color, 1, "-60");
+            ClickColorButton(color, CDialogGlobalColor::kIdPreview);
+            TypeColorValue(color, 0, "0");
+            TypeColorValue(color, 1, "0");
+        } },
+    { "PreviewThenSliderDraggedBack",
+        [](CDialogGlobalColor* color) {
+            TypeColorValue(color, 0, "120");
+            ClickColorButton(color, CDialogGlobalColor::kIdPreview);
+            wxSlider* slider = color->Slider(0);
+            slider->SetValue(0);
+            wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
+            moved.SetInt(0);
+            moved.SetEventObject(slider);
+            slider->ProcessWindowEvent(moved);
+            FlushEvents();
+        } },
+};
+
 class MainWindowColourPreview : public CShellTest
 {
 protected:
@@ -73,9 +163,10 @@ protected:
         m_scratch.Env().Set("TESSELLON_DATA_DIR", TESSELLON_SHIPPED_DATA_DIR);
     }
 
-    // A saved project whose box "content" has a colour, shown on the Color
-    // panel with the hue turned by 120 and previewed.
-    CDialogMain* OpenWithPreview()
+    // A saved project of two pages whose boxes "content" have a colour,
+    // the first page current and shown on the Color panel with a preview
+    // made the given way.
+    CDialogMain* OpenWithPreview(const SPreviewForm& form)
     {
         CDialogMain* main = OpenMainWindow();
         using namespace boxtest;
@@ -86,16 +177,23 @@ protected:
         root.LinkParents(nullptr);
         {
             CCurrentBox::CChange change(&main->GetCurrentBox());
-            main->GetProject().m_pCurrentPage->m_root = std::move(root);
+            CProject& project = main->GetProject();
+            project.m_pCurrentPage->m_root = std::move(root);
+            project.m_pCurrentPage->m_root.LinkParents(nullptr);
+            project.SetCurrentPage(project.ClonePage(0));
+            project.SetCurrentPage(0);
         }
         main->SetProjectModified();
         m_dialogs.m_savePaths.push_back(m_scratch.Path("shop.kvp"));
         EXPECT_TRUE(main->GetCommands().SaveProjectAs());
         EXPECT_FALSE(main->IsProjectModified());
 
-        CDialogGlobalColor* color = PreviewHue(main, "120");
+        PressPanelButton(main, EPanel::Color);
+        CDialogGlobalColor* color = ColorWindow(main);
         EXPECT_NE(color, nullptr);
+        form.make(color);
         EXPECT_NE(PageColour(main), kApplied);
+        EXPECT_FALSE(main->IsProjectModified());
         SaveWindowScreenshot(color, "color_window_previewing");
         return main;
     }
@@ -113,35 +211,40 @@ protected:
     CProgramToolWindowFactory m_program;
 };
 
-struct SWriteCase
+// A command that reads the project, run while a preview shows.
+struct SCommandUnderPreview
 {
     const char* name;
-    // Runs the command; checks what it wrote and whether the window stays.
-    void (*run)(CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs);
+    // Runs the command through the windows; checks what it wrote.
+    void (*run)(CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs,
+        CScriptedPrompter& prompter);
+    // The modified flag after the command: whether the file and the screen differ.
+    bool modified;
+    // The window closes, or another project is made.
     bool closes;
+    bool newProject;
+    // The Color panel is still the current one.
+    bool staysOnColor;
 };
 
-class MainWindowColourPreviewWrites : public MainWindowColourPreview,
-                                      public testing::WithParamInterface<SWriteCase>
-{
-};
-
-const SWriteCase kWriteCases[] = {
+const SCommandUnderPreview kCommandsUnderPreview[] = {
     { "Save",
-        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&) {
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
             Press(main, kIdSaveButton);
-            EXPECT_EQ(ProjectFileColour(scratch.Path("shop.kvp")), kApplied);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
         },
-        false },
+        false, false, false, true },
     { "SaveAs",
-        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs) {
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs,
+            CScriptedPrompter&) {
             dialogs.m_savePaths.push_back(scratch.Path("copy.kvp"));
             ASSERT_TRUE(main->RunCommand(kCmdSaveAs));
-            EXPECT_EQ(ProjectFileColour(scratch.Path("copy.kvp")), kApplied);
+            EXPECT_EQ(PagesWithColour(scratch.Path("copy.kvp"), kApplied), std::make_pair(2, 2));
         },
-        false },
+        false, false, false, true },
     { "SaveAsTheme",
-        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&) {
+        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&, CScriptedPrompter&) {
             wxTheApp->CallAfter([] {
                 for (wxWindow* window : wxTopLevelWindows) {
                     if (auto* dialog = dynamic_cast<CDialogThemeInputName*>(window)) {
@@ -159,9 +262,10 @@ const SWriteCase kWriteCases[] = {
             EXPECT_EQ(theme.m_strName, "Summer");
             EXPECT_EQ(ContentColour(*theme.m_pRoot), kApplied);
         },
-        false },
+        false, false, false, true },
     { "GenerateWebsite",
-        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&) {
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
             CProject& project = main->GetProject();
             project.m_strOutputFolder = scratch.Path("site");
             project.m_bCleanOutputFolder = false;
@@ -188,50 +292,165 @@ const SWriteCase kWriteCases[] = {
                 + tessellon_test::ReadFile(scratch.Path("site/" + project.m_strCssFile));
             EXPECT_NE(site.find(FormatCssColor(kApplied)), std::string::npos) << site;
         },
-        false },
+        false, false, false, true },
     { "Close",
-        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&) {
+        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&, CScriptedPrompter&) {
             // Nothing was applied: nothing to ask. The copy saved at the end
             // holds what was applied.
             EXPECT_TRUE(main->Close());
             FlushEvents();
-            EXPECT_EQ(ProjectFileColour(OnlyFile(GetAutoSaveFolder(), ".kvp")), kApplied);
+            EXPECT_EQ(PagesWithColour(OnlyFile(GetAutoSaveFolder(), ".kvp"), kApplied), std::make_pair(2, 2));
         },
-        true },
+        false, true, false, false },
+    { "AutoSave",
+        [](CDialogMain* main, tessellon_test::CScratchFolder&, CScriptedProjectDialogs&, CScriptedPrompter&) {
+            wxTimer timer(main, kTimerAutoSave);
+            wxTimerEvent tick(timer);
+            main->ProcessWindowEvent(tick);
+            FlushEvents();
+            EXPECT_EQ(PagesWithColour(OnlyFile(GetAutoSaveFolder(), ".kvp"), kApplied), std::make_pair(2, 2));
+        },
+        false, false, false, true },
+    { "ClonePage",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
+            main->GetCommands().ClonePage(0);
+            FlushEvents();
+            EXPECT_EQ(main->GetProject().GetPageCount(), 3);
+            EXPECT_EQ(CurrentPageColour(main), kApplied); // the clone, now current
+            EXPECT_TRUE(main->IsProjectModified());
+            Press(main, kIdSaveButton);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(3, 3));
+        },
+        false, false, false, true },
+    { "AddACopy",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
+            main->GetCommands().AddPageByChoice(1);
+            FlushEvents();
+            EXPECT_EQ(CurrentPageColour(main), kApplied);
+            EXPECT_TRUE(main->IsProjectModified());
+            Press(main, kIdSaveButton);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(3, 3));
+        },
+        false, false, false, true },
+    { "PageSwitchedAndBack",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
+            auto* strip = dynamic_cast<CPageManager*>(main->FindWindow(kIdPageStrip));
+            ASSERT_NE(strip, nullptr);
+            page_strip::Click(strip, page_strip::TabCentre(strip, 1));
+            ASSERT_EQ(main->GetProject().m_pCurrentPage, main->GetProject().GetPage(1));
+            page_strip::Click(strip, page_strip::TabCentre(strip, 0));
+            ASSERT_EQ(main->GetProject().m_pCurrentPage, main->GetProject().GetPage(0));
+            EXPECT_EQ(ContentColour(main->GetProject().GetPage(1)->m_root), kApplied);
+            Press(main, kIdSaveButton);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
+        },
+        false, false, false, true },
+    { "OtherPageDeleted",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter& prompter) {
+            prompter.Push(PromptAnswer::Yes);
+            main->GetCommands().DeletePage(1);
+            FlushEvents();
+            EXPECT_EQ(main->GetProject().GetPageCount(), 1);
+            EXPECT_TRUE(main->IsProjectModified());
+            Press(main, kIdSaveButton);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(1, 1));
+        },
+        false, false, false, true },
+    { "NewProject",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs,
+            CScriptedPrompter&) {
+            dialogs.m_newProjects.push_back(SNewProjectValues { "fresh", scratch.Path("fresh"), "UTF-8", 760, 600 });
+            ASSERT_TRUE(main->RunCommand(kCmdNew));
+            EXPECT_EQ(main->GetProject().m_strName, "fresh");
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
+        },
+        true, false, true, false },
+    { "OpenProject",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs& dialogs,
+            CScriptedPrompter&) {
+            fs::copy_file(scratch.Path("shop.kvp"), scratch.Path("other.kvp"));
+            dialogs.m_openPaths.push_back(scratch.Path("other.kvp"));
+            ASSERT_TRUE(main->RunCommand(kCmdOpen));
+            EXPECT_EQ(main->GetProject().GetProjectFilePath(), scratch.Path("other.kvp"));
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
+        },
+        false, false, false, true },
+    { "ColorPressedAgainThenLayout",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
+            PressPanel(main, EPanel::Color);
+            PressPanel(main, EPanel::Layout);
+            Press(main, kIdSaveButton);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
+        },
+        false, false, false, false },
+    { "ThemePanel",
+        [](CDialogMain* main, tessellon_test::CScratchFolder& scratch, CScriptedProjectDialogs&,
+            CScriptedPrompter&) {
+            PressPanel(main, EPanel::Theme);
+            Press(main, kIdSaveButton);
+            EXPECT_EQ(PagesWithColour(scratch.Path("shop.kvp"), kApplied), std::make_pair(2, 2));
+        },
+        false, false, false, false },
 };
 
-// The fault: the commands wrote the colours previewed and never applied,
-// while the page got its own back when the panel was left, and the project
-// counted the preview as a change.
-TEST_P(MainWindowColourPreviewWrites, Regression_WhatIsWrittenHoldsOnlyWhatWasApplied)
+class MainWindowColourPreviewReads
+    : public MainWindowColourPreview,
+      public testing::WithParamInterface<std::tuple<SCommandUnderPreview, SPreviewForm>>
 {
-    CDialogMain* main = OpenWithPreview();
-    GetParam().run(main, m_scratch, m_dialogs);
-    EXPECT_TRUE(m_prompter.Asked().empty()) << m_prompter.Asked().front().text;
-    if (GetParam().closes) {
+};
+
+// The fault: the commands read the page as the preview left it, and the
+// Color window judged whether a preview showed by its edit boxes: a preset,
+// or values typed or dragged back to 0, left the previewed colours in the
+// file, the clone, the auto-saved copy, the theme and the site, and the
+// Color button pressed again took them as the page's own.
+TEST_P(MainWindowColourPreviewReads, Regression_WhatIsReadHoldsOnlyWhatWasApplied)
+{
+    const auto& [command, form] = GetParam();
+    CDialogMain* main = OpenWithPreview(form);
+    const size_t asked = command.name == std::string("OtherPageDeleted") ? 1 : 0;
+    command.run(main, m_scratch, m_dialogs, m_prompter);
+    EXPECT_EQ(m_prompter.Asked().size(), asked);
+    if (command.closes) {
         if (!wxTopLevelWindows.Find(main))
             m_pMain = nullptr;
         return;
     }
-    // The screen shows what was written, and the panel loads the page again.
-    EXPECT_EQ(PageColour(main), kApplied);
-    EXPECT_FALSE(main->IsProjectModified());
+    // The screen shows what the file holds; the flag says whether they differ.
+    if (!command.newProject)
+        EXPECT_EQ(PageColour(main), kApplied);
+    EXPECT_EQ(main->IsProjectModified(), command.modified);
     CDialogGlobalColor* color = ColorWindow(main);
     EXPECT_EQ(color->Edit(0)->GetValue(), "0");
+    EXPECT_FALSE(color->Core().IsPreviewShown());
+    if (!command.staysOnColor)
+        return;
     EXPECT_TRUE(RunEventLoopUntil([&] { return !main->IsColorPanelTimerPending() && !color->IsGrabbing(); }));
     EXPECT_EQ(main->GetCurrentPanel(), EPanel::Color);
     EXPECT_TRUE(color->IsShown());
+    // A Preview now starts from the applied colours.
+    TypeColorValue(color, 0, "120");
+    ClickColorButton(color, CDialogGlobalColor::kIdPreview);
+    EXPECT_EQ(PageColour(main), ShiftColourHsi(kApplied, 120, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MainWindowColourPreviewWrites, testing::ValuesIn(kWriteCases),
-    [](const testing::TestParamInfo<SWriteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CommandsAndPreviews, MainWindowColourPreviewReads,
+    testing::Combine(testing::ValuesIn(kCommandsUnderPreview), testing::ValuesIn(kPreviewForms)),
+    [](const testing::TestParamInfo<std::tuple<SCommandUnderPreview, SPreviewForm>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 // The fault: a Reset after a preview marked the project though the page
 // was back as saved. What is applied is a change, and a Reset that takes it
 // back is one too.
 TEST_F(MainWindowColourPreview, Regression_OnlyWhatStaysMarksTheProject)
 {
-    CDialogMain* main = OpenWithPreview();
+    CDialogMain* main = OpenWithPreview(kPreviewForms[0]);
     CDialogGlobalColor* color = ColorWindow(main);
     color->RunCommand(CDialogGlobalColor::kIdReset);
     EXPECT_EQ(PageColour(main), kApplied);

@@ -192,6 +192,38 @@ TEST_F(COptionWindowTest, OkWritesEveryPage)
     // button; it did not switch pages.
 }
 
+// The fault: "abc" in the auto-save box became 1 minute without a word,
+// and an auto-saved file appeared every minute. OK says what is wrong and
+// the box keeps the value it had; the window stays open.
+TEST_F(COptionWindowTest, Regression_AnAutoSaveIntervalThatIsNoNumberIsRefusedAndTheBoxKeepsItsValue)
+{
+    for (const char* typed : { "abc", "", "12x", "1.5" }) {
+        SCOPED_TRACE(typed);
+        m_pOptions->m_nAutoSaveInterval = 10;
+        const size_t before = m_prompter.Asked().size();
+        CDialogOptionNew* dialog = Open();
+        std::string shown;
+        int pageShown = -1;
+        const int result = RunModal(dialog, [&] {
+            COptionPage* updates = dialog->GetOptionPage(2);
+            auto* box = Find<wxTextCtrl>(updates, kIdAutoSaveMinutes);
+            box->ChangeValue(typed);
+            Click(dialog->FindWindow(wxID_OK));
+            shown = box->GetValue().utf8_string();
+            pageShown = dialog->GetShownPage();
+            Click(dialog->FindWindow(wxID_OK));
+        });
+        EXPECT_EQ(result, wxID_OK);
+        ASSERT_EQ(m_prompter.Asked().size(), before + 1);
+        EXPECT_EQ(m_prompter.Asked()[before].text,
+            "\"" + std::string(typed) + "\" is not a whole number. The box keeps its value, 10.");
+        EXPECT_EQ(m_prompter.Asked()[before].icon, PromptIcon::Warning);
+        EXPECT_EQ(shown, "10");
+        EXPECT_EQ(pageShown, 2);
+        EXPECT_EQ(m_pOptions->m_nAutoSaveInterval, 10);
+    }
+}
+
 TEST_F(COptionWindowTest, EnterAndEscapeInAPageDoNothing)
 {
     CDialogOptionNew* dialog = Open();

@@ -32,7 +32,6 @@ public:
     void AfterProjectOptions() override { m_calls.push_back("AfterProjectOptions"); }
     void RefreshAfterDesignChange() override { m_calls.push_back("RefreshAfterDesignChange"); }
     // No Color window here, so no preview to take back.
-    void TakeBackColourPreview() override { }
     void UpdateTitle() override { m_calls.push_back("UpdateTitle"); }
     void RepaintPageStrip() override { m_calls.push_back("RepaintPageStrip"); }
     std::recursive_mutex* GetTreeLock() override
@@ -159,6 +158,28 @@ TEST_F(CProjectCommandsTest, SaveOfAnUntitledProjectAsksForANameAndTakesIt)
     ASSERT_TRUE(m_pCommands->SaveProject());
     EXPECT_EQ(m_dialogs.m_asked.size(), 1u);
     EXPECT_TRUE(fs::exists(Path("mysite.bak")));
+}
+
+// The fault: Save As wrote the previous project's name and folder into the
+// header of the file it wrote, until the next Save. A Save As that fails
+// keeps the old ones.
+TEST_F(CProjectCommandsTest, Regression_SaveAsWritesTheNewNameAndFolderIntoTheFile)
+{
+    fs::create_directories(Path("old"));
+    fs::create_directories(Path("new"));
+    m_pProject->SetPathFromFileName(Path("old/first.kvp"));
+    ASSERT_TRUE(m_pCommands->SaveProjectToFile(Path("old/first.kvp")));
+    m_dialogs.m_savePaths.push_back(Path("new/second"));
+    ASSERT_TRUE(m_pCommands->SaveProjectAs());
+    CProject read(CProject::WorkFolder::kNone);
+    ASSERT_TRUE(ReadProjectFile(read, Path("new/second.kvp")));
+    EXPECT_EQ(read.m_strName, "second");
+    EXPECT_EQ(read.m_strFolder, Path("new"));
+
+    WriteFile(Path("blocked"), "a file");
+    m_dialogs.m_savePaths.push_back(Path("blocked/third"));
+    EXPECT_FALSE(m_pCommands->SaveProjectAs());
+    EXPECT_EQ(m_pProject->GetProjectFilePath(), Path("new/second.kvp"));
 }
 
 TEST_F(CProjectCommandsTest, OpenReplacesTheProjectAndFollowsWithTheToolWindows)

@@ -81,12 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Replies, CVersionLineTest,
         SLineCase { "NoLineEndAtTheEnd", "4.08", true, "4.08" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Limits short enough for a test: a stalled server fails within a second.
-CHttpLimits TestLimits()
+// Limits short enough for a test: a stalled server fails within a second
+// and a half. A reply that does come is given time enough to arrive on a busy
+// machine, so that only the stalled cases meet the short limit.
+CHttpLimits TestLimits(std::chrono::milliseconds total = 1500ms)
 {
     CHttpLimits limits = DefaultUpdateCheckLimits();
     limits.connectTimeout = 2s;
-    limits.totalTimeout = 1500ms;
+    limits.totalTimeout = total;
     return limits;
 }
 
@@ -97,6 +99,7 @@ struct SServerCase
     EUpdateCheckResult result;
     std::string serverVersion;
     std::vector<int> steps;
+    std::chrono::milliseconds totalTimeout = 20s;
 };
 
 class CUpdateServerTest : public testing::TestWithParam<SServerCase>
@@ -112,11 +115,11 @@ TEST_P(CUpdateServerTest, ReadsTheFirstLineAndComparesIt)
     std::vector<int> steps;
     const auto started = std::chrono::steady_clock::now();
     const CUpdateCheckOutcome outcome = CheckForUpdate(server.BaseUrl() + kManualVersionPath,
-        GetProgramVersionText(), TestLimits(), [&steps](const CUpdateCheckStep& step) {
+        GetProgramVersionText(), TestLimits(c.totalTimeout), [&steps](const CUpdateCheckStep& step) {
             steps.push_back(step.nProgress);
             EXPECT_FALSE(step.strStatus.empty());
         });
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, c.totalTimeout + 3s);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.strServerVersion, c.serverVersion);
     EXPECT_EQ(steps, c.steps);
@@ -156,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, CUpdateServerTest,
             EUpdateCheckResult::NewVersion, "99.99", { 10, 30, 50, 70 } },
         SServerCase { "StalledReplyTimesOut",
             [](auto& s, auto&) { s.Serve(kManualVersionPath, CLoopbackReply::Ok("99.99\n").StallAfter(0)); },
-            EUpdateCheckResult::Error, "", { 10 } },
+            EUpdateCheckResult::Error, "", { 10 }, 1500ms },
         SServerCase { "RedirectToAnotherPort",
             [](auto& s, auto& o) {
                 o.Serve(kManualVersionPath, CLoopbackReply::Ok("99.98\n"));

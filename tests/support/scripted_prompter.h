@@ -37,7 +37,6 @@ public:
     }
 
     const std::vector<CAskedQuestion>& Asked() const { return m_asked; }
-    size_t PendingAnswers() const { return m_answers.size(); }
 
 private:
     std::deque<PromptAnswer> m_answers;

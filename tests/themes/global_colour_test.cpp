@@ -1,6 +1,7 @@
 // The Color window's core: shifts from the loaded base, the latched preset,
 // reverting and applying to the page or the site.
 #include "model/box/colour_shift.h"
+#include "model/formats/element_record_positions.h"
 #include "model/project/current_box.h"
 #include "model/project/project.h"
 #include "tests/support/scratch_folder.h"
@@ -39,7 +40,7 @@ std::vector<COLORREF*> PageSlots(CProjectPage& page)
             for (COLORREF& c : *colours)
                 slots.push_back(&c);
         slots.push_back(&b.m_font.m_clrColor);
-        for (COLORREF& c : b.m_element.m_aclrColor)
+        for (COLORREF& c : CElementRecordPositions::Colors(b.m_element))
             slots.push_back(&c);
         for (CLayoutBox& child : b.m_vecChildren)
             box(child);

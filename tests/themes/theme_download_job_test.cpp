@@ -411,7 +411,7 @@ TEST_F(ThemeDownloadJobTest, RefusedConnectionLogsTheConnectError)
 
 // The fault: each size query had its own minute, so a server whose size
 // queries all hung cost a minute per listed theme. The list worker as a
-// whole ends at its deadline, as one that cannot connect.
+// whole ends at its deadline, and says that time ran out.
 TEST_F(ThemeDownloadJobTest, SizeQueriesThatAllHangEndAtTheListDeadline)
 {
     ServeList("00000001.t3\n00000002.t3\n00000003.t3\n");
@@ -425,11 +425,76 @@ TEST_F(ThemeDownloadJobTest, SizeQueriesThatAllHangEndAtTheListDeadline)
     const CJobView view = Run(job);
     EXPECT_EQ(view.checkLog,
         std::string(kConnecting) + kConnected
-            + "Total themes on the server: 3\r\nGet the themes information....\r\n" + kConnectError);
+            + "Total themes on the server: 3\r\nGet the themes information....\r\nTime ran out after 0 of 3 "
+              "themes were checked; the others are not offered this time.");
     EXPECT_EQ(view.checkProgress, 100);
     EXPECT_TRUE(m_prompter.Asked().empty());
     EXPECT_EQ(
         m_server.RequestedTargets(), (std::vector<std::string> { "/theme/theme.txt", "/theme/00000001.t3" }));
+}
+
+// The fault: each listed theme lengthened the list worker's time without
+// end, so a server whose size answers hung kept it running 220 s for 400
+// names and hours for a long list. Its ceiling ends it however long the
+// list (here 2 s, where each name would add a second).
+class ThemeListCeilingTest : public ThemeServerTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ThemeListCeilingTest, Regression_HangingSizeAnswersEndTheListAtItsCeiling)
+{
+    const int themes = GetParam();
+    for (int i = 1; i <= themes; ++i) {
+        m_server.Serve("/theme/" + NumberedThemeName(i), CLoopbackReply::Silent());
+    }
+    ServeList(NumberedThemeList(themes));
+    CThemeServerLimits limits = TestLimits();
+    limits.size.totalTimeout = 10min;
+    limits.listJobTime = 1s;
+    limits.listTimePerTheme = 1s;
+    limits.listJobCeiling = 2s;
+    m_prompter.Push(PromptAnswer::Yes);
+    CThemeDownloadJob job(m_server.BaseUrl(), m_prompter, limits);
+    const CJobView view = Run(job);
+    EXPECT_TRUE(view.checkLog.ends_with("\r\nTime ran out after 0 of " + std::to_string(themes)
+        + " themes were checked; the others are not offered this time."))
+        << view.checkLog.substr(view.checkLog.size() > 300 ? view.checkLog.size() - 300 : 0);
+    EXPECT_EQ(view.checkProgress, 100);
+    EXPECT_TRUE(m_prompter.Asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ListLengths, ThemeListCeilingTest, testing::Values(400, 20000));
+
+// The fault: a name listed 20 times was asked, offered, downloaded and
+// reported installed 20 times. Repeated names are merged before anything
+// is asked.
+TEST_F(ThemeDownloadJobTest, Regression_AThemeListedManyTimesIsAskedAndInstalledOnce)
+{
+    std::string list;
+    for (int i = 0; i < 50; ++i) {
+        list += "blue.t3\n";
+        if (i == 10) {
+            list += "00000001.t3\n";
+        }
+    }
+    ServeList(list);
+    ServeTheme("blue.t3", ThemeBytes("Blue"));
+    ServeTheme("00000001.t3", ThemeBytes("One"));
+    const CJobView view = Run({ PromptAnswer::Yes });
+    EXPECT_NE(view.checkLog.find("Total themes on the server: 2\r\n"), std::string::npos) << view.checkLog;
+    EXPECT_EQ(Questions(), std::vector<std::string> { DownloadQuestion(2) });
+    // Asked once for its size, once for its file.
+    EXPECT_EQ(m_server.RequestedTargets(),
+        (std::vector<std::string> { "/theme/theme.txt", "/theme/blue.t3", "/theme/00000001.t3",
+            "/theme/blue.t3", "/theme/00000001.t3" }));
+    EXPECT_NE(view.downloadLog.find("Installed 2 / 2 theme(s) complete.\r\n"), std::string::npos)
+        << view.downloadLog;
+    size_t installed = 0;
+    for (size_t at = view.downloadLog.find("A theme successfully installed."); at != std::string::npos;
+         at = view.downloadLog.find("A theme successfully installed.", at + 1)) {
+        ++installed;
+    }
+    EXPECT_EQ(installed, 2u) << view.downloadLog;
 }
 
 // A run with the list worker's time and the time each size to ask adds,

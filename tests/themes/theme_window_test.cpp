@@ -132,6 +132,85 @@ INSTANTIATE_TEST_SUITE_P(Pages, ThemeCurrentPageTest,
             "Deleted", [](CProject& project) { project.DeletePage(project.SelectNeighbourPage()); } }),
     [](const testing::TestParamInfo<SPageLeftCase>& info) { return std::string(info.param.name); });
 
+// The fault: Current was copied again from a page each time it became
+// current, so a page emptied, left and come back to had lost its own
+// design for good. Each page keeps the copy taken when the Theme panel
+// opened, over any number of switches and applies.
+TEST_F(ThemeWindowTest, Regression_CurrentBringsEachPagesOwnDesignBackAfterRoundTrips)
+{
+    for (int n = 1; n < 3; ++n) {
+        CProjectPage& page = *m_project.GetPage(m_project.AddPage());
+        page.m_root.m_strName = "root " + std::to_string(n);
+        page.m_root.m_nWidth = 600 + n;
+        page.m_root.m_vecChildren.resize(size_t(n));
+        page.m_root.LinkParents(nullptr);
+        page.m_background.m_clrGradient1 = RGB(40 * n, 200, 30);
+    }
+    const auto design = [](const CProjectPage& page) {
+        return std::make_tuple(page.m_root.m_strName, page.m_root.m_nWidth, page.m_root.m_vecChildren.size(),
+            page.m_background.m_clrGradient1);
+    };
+    std::vector<decltype(design(Page()))> own;
+    for (int n = 0; n < 3; ++n)
+        own.push_back(design(*m_project.GetPage(n)));
+    const auto switchTo = [this](int n) {
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.SetCurrentPage(n);
+    };
+
+    // The Theme panel opened on the first page.
+    Controller().SaveCurrentDesign();
+    Controller().RestoreCurrentDesign();
+    for (int round = 0; round < 2; ++round) {
+        // Every page emptied, each left for the next.
+        for (int n = 0; n < 3; ++n) {
+            switchTo(n);
+            Controller().ApplyEntry(1);
+            ASSERT_TRUE(Page().m_root.m_vecChildren.empty()) << round << " " << n;
+        }
+        // Back on each page: Empty is marked, and Current brings the page's
+        // own design back.
+        for (int n = 0; n < 3; ++n) {
+            switchTo(n);
+            EXPECT_EQ(Browser().GetSelected(), 1) << round << " " << n;
+            Controller().ApplyEntry(0);
+            EXPECT_EQ(design(Page()), own[size_t(n)]) << round << " " << n;
+            EXPECT_EQ(Browser().GetSelected(), 0);
+        }
+    }
+}
+
+// The copies are kept by the page's address: a page deleted takes its copy
+// with it, so that a page made later where it was has its own Current.
+TEST_F(ThemeWindowTest, APageMadeWhereADeletedPageWasHasItsOwnCurrent)
+{
+    const auto addPage = [this](const std::string& name) {
+        CProjectPage& page = *m_project.GetPage(m_project.AddPage());
+        page.m_root.m_strName = name;
+        page.m_root.m_vecChildren.resize(1);
+        page.m_root.LinkParents(nullptr);
+        return m_project.GetPageCount() - 1;
+    };
+    const auto switchTo = [this](int n) {
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.SetCurrentPage(n);
+    };
+    addPage("deleted root");
+    Controller().SaveCurrentDesign();
+    switchTo(1);
+    switchTo(0);
+    {
+        // As the page strip deletes a page that is not current.
+        CCurrentBox::CChange change(&m_currentBox);
+        m_project.DeletePage(1);
+    }
+    switchTo(addPage("made root"));
+    Controller().ApplyEntry(1);
+    Controller().ApplyEntry(0);
+    EXPECT_EQ(Page().m_root.m_strName, "made root");
+    EXPECT_EQ(Page().m_root.m_vecChildren.size(), 1u);
+}
+
 struct SFitCase
 {
     const char* name;
@@ -316,7 +395,9 @@ class ThemeExportReplaceTest : public ThemeWindowTest, public testing::WithParam
 };
 
 // The fault: ".t3" was added after the Save dialog's overwrite question, so
-// a name typed without it replaced the file unasked.
+// a name typed without it replaced the file unasked; and the name typed in
+// the Export dialog was written with no question at all. The export asks
+// once, where it writes.
 TEST_P(ThemeExportReplaceTest, Regression_AnExistingFileIsReplacedOnlyOnYes)
 {
     WriteTheme(GetThemeFolder(), "blue.tm2", "Blue");
@@ -325,24 +406,39 @@ TEST_P(ThemeExportReplaceTest, Regression_AnExistingFileIsReplacedOnlyOnYes)
     const std::string typed = m_scratch.Path(GetParam().typed);
     const std::string question = "summer.t3 already exists.\r\nDo you want to replace it?";
 
-    // No: the dialog opens again at the whole name; cancelled there, the
-    // command ends with nothing written.
-    m_host.m_exportPaths = { typed, std::nullopt };
+    // No: nothing is written, and the Export dialog opens again at the
+    // whole name; cancelled there, the command ends.
+    m_host.m_exportPaths = { typed };
+    m_host.m_exportEdits = { CThemeExportValues {}, std::nullopt };
     m_prompter.Push(PromptAnswer::No);
     Browser().ContextMenuAt(2);
     Controller().OnCommand(kCmdThemeExport);
     EXPECT_EQ(Told(), (std::vector<std::string> { question }));
-    EXPECT_EQ(m_host.m_exportSuggestions, (std::vector<std::string> { "", existing }));
-    EXPECT_TRUE(m_host.m_exportShown.empty());
+    EXPECT_EQ(m_host.m_exportSuggestions, (std::vector<std::string> { "" }));
+    ASSERT_EQ(m_host.m_exportShown.size(), 2u);
+    EXPECT_EQ(m_host.m_exportShown[1].strOutputFile, existing);
     EXPECT_EQ(tessellon_test::ReadFile(existing), "the user's summer theme");
 
+    // The name typed into the Export dialog meets the file too.
+    CThemeExportValues typedThere;
+    typedThere.strOutputFile = typed;
+    m_host.m_exportPaths = { m_scratch.Path("elsewhere.t3") };
+    m_host.m_exportEdits = { typedThere, std::nullopt };
+    m_prompter.Push(PromptAnswer::No);
+    Browser().ContextMenuAt(2);
+    Controller().OnCommand(kCmdThemeExport);
+    EXPECT_EQ(Told(), (std::vector<std::string> { question, question }));
+    EXPECT_EQ(tessellon_test::ReadFile(existing), "the user's summer theme");
+    EXPECT_FALSE(FileExists(m_scratch.Path("elsewhere.t3")));
+
     // Yes: the theme takes its place.
+    m_host.m_exportShown.clear();
     m_host.m_exportPaths = { typed };
     m_host.m_exportEdits = { CThemeExportValues {} };
     m_prompter.Push(PromptAnswer::Yes);
     Browser().ContextMenuAt(2);
     Controller().OnCommand(kCmdThemeExport);
-    EXPECT_EQ(Told(), (std::vector<std::string> { question, question }));
+    EXPECT_EQ(Told(), (std::vector<std::string> { question, question, question }));
     ASSERT_EQ(m_host.m_exportShown.size(), 1u);
     EXPECT_EQ(m_host.m_exportShown[0].strOutputFile, existing);
     CThemeData back;

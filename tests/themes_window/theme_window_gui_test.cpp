@@ -26,6 +26,7 @@
 #include <wx/textctrl.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 
 using namespace theme_window_fixture;
@@ -173,7 +174,7 @@ TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
     tessellon_test::WriteFile(GetThemeFolder() + "/blue.bmp", "");
     {
         auto* dialog = new CDialogThemeExport(
-            nullptr, values, [](const std::string&) { return std::optional<std::string>(); }, m_prompter);
+            nullptr, values, [](const std::string&) { return std::optional<std::string>(); });
         dialog->Show();
         RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(150));
         SaveWindowScreenshot(dialog, "theme_export_dialog");
@@ -197,53 +198,133 @@ TEST_F(ThemeWindowGui, ExportAndInformationDialogs)
     FlushEvents();
 }
 
-// The fault: the "..." button's Save dialog added ".t3" after its overwrite
-// question, so a name typed without it chose an existing file unasked.
-TEST_F(ThemeWindowGui, Regression_TheExportDialogsBrowseAsksBeforeChoosingAFileToReplace)
+namespace {
+
+// The Export dialog itself, driven as the user drives it, over the
+// scripted Save dialog; a showing without a driver left is cancelled.
+class CRealExportDialogHost : public CScriptedThemeHost
 {
-    const std::string existing = m_scratch.Path("summer.t3");
-    tessellon_test::WriteFile(existing, "the user's summer theme");
-    CThemeExportValues values;
-    values.strOutputFile = m_scratch.Path("out.t3");
-    values.description = { "Blue Lagoon", "", "", GetThemeFolder() + "/blue.tm2", {} };
-    std::vector<std::string> opened;
-    std::deque<std::optional<std::string>> typed { m_scratch.Path("summer"), std::nullopt,
-        m_scratch.Path("summer") };
-    auto* dialog = new CDialogThemeExport(
-        nullptr, values,
-        [&](const std::string& suggested) {
-            opened.push_back(suggested);
-            std::optional<std::string> answer = typed.front();
-            typed.pop_front();
-            return answer;
+public:
+    std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) override
+    {
+        m_exportShown.push_back(values);
+        CDialogThemeExport dialog(
+            nullptr, values, [this](const std::string& suggested) { return ChooseExportFile(suggested); });
+        std::function<void(CDialogThemeExport&)> drive;
+        if (!m_drivers.empty()) {
+            drive = m_drivers.front();
+            m_drivers.pop_front();
+        }
+        wxTheApp->CallAfter([&dialog, drive] {
+            if (!drive) {
+                dialog.EndModal(wxID_CANCEL);
+                return;
+            }
+            drive(dialog);
+            wxWindow* button = dialog.FindWindow(wxID_OK);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+        });
+        if (dialog.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dialog.GetValues();
+    }
+    std::deque<std::function<void(CDialogThemeExport&)>> m_drivers;
+};
+
+// How the name of an existing theme reaches the export.
+struct SExportPath
+{
+    const char* name;
+    // The Save dialog's answers, in order; then what the user does in the
+    // Export dialog before pressing Export.
+    std::deque<std::optional<std::string>> (*savePaths)(const std::string& existing, const std::string& other);
+    void (*inDialog)(CDialogThemeExport& dialog, const std::string& existing);
+};
+
+const SExportPath kExportPaths[] = {
+    { "SaveDialog",
+        [](const std::string& existing, const std::string&) {
+            return std::deque<std::optional<std::string>> { existing.substr(0, existing.size() - 3) };
         },
-        m_prompter);
-    dialog->Show();
-    auto* output = static_cast<wxTextCtrl*>(dialog->FindWindow(CDialogThemeExport::kIdOutputFile));
-    wxWindow* browse = dialog->FindWindow(CDialogThemeExport::kIdBrowseOutput);
-    auto press = [browse] {
-        wxCommandEvent click(wxEVT_BUTTON, browse->GetId());
-        click.SetEventObject(browse);
-        browse->ProcessWindowEvent(click);
-        FlushEvents();
-    };
+        [](CDialogThemeExport&, const std::string&) {} },
+    { "FilenameBox",
+        [](const std::string&, const std::string& other) { return std::deque<std::optional<std::string>> { other }; },
+        [](CDialogThemeExport& dialog, const std::string& existing) {
+            static_cast<wxTextCtrl*>(dialog.FindWindow(CDialogThemeExport::kIdOutputFile))->SetValue(existing);
+        } },
+    { "BrowseButton",
+        [](const std::string& existing, const std::string& other) {
+            return std::deque<std::optional<std::string>> { other, existing };
+        },
+        [](CDialogThemeExport& dialog, const std::string&) {
+            wxWindow* browse = dialog.FindWindow(CDialogThemeExport::kIdBrowseOutput);
+            wxCommandEvent click(wxEVT_BUTTON, browse->GetId());
+            click.SetEventObject(browse);
+            browse->ProcessWindowEvent(click);
+        } },
+};
 
-    // No opens the Save dialog again at the whole name; cancelled there,
-    // the output file stays.
+class ThemeExportPathGui : public ThemeWindowGui, public testing::WithParamInterface<SExportPath>
+{
+};
+
+} // namespace
+
+// The fault: a name typed into the Export dialog's own Filename box was
+// written over an existing theme with no question, while the Save dialog
+// and "..." asked; "..." opened at the working folder. The export asks once,
+// where it writes, whichever way the name came.
+TEST_P(ThemeExportPathGui, Regression_EveryPathAsksBeforeReplacingATheme)
+{
+    const std::string existing = m_scratch.Path("winter.t3");
+    const std::string other = m_scratch.Path("themes/other.t3");
+    fs::create_directories(m_scratch.Path("themes"));
+    tessellon_test::WriteFile(existing, "the user's winter theme");
+    CRealExportDialogHost host;
+    Window().SetDialogHost(&host);
+    Window().View().SetMenuChooser([](int) { return int(kCmdThemeExport); });
+    const std::vector<CThemeEntry>& all = Window().Controller().Browser().GetList(kThemeAll);
+    const CThemeEntry& blue = all[2];
+    const auto exportBlue = [&] { Click(wxEVT_RIGHT_DOWN, blue.m_nX + 10, blue.m_nY + 10); };
+    const std::string question = "winter.t3 already exists.\r\nDo you want to replace it?";
+
+    // No: nothing written, the Export dialog opens again over the name, and
+    // Cancel there ends the command.
+    host.m_exportPaths = GetParam().savePaths(existing, other);
+    host.m_drivers = { [&](CDialogThemeExport& dialog) { GetParam().inDialog(dialog, existing); } };
     m_prompter.Push(PromptAnswer::No);
-    press();
-    EXPECT_EQ(
-        Told(), (std::vector<std::string> { "summer.t3 already exists.\r\nDo you want to replace it?" }));
-    EXPECT_EQ(opened, (std::vector<std::string> { "", existing }));
-    EXPECT_EQ(output->GetValue().utf8_string(), values.strOutputFile);
+    exportBlue();
+    EXPECT_EQ(Told(), (std::vector<std::string> { question }));
+    ASSERT_EQ(host.m_exportShown.size(), 2u);
+    EXPECT_EQ(host.m_exportShown[1].strOutputFile, existing);
+    EXPECT_EQ(tessellon_test::ReadFile(existing), "the user's winter theme");
+    EXPECT_FALSE(FileExists(other));
+    // "..." opens at the folder and name in the box.
+    if (GetParam().name == std::string("BrowseButton"))
+        EXPECT_EQ(host.m_exportSuggestions, (std::vector<std::string> { "", other }));
+    else
+        EXPECT_EQ(host.m_exportSuggestions, (std::vector<std::string> { "" }));
 
+    // Yes: the theme takes its place.
+    host.m_exportShown.clear();
+    host.m_exportPaths = GetParam().savePaths(existing, other);
+    host.m_drivers = { [&](CDialogThemeExport& dialog) { GetParam().inDialog(dialog, existing); } };
     m_prompter.Push(PromptAnswer::Yes);
-    press();
-    EXPECT_EQ(output->GetValue().utf8_string(), existing);
-    EXPECT_EQ(tessellon_test::ReadFile(existing), "the user's summer theme");
-    dialog->Destroy();
-    FlushEvents();
+    exportBlue();
+    EXPECT_EQ(Told(), (std::vector<std::string> { question, question }));
+    EXPECT_EQ(host.m_exportShown.size(), 1u);
+    CThemeData back;
+    std::vector<uint8_t> thumbnail;
+    ASSERT_TRUE(back.ReadExchangeFile(existing, thumbnail));
+    EXPECT_EQ(back.m_strName, "Blue Lagoon");
+    Window().SetDialogHost(&m_host);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ThemeExportPathGui, testing::ValuesIn(kExportPaths),
+    [](const testing::TestParamInfo<SExportPath>& info) { return std::string(info.param.name); });
 
 namespace {
 

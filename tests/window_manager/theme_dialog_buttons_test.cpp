@@ -39,7 +39,7 @@ const CThemeDialogCase kThemeDialogs[] = {
         [](CThemeDialogWorld& w) {
             return new CDialogThemeExport(
                 nullptr, CThemeExportValues { "/home/me/summer.t3", w.theme },
-                [](const std::string&) { return std::optional<std::string>(); }, w.prompter);
+                [](const std::string&) { return std::optional<std::string>(); });
         } },
     { "InputName",
         [](CThemeDialogWorld& w) { return new CDialogThemeInputName(nullptr, w.prompter, nullptr); } },

@@ -81,6 +81,11 @@ std::vector<COLORREF> GrabFromPicture(
 
 void CGlobalColourCore::LoadFromCurrentPage(const std::vector<COLORREF>& grab)
 {
+    // A load over a preview of the same page (the Color button pressed
+    // again) never takes the preview as the page's own colours.
+    if (IsLoadedForCurrentPage()) {
+        PutSavedStateBack();
+    }
     CProjectPage& page = *m_project.m_pCurrentPage;
     m_pLoadedPage = &page;
     if (m_pCurrentBox) {
@@ -90,11 +95,9 @@ void CGlobalColourCore::LoadFromCurrentPage(const std::vector<COLORREF>& grab)
         m_pCurrentBox->AddHolder(*this);
     }
     m_workStyle = page.m_background;
-    m_savedStyle = page.m_background;
     m_workRoot = page.m_root;
     m_workRoot.LinkParents(nullptr);
-    m_savedRoot = m_workRoot;
-    m_savedRoot.LinkParents(nullptr);
+    KeepPageAsSaved();
     m_bApplied = false;
     SetGrab(grab);
 }
@@ -131,6 +134,7 @@ bool CGlobalColourCore::IsLoadedForCurrentPage() const
 void CGlobalColourCore::ForgetLoadedPage()
 {
     m_pLoadedPage = nullptr;
+    m_bPreviewShown = false;
     if (m_pCurrentBox) {
         m_pCurrentBox->RemoveHolder(*this);
     }
@@ -142,10 +146,35 @@ void CGlobalColourCore::BeforeTreeChange()
         return;
     }
     // The page still exists, with every box: the preview goes while it can.
-    if (HasUnappliedValues()) {
-        PutSavedStateBack();
-    }
+    PutSavedStateBack();
     ForgetLoadedPage();
+}
+
+void CGlobalColourCore::CommitPendingEdits()
+{
+    if (m_bChanging || !PutSavedStateBack()) {
+        return;
+    }
+    ZeroValues();
+    if (m_fnTakenBack) {
+        m_fnTakenBack();
+    }
+}
+
+void CGlobalColourCore::ZeroValues()
+{
+    for (EValue value : { kHue, kSaturation, kIntensity }) {
+        SetSlider(value, 0);
+    }
+}
+
+void CGlobalColourCore::KeepPageAsSaved()
+{
+    const CProjectPage& page = *m_project.m_pCurrentPage;
+    m_savedStyle = page.m_background;
+    m_savedRoot = page.m_root;
+    m_savedRoot.LinkParents(nullptr);
+    m_bPreviewShown = false;
 }
 
 void CGlobalColourCore::ReloadIfPageChanged()
@@ -212,16 +241,19 @@ void CGlobalColourCore::Preview()
 {
     ReloadIfPageChanged();
     ApplyShiftToPage();
+    m_bPreviewShown = true;
 }
 
 bool CGlobalColourCore::Reset()
 {
     ReloadIfPageChanged();
-    for (EValue value : { kHue, kSaturation, kIntensity }) {
-        SetSlider(value, 0);
-    }
+    ZeroValues();
     ApplyShiftToPage();
-    return m_bApplied;
+    // The base is what leaving keeps now.
+    KeepPageAsSaved();
+    const bool changed = m_bApplied;
+    m_bApplied = false;
+    return changed;
 }
 
 void CGlobalColourCore::ApplyPreset(int32_t preset)
@@ -234,16 +266,14 @@ void CGlobalColourCore::ApplyPreset(int32_t preset)
     SetSlider(kSaturation, 0);
     SetSlider(kIntensity, 0);
     ApplyShiftToPage();
+    m_bPreviewShown = true;
 }
 
 bool CGlobalColourCore::ApplyPage()
 {
     ReloadIfPageChanged();
     ApplyShiftToPage();
-    const CProjectPage& page = *m_project.m_pCurrentPage;
-    m_savedStyle = page.m_background;
-    m_savedRoot = page.m_root;
-    m_savedRoot.LinkParents(nullptr);
+    KeepPageAsSaved();
     m_bApplied = true;
     return true;
 }
@@ -266,25 +296,18 @@ bool CGlobalColourCore::ApplySite(IQuestionPrompter& prompter)
             ShiftTreeColours(page.m_root, m_anSlider[kHue], m_anSlider[kSaturation], m_anSlider[kIntensity]);
         }
     }
-    const CProjectPage& page = *m_project.m_pCurrentPage;
-    m_savedStyle = page.m_background;
-    m_savedRoot = page.m_root;
-    m_savedRoot.LinkParents(nullptr);
+    KeepPageAsSaved();
     m_bApplied = true;
     return true;
-}
-
-bool CGlobalColourCore::HasUnappliedValues() const
-{
-    return std::any_of(m_astrEdit.begin(), m_astrEdit.end(), [](const std::string& text) { return text != "0"; });
 }
 
 bool CGlobalColourCore::PutSavedStateBack()
 {
     // A page that is gone never receives the copies.
-    if (!LoadedPageExists()) {
+    if (!m_bPreviewShown || !LoadedPageExists()) {
         return false;
     }
+    m_bPreviewShown = false;
     CProjectPage& page = *m_pLoadedPage;
     const bool current = m_pLoadedPage == m_project.m_pCurrentPage;
     const COwnChange own(m_bChanging);
@@ -297,13 +320,8 @@ bool CGlobalColourCore::PutSavedStateBack()
 
 bool CGlobalColourCore::RevertUnapplied()
 {
-    bool reverted = false;
-    if (HasUnappliedValues()) {
-        for (EValue value : { kHue, kSaturation, kIntensity }) {
-            SetSlider(value, 0);
-        }
-        reverted = PutSavedStateBack();
-    }
+    ZeroValues();
+    const bool reverted = PutSavedStateBack();
     ForgetLoadedPage();
     return reverted;
 }

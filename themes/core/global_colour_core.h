@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ inline constexpr std::array<int32_t, 6> kColourPresetHues { 0, -120, -60, 60, 12
 // Shifts every colour of the box and its whole subtree, parent first.
 void ShiftTreeColours(CLayoutBox& root, int32_t hue, int32_t saturation, int32_t intensity);
 
+// A preview is never the user's work: the core keeps the page's applied
+// state (taken at the load and at every Apply or Reset) and knows whether
+// the page shows something else, whatever the edit boxes read. Before the
+// project is read (CCurrentBox::CommitPendingEdits: saved, copied,
+// generated, left for another panel) the page gets its applied state back.
+//
 // The loaded page is known by its address only while no one else changes
 // the tree or the current page: at such a change (a page switched, deleted
 // or read anew, a design applied) the page first gets its unapplied
@@ -58,7 +65,8 @@ public:
     CGlobalColourCore& operator=(const CGlobalColourCore&) = delete;
 
     // Takes the current page's background and tree as the base and the
-    // saved state, and the Page View's picture (kColourGrabWidth x
+    // saved state (a preview of the page shown now goes back first), and
+    // the Page View's picture (kColourGrabWidth x
     // kColourGrabHeight, column by column; any other size is taken as white).
     void LoadFromCurrentPage(const std::vector<COLORREF>& grab);
     // A picture of the Page View that arrived after the load (same form):
@@ -92,10 +100,16 @@ public:
     bool ApplyPage(); // as Preview, and leaving keeps it
     // Asks first; the current page from the base, every page shifted.
     bool ApplySite(IQuestionPrompter& prompter);
-    // Leaving the panel: with any value not "0" the values go back to 0
-    // and the saved state goes back into the page it was loaded from (only
-    // while that page is still known). The page is forgotten either way.
+    // Leaving the panel: the values go back to 0 and a preview shown goes
+    // back to the saved state in the page it was loaded from (only while
+    // that page is still known). The page is forgotten either way; true
+    // when the page got its saved state back.
     bool RevertUnapplied();
+    // Whether the page shows a preview rather than its saved state.
+    bool IsPreviewShown() const { return m_bPreviewShown; }
+    // Told when the page got its saved state back before the project was
+    // read, the values then being 0.
+    void SetTakenBackHandler(std::function<void()> handler) { m_fnTakenBack = std::move(handler); }
 
     // The picture recoloured with the sliders' values.
     std::vector<COLORREF> MakePreview() const;
@@ -104,16 +118,21 @@ public:
     const std::vector<COLORREF>& GetGrab() const { return m_grab; }
 
 private:
-    // ICurrentBoxHolder: another window changes the tree or the page.
+    // ICurrentBoxHolder: the project is about to be read; another window
+    // changes the tree or the page.
+    void CommitPendingEdits() override;
     void BeforeTreeChange() override;
     void AfterTreeChange() override {}
 
     void ReloadIfPageChanged();
     void ApplyShiftToPage();
     bool LoadedPageExists() const;
-    bool HasUnappliedValues() const;
-    // Puts the saved state into the loaded page; false when there is none.
+    // Takes the saved state as the page shows it now.
+    void KeepPageAsSaved();
+    // Puts the saved state into the loaded page when it shows a preview;
+    // false when it shows none or the page is gone.
     bool PutSavedStateBack();
+    void ZeroValues();
     void ForgetLoadedPage();
 
     CProject& m_project;
@@ -127,6 +146,9 @@ private:
     CLayoutBox m_savedRoot;
     // The saved state is an applied one, no longer the base.
     bool m_bApplied = false;
+    // The page shows the base shifted by a Preview or a preset.
+    bool m_bPreviewShown = false;
+    std::function<void()> m_fnTakenBack;
     std::array<std::string, 3> m_astrEdit { "0", "0", "0" };
     std::array<int32_t, 3> m_anSlider { 0, 0, 0 };
     std::vector<COLORREF> m_grab;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,6 +129,7 @@ CThemeServerLimits DefaultThemeServerLimits()
     limits.size.maxBodyBytes = kMaxThemeDownloadBytes;
     limits.listJobTime = 2min;
     limits.listTimePerTheme = 250ms;
+    limits.listJobCeiling = 10min;
     limits.download.connectTimeout = 15s;
     limits.download.stallTime = 30s;
     limits.download.minBytesPerSecond = 256;
@@ -348,7 +350,15 @@ void CThemeDownloadJob::ListThread()
     }
     SetCheckText(20, kConnecting);
 
+    // The worker's time, which the list's length may lengthen, never past the ceiling.
+    const std::optional<std::chrono::steady_clock::time_point> ceiling = JobDeadline(m_limits.listJobCeiling);
     std::optional<std::chrono::steady_clock::time_point> deadline = JobDeadline(m_limits.listJobTime);
+    const auto capDeadline = [&] {
+        if (ceiling) {
+            deadline = deadline ? std::min(*deadline, *ceiling) : *ceiling;
+        }
+    };
+    capDeadline();
     CHttpLimits listLimits = m_limits.list;
     listLimits.cancel = &m_bCancel;
     listLimits.deadline = deadline;
@@ -363,7 +373,12 @@ void CThemeDownloadJob::ListThread()
         return;
     }
     SetCheckText(40, kConnected);
-    const std::vector<std::string> names = ParseThemeList(text);
+    // A name listed again is the same theme: asked, offered and installed once.
+    std::vector<std::string> names = ParseThemeList(text);
+    {
+        std::set<std::string> seen;
+        std::erase_if(names, [&](const std::string& name) { return !seen.insert(name).second; });
+    }
     if (m_bCancel) {
         return;
     }
@@ -375,6 +390,7 @@ void CThemeDownloadJob::ListThread()
         const auto toAsk = std::count_if(
             names.begin(), names.end(), [&](const std::string& name) { return !installed.contains(name); });
         *deadline += toAsk * m_limits.listTimePerTheme;
+        capDeadline();
     }
     CHttpLimits sizeLimits = m_limits.size;
     sizeLimits.cancel = &m_bCancel;
@@ -403,15 +419,13 @@ void CThemeDownloadJob::ListThread()
         }
     }
     if (checked < total) {
-        // A server too slow to tell a single size in time is one that
-        // could not be reached; otherwise what is known is offered.
-        if (count == 0) {
-            SetCheckText(100, std::string("\r\n") + kConnectError);
-            return;
-        }
+        // What is known is offered; with nothing known there is nothing to ask.
         SetCheckText(100,
             "\r\nTime ran out after " + std::to_string(checked) + " of " + std::to_string(total)
                 + " themes were checked; the others are not offered this time.");
+        if (count == 0) {
+            return;
+        }
     }
     {
         std::lock_guard lock(m_mutex);

@@ -59,12 +59,16 @@ struct CThemeServerLimits
     std::chrono::milliseconds listJobTime { 0 };
     std::chrono::milliseconds downloadJobTime { 0 };
     // Each theme whose size is to be asked adds this much to the list
-    // worker's time, so that a long list gets the time it needs.
+    // worker's time, so that a long list gets the time it needs, up to
+    // listJobCeiling from the worker's start, which nothing the server sends
+    // stretches (0 for no ceiling).
     std::chrono::milliseconds listTimePerTheme { 0 };
+    std::chrono::milliseconds listJobCeiling { 0 };
 };
 
 // Connect 15 s everywhere; the list and size queries 60 s each and 2
-// minutes in all, a quarter of a second more for each size to ask; a
+// minutes in all, a quarter of a second more for each size to ask, never
+// more than 10 minutes; a
 // download fails when it receives less than 256 bytes a second over 30 s,
 // receives 10 240 bytes a second at most, and all downloads end within an
 // hour; up to 3 redirects.

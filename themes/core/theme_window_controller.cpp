@@ -15,7 +15,9 @@
 #include "model/project/theme_data.h"
 #include "platform/file_digest.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <list>
 
 namespace {
 
@@ -61,24 +63,21 @@ std::string WithThemeExchangeExtension(const std::string& path)
     return path + ".t3";
 }
 
-std::optional<std::string> ChooseThemeExchangeFile(
-    const FnThemeSaveDialog& dialog, IQuestionPrompter& prompter)
+std::optional<std::string> ChooseThemeExchangeFile(const FnThemeSaveDialog& dialog, const std::string& suggested)
 {
-    std::string suggested;
-    for (;;) {
-        const std::optional<std::string> given = dialog(suggested);
-        if (!given) {
-            return std::nullopt;
-        }
-        std::string path = WithThemeExchangeExtension(*given);
-        if (!FileExists(path)
-            || prompter.Ask(ExtractFileName(path) + " already exists.\r\nDo you want to replace it?",
-                   PromptIcon::Warning, PromptButtons::YesNo)
-                == PromptAnswer::Yes) {
-            return path;
-        }
-        suggested = std::move(path);
+    const std::optional<std::string> given = dialog(suggested);
+    if (!given) {
+        return std::nullopt;
     }
+    return WithThemeExchangeExtension(*given);
+}
+
+bool MayReplaceThemeFile(const std::string& path, IQuestionPrompter& prompter)
+{
+    return !FileExists(path)
+        || prompter.Ask(ExtractFileName(path) + " already exists.\r\nDo you want to replace it?",
+               PromptIcon::Warning, PromptButtons::YesNo)
+        == PromptAnswer::Yes;
 }
 
 void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
@@ -109,24 +108,53 @@ CThemeWindowController::~CThemeWindowController()
 
 void CThemeWindowController::SaveCurrentDesign()
 {
+    m_vecCurrentDesigns.clear();
+    m_pShownPage = m_services.pProject->m_pCurrentPage;
+    CurrentDesignOfPage();
+}
+
+CThemeWindowController::SPageDesign& CThemeWindowController::CurrentDesignOfPage()
+{
     const CProjectPage& page = *m_services.pProject->m_pCurrentPage;
-    m_currentRoot = page.m_root;
-    m_currentRoot.LinkParents(nullptr);
-    m_currentBackground = page.m_background;
-    m_pCurrentPage = &page;
+    for (SPageDesign& design : m_vecCurrentDesigns) {
+        if (design.pPage == &page) {
+            return design;
+        }
+    }
+    SPageDesign& design = m_vecCurrentDesigns.emplace_back();
+    design.pPage = &page;
+    design.root = page.m_root;
+    design.root.LinkParents(nullptr);
+    design.background = page.m_background;
+    return design;
+}
+
+void CThemeWindowController::BeforeTreeChange()
+{
+    // The entry marked on the page shown goes with that page.
+    for (SPageDesign& design : m_vecCurrentDesigns) {
+        if (design.pPage == m_pShownPage) {
+            design.nSelected = m_browser.GetSelected();
+        }
+    }
 }
 
 void CThemeWindowController::AfterTreeChange()
 {
-    // Every switch of the current page comes with this notice, and the page
-    // switched to was made while the page left still existed: another page
-    // is never at the address copied from.
-    if (!m_pCurrentPage || m_pCurrentPage == m_services.pProject->m_pCurrentPage) {
+    // Every removal of a page comes with this notice: the copies of pages
+    // that are gone go before another page can be made at their address.
+    const std::list<CProjectPage>& pages = m_services.pProject->m_listPages;
+    std::erase_if(m_vecCurrentDesigns, [&pages](const SPageDesign& design) {
+        return std::none_of(
+            pages.begin(), pages.end(), [&design](const CProjectPage& page) { return &page == design.pPage; });
+    });
+    if (!m_pShownPage || m_pShownPage == m_services.pProject->m_pCurrentPage) {
         return;
     }
-    // The new page as it is now is its Current, and it shows that design.
-    SaveCurrentDesign();
-    m_browser.SetSelected(0);
+    // Another page: its own Current (copied now when it is new here) and
+    // the entry marked when it was shown last.
+    m_pShownPage = m_services.pProject->m_pCurrentPage;
+    m_browser.SetSelected(CurrentDesignOfPage().nSelected);
     m_services.pHost->RepaintView();
 }
 
@@ -134,12 +162,14 @@ void CThemeWindowController::RestoreCurrentDesign()
 {
     bool changed = false;
     {
+        // A copy: the notices of the change may move the copies.
+        const SPageDesign design = CurrentDesignOfPage();
         CCurrentBox::CChange change(m_services.pCurrentBox);
         CProjectPage& page = *m_services.pProject->m_pCurrentPage;
-        changed = !SameDesign(page.m_root, page.m_background, m_currentRoot, m_currentBackground);
-        page.m_root = m_currentRoot;
+        changed = !SameDesign(page.m_root, page.m_background, design.root, design.background);
+        page.m_root = design.root;
         page.m_root.LinkParents(nullptr);
-        page.m_background = m_currentBackground;
+        page.m_background = design.background;
     }
     m_browser.SetSelected(0);
     m_services.pHost->RepaintView();
@@ -354,8 +384,7 @@ void CThemeWindowController::Export()
     }
     IThemeWindowHost& host = *m_services.pHost;
     const std::optional<std::string> output = ChooseThemeExchangeFile(
-        [&host](const std::string& suggested) { return host.ChooseExportFile(suggested); },
-        *m_services.pPrompter);
+        [&host](const std::string& suggested) { return host.ChooseExportFile(suggested); }, std::string());
     if (!output) {
         return;
     }
@@ -367,15 +396,26 @@ void CThemeWindowController::Export()
     CThemeExportValues values;
     values.strOutputFile = *output;
     values.description = { theme.m_strName, theme.m_strAuthorInfo, theme.m_strAdditionalInfo, path, {} };
-    const std::optional<CThemeExportValues> edited = host.EditExport(values);
-    if (!edited) {
-        return;
+    // The one place the file is written, whichever dialog named it: a file
+    // there is replaced only on Yes; No writes nothing and opens the
+    // Export dialog again over what was entered.
+    std::string file;
+    for (;;) {
+        const std::optional<CThemeExportValues> edited = host.EditExport(values);
+        if (!edited) {
+            return;
+        }
+        values = *edited;
+        file = WithThemeExchangeExtension(values.strOutputFile);
+        if (MayReplaceThemeFile(file, *m_services.pPrompter)) {
+            break;
+        }
+        values.strOutputFile = file;
     }
-    theme.m_strName = edited->description.strName;
-    theme.m_strAuthorInfo = edited->description.strAuthorInfo;
-    theme.m_strAdditionalInfo = edited->description.strAdditionalInfo;
-    if (theme.WriteExchangeFile(
-            WithThemeExchangeExtension(edited->strOutputFile), edited->description.strThumbnailPath)) {
+    theme.m_strName = values.description.strName;
+    theme.m_strAuthorInfo = values.description.strAuthorInfo;
+    theme.m_strAdditionalInfo = values.description.strAdditionalInfo;
+    if (theme.WriteExchangeFile(file, values.description.strThumbnailPath)) {
         ShowMessageDialog("Exported successfully.");
     } else {
         m_services.pPrompter->Tell("Error on exporting the theme.");

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CProgressBase;
 class CProject;
@@ -56,7 +57,7 @@ public:
     // The Save dialog "Save as" for a ".t3" file, opened at the suggested
     // path (empty: where the dialog starts): the path as the user gave it,
     // empty when cancelled. The dialog asks nothing before overwriting:
-    // ChooseThemeExchangeFile asks once the name is complete.
+    // the export asks once, where it writes.
     virtual std::optional<std::string> ChooseExportFile(const std::string& suggested) = 0;
     // The Export dialog over these values; the edited values on Export.
     virtual std::optional<CThemeExportValues> EditExport(const CThemeExportValues& values) = 0;
@@ -84,12 +85,14 @@ std::string WithThemeExchangeExtension(const std::string& path);
 // the suggested path (empty: where the dialog starts); empty when cancelled.
 using FnThemeSaveDialog = std::function<std::optional<std::string>(const std::string& suggested)>;
 
-// The ".t3" file chosen in the Save dialog, with its extension. The name is
-// completed before the overwrite question, so a name typed without ".t3"
-// that meets a file is asked about as a full one is; No opens the dialog
-// again at that name. Empty when the dialog was cancelled.
-std::optional<std::string> ChooseThemeExchangeFile(
-    const FnThemeSaveDialog& dialog, IQuestionPrompter& prompter);
+// The ".t3" file chosen in the Save dialog opened at the suggested path,
+// with its extension; empty when the dialog was cancelled. Nothing is asked
+// here about a file the name meets: the export asks before it writes.
+std::optional<std::string> ChooseThemeExchangeFile(const FnThemeSaveDialog& dialog, const std::string& suggested);
+
+// The question before a theme file the export would write over; true when
+// the user lets it be replaced (or there is none).
+bool MayReplaceThemeFile(const std::string& path, IQuestionPrompter& prompter);
 
 // The "Empty" design: a bare root box "sitemain", 500 x 300, on a white
 // page (the program's "empty.tm2" holds the same).
@@ -99,10 +102,13 @@ void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background);
 // are kept, one value per installed file's SHA-256 digest.
 inline constexpr char kDownloadedThemeConsentSection[] = "Downloaded Theme Consent";
 
-// "Current" belongs to the page it was copied from: when another page
-// becomes current (a page switched, deleted or read anew), that page is
-// copied in its place, so that Current never carries one page's design
-// into another.
+// "Current" is the copy of a page's design taken when the Theme panel was
+// opened, one for each page: a page made current later (switched to,
+// added) is copied when it first becomes current, and every page keeps its
+// copy, and the entry marked in the browser, over any number of switches
+// and applies until the panel is opened again. A page that is gone takes
+// its copy with it, so that a page made later at its address never
+// receives it.
 class CThemeWindowController : private ICurrentBoxHolder
 {
 public:
@@ -151,8 +157,20 @@ public:
     const CLayoutBox& GetEmptyRoot() const { return m_emptyRoot; }
 
 private:
+    // A page's Current and the browser entry marked while it was shown.
+    struct SPageDesign
+    {
+        const CProjectPage* pPage = nullptr;
+        CLayoutBox root;
+        CBackgroundStyle background;
+        int32_t nSelected = 0;
+    };
+
     // ICurrentBoxHolder: the current page may be another one now.
+    void BeforeTreeChange() override;
     void AfterTreeChange() override;
+    // The current page's Current, copied from the page now when it has none.
+    SPageDesign& CurrentDesignOfPage();
 
     bool LoadThemeIntoPage(const std::string& path, CProgressBase* progress);
     bool MayApplyDownloadedTheme(const std::string& path);
@@ -170,8 +188,7 @@ private:
     CThemeBrowser m_browser;
     CLayoutBox m_emptyRoot;
     CBackgroundStyle m_emptyBackground;
-    CLayoutBox m_currentRoot;
-    CBackgroundStyle m_currentBackground;
-    // The page Current was copied from; null before the first copy.
-    const CProjectPage* m_pCurrentPage = nullptr;
+    std::vector<SPageDesign> m_vecCurrentDesigns;
+    // The page the browser's marked entry belongs to.
+    const CProjectPage* m_pShownPage = nullptr;
 };

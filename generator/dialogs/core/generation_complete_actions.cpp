@@ -42,9 +42,14 @@ std::string CGenerationCompleteActions::OutputFolder() const
 void CGenerationCompleteActions::OpenFolder()
 {
     const std::string folder = OutputFolder();
-    if (!folder.empty()) {
-        m_launcher.Start(MakeOpenFolderCommand(folder));
+    if (folder.empty()) {
+        return;
     }
+    const std::vector<std::string> command = MakeOpenFolderCommand(folder);
+    Launch(command,
+        "Cannot open the folder " + folder + ": the file manager (" + command.front()
+            + ") could not be started.",
+        "Cannot open the folder " + folder + ": " + command.front() + " found no program to open it.");
 }
 
 void CGenerationCompleteActions::Preview()
@@ -83,7 +88,30 @@ void CGenerationCompleteActions::OpenWithMenuCommand(int command)
 void CGenerationCompleteActions::OpenPageWith(const std::string& program)
 {
     const std::string page = PagePath();
-    if (!page.empty()) {
-        m_launcher.Start(MakeBrowserCommand(program, page));
+    if (page.empty()) {
+        return;
+    }
+    const std::vector<std::string> command = MakeBrowserCommand(program, page);
+    Launch(command,
+        "Cannot show the page " + page + ": the browser " + command.front() + " could not be started.",
+        "Cannot show the page " + page + ": " + command.front() + " found no browser to open it.");
+}
+
+void CGenerationCompleteActions::Launch(
+    const std::vector<std::string>& command, const std::string& notStarted, const std::string& openerFailed)
+{
+    bool started = false;
+    if (command.front() == kOpenerProgram) {
+        started = m_launcher.StartOpener(
+            command, [alive = std::weak_ptr<int>(m_pAlive), &prompter = m_prompter, openerFailed] {
+                if (!alive.expired()) {
+                    prompter.Tell(openerFailed, PromptIcon::Error);
+                }
+            });
+    } else {
+        started = m_launcher.Start(command);
+    }
+    if (!started) {
+        m_prompter.Tell(notStarted, PromptIcon::Error);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "model/options/global_option.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,15 @@ public:
 
 private:
     void OpenPageWith(const std::string& program);
+    // Starts the command; says notStarted when it cannot start, and
+    // openerFailed should an opener end without having found a program.
+    void Launch(const std::vector<std::string>& command, const std::string& notStarted,
+        const std::string& openerFailed);
 
     const CProject& m_project;
     const CGlobalOption* m_pOptions;
     IProgramLauncher& m_launcher;
     IQuestionPrompter& m_prompter;
+    // An opener's failure arrives later: only while these actions live is it told.
+    std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
 };

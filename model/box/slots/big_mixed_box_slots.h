@@ -6,18 +6,53 @@
 
 namespace BigMixedBoxSlots {
 
-inline constexpr CValueSlot Shape { 0 }; // how title, picture and text stand, 0..13
+// How title, picture and text stand: the picture at the left (the first
+// four), at the right (the next four), then above the text at the left
+// (three) and at the right (three).
+inline constexpr CValueSlot Shape { 0 };
+inline constexpr int32_t kImageLeftText = 0;
+inline constexpr int32_t kImageLeftTitle = 1;
+inline constexpr int32_t kTitleTopImageLeftText = 2;
+inline constexpr int32_t kImageLeftTitleText = 3;
+inline constexpr int32_t kTextLeftImageRight = 4;
+inline constexpr int32_t kTitleLeftImageRight = 5;
+inline constexpr int32_t kTitleTopTextLeftImageRight = 6;
+inline constexpr int32_t kTitleTextLeftImageRight = 7;
+inline constexpr int32_t kImageLeftTextBelow = 8;
+inline constexpr int32_t kTitleTopImageLeftTextBelow = 9;
+inline constexpr int32_t kImageLeftTitleMiddleTextBelow = 10;
+inline constexpr int32_t kImageRightTextBelow = 11;
+inline constexpr int32_t kTitleTopImageRightTextBelow = 12;
+inline constexpr int32_t kImageRightTitleMiddleTextBelow = 13;
 inline constexpr CValueSlot TitleSizeUnit { 1 };
 inline constexpr CValueSlot TitleWeight { 2 };
 inline constexpr CValueSlot TitleAlign { 3 };
 inline constexpr CValueSlot TextSizeUnit { 4 };
 inline constexpr CValueSlot TextWeight { 5 };
-// 0 a stock picture (or a placeholder of the custom size), 10 the user's picture.
+// 0 a stock picture (or a placeholder of the custom size), 10 (or any
+// other number) the user's picture.
 inline constexpr CValueSlot ImageSource { 6 };
+inline constexpr int32_t kStockSource = 0;
+inline constexpr int32_t kUserSource = 10;
 inline constexpr CValueSlot StockPicture { 7 }; // the stock picture's size, 0..10; 11 the custom size
-inline constexpr CValueSlot LinkedParts { 8 }; // which of title, picture and text are links, 0..7
+inline constexpr int32_t kPlaceholderPicture = 11;
+// Which of title, picture and text are links.
+inline constexpr CValueSlot LinkedParts { 8 };
+inline constexpr int32_t kNoLink = 0;
+inline constexpr int32_t kTitleLink = 1;
+inline constexpr int32_t kImageLink = 2;
+inline constexpr int32_t kTextLink = 3;
+inline constexpr int32_t kTitleImageLink = 4;
+inline constexpr int32_t kImageTextLink = 5;
+inline constexpr int32_t kTitleTextLink = 6;
+inline constexpr int32_t kAllLinked = 7;
+// What a link does under the mouse.
 inline constexpr CValueSlot HoverEffect { 9 };
-inline constexpr CValueSlot TextAlign { 10 }; // 0 follows the picture's side
+inline constexpr int32_t kNoHoverChange = 0;
+inline constexpr int32_t kHoverBold = 1;
+inline constexpr int32_t kHoverUnderline = 2;
+inline constexpr int32_t kHoverColour = 3;
+inline constexpr CValueSlot TextAlign { 10 }; // kTextAlignItems; 0 follows the picture's side
 // The size of the placeholder picture of the custom size.
 inline constexpr CValueSlot CustomWidth { 11 };
 inline constexpr CValueSlot CustomHeight { 12 };

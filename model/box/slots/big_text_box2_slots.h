@@ -15,6 +15,10 @@ inline constexpr CFlagSlot TableTitleHidden { 3 };
 
 // 0 list then table, 1 table then list, 2 the list only, 3 the table only.
 inline constexpr CValueSlot Arrangement { 0 };
+inline constexpr int32_t kListThenTable = 0;
+inline constexpr int32_t kTableThenList = 1;
+inline constexpr int32_t kListOnly = 2;
+inline constexpr int32_t kTableOnly = 3;
 inline constexpr CValueSlot TitleSizeUnit { 2 }; // of the middle title
 inline constexpr CValueSlot TitleWeight { 3 };
 inline constexpr CValueSlot TitleAlign { 4 };

@@ -17,7 +17,8 @@ inline constexpr CValueSlot Align { 2 };
 inline constexpr CColorSlot LinkColor { 1 };
 inline constexpr CFlagSlot Underline { 0 };
 inline constexpr CFlagSlot Bold { 1 };
-// 0 no change, 1 bold, 2 underline, 3 colour, 4 underline and colour.
+// TextHoverKind: 0 no change, 1 bold, 2 underline, 3 colour, 4 underline
+// and colour.
 inline constexpr CValueSlot Hover { 3 };
 inline constexpr CColorSlot HoverColor { 2 };
 

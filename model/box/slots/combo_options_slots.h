@@ -9,6 +9,12 @@ namespace ComboOptionsSlots {
 // 0..2 placed from the left edge, 3..5 from the right: the list alone,
 // label then list, list then label.
 inline constexpr CValueSlot Arrangement { 0 };
+inline constexpr int32_t kListLeft = 0;
+inline constexpr int32_t kLabelListLeft = 1;
+inline constexpr int32_t kListLabelLeft = 2;
+inline constexpr int32_t kListRight = 3;
+inline constexpr int32_t kLabelListRight = 4;
+inline constexpr int32_t kListLabelRight = 5;
 // The units of the font sizes: 0 not set, 1 px, 2 %, 3 pt, 4 em.
 inline constexpr CValueSlot LabelFontUnit { 1 };
 inline constexpr CValueSlot FontUnit { 6 };
@@ -17,6 +23,8 @@ inline constexpr CValueSlot Width { 4 };
 inline constexpr CValueSlot Height { 5 };
 // 0 a chosen link opens a new window, 1 it replaces the page.
 inline constexpr CValueSlot OpenAs { 7 };
+inline constexpr int32_t kOpenNewWindow = 0;
+inline constexpr int32_t kReplacePage = 1;
 
 inline constexpr CFloatSlot LabelFontSize { 0 };
 inline constexpr CFloatSlot FontSize { 1 };

@@ -10,14 +10,20 @@ inline constexpr CFlagSlot OldWholeLink { 0 };
 inline constexpr CFlagSlot Underline { 1 };
 inline constexpr CFlagSlot NewWindow { 2 };
 
-// 0 left, 1 centre, 2 right.
+// BlockAlign: 0 left, 1 centre, 2 right.
 inline constexpr CValueSlot Align { 0 };
-// 0 bold, 1 underline, 2 text colour, 3 background colour.
+// HoverKind: 0 bold, 1 underline, 2 text colour, 3 background colour.
 inline constexpr CValueSlot Hover { 2 };
 // 0 plain text, 1 the text as one link, 2 the user's markup with links.
 inline constexpr CValueSlot Type { 3 };
+inline constexpr int32_t kPlainText = 0;
+inline constexpr int32_t kWholeLink = 1;
+inline constexpr int32_t kLinksInText = 2;
 // 0 the link as typed, 1 an e-mail address, 2 a web address.
 inline constexpr CValueSlot LinkKind { 4 };
+inline constexpr int32_t kLinkAsTyped = 0;
+inline constexpr int32_t kEmailLink = 1;
+inline constexpr int32_t kWebLink = 2;
 
 // left: the space on the aligned side; top: the space above.
 inline constexpr CRectSlot Space { 0 };

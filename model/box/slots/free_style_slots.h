@@ -14,7 +14,8 @@ inline constexpr CFlagSlot Underline { 1 };
 inline constexpr CFlagSlot Bold { 2 };
 // Set once the first-use underline has been given.
 inline constexpr CFlagSlot UnderlineGiven { 3 };
-// 0 no change, 1 bold, 2 underline, 3 colour, 4 underline and colour.
+// TextHoverKind: 0 no change, 1 bold, 2 underline, 3 colour, 4 underline
+// and colour.
 inline constexpr CValueSlot Hover { 0 };
 inline constexpr CColorSlot HoverColor { 1 };
 

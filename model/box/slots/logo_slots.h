@@ -12,7 +12,7 @@ inline constexpr CFlagSlot LinkGiven { 2 };
 inline constexpr CFlagSlot Linked { 3 };
 inline constexpr CFlagSlot NewWindow { 4 };
 
-// 0 none, 1 left, 2 right, 3 centre.
+// kTextAlignItems up to centre: 0 none, 1 left, 2 right, 3 centre.
 inline constexpr CValueSlot Align { 0 };
 // Points.
 inline constexpr CValueSlot FontSize { 1 };

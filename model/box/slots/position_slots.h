@@ -8,7 +8,7 @@
 // The placing both kinds share.
 namespace PositionSlots {
 
-// 0 left, 1 centred, 2 right.
+// BlockAlign: 0 left, 1 centred, 2 right.
 inline constexpr CValueSlot Align { 0 };
 // The left space serves the left alignment, the right one the right; the
 // top always. The bottom is not used.
@@ -20,10 +20,15 @@ namespace FlashFrameSlots {
 
 using PositionSlots::Align;
 using PositionSlots::Space;
-// 0 a Flash movie, 1 the user's code.
+// 0 a Flash movie, 1 (or any other number) the user's code.
 inline constexpr CValueSlot Source { 1 };
-// The movie's place: 0 its web address, 1 a local file.
+inline constexpr int32_t kMovieSource = 0;
+inline constexpr int32_t kCodeSource = 1;
+// The movie's place: 0 its web address, 1 (or any other number) a local
+// file.
 inline constexpr CValueSlot Place { 2 };
+inline constexpr int32_t kWebAddress = 0;
+inline constexpr int32_t kLocalFile = 1;
 inline constexpr CTextSlot Address { 0 };
 inline constexpr CTextSlot File { 1 };
 inline constexpr CValueSlot Width { 4 };

@@ -12,11 +12,14 @@ inline constexpr CFlagSlot Horizontal { 0 };
 inline constexpr CValueSlot Preset { 0 };
 // 0 block list, 1 "|" separator, 2 custom separator.
 inline constexpr CValueSlot Style { 1 };
+inline constexpr int32_t kBlockList = 0;
+inline constexpr int32_t kBarSeparator = 1;
+inline constexpr int32_t kCustomSeparator = 2;
 // The first link's text offset at the left and at the top.
 inline constexpr CValueSlot FirstTextLeft { 2 };
 inline constexpr CValueSlot FirstTextTop { 3 };
 inline constexpr CValueSlot FontSize { 4 };
-// 0 bold, 1 underline, 2 text colour, 3 background colour.
+// HoverKind: 0 bold, 1 underline, 2 text colour, 3 background colour.
 inline constexpr CValueSlot Hover { 5 };
 
 inline constexpr CColorSlot PresetBackColor { 0 };

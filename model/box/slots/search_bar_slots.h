@@ -17,8 +17,12 @@ inline constexpr CValueSlot OldLabelFontSize { 5 };
 // other kinds number them.
 inline constexpr CValueSlot BoxFontUnit { 3 };
 inline constexpr CValueSlot LabelFontUnit { 6 };
-// 0 a text button, 1 a stock picture, 2 the user's picture file.
+// 0 a text button, 1 a stock picture, 2 (or any other number) the user's
+// picture file.
 inline constexpr CValueSlot ButtonKind { 4 };
+inline constexpr int32_t kTextButton = 0;
+inline constexpr int32_t kStockButton = 1;
+inline constexpr int32_t kUserButton = 2;
 // An older box's stock picture number 0..9, kStockButtonConverted once it
 // has become StockButton's file name (ConvertSearchBarStockButton).
 inline constexpr CValueSlot StockButtonNumber { 8 };

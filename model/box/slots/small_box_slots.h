@@ -16,19 +16,57 @@ inline constexpr CFlagSlot DefaultsSet { 4 };
 
 inline constexpr CValueSlot ThemePreset { 0 }; // the theme preset last applied, 0..8
 inline constexpr CValueSlot TitleStyle { 1 }; // 0 is no title part
-inline constexpr CValueSlot TitleAlign { 2 };
-inline constexpr CValueSlot TitleLink { 3 }; // the title link's style: 0 none, 1..4 right, 5..8 left
+inline constexpr int32_t kNoTitle = 0;
+inline constexpr int32_t kSimpleTitle = 1;
+inline constexpr int32_t kBoldTitle = 2;
+inline constexpr int32_t kShadeTitle = 3;
+inline constexpr int32_t kUnderLineTitle = 4;
+inline constexpr int32_t kUnderBoldTitle = 5;
+inline constexpr int32_t kUnderShadeTitle = 6;
+inline constexpr int32_t kInnerShadeTitle = 7;
+inline constexpr int32_t kUpDownShadeTitle = 8;
+inline constexpr CValueSlot TitleAlign { 2 }; // kTextAlignItems
+// The title link's style: none, four on the right, the same four on the
+// left.
+inline constexpr CValueSlot TitleLink { 3 };
+inline constexpr int32_t kNoLink = 0;
+inline constexpr int32_t kRightTypeI = 1;
+inline constexpr int32_t kRightTypeII = 2;
+inline constexpr int32_t kRightFSymbol = 3;
+inline constexpr int32_t kRightRSymbol = 4;
+inline constexpr int32_t kLeftTypeI = 5;
+inline constexpr int32_t kLeftTypeII = 6;
+inline constexpr int32_t kLeftFSymbol = 7;
+inline constexpr int32_t kLeftRSymbol = 8;
+// A left link's style less this is the same link on the right.
+inline constexpr int32_t kLinkSideStep = kLeftTypeI - kRightTypeI;
 inline constexpr CValueSlot TextType { 4 }; // the text part's type, 0..11
+inline constexpr int32_t kSimpleLine = 0;
+inline constexpr int32_t kSimpleUnderline = 1;
+inline constexpr int32_t kSimpleULCustomType = 2;
+inline constexpr int32_t kSimpleULRoundType = 3;
+inline constexpr int32_t kList = 4;
+inline constexpr int32_t kFocusedList = 5;
+inline constexpr int32_t kLeftImageTypeI = 6;
+inline constexpr int32_t kLeftImageTypeII = 7;
+inline constexpr int32_t kLeftImageTypeIII = 8;
+inline constexpr int32_t kTopImage = 9;
+inline constexpr int32_t kRightImageTypeI = 10;
+inline constexpr int32_t kRightImageTypeII = 11;
 inline constexpr CValueSlot TitleHeight { 5 };
 inline constexpr CValueSlot TitleSizeUnit { 7 };
 inline constexpr CValueSlot TitleWeight { 8 };
 inline constexpr CValueSlot TextSizeUnit { 9 }; // of the text paragraphs
 inline constexpr CValueSlot TextWeight { 10 };
-inline constexpr CValueSlot ImageSource { 11 }; // 0 not decided yet, 1 stock picture, 2 the user's picture
+inline constexpr CValueSlot ImageSource { 11 };
+inline constexpr int32_t kSourceUndecided = 0;
+inline constexpr int32_t kStockImage = 1;
+inline constexpr int32_t kUserImage = 2;
 inline constexpr CValueSlot StockPicture { 12 }; // the stock picture's size, 0..10
 inline constexpr CValueSlot LinkSymbol { 13 }; // the symbol beside the title link
 inline constexpr CValueSlot LinkSymbolSize { 14 };
 inline constexpr CValueSlot TitleBackShape { 15 }; // 0 one colour, n a gradient of shape n
+inline constexpr int32_t kOneColourBack = 0;
 
 inline constexpr CFloatSlot TitleSize { 0 };
 inline constexpr CFloatSlot LinkSize { 1 }; // of the title link

@@ -15,7 +15,7 @@ inline constexpr CFlagSlot HoverBackSet { 3 };
 inline constexpr CFlagSlot Underline { 4 };
 inline constexpr CFlagSlot HoverUnderline { 5 };
 
-// 0 left, 1 centre, 2 right.
+// BlockAlign: 0 left, 1 centre, 2 right.
 inline constexpr CValueSlot Align { 0 };
 // The box-style preset last applied (1..4).
 inline constexpr CValueSlot Preset { 1 };

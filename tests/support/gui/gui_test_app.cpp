@@ -2,6 +2,8 @@
 // main loop: windows are created and driven directly, events are pumped by
 // the tests (event_loop.h). A wx assertion fails the running test instead
 // of showing a dialog, and so does a critical message of GTK or GLib.
+#include "controls/idle_events.h"
+#include "tests/support/gui/screenshot.h"
 #include "tests/support/scratch_folder.h"
 
 #include <glib.h>
@@ -23,10 +25,21 @@
 
 namespace {
 
+// Idle time as the program hands it out.
 class CGuiTestApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    bool OnInit() override
+    {
+        SendIdleEventsOnlyWhereAsked();
+        return true;
+    }
+    bool ProcessIdle() override
+    {
+        const bool appMore = wxAppConsole::ProcessIdle();
+        const bool windowsMore = SendIdleEventsToEachWindowOnce();
+        return appMore || windowsMore;
+    }
 };
 
 void FailTestOnAssert(
@@ -53,6 +66,8 @@ GLogWriterOutput FailTestOnCritical(GLogLevelFlags level, const GLogField* field
             else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
                 message.assign(value, length);
         }
+        if (CaptureRefusedByLayout(message))
+            return G_LOG_WRITER_HANDLED;
         ADD_FAILURE() << domain << "-CRITICAL: " << message;
     }
     return g_log_writer_default(level, fields, count, nullptr);

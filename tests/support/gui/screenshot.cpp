@@ -32,7 +32,15 @@ struct SPaintCapture
     cairo_surface_t* surface = nullptr;
     bool drawing = false;
     bool inFrame = false;
+    bool refused = false;
 };
+
+// The capture whose own drawing runs now. A paint handler that changes a
+// size (a scroll range, say) asks for a layout while the frame paints: the
+// screen's paint goes on, but a second drawing of the window is refused
+// until the next frame has laid it out. That refusal is the capture's, not
+// the program's, so the capture takes the next frame instead.
+SPaintCapture* g_capturing = nullptr;
 
 void FrameStarts(GdkFrameClock*, gpointer data)
 {
@@ -59,15 +67,23 @@ gboolean CaptureOnDraw(GtkWidget* widget, cairo_t*, gpointer data)
     if (width <= 1 || height <= 1)
         return FALSE;
     capture->drawing = true;
+    capture->refused = false;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
+    g_capturing = capture;
     gtk_widget_draw(widget, cr);
+    g_capturing = nullptr;
     cairo_destroy(cr);
+    capture->drawing = false;
+    if (capture->refused) {
+        cairo_surface_destroy(surface);
+        gtk_widget_queue_draw(widget);
+        return FALSE;
+    }
     cairo_surface_flush(surface);
     capture->surface = surface;
-    capture->drawing = false;
     return FALSE;
 }
 
@@ -94,6 +110,14 @@ cairo_surface_t* CaptureNextPaint(GtkWidget* widget)
 }
 
 } // namespace
+
+bool CaptureRefusedByLayout(const std::string& message)
+{
+    if (!g_capturing || message.find("alloc_needed") == std::string::npos)
+        return false;
+    g_capturing->refused = true;
+    return true;
+}
 
 wxImage CaptureWindow(wxWindow* window)
 {

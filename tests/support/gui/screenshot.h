@@ -11,6 +11,11 @@ class wxWindow;
 // The picture is empty when the window could not be drawn.
 wxImage CaptureWindow(wxWindow* window);
 
+// True when a toolkit critical message is the capture's own drawing
+// refused because the window waits for a layout: the capture then tries the
+// next frame, and the message is no fault of the program's.
+bool CaptureRefusedByLayout(const std::string& message);
+
 // Captures the window and saves it as <name>.png in the screenshot folder;
 // records a test failure when the window cannot be drawn or comes out as
 // one flat colour. Returns the file's path.

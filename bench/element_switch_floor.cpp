@@ -1,0 +1,339 @@
+// The floor of the element switch benchmark: what the toolkit alone costs
+// for a click in the Element Tool's layout view. A bare frame laid out as the
+// tool (the layout view at its place, a book of pages where the tab control
+// is) with, for every page of the tool, a bare page of the same widget
+// classes, counts, places and sizes (read from the tool's real pages, made
+// hidden and thrown away before the frame shows). A click on a kind's box
+// shows the kind's own page (or, given "common", keeps the Common page) and
+// writes new texts into the page's edits, as a load does; no control's
+// sensitivity, visibility or value otherwise changes.
+//
+// element_switch_floor own|common
+#include "bench/every_kind_page.h"
+#include "element_pages/element_pages.h"
+#include "element_tool/core/element_tool_tabs.h"
+#include "element_tool/element_tool_window.h"
+#include "layout_editor/core/layout_drawing.h"
+#include "model/options/layout_draw_style.h"
+#include "model/project/project.h"
+#include "model/tables/charset_table.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcbuffer.h>
+#include <wx/frame.h>
+#include <wx/odcombo.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/simplebook.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One control of a real page as the floor makes it again.
+struct CControlCopy
+{
+    // Makes the bare control of the same class in the page.
+    std::function<wxWindow*(wxWindow* page, const wxRect& rect)> m_fnMake;
+    wxRect m_rect;
+};
+
+// The control's rectangle in the page's coordinates.
+wxRect RectInPage(wxWindow* control, wxWindow* page)
+{
+    wxPoint position = control->GetPosition();
+    for (wxWindow* up = control->GetParent(); up && up != page; up = up->GetParent()) {
+        position += up->GetPosition();
+    }
+    return wxRect(position, control->GetSize());
+}
+
+wxArrayString Items(unsigned count)
+{
+    wxArrayString items;
+    for (unsigned i = 0; i < count; ++i) {
+        items.Add(wxString::Format("item %u", i));
+    }
+    return items;
+}
+
+// The bare wx class nearest the control's; the program's own drawn
+// controls become plain windows of their size.
+CControlCopy Copy(wxWindow* control, wxWindow* page)
+{
+    const wxRect rect = RectInPage(control, page);
+    if (auto* combo = wxDynamicCast(control, wxOwnerDrawnComboBox)) {
+        const unsigned count = combo->GetCount();
+        return { [count](wxWindow* p, const wxRect& r) {
+                    return new wxOwnerDrawnComboBox(p, wxID_ANY, "", r.GetPosition(), r.GetSize(), Items(count),
+                        wxCB_READONLY);
+                },
+            rect };
+    }
+    if (auto* combo = wxDynamicCast(control, wxComboBox)) {
+        const unsigned count = combo->GetCount();
+        return { [count](wxWindow* p, const wxRect& r) {
+                    return new wxComboBox(p, wxID_ANY, "", r.GetPosition(), r.GetSize(), Items(count));
+                },
+            rect };
+    }
+    if (auto* choice = wxDynamicCast(control, wxChoice)) {
+        const unsigned count = choice->GetCount();
+        return { [count](wxWindow* p, const wxRect& r) {
+                    return new wxChoice(p, wxID_ANY, r.GetPosition(), r.GetSize(), Items(count));
+                },
+            rect };
+    }
+    if (auto* text = wxDynamicCast(control, wxTextCtrl)) {
+        const long style = text->GetWindowStyleFlag() & (wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxTE_READONLY);
+        return { [style](wxWindow* p, const wxRect& r) {
+                    return new wxTextCtrl(p, wxID_ANY, "0", r.GetPosition(), r.GetSize(), style);
+                },
+            rect };
+    }
+    if (auto* check = wxDynamicCast(control, wxCheckBox)) {
+        const wxString label = check->GetLabel();
+        return { [label](wxWindow* p, const wxRect& r) {
+                    return new wxCheckBox(p, wxID_ANY, label, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (auto* radio = wxDynamicCast(control, wxRadioButton)) {
+        const wxString label = radio->GetLabel();
+        return { [label](wxWindow* p, const wxRect& r) {
+                    return new wxRadioButton(p, wxID_ANY, label, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (auto* toggle = wxDynamicCast(control, wxToggleButton)) {
+        const wxString label = toggle->GetLabel();
+        return { [label](wxWindow* p, const wxRect& r) {
+                    return new wxToggleButton(p, wxID_ANY, label, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (auto* button = wxDynamicCast(control, wxButton)) {
+        const wxString label = button->GetLabel();
+        return { [label](wxWindow* p, const wxRect& r) {
+                    return new wxButton(p, wxID_ANY, label, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (wxDynamicCast(control, wxSlider)) {
+        return { [](wxWindow* p, const wxRect& r) {
+                    return new wxSlider(p, wxID_ANY, 0, 0, 100, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (auto* label = wxDynamicCast(control, wxStaticText)) {
+        const wxString text = label->GetLabel();
+        return { [text](wxWindow* p, const wxRect& r) {
+                    return new wxStaticText(p, wxID_ANY, text, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (auto* box = wxDynamicCast(control, wxStaticBox)) {
+        const wxString text = box->GetLabel();
+        return { [text](wxWindow* p, const wxRect& r) {
+                    return new wxStaticBox(p, wxID_ANY, text, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (wxDynamicCast(control, wxStaticBitmap)) {
+        return { [](wxWindow* p, const wxRect& r) {
+                    return new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, r.GetPosition(), r.GetSize());
+                },
+            rect };
+    }
+    if (wxDynamicCast(control, wxScrollBar)) {
+        return { [](wxWindow* p, const wxRect& r) {
+                    return new wxScrollBar(p, wxID_ANY, r.GetPosition(), r.GetSize(), wxSB_HORIZONTAL);
+                },
+            rect };
+    }
+    return { [](wxWindow* p, const wxRect& r) { return new wxPanel(p, wxID_ANY, r.GetPosition(), r.GetSize()); },
+        rect };
+}
+
+// Every window below the page, in order.
+void CopyBelow(wxWindow* window, wxWindow* page, std::vector<CControlCopy>& copies)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) {
+            continue;
+        }
+        copies.push_back(Copy(child, page));
+        // A control's own parts (a combo's button and text) are the
+        // toolkit's, made with it.
+        if (!wxDynamicCast(child, wxControl) || wxDynamicCast(child, wxStaticBox)) {
+            CopyBelow(child, page, copies);
+        }
+    }
+}
+
+struct CPageCopy
+{
+    std::vector<CControlCopy> m_controls;
+    wxSize m_size;
+};
+
+// The tool's pages made in a hidden tool and read.
+std::array<CPageCopy, size_t(PageKind::Count)> ReadToolPages()
+{
+    std::array<CPageCopy, size_t(PageKind::Count)> pages;
+    CProject project(CProject::WorkFolder::kNone);
+    project.m_pCurrentPage->m_root = EveryKindPage();
+    CLayoutDrawStyle style;
+    CElementToolServices services;
+    services.m_pProject = &project;
+    services.m_pDrawStyle = &style;
+    services.m_fnAddPages = AddElementPages;
+    auto* tool = new CDialogElementTool(nullptr, std::move(services));
+    for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+        tool->PreparePage(PageKind(kind));
+        if (wxWindow* panel = tool->Panel(PageKind(kind))) {
+            CopyBelow(panel, panel, pages[kind].m_controls);
+            pages[kind].m_size = panel->GetSize();
+        }
+    }
+    tool->Destroy();
+    return pages;
+}
+
+class CFloorFrame : public wxFrame
+{
+public:
+    CFloorFrame(bool stayOnCommon)
+        : wxFrame(nullptr, wxID_ANY, "Element floor", wxPoint(0, 0), wxDefaultSize,
+            wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU)
+        , m_bStayOnCommon(stayOnCommon)
+        , m_page(EveryKindPage())
+    {
+        const std::array<CPageCopy, size_t(PageKind::Count)> copies = ReadToolPages();
+        m_pClient = new wxPanel(this, wxID_ANY);
+        m_pClient->SetBackgroundColour(*wxWHITE);
+        m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        const wxRect frame = ElementToolDialogRect(m_pClient, 7, 49, 141, 252);
+        new wxStaticBox(m_pClient, wxID_ANY, "Layout", frame.GetPosition(), frame.GetSize());
+        const wxRect tabs = ElementToolTabsRect(m_pClient);
+        m_pBook = new wxSimplebook(m_pClient, wxID_ANY, tabs.GetPosition(), tabs.GetSize());
+        wxSize largest = tabs.GetSize();
+        for (size_t kind = 0; kind < copies.size(); ++kind) {
+            auto* page = new wxPanel(m_pBook, wxID_ANY);
+            page->SetBackgroundColour(*wxWHITE);
+            for (const CControlCopy& control : copies[kind].m_controls) {
+                wxWindow* made = control.m_fnMake(page, control.m_rect);
+                if (auto* text = wxDynamicCast(made, wxTextCtrl)) {
+                    m_edits[kind].push_back(text);
+                }
+            }
+            largest.IncTo(copies[kind].m_size);
+            m_pBook->AddPage(page, "");
+        }
+        m_pBook->SetSize(tabs.x, tabs.y, largest.x, largest.y);
+        SetClientSize(tabs.x + largest.x + 12, std::max(tabs.y + largest.y, frame.GetBottom()) + 12);
+        m_pClient->SetSize(GetClientSize());
+        m_pBook->ChangeSelection(size_t(PageKind::Common));
+        m_pClient->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
+        m_pClient->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+            OnClick(event.GetPosition());
+            event.Skip();
+        });
+    }
+
+private:
+    void OnPaint()
+    {
+        wxAutoBufferedPaintDC dc(m_pClient);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const RECT preview = ElementToolPreviewRect(m_pClient);
+        std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, preview, m_page);
+        if (!tree) {
+            return;
+        }
+        dc.SetPen(*wxBLACK_PEN);
+        for (CLayoutBox& box : m_page.m_vecChildren) {
+            if (const CBoxGeometry* node = FindBoxGeometryOfBox(*tree, &box)) {
+                const RECT r = GetBoxGeometryRect(*node);
+                dc.SetBrush(box.m_nType == m_nCurrentKind ? *wxYELLOW_BRUSH : *wxLIGHT_GREY_BRUSH);
+                dc.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            }
+        }
+    }
+
+    void OnClick(const wxPoint& point)
+    {
+        const RECT preview = ElementToolPreviewRect(m_pClient);
+        std::unique_ptr<CBoxGeometry> tree = BuildBoxGeometryTree(nullptr, preview, m_page);
+        const CBoxGeometry* node = tree ? FindBoxGeometryAt(float(point.x), float(point.y), tree.get()) : nullptr;
+        if (!node || !node->m_pBox || node->m_pBox == &m_page || node->m_pBox->m_nType == m_nCurrentKind) {
+            return;
+        }
+        m_nCurrentKind = node->m_pBox->m_nType;
+        PageKind shown = PageKind::Common;
+        if (!m_bStayOnCommon) {
+            const std::vector<CElementTab> tabs = GetElementTabs(node->m_pBox, kFirstBoxItem);
+            if (!tabs.empty()) {
+                shown = tabs.front().m_page;
+            }
+        }
+        if (m_pBook->GetSelection() != int(shown)) {
+            m_pBook->ChangeSelection(size_t(shown));
+        }
+        // As a load: the page's edits show the box's values.
+        for (wxTextCtrl* edit : m_edits[size_t(shown)]) {
+            edit->ChangeValue(wxString::Format("%d", m_nCurrentKind));
+        }
+        m_pClient->RefreshRect(wxRect(preview.left, preview.top, preview.right - preview.left,
+                                   preview.bottom - preview.top),
+            false);
+    }
+
+    bool m_bStayOnCommon;
+    CLayoutBox m_page;
+    int32_t m_nCurrentKind = -1;
+    wxPanel* m_pClient = nullptr;
+    wxSimplebook* m_pBook = nullptr;
+    std::array<std::vector<wxTextCtrl*>, size_t(PageKind::Count)> m_edits;
+};
+
+class CFloorApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        FillCharsetTable();
+        const bool common = argc > 1 && argv[1] == "common";
+        auto* frame = new CFloorFrame(common);
+        frame->Show();
+        return true;
+    }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CFloorApp);
+
+int main(int argc, char** argv)
+{
+    setenv("GDK_BACKEND", "x11", 0);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,143 @@
+// A click on a box of another kind in the Element Tool's layout view, with
+// every page made, as GTK sees it: every change of a widget's state flags
+// (sensitivity, selection, check, ...) is counted. A switch changes only
+// what differs: a control that ends the switch as it began changed nothing
+// on the way (each change restyles it, and GTK's theme animates it).
+#include "bench/every_kind_page.h"
+#include "controls/layout_combo.h"
+#include "element_pages/element_pages.h"
+#include "tests/element_tool/element_tool_window_fixture.h"
+#include "tests/support/gui/event_loop.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/uiaction.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Every state-flag change of the widgets below a window, by widget.
+class CStateChanges
+{
+public:
+    explicit CStateChanges(wxWindow* top) { Watch(static_cast<GtkWidget*>(top->GetHandle())); }
+    ~CStateChanges()
+    {
+        for (const auto& [widget, handler] : m_handlers)
+            g_signal_handler_disconnect(widget, handler);
+    }
+
+    void Begin()
+    {
+        for (auto& [widget, watched] : m_widgets) {
+            watched.m_begin = gtk_widget_get_state_flags(widget);
+            watched.m_changes.clear();
+        }
+    }
+
+    // The widgets that changed and ended as they began, as text.
+    std::string ChangedBack() const
+    {
+        std::ostringstream text;
+        for (const auto& [widget, watched] : m_widgets) {
+            if (!watched.m_changes.empty() && gtk_widget_get_state_flags(widget) == watched.m_begin) {
+                text << "  " << G_OBJECT_TYPE_NAME(widget) << " " << (gtk_widget_get_name(widget) ?: "") << ":";
+                for (const auto& [from, to] : watched.m_changes)
+                    text << " " << std::hex << from << "->" << to << std::dec;
+                text << "\n";
+            }
+        }
+        return text.str();
+    }
+
+private:
+    struct CWatched
+    {
+        GtkStateFlags m_begin {};
+        std::vector<std::pair<unsigned, unsigned>> m_changes;
+    };
+
+    void Watch(GtkWidget* widget)
+    {
+        CWatched& watched = m_widgets[widget];
+        m_handlers.emplace_back(widget,
+            g_signal_connect(widget, "state-flags-changed", G_CALLBACK(&CStateChanges::Changed), &watched));
+        if (GTK_IS_CONTAINER(widget)) {
+            GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+            for (GList* child = children; child; child = child->next)
+                Watch(GTK_WIDGET(child->data));
+            g_list_free(children);
+        }
+    }
+    static void Changed(GtkWidget* widget, GtkStateFlags previous, gpointer data)
+    {
+        // The pointer over a control, and the window's focus, are the
+        // user's, not the switch's.
+        const unsigned ignored = GTK_STATE_FLAG_PRELIGHT | GTK_STATE_FLAG_BACKDROP | GTK_STATE_FLAG_FOCUSED;
+        const unsigned now = gtk_widget_get_state_flags(widget);
+        if ((previous ^ now) & ~ignored)
+            static_cast<CWatched*>(data)->m_changes.emplace_back(unsigned(previous), now);
+    }
+
+    std::map<GtkWidget*, CWatched> m_widgets;
+    std::vector<std::pair<GtkWidget*, gulong>> m_handlers;
+};
+
+class KindSwitchWindow : public CElementToolWindowFixture
+{
+protected:
+    KindSwitchWindow()
+        : CElementToolWindowFixture(AddElementPages)
+    {
+        {
+            CCurrentBox::CChange change(&m_owner);
+            m_project.m_pCurrentPage->m_root = EveryKindPage();
+        }
+        m_window->SetCurrentBox(nullptr);
+        EXPECT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::seconds(60)));
+        FlushEvents();
+    }
+
+    // A click on the kind's box in the layout view, as the user clicks.
+    void Click(int32_t kind)
+    {
+        CLayoutBox& page = m_project.m_pCurrentPage->m_root;
+        const wxPoint centre = KindBoxCentres(page, m_window->GetPreviewRect()).at(kind);
+        wxWindow* client = m_window->Scope()->GetParent();
+        m_input.MouseMove(client->ClientToScreen(centre));
+        FlushEvents();
+        m_input.MouseClick();
+        RunEventLoopUntil(
+            [&] { return m_window->GetCurrentBox() && m_window->GetCurrentBox()->m_nType == kind; },
+            std::chrono::seconds(5));
+        FlushEvents();
+    }
+
+    wxUIActionSimulator m_input;
+};
+
+} // namespace
+
+// From kind to kind, to each kind's own page and staying on the Common
+// tab: no widget changes its state and back within a switch.
+TEST_F(KindSwitchWindow, ASwitchChangesNoControlThatEndsAsItBegan)
+{
+    CStateChanges changes(m_window);
+    for (bool stayOnCommon : { false, true }) {
+        // The Group's first tab is Common; a Logo box's its own page.
+        Click(stayOnCommon ? 0 : 1);
+        for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
+            changes.Begin();
+            Click(kind);
+            ASSERT_EQ(m_window->GetCurrentBox()->m_nType, kind);
+            const std::string back = changes.ChangedBack();
+            EXPECT_TRUE(back.empty()) << "to kind " << kind << (stayOnCommon ? " on Common" : "") << ":\n" << back;
+        }
+    }
+}
+
