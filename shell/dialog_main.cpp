@@ -159,6 +159,7 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     Bind(wxEVT_TIMER, &CDialogMain::OnTimer, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDialogMain::OnClose, this);
     Bind(wxEVT_MENU, &CDialogMain::OnMenuCommand, this);
+    m_firstShowLimit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowWindowsAtTheirPlaces(); });
 }
 
 CDialogMain::~CDialogMain()
@@ -221,10 +222,13 @@ CHoverButton* CDialogMain::GetPanelButton(EPanel panel) const
 
 bool CDialogMain::Show(bool show)
 {
-    const bool changed = wxFrame::Show(show);
-    if (show && m_bFirstShowPending)
+    // The first showing makes the tool windows and shows the main window
+    // with them, each at its place.
+    if (show && m_bFirstShowPending) {
         RunStartUpSequence();
-    return changed;
+        return true;
+    }
+    return wxFrame::Show(show);
 }
 
 void CDialogMain::RunStartUpSequence()
@@ -280,13 +284,10 @@ void CDialogMain::RunStartUpSequence()
         CallAfter([this] { KeepElementToolOnItsDisplay(); });
     });
 
-    PlaceWindowsAtFirstStart({});
-    for (IToolWindow* tool : ToolWindows())
-        ShowToolWindow(tool, true);
-
+    // The windows show once they have their places, the main window with
+    // them, and with the Layout panel's windows only.
     progress.SetStep("Loading Dialog Position.", 95);
     RestoreWindowPlacements();
-    ShowLayoutPanel();
     UpdateTitle();
     progress.SetPercent(100);
     progress.End();
