@@ -315,6 +315,11 @@ void CDialogMain::ShowPanel(EPanel panel)
 {
     if (!m_pPageView)
         return; // the tool windows come with the first showing
+    if (m_showWindows) {
+        // The windows wait for their places: the panel shows with them.
+        m_currentPanel = panel;
+        return;
+    }
     const SPanelRule& rule = kPanelRules[static_cast<size_t>(panel)];
     for (const SPanelRule& other : kPanelRules)
         GetPanelButton(other.panel)->SetPressed(other.panel == panel);
@@ -348,6 +353,8 @@ void CDialogMain::ShowPanel(EPanel panel)
     if (rule.color)
         m_pColorWindow->LoadFromCurrentPage();
     ShowToolWindow(m_pLayoutTool, rule.layout);
+    if (rule.element)
+        KeepElementToolOnItsDisplay();
     ShowToolWindow(m_pElementTool, rule.element);
     if (rule.element)
         CallAfter([this] { KeepElementToolOnItsDisplay(); });

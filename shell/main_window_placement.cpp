@@ -85,9 +85,9 @@ void CDialogMain::RestoreWindowPlacements()
         if (placed.size() < std::size(kPlacementNames))
             PlaceWindowsAtFirstStart(placed);
         wxFrame::Show(true);
-        // The Layout panel is the first: its windows show, the others
-        // stay hidden.
-        ShowLayoutPanel();
+        // The panel's windows show, the others stay hidden: the Layout
+        // panel's, unless another was asked for meanwhile.
+        ShowPanel(m_currentPanel);
     };
     if (FrameOf(this).BordersComeBeforeShowing()) {
         FrameOf(this).CallWhenBordersKnown([this] { ShowWindowsAtTheirPlaces(); });
@@ -195,13 +195,15 @@ void CDialogMain::PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow
 void CDialogMain::KeepElementToolOnItsDisplay()
 {
     // The Element Tool grows to its largest page once it has made them all,
-    // which may take it past the edges of the place it was given.
+    // which may take it past the edges of the place it was given; hidden,
+    // it is brought back before it shows.
     wxTopLevelWindow* window = m_pElementTool ? m_pElementTool->GetWindow() : nullptr;
-    if (!window || !window->IsShown())
+    if (!window || !HasFrames())
         return;
     CWindowFrame& frame = FrameOf(window);
     const wxRect rect = frame.GetRect();
-    const wxPoint inside = KeepInsideWorkArea(rect, WorkAreaOf(wxDisplay::GetFromWindow(window)));
+    const wxPoint inside
+        = KeepInsideWorkArea(rect, WorkAreaOf(wxDisplay::GetFromPoint(rect.GetTopLeft() + rect.GetSize() / 2)));
     if (inside != rect.GetTopLeft())
         frame.Move(inside);
 }

@@ -223,10 +223,14 @@ TEST_F(WindowsFirstShownUnderWindowManager, TheElementToolShowsAtItsStoredRectan
 TEST_F(WindowsFirstShownUnderWindowManager, AtAFirstStartNoWindowMovesOnceItShows)
 {
     ASSERT_TRUE(m_recorder.IsOpen());
-    CDialogMain* main = Start();
-    SaveScreenScreenshot("first_start_as_shown");
-    // The Element Tool at once, while it makes its pages.
+    // The Element Tool at once, before the window manager has answered
+    // anything, and while it makes its pages.
+    m_pMain = new CDialogMain(Services(), "");
+    CDialogMain* main = m_pMain;
+    main->Show();
     main->ShowPanel(EPanel::Element);
+    Settle();
+    SaveScreenScreenshot("first_start_as_shown");
     WaitUntilTheElementToolIsComplete();
     SaveScreenScreenshot("first_start_element_tool");
     for (EPanel panel : { EPanel::Theme, EPanel::Color, EPanel::Layout, EPanel::Element }) {
