@@ -1,5 +1,6 @@
 #include "model/formats/embedded_files.h"
 
+#include "model/box/box_user_files.h"
 #include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/files/file_descriptor.h"
@@ -13,6 +14,7 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
+#include "model/text/user_html_images.h"
 
 #include <algorithm>
 #include <array>
@@ -188,6 +190,15 @@ void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string
     if (std::string* reference = GetElementFileSlot(box)) {
         RewriteReference(*reference, records, folder);
     }
+    ForEachFurtherUserPicture(
+        box, [&](std::string& reference) { RewriteReference(reference, records, folder); });
+    ForEachUserHtmlText(box, [&](std::string& html) {
+        RepointLocalImageSources(html, [&](const std::string& path) {
+            std::string reference = path;
+            RewriteReference(reference, records, folder);
+            return reference == path ? std::string() : reference;
+        });
+    });
     for (CLayoutBox& child : box.m_vecChildren) {
         RewriteTree(child, records, folder);
     }
@@ -244,14 +255,28 @@ void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files)
 
 void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files)
 {
-    const std::string& picture = box.m_background.m_strImage;
-    if (box.m_background.m_nKind == kPictureBackground && !ContainsEmbeddedPath(files, picture)) {
+    // A picture carried once per reference, however often the tree shows it.
+    const auto collectPicture = [&files](const std::string& reference) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(picture, CopiedFileKind::Picture, file)) {
+        if (!ContainsEmbeddedPath(files, reference)
+            && MakeEmbeddedFile(reference, CopiedFileKind::Picture, file)) {
             files.push_back(std::move(file));
         }
+    };
+    if (box.m_background.m_nKind == kPictureBackground) {
+        collectPicture(box.m_background.m_strImage);
     }
     CollectElementFile(box, files);
+    ForEachFurtherUserPicture(box, collectPicture);
+    // A picture of the user's HTML is carried under the local path its
+    // source names, which is how a reader finds the source again.
+    ForEachUserHtmlText(box, [&](const std::string& html) {
+        std::vector<CUserImageSource> found;
+        FindUserHtmlImages(html, found);
+        for (const CUserImageSource& source : found) {
+            collectPicture(source.m_strPath);
+        }
+    });
     for (const CLayoutBox& child : box.m_vecChildren) {
         CollectEmbeddedFiles(child, files);
     }
@@ -271,17 +296,22 @@ void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
 
 std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root)
 {
-    std::size_t boxes = 0;
+    std::size_t references = 0;
     std::vector<const CLayoutBox*> pending { &root };
     while (!pending.empty()) {
         const CLayoutBox* box = pending.back();
         pending.pop_back();
-        ++boxes;
+        // A background picture and an element's file slot.
+        references += 2;
+        ForEachFurtherUserPicture(*box, [&](const std::string&) { ++references; });
+        ForEachUserHtmlText(*box, [&](const std::string& html) {
+            ForEachLocalImageSource(html, [&](size_t, size_t, const std::string&) { ++references; });
+        });
         for (const CLayoutBox& child : box->m_vecChildren) {
             pending.push_back(&child);
         }
     }
-    return 2 * boxes;
+    return references;
 }
 
 void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root)

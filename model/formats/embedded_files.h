@@ -1,6 +1,7 @@
 // The embedded-files section that layout files and theme exchange files
 // share: the user files a box tree refers to (background pictures, element
-// images and movies) carried inside the file, placed into a folder on reading
+// images and movies, corner and icon pictures, the pictures of the user's
+// HTML) carried inside the file, placed into a folder on reading
 // with the tree's references pointed at the placed copies.
 #pragma once
 
@@ -41,9 +42,12 @@ std::string* GetElementFileSlot(CLayoutBox& box);
 // Collects the files of the tree (pre-order) and writes the section.
 void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root);
 
-// The records of the box and its subtree, in pre-order: a background picture
-// once per reference, an element file once per use. Files that MakeEmbeddedFile
-// refuses are left out, their references kept as they are.
+// The records of the box and its subtree, in pre-order; per box its
+// background picture, its element's file slot, its further pictures
+// (box_user_files.h) and the local pictures of its HTML texts, each picture
+// once per reference, an element's file slot once per use. A picture of the
+// user's HTML is recorded under the local path its source names. Files that
+// MakeEmbeddedFile refuses are left out, their references kept as they are.
 void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files);
 void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files);
 bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& reference);
@@ -55,10 +59,11 @@ bool MakeEmbeddedFile(const std::string& reference, CopiedFileKind kind, CEmbedd
     std::size_t maxBytes = kMaxEmbeddedFileSize);
 
 // Reads the section's records (nothing is placed) of a file whose tree is
-// root. A writer embeds at most two files per box (a background picture and
-// an element's file), so a section with more records than that is refused:
-// a real layout never holds them, and each costs a file on placing. Throws
-// CBinaryIoError.
+// root. A writer embeds at most one file per reference of the tree (a box's
+// background picture, its element's file slot, its further pictures and the
+// local picture sources of its HTML), so a section with more records than
+// that is refused: a real layout never holds them, and each costs a file on
+// placing. Throws CBinaryIoError.
 void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root);
 
 // The most records a file whose tree is root can carry.
@@ -78,5 +83,6 @@ inline constexpr const char* kTooManyEmbeddedFilesError
 bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
 
 // Points every reference of the tree that a record carries at the record's
-// placed file in the folder.
+// placed file in the folder; a picture source of the user's HTML becomes the
+// placed file's path, quoted.
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the search for local pictures in a user's HTML:
 // every record must lie inside the text, in order, and name a local file.
-#include "generator/elements/element_services.h"
+#include "model/text/user_html_images.h"
 
 #include <cstddef>
 #include <cstdint>
