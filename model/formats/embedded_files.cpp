@@ -1,5 +1,6 @@
 #include "model/formats/embedded_files.h"
 
+#include "model/box/background_style.h"
 #include "model/box/box_user_files.h"
 #include "model/box/element_files.h"
 #include "model/box/layout_box.h"
@@ -282,9 +283,15 @@ void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files)
     }
 }
 
-void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
+void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root, const CBackgroundStyle* pageBackground)
 {
     CEmbeddedFileList files;
+    if (pageBackground && PageBackgroundShowsPicture(pageBackground->m_nKind)) {
+        CEmbeddedFile file;
+        if (MakeEmbeddedFile(pageBackground->m_strImage, CopiedFileKind::Picture, file)) {
+            files.push_back(std::move(file));
+        }
+    }
     CollectEmbeddedFiles(root, files);
     writer.WriteInt32(int32_t(files.size()));
     for (const CEmbeddedFile& file : files) {
@@ -294,9 +301,9 @@ void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
     }
 }
 
-std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root)
+std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root, const CBackgroundStyle* pageBackground)
 {
-    std::size_t references = 0;
+    std::size_t references = pageBackground && PageBackgroundShowsPicture(pageBackground->m_nKind) ? 1 : 0;
     std::vector<const CLayoutBox*> pending { &root };
     while (!pending.empty()) {
         const CLayoutBox* box = pending.back();
@@ -314,14 +321,15 @@ std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root)
     return references;
 }
 
-void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root)
+void ReadEmbeddedFileRecords(
+    CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root, const CBackgroundStyle* pageBackground)
 {
     const int32_t count = reader.ReadInt32();
     if (count <= 0) {
         return;
     }
     reader.CheckCount(count, kMinRecordSize);
-    if (std::size_t(count) > MaxEmbeddedFileRecords(root)) {
+    if (std::size_t(count) > MaxEmbeddedFileRecords(root, pageBackground)) {
         throw CBinaryIoError(kTooManyEmbeddedFilesError);
     }
     files.reserve(files.size() + std::size_t(count));
@@ -374,4 +382,12 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {
     RewriteTree(box, IndexRecords(files), folder);
+}
+
+void RewriteEmbeddedPaths(
+    CBackgroundStyle& pageBackground, const CEmbeddedFileList& files, const std::string& folder)
+{
+    if (PageBackgroundShowsPicture(pageBackground.m_nKind)) {
+        RewriteReference(pageBackground.m_strImage, IndexRecords(files), folder);
+    }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CBackgroundStyle;
 class CBinaryReader;
 class CBinaryWriter;
 class CLayoutBox;
@@ -39,8 +40,11 @@ inline constexpr std::size_t kMaxEmbeddedFileSize = std::size_t(std::numeric_lim
 const std::string* GetElementFileSlot(const CLayoutBox& box);
 std::string* GetElementFileSlot(CLayoutBox& box);
 
-// Collects the files of the tree (pre-order) and writes the section.
-void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root);
+// Collects the files of the tree (pre-order) and writes the section. A
+// theme's page background, when given and showing a picture, has its
+// picture carried first.
+void WriteEmbeddedFiles(
+    CBinaryWriter& writer, const CLayoutBox& root, const CBackgroundStyle* pageBackground = nullptr);
 
 // The records of the box and its subtree, in pre-order; per box its
 // background picture, its element's file slot, its further pictures
@@ -64,10 +68,13 @@ bool MakeEmbeddedFile(const std::string& reference, CopiedFileKind kind, CEmbedd
 // local picture sources of its HTML), so a section with more records than
 // that is refused: a real layout never holds them, and each costs a file on
 // placing. Throws CBinaryIoError.
-void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root);
+// A theme's page background, when given, adds its picture.
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root,
+    const CBackgroundStyle* pageBackground = nullptr);
 
-// The most records a file whose tree is root can carry.
-std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root);
+// The most records a file whose tree is root (and, for a theme, whose page
+// background is pageBackground) can carry.
+std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root, const CBackgroundStyle* pageBackground = nullptr);
 
 inline constexpr const char* kTooManyEmbeddedFilesError
     = "The file holds more embedded files than its layout can use.";
@@ -86,3 +93,6 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
 // placed file in the folder; a picture source of the user's HTML becomes the
 // placed file's path, quoted.
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);
+// The same for a theme's page background picture.
+void RewriteEmbeddedPaths(
+    CBackgroundStyle& pageBackground, const CEmbeddedFileList& files, const std::string& folder);

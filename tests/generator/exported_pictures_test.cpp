@@ -6,6 +6,7 @@
 // slot: custom frame corners, small boxes' pictures, Icon List icons and the
 // local pictures of the user's HTML in every kind that shows HTML.
 #include "generator/site_generator.h"
+#include "model/box/background_style.h"
 #include "model/box/border_style.h"
 #include "model/box/slots/big_mixed_box_slots.h"
 #include "model/box/slots/big_text_box2_slots.h"
@@ -190,7 +191,8 @@ protected:
 
     // Generates the site of a project whose one page holds the tree, and
     // whether some file of its pictures folder holds exactly the bytes.
-    bool SiteHoldsPicture(const CLayoutBox& tree, const std::string& site, const std::string& bytes)
+    bool SiteHoldsPicture(const CLayoutBox& tree, const std::string& site, const std::string& bytes,
+        const CBackgroundStyle& pageBackground = {})
     {
         CProject project;
         project.m_strOutputFolder = m_scratch.Path(site);
@@ -202,6 +204,7 @@ protected:
         }
         CProjectPage& page = *project.GetPage(0);
         page.m_strFileName = "index.html";
+        page.m_background = pageBackground;
         page.m_root = tree;
         page.m_root.LinkParents(nullptr);
         CSiteGenerator generator(&project, CGenerationSettings {}, nullptr);
@@ -254,6 +257,35 @@ TEST_F(ExportedPictures, ThePictureArrivesInTheSiteOfTheImportedBox)
             EXPECT_TRUE(SiteHoldsPicture(read, "after " + number, bytes))
                 << "the imported box's site lacks the picture";
         }
+    }
+}
+
+// A theme carries the page's background with it; its picture goes too.
+TEST_F(ExportedPictures, AThemesPageBackgroundPictureArrivesInTheSite)
+{
+    for (const int32_t kind : { kPageBackPicture, kPageBackPictureOnColour }) {
+        SCOPED_TRACE("page background kind " + std::to_string(kind));
+        const std::string number = std::to_string(kind);
+        const std::string path = m_scratch.Path("page pictures " + number + "/back & more.gif");
+        const std::string bytes = PictureBytes("page background " + number);
+        WriteFile(path, bytes);
+        CThemeData theme;
+        *theme.m_pRoot = MakeBox("sitemain", 300, 160);
+        theme.m_pBackground->m_nKind = kind;
+        theme.m_pBackground->m_strImage = path;
+        ASSERT_TRUE(SiteHoldsPicture(*theme.m_pRoot, "theme before " + number, bytes, *theme.m_pBackground));
+
+        const std::string file = m_scratch.Path("theme exports/" + number + ".t3");
+        fs::create_directories(fs::path(file).parent_path());
+        ASSERT_TRUE(theme.WriteExchangeFile(file, ""));
+        fs::remove(path);
+        fs::remove_all(GetUserThemeFolder());
+        CThemeData imported;
+        std::vector<uint8_t> thumbnail;
+        ASSERT_TRUE(imported.ReadExchangeFile(file, thumbnail));
+        // Applying a theme gives the page its background and its tree.
+        EXPECT_TRUE(SiteHoldsPicture(*imported.m_pRoot, "theme after " + number, bytes, *imported.m_pBackground))
+            << "the imported theme's page lacks its background picture";
     }
 }
 
