@@ -280,8 +280,9 @@ void CElementCodeGenerator::WriteIconListMarkup()
     bool first = true;
     for (size_t i = 0; i < data.m_vecRows.size(); ++i) {
         const std::string& icon = data.m_vecRows[i];
-        const std::string reference
-            = IconListShowsUserIcon(sources[i]) ? CopyUserPicture(icon) : CopyStockPicture(GetIconsFolder(), icon);
+        const std::string reference = IconListShowsUserIcon(sources[i])
+            ? CopyUserPicture(icon)
+            : CopyStockPicture(GetIconsFolder(), icon);
         if (reference.empty()) {
             continue; // no picture, no icon
         }

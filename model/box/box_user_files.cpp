@@ -54,9 +54,9 @@ void VisitFurtherPictures(Box& box, const std::function<void(Text&)>& visit)
 {
     auto& corners = box.m_border.m_cornerImages;
     const RECT& types = box.m_border.m_rcCornerType;
-    const std::pair<int32_t, Text*> cornerPictures[] = { { types.left, &corners.m_strTopLeft },
-        { types.top, &corners.m_strTopRight }, { types.right, &corners.m_strBottomLeft },
-        { types.bottom, &corners.m_strBottomRight } };
+    const std::pair<int32_t, Text*> cornerPictures[]
+        = { { types.left, &corners.m_strTopLeft }, { types.top, &corners.m_strTopRight },
+              { types.right, &corners.m_strBottomLeft }, { types.bottom, &corners.m_strBottomRight } };
     for (const auto& [type, picture] : cornerPictures) {
         if (type == kPictureCorner && !picture->empty()) {
             visit(*picture);
@@ -80,8 +80,7 @@ void VisitFurtherPictures(Box& box, const std::function<void(Text&)>& visit)
     }
 }
 
-template <typename Box, typename Text>
-void VisitHtmlTexts(Box& box, const std::function<void(Text&)>& visit)
+template <typename Box, typename Text> void VisitHtmlTexts(Box& box, const std::function<void(Text&)>& visit)
 {
     auto& data = box.m_element;
     auto& rows = data.m_vecRows;
@@ -89,7 +88,8 @@ void VisitHtmlTexts(Box& box, const std::function<void(Text&)>& visit)
     switch (box.m_nType) {
     case int32_t(ElementType::BigTextBox):
         // Row 0 is the contents page's caption.
-        ForEachPairText<Text>(rows, 1,
+        ForEachPairText<Text>(
+            rows, 1,
             [](const std::string& word) {
                 return word == "Big Title" || word == "Middle Title" || word == "Contents";
             },
@@ -99,7 +99,8 @@ void VisitHtmlTexts(Box& box, const std::function<void(Text&)>& visit)
         visit(data[BigMixedBoxSlots::Text]);
         break;
     case int32_t(ElementType::BigTextBox2):
-        if (data[BigTextBox2Slots::HasContents] && BigTextBox2ShowsList(data[BigTextBox2Slots::Arrangement])) {
+        if (data[BigTextBox2Slots::HasContents]
+            && BigTextBox2ShowsList(data[BigTextBox2Slots::Arrangement])) {
             for (Text& row : rows) {
                 visit(row);
             }
@@ -110,7 +111,8 @@ void VisitHtmlTexts(Box& box, const std::function<void(Text&)>& visit)
         break;
     case int32_t(ElementType::BigTwoPanel):
         // A separator's text is written as stored, not as the user's HTML.
-        ForEachPairText<Text>(rows, 0, [](const std::string& word) { return word != "Separator"; }, visit);
+        ForEachPairText<Text>(
+            rows, 0, [](const std::string& word) { return word != "Separator"; }, visit);
         break;
     case int32_t(ElementType::FreeStyle):
         visit(data[FreeStyleSlots::Html]);

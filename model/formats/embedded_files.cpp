@@ -321,8 +321,8 @@ std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root, const CBackgroundStyl
     return references;
 }
 
-void ReadEmbeddedFileRecords(
-    CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root, const CBackgroundStyle* pageBackground)
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root,
+    const CBackgroundStyle* pageBackground)
 {
     const int32_t count = reader.ReadInt32();
     if (count <= 0) {
@@ -377,7 +377,6 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     }
     return true;
 }
-
 
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {

@@ -13,11 +13,13 @@
 #include "model/box/slots/free_style_slots.h"
 #include "model/box/slots/small_box_slots.h"
 #include "model/files/program_folders.h"
+#include "model/formats/embedded_files.h"
 #include "model/formats/layout_file.h"
 #include "model/project/project.h"
 #include "model/project/theme_data.h"
 
 #include "tests/generator/box_tree_builder.h"
+#include "tests/generator/element_writer_fixture.h"
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/scratch_folder.h"
 
@@ -105,7 +107,8 @@ const std::vector<CPictureCase>& PictureCases()
             } },
         { "small box, source not yet decided", K::SmallImageLink,
             [](CLayoutBox& box, const std::string& path) {
-                SmallBoxWithPicture(box, SmallBoxSlots::kLeftImageTypeI, SmallBoxSlots::kSourceUndecided, path);
+                SmallBoxWithPicture(
+                    box, SmallBoxSlots::kLeftImageTypeI, SmallBoxSlots::kSourceUndecided, path);
             } },
         { "icon list, own icon after a built-in one", K::IconList,
             [](CLayoutBox& box, const std::string& path) {
@@ -118,9 +121,13 @@ const std::vector<CPictureCase>& PictureCases()
         { "icon list, source missing", K::IconList,
             [](CLayoutBox& box, const std::string& path) { box.m_element.m_vecRows = { path }; } },
         { "free style, quoted path", K::FreeStyle,
-            [](CLayoutBox& box, const std::string& path) { box.m_element[FreeStyleSlots::Html] = QuotedImg(path); } },
+            [](CLayoutBox& box, const std::string& path) {
+                box.m_element[FreeStyleSlots::Html] = QuotedImg(path);
+            } },
         { "free style, file URL", K::FreeStyle,
-            [](CLayoutBox& box, const std::string& path) { box.m_element[FreeStyleSlots::Html] = FileUrlImg(path); } },
+            [](CLayoutBox& box, const std::string& path) {
+                box.m_element[FreeStyleSlots::Html] = FileUrlImg(path);
+            } },
         { "big mixed box text, bare path", K::BigMixedBox,
             [](CLayoutBox& box, const std::string& path) {
                 box.m_element[BigMixedBoxSlots::Text] = BareImg(path);
@@ -284,8 +291,151 @@ TEST_F(ExportedPictures, AThemesPageBackgroundPictureArrivesInTheSite)
         std::vector<uint8_t> thumbnail;
         ASSERT_TRUE(imported.ReadExchangeFile(file, thumbnail));
         // Applying a theme gives the page its background and its tree.
-        EXPECT_TRUE(SiteHoldsPicture(*imported.m_pRoot, "theme after " + number, bytes, *imported.m_pBackground))
+        EXPECT_TRUE(
+            SiteHoldsPicture(*imported.m_pRoot, "theme after " + number, bytes, *imported.m_pBackground))
             << "the imported theme's page lacks its background picture";
+    }
+}
+
+// The other way round: a box's files carry its picture exactly when its
+// site shows it, over the settings that decide whether the site does.
+struct CShowCase
+{
+    std::string m_strName;
+    ElementType m_kind;
+    std::function<void(CLayoutBox&, const std::string& path)> m_fnSet;
+};
+
+std::vector<CShowCase> ShowCases()
+{
+    using K = ElementType;
+    std::vector<CShowCase> cases;
+    const auto rows = [](std::vector<std::string> words, const char* html) {
+        return [words, html](CLayoutBox& box, const std::string& path) {
+            for (const std::string& word : words) {
+                box.m_element.m_vecRows.push_back(word);
+                box.m_element.m_vecRows.push_back(html == nullptr ? word : QuotedImg(path));
+            }
+        };
+    };
+    for (const char* word : { "Big Title", "Middle Title", "Contents", "Other" }) {
+        cases.push_back({ std::string("big text box ") + word, K::BigTextBox,
+            [word](CLayoutBox& box, const std::string& path) {
+                box.m_element.m_vecRows = { "caption", word, QuotedImg(path) };
+            } });
+    }
+    for (const char* word : { "Title", "Description", "Line" }) {
+        cases.push_back({ std::string("big list box ") + word, K::BigListBox, rows({ word }, "") });
+    }
+    for (const char* word : { "Title", "Left", "Separator", "Right Title", "Right Text" }) {
+        cases.push_back({ std::string("big two panel ") + word, K::BigTwoPanel, rows({ word }, "") });
+    }
+    for (const bool contents : { false, true }) {
+        for (const int32_t arrangement : { -1, 0, 1, 2, 3, 4 }) {
+            cases.push_back({ "big text box II, contents " + std::to_string(contents) + ", arrangement "
+                    + std::to_string(arrangement),
+                K::BigTextBox2, [contents, arrangement](CLayoutBox& box, const std::string& path) {
+                    box.m_element[BigTextBox2Slots::HasContents] = contents;
+                    box.m_element[BigTextBox2Slots::Arrangement] = arrangement;
+                    box.m_element.m_vecRows = { QuotedImg(path) };
+                } });
+        }
+    }
+    cases.push_back({ "big mixed box text", K::BigMixedBox, [](CLayoutBox& box, const std::string& path) {
+                         box.m_element[BigMixedBoxSlots::Text] = QuotedImg(path);
+                     } });
+    cases.push_back({ "free style", K::FreeStyle, [](CLayoutBox& box, const std::string& path) {
+                         box.m_element[FreeStyleSlots::Html] = QuotedImg(path);
+                     } });
+    // HTML of the user's in kinds that write their texts as text.
+    cases.push_back({ "menu item", K::Menu, [](CLayoutBox& box, const std::string& path) {
+                         box.m_element.m_vecRows = { QuotedImg(path), "index.html", "" };
+                     } });
+    for (const bool contents : { false, true }) {
+        for (const int32_t type : { -1, 0, 5, 6, 7, 8, 9, 10, 11, 12 }) {
+            for (const int32_t source : { -1, 0, 1, 2, 7 }) {
+                cases.push_back({ "small box, contents " + std::to_string(contents) + ", text type "
+                        + std::to_string(type) + ", source " + std::to_string(source),
+                    K::SmallImage, [contents, type, source](CLayoutBox& box, const std::string& path) {
+                        CElementData& data = box.m_element;
+                        data[SmallBoxSlots::HasContents] = contents;
+                        data[SmallBoxSlots::TextType] = type;
+                        data[SmallBoxSlots::ImageSource] = source;
+                        // The undecided source takes the second row's
+                        // picture; the others the picture slot's.
+                        data.m_vecRows = { "Heading", source == SmallBoxSlots::kSourceUndecided ? path : "",
+                            "A line", "" };
+                        data[SmallBoxSlots::ImageFile] = path;
+                    } });
+            }
+        }
+    }
+    for (const std::vector<int32_t>& sources :
+        std::vector<std::vector<int32_t>> { {}, { 0 }, { 1 }, { -1 }, { 2 } }) {
+        cases.push_back({ "icon list, " + std::to_string(sources.size()) + " sources"
+                + (sources.empty() ? std::string() : ", source " + std::to_string(sources.front())),
+            K::IconList, [sources](CLayoutBox& box, const std::string& path) {
+                box.m_element.m_vecRows = { path };
+                box.m_element.m_vecNumbers = sources;
+            } });
+    }
+    return cases;
+}
+
+class FilesCarryWhatTheSiteShows : public ElementWriterFixture, public testing::Test
+{
+};
+
+TEST_F(FilesCarryWhatTheSiteShows, AndNothingElse)
+{
+    int shownCases = 0;
+    for (const CShowCase& show : ShowCases()) {
+        SCOPED_TRACE(show.m_strName);
+        CLayoutBox box = Element(show.m_kind, "el", 300, 160);
+        show.m_fnSet(box, Picture());
+        CEmbeddedFileList carried;
+        CollectEmbeddedFiles(box, carried);
+        fs::remove_all(m_scratch.Path("site/images"));
+        fs::create_directories(m_scratch.Path("site/images"));
+        Write(box);
+        const bool shown = fs::exists(m_scratch.Path("site/images/photo.gif"));
+        EXPECT_EQ(carried.size(), shown ? 1u : 0u) << (shown ? "shown" : "not shown");
+        shownCases += shown ? 1 : 0;
+    }
+    // Both answers occur, so the table tells them apart.
+    EXPECT_GT(shownCases, 0);
+}
+
+// A frame corner's picture: the whole site is generated, as the frame is
+// drawn with the box's page.
+TEST_F(ExportedPictures, CornersCarryTheirPictureExactlyWhenTheSiteShowsIt)
+{
+    const std::string path = m_scratch.Path("corner pictures/corner.gif");
+    const std::string bytes = PictureBytes("corner");
+    WriteFile(path, bytes);
+    for (const int32_t type : { 0, 1, 5, kPictureCorner, 7 }) {
+        for (const int32_t size : { 0, 8 }) {
+            // The bottom-left corner's type, with the picture at that corner
+            // or at another.
+            for (const bool sameCorner : { true, false }) {
+                SCOPED_TRACE("corner type " + std::to_string(type) + ", size " + std::to_string(size)
+                    + (sameCorner ? "" : ", picture at another corner"));
+                CLayoutBox box = MakeBox("el", 300, 160);
+                box.m_border.m_rcCornerType.right = type;
+                box.m_border.m_rcCornerSize.right = size;
+                (sameCorner ? box.m_border.m_cornerImages.m_strBottomLeft
+                            : box.m_border.m_cornerImages.m_strTopRight)
+                    = path;
+                const CLayoutBox root = MakeBox("sitemain", 300, 160, true, { box });
+                CEmbeddedFileList carried;
+                CollectEmbeddedFiles(root, carried);
+                const std::string site = "corners " + std::to_string(type) + " " + std::to_string(size) + " "
+                    + std::to_string(sameCorner);
+                const bool shown = SiteHoldsPicture(root, site, bytes);
+                EXPECT_EQ(carried.size(), shown ? 1u : 0u) << (shown ? "shown" : "not shown");
+                EXPECT_EQ(shown, type == kPictureCorner && sameCorner);
+            }
+        }
     }
 }
 
