@@ -25,6 +25,7 @@
 #include "model/project/project.h"
 #include "model/text/help_popup.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -653,6 +654,24 @@ void CDialogElementTool::ShowPage(PageKind page)
     // box has the same tabs: the tab control does not show it again.
     if (shown && !shown->IsShown()) {
         shown->Show();
+    }
+}
+
+void CDialogElementTool::HidePagesBut(PageKind stays)
+{
+    wxWindow* kept = Panel(stays);
+    if (!kept || kept != m_pTabs->Book()->GetCurrentPage() || !kept->IsShown()) {
+        ShowPage(PageKind::Count);
+        return;
+    }
+    ShowPage(stays);
+    // A control of the page kept had the focus: it goes, as it would from
+    // a hidden page (its edit is stored).
+    for (wxWindow* focus = FindFocus(); focus; focus = focus->GetParent()) {
+        if (focus == kept) {
+            gtk_window_set_focus(GTK_WINDOW(GetHandle()), nullptr);
+            break;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "generator/elements/element_services.h"
 #include "imaging/output/image_output_context.h"
 #include "model/box/element_type.h"
+#include "model/text/user_html_images.h"
 #include "model/types.h"
 
 #include <array>

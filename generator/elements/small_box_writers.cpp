@@ -6,6 +6,7 @@
 
 #include "generator/generation_settings.h"
 #include "model/box/box_font.h"
+#include "model/box/box_user_files.h"
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
@@ -447,8 +448,8 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
         if (!reference.empty()) {
             source = reference + "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
         }
-    } else {
-        source = CopyUserPicture(data[SmallBoxSlots::ImageFile]);
+    } else if (const std::string* picture = SmallBoxUserPicture(data)) {
+        source = CopyUserPicture(*picture);
     }
     if (source.empty()) {
         return {}; // no picture, and no empty src

@@ -21,6 +21,11 @@ inline constexpr int32_t kPageBackPicture = 2;
 inline constexpr int32_t kPageBackPictureOnColour = 3;
 inline constexpr int32_t kPageBackVerticalGradient = 4;
 inline constexpr int32_t kPageBackHorizontalGradient = 5;
+// A page's background of these kinds shows its picture file.
+constexpr bool PageBackgroundShowsPicture(int32_t kind)
+{
+    return kind == kPageBackPicture || kind == kPageBackPictureOnColour;
+}
 // CBackgroundStyle::m_nRepeat.
 inline constexpr int32_t kNoRepeat = 0;
 inline constexpr int32_t kRepeatX = 1;
