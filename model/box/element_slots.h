@@ -21,8 +21,8 @@ consteval bool IsSlotDeclarationHeader(const char* file)
     constexpr std::string_view kEnding = "_slots.h";
     const std::string_view name(file);
     const size_t folder = name.rfind(kFolder);
-    return folder != std::string_view::npos && name.find('/', folder + kFolder.size()) == std::string_view::npos
-        && name.ends_with(kEnding);
+    return folder != std::string_view::npos
+        && name.find('/', folder + kFolder.size()) == std::string_view::npos && name.ends_with(kEnding);
 }
 
 // Neither is constexpr: a call of either in the slot's constructor, which

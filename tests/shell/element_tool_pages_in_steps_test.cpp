@@ -44,7 +44,8 @@ protected:
             CCurrentBox::CChange change(&m_pMain->GetCurrentBox());
             using namespace boxtest;
             CLayoutBox root = Group("sitemain", true, 760, 600,
-                { Leaf("menu", 760, 100, {}, int32_t(ElementType::Menu)), Leaf("content", 760, 500, {}, int32_t(ElementType::Group)) });
+                { Leaf("menu", 760, 100, {}, int32_t(ElementType::Menu)),
+                    Leaf("content", 760, 500, {}, int32_t(ElementType::Group)) });
             root.LinkParents(nullptr);
             m_pMain->GetProject().m_pCurrentPage->m_root = std::move(root);
         }
