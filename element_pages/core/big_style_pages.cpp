@@ -31,7 +31,7 @@ CBindingRow SizeRow(int id, CBoxField field)
 }
 
 // The four sides of a rectangle slot, left, top, right and bottom.
-template <CRectSlot Slot> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
+template <const CRectSlot& Slot> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
 {
     return { SlotRow(left, RowKind::IntEdit, SlotField<Slot, &RECT::left>()),
         SlotRow(top, RowKind::IntEdit, SlotField<Slot, &RECT::top>()),
