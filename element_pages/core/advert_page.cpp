@@ -104,9 +104,11 @@ void CAdvertPage::UpdateRules()
         text);
     EnableAll({ kAdvertImage, kAdvertBrowse, kAdvertStretch }, !text);
     const int position = m_surface.GetSelection(kAdvertPosition);
-    m_surface.Enable(kAdvertSideSpace, position < 3 || position > 5);
-    const int effect = m_surface.GetSelection(kAdvertEffect);
-    m_surface.Enable(kAdvertEffectColor, effect == 5 || effect == 6);
+    // A text in the middle column keeps no space from the sides.
+    m_surface.Enable(
+        kAdvertSideSpace, position < AdvertSlots::kCentreTop || position > AdvertSlots::kCentreBottom);
+    m_surface.Enable(
+        kAdvertEffectColor, AdvertSlots::EffectUsesColour(m_surface.GetSelection(kAdvertEffect)));
 }
 
 bool CAdvertPage::ElementChange(int id)

@@ -152,8 +152,8 @@ bool CFreeStylePage::ElementChange(int id)
     const int32_t pixels = index >= 1 && size_t(index) <= kFreeStyleSizes.size() ? kFreeStyleSizes[size_t(index) - 1]
                                                                                  : kFreeStyleDefaultSize;
     CBoxFont& font = m_pBox->m_font;
-    NoteWrite(font.m_nSizeUnit != 1 || font.m_fSize != float(pixels), kNoEffect);
-    font.m_nSizeUnit = 1;
+    NoteWrite(font.m_nSizeUnit != kUnitPx || font.m_fSize != float(pixels), kNoEffect);
+    font.m_nSizeUnit = kUnitPx;
     font.m_fSize = float(pixels);
     if (m_pEditor) {
         m_pEditor->SetDefaultFontSize(pixels);

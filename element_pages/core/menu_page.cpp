@@ -182,16 +182,18 @@ void CMenuPage::UpdateRules()
 
     const int style = m_surface.GetSelection(kMenuStyle);
     const int back = m_surface.GetSelection(kMenuBlockBack);
-    const bool blockBox = style == 3;
-    m_surface.Enable(kMenuSeparatorText, style == 2);
-    m_surface.Enable(kMenuSeparatorColor, style == 1 || style == 2);
+    const bool blockBox = style == MenuSlots::kBlockBox;
+    m_surface.Enable(kMenuSeparatorText, style == MenuSlots::kCustomSeparator);
+    m_surface.Enable(
+        kMenuSeparatorColor, style == MenuSlots::kBarSeparator || style == MenuSlots::kCustomSeparator);
     EnableAll({ kMenuBlockTop, kMenuBlockEach, kMenuBlockBorder, kMenuBlockBack }, blockBox);
-    m_surface.Enable(kMenuBlockColor1, blockBox && back >= 1);
-    m_surface.Enable(kMenuBlockColor2, blockBox && back >= 2);
+    m_surface.Enable(kMenuBlockColor1, blockBox && back >= MenuSlots::kSolidBlock);
+    m_surface.Enable(kMenuBlockColor2, blockBox && back >= MenuSlots::kFirstPictureBlock);
 
     const int hover = m_surface.GetSelection(kMenuHover);
-    m_surface.Enable(kMenuHoverColor1, hover != 0 && hover != 1);
-    EnableAll({ kMenuHoverColor2, kMenuSwapColors }, hover >= 4 && hover <= 17);
+    m_surface.Enable(kMenuHoverColor1, hover != MenuSlots::kHoverBold && hover != MenuSlots::kHoverUnderline);
+    EnableAll({ kMenuHoverColor2, kMenuSwapColors },
+        hover >= MenuSlots::kHoverTextBackColour && hover <= MenuSlots::kHoverBoxBorder);
     m_surface.Enable(kMenuHoverColor3, IsAdvancedHover(hover));
 
     const bool custom = m_surface.IsChecked(kSubMenuCustom);
@@ -200,8 +202,8 @@ void CMenuPage::UpdateRules()
                   kSubMenuWidth, kSubMenuEachLeft, kSubMenuEachTop, kSubMenuEachRight, kSubMenuEachBottom },
         custom);
     const int subHover = m_surface.GetSelection(kSubMenuHover);
-    m_surface.Enable(kSubMenuHoverColor1, custom && subHover >= 2);
-    m_surface.Enable(kSubMenuHoverColor2, custom && subHover == 4);
+    m_surface.Enable(kSubMenuHoverColor1, custom && subHover >= MenuSlots::kHoverTextColour);
+    m_surface.Enable(kSubMenuHoverColor2, custom && subHover == MenuSlots::kHoverTextBackColour);
 }
 
 bool CMenuPage::ElementChange(int id)

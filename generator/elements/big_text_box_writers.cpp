@@ -197,7 +197,9 @@ void CElementCodeGenerator::WriteBigTextBox2Style()
     m_strStyle += name + "{ font-size:0; margin:0;"
         + MakeCssPadding(padding.left, padding.top, padding.right, 0) + "} \r\n";
 
-    if (parts != 3) {
+    // Every arrangement but the table only writes the list's rules, even one
+    // whose markup has no list.
+    if (parts != BigTextBox2Slots::kTableOnly) {
         const RECT& title = data[BigTextBox2Slots::TitlePadding];
         m_strStyle += name + " .midtlt{ position:relative; background:"
             + FormatCssColor(data[BigTextBox2Slots::TitleBack]) + ";" + " width:"
@@ -215,7 +217,7 @@ void CElementCodeGenerator::WriteBigTextBox2Style()
             + MakeCssFontSize(data[BigTextBox2Slots::ListSize], data[BigTextBox2Slots::ListSizeUnit])
             + " margin:0; padding:" + BoxValues(data[BigTextBox2Slots::LinePadding]) + ";}\r\n";
     }
-    if (parts == 2) {
+    if (!BigTextBox2Slots::ArrangementShowsTable(parts)) {
         return;
     }
     const std::string border = " border:" + FormatCssPixels(padding.bottom, true)
