@@ -24,6 +24,12 @@ struct CAdditionalFile
     friend bool operator==(const CAdditionalFile&, const CAdditionalFile&) = default;
 };
 
+// CProjectPage::m_nAlign: where the layout stands in the browser's window.
+inline constexpr int32_t kPageAlignNotSet = 0;
+inline constexpr int32_t kPageAlignLeft = 1;
+inline constexpr int32_t kPageAlignCentre = 2;
+inline constexpr int32_t kPageAlignRight = 3;
+
 // One page: its HTML file, head settings, sizes, background and box tree.
 class CProjectPage
 {
@@ -44,7 +50,7 @@ public:
     int32_t m_nWidth = 760;
     // The root box is never made lower than this.
     int32_t m_nHeight = 960;
-    int32_t m_nAlign = 0;
+    int32_t m_nAlign = kPageAlignNotSet;
     // The body margin.
     RECT m_rcSpace {};
     // The automatic space between boxes, and whether it is used.
