@@ -6,13 +6,21 @@
 #include <cstdint>
 #include <functional>
 
+// "Layout Reduce Type": which boxes give width when a box is added in a
+// row: all of them alike, the nearest first, the widest first.
+inline constexpr int32_t kReduceSameRatio = 0;
+inline constexpr int32_t kReduceNearest = 1;
+inline constexpr int32_t kReduceWidest = 2;
+// "Layout Increase Type": which boxes take width when a box is removed or a
+// width grows: all of them alike, the nearest, the rightmost.
+inline constexpr int32_t kIncreaseSameRatio = 0;
+inline constexpr int32_t kIncreaseNearest = 1;
+inline constexpr int32_t kIncreaseRightmost = 2;
+
 struct CLayoutEditOptions
 {
-    // "Layout Reduce Type": which boxes give width when a box is added in a row.
-    int32_t m_nLayoutReduceType = 1;
-    // "Layout Increase Type": which boxes take width when a box is removed or
-    // a width grows.
-    int32_t m_nLayoutIncreaseType = 1;
+    int32_t m_nLayoutReduceType = kReduceNearest;
+    int32_t m_nLayoutIncreaseType = kIncreaseNearest;
 };
 
 using LayoutEditOptionsSource = std::function<CLayoutEditOptions()>;
