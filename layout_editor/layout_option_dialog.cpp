@@ -189,12 +189,12 @@ void CDialogLayoutOption::OnOk()
         values.m_aclrColour[i] = m_apColours[i]->GetSelectedColor();
     }
     values.m_bMinimizeGroupLayout = m_pMinimize->GetValue();
-    values.m_nReduceType = m_apReduce[kReduceSameRatio]->GetValue() ? kReduceSameRatio
-        : m_apReduce[kReduceNearest]->GetValue()                    ? kReduceNearest
-                                                                    : kReduceWidest;
-    values.m_nIncreaseType = m_apIncrease[kIncreaseSameRatio]->GetValue() ? kIncreaseSameRatio
-        : m_apIncrease[kIncreaseNearest]->GetValue()                      ? kIncreaseNearest
-                                                                          : kIncreaseRightmost;
+    values.m_nReduceType = m_apReduce[LayoutReduce::kSameRatio]->GetValue() ? LayoutReduce::kSameRatio
+        : m_apReduce[LayoutReduce::kNearest]->GetValue()                    ? LayoutReduce::kNearest
+                                                                            : LayoutReduce::kWidest;
+    values.m_nIncreaseType = m_apIncrease[LayoutIncrease::kSameRatio]->GetValue() ? LayoutIncrease::kSameRatio
+        : m_apIncrease[LayoutIncrease::kNearest]->GetValue()                      ? LayoutIncrease::kNearest
+                                                             : LayoutIncrease::kRightmost;
     values.Write(m_options, m_style);
     EndLayoutDialog(this, wxID_OK);
 }

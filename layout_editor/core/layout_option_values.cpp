@@ -41,14 +41,14 @@ CLayoutOptionValues CLayoutOptionValues::Read(const CGlobalOption& options, cons
             = colours[i].m_bStyle ? style.*(colours[i].m_pStyleField) : options.*(colours[i].m_pOptionField);
     }
     values.m_bMinimizeGroupLayout = options.m_bMinimizeGroupLayout;
-    values.m_nReduceType
-        = options.m_nLayoutReduceType == kReduceSameRatio || options.m_nLayoutReduceType == kReduceNearest
+    values.m_nReduceType = options.m_nLayoutReduceType == LayoutReduce::kSameRatio
+            || options.m_nLayoutReduceType == LayoutReduce::kNearest
         ? options.m_nLayoutReduceType
-        : kReduceWidest;
-    values.m_nIncreaseType = options.m_nLayoutIncreaseType == kIncreaseSameRatio
-            || options.m_nLayoutIncreaseType == kIncreaseNearest
+        : LayoutReduce::kWidest;
+    values.m_nIncreaseType = options.m_nLayoutIncreaseType == LayoutIncrease::kSameRatio
+            || options.m_nLayoutIncreaseType == LayoutIncrease::kNearest
         ? options.m_nLayoutIncreaseType
-        : kIncreaseRightmost;
+        : LayoutIncrease::kRightmost;
     return values;
 }
 

@@ -8,19 +8,23 @@
 
 // "Layout Reduce Type": which boxes give width when a box is added in a
 // row: all of them alike, the nearest first, the widest first.
-inline constexpr int32_t kReduceSameRatio = 0;
-inline constexpr int32_t kReduceNearest = 1;
-inline constexpr int32_t kReduceWidest = 2;
+namespace LayoutReduce {
+inline constexpr int32_t kSameRatio = 0;
+inline constexpr int32_t kNearest = 1;
+inline constexpr int32_t kWidest = 2;
+} // namespace LayoutReduce
 // "Layout Increase Type": which boxes take width when a box is removed or a
 // width grows: all of them alike, the nearest, the rightmost.
-inline constexpr int32_t kIncreaseSameRatio = 0;
-inline constexpr int32_t kIncreaseNearest = 1;
-inline constexpr int32_t kIncreaseRightmost = 2;
+namespace LayoutIncrease {
+inline constexpr int32_t kSameRatio = 0;
+inline constexpr int32_t kNearest = 1;
+inline constexpr int32_t kRightmost = 2;
+} // namespace LayoutIncrease
 
 struct CLayoutEditOptions
 {
-    int32_t m_nLayoutReduceType = kReduceNearest;
-    int32_t m_nLayoutIncreaseType = kIncreaseNearest;
+    int32_t m_nLayoutReduceType = LayoutReduce::kNearest;
+    int32_t m_nLayoutIncreaseType = LayoutIncrease::kNearest;
 };
 
 using LayoutEditOptionsSource = std::function<CLayoutEditOptions()>;

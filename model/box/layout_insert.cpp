@@ -123,11 +123,11 @@ void TakeWidthForNewBox(CLayoutBox& parent, size_t targetIndex, size_t newIndex)
 {
     std::vector<CLayoutBox>& children = parent.m_vecChildren;
     const int32_t mode = GetLayoutEditOptions().m_nLayoutReduceType;
-    if (mode != kReduceSameRatio) {
+    if (mode != LayoutReduce::kSameRatio) {
         CLayoutBox* giver = &parent;
-        if (mode == kReduceNearest) {
+        if (mode == LayoutReduce::kNearest) {
             giver = &children[targetIndex];
-        } else if (mode == kReduceWidest) {
+        } else if (mode == LayoutReduce::kWidest) {
             giver = &children.front();
             if (children[newIndex].m_bWidthAdjustable) {
                 giver = nullptr;
