@@ -30,6 +30,12 @@ inline constexpr int32_t kPageAlignLeft = 1;
 inline constexpr int32_t kPageAlignCentre = 2;
 inline constexpr int32_t kPageAlignRight = 3;
 
+// CProject::m_nImageFolderMode: no image folder, the output folder's image
+// folder (m_strImageFolder), or m_strCustomImageFolder.
+inline constexpr int32_t kNoImageFolder = 0;
+inline constexpr int32_t kImagesInSubFolder = 1;
+inline constexpr int32_t kImagesInCustomFolder = 2;
+
 // One page: its HTML file, head settings, sizes, background and box tree.
 class CProjectPage
 {
@@ -86,9 +92,9 @@ struct CProjectSettings
     // "Eliminate new lines and useless spaces to reduce HTML file size."
     bool m_bOutputOption4 = false;
     bool m_bAutoOverwrite = true;
-    // 1: the output folder's image folder; 2: m_strCustomImageFolder;
-    // anything else: no image folder.
-    int32_t m_nImageFolderMode = 1;
+    // kImagesInSubFolder, kImagesInCustomFolder; anything else: no image
+    // folder.
+    int32_t m_nImageFolderMode = kImagesInSubFolder;
     std::string m_strCustomImageFolder;
     std::vector<CAdditionalFile> m_vecAdditionalFiles;
     bool m_bOverwriteAdditionalFiles = false;
