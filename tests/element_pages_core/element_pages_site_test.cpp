@@ -179,7 +179,7 @@ TEST_F(ElementPagesSite, SmallBoxTitleBackgroundIsOfferedWhereItIsDrawn)
 // Every Mixed Box shape: the page offers the title's and the text's looks
 // for the shapes whose writer writes a title and a text part, and a shape
 // picked on the page aligns the title to the right exactly where the writer
-// puts the picture at the right.
+// puts the picture, and the text, at the right.
 TEST_F(ElementPagesSite, MixedBoxShapesPartsAndSidesAgreeWithTheWriter)
 {
     for (int32_t shape = -1; shape <= BigMixedBoxSlots::kImageRightTitleMiddleTextBelow + 1; ++shape) {
@@ -207,7 +207,13 @@ TEST_F(ElementPagesSite, MixedBoxShapesPartsAndSidesAgreeWithTheWriter)
             const std::string picture = RuleOf(style, "#el .imag");
             const bool pictureRight = picture.find("float:right") != std::string::npos
                 || picture.find("text-align:right") != std::string::npos;
-            EXPECT_EQ(box.m_element[BigMixedBoxSlots::TitleAlign] == kAlignRight, pictureRight) << picture;
+            const bool titleRight = box.m_element[BigMixedBoxSlots::TitleAlign] == kAlignRight;
+            EXPECT_EQ(titleRight, pictureRight) << picture;
+            // The text, its alignment left to the shape, keeps to the picture's side.
+            const std::string text = RuleOf(style, "#el .txt");
+            if (!text.empty()) {
+                EXPECT_EQ(titleRight, text.find("text-align:right") != std::string::npos) << text;
+            }
         } else {
             // An unknown shape writes no part at all.
             EXPECT_EQ(style.find(" .imag"), std::string::npos) << style;
