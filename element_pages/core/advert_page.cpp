@@ -48,12 +48,12 @@ const CSideGroup kGroups[] = {
 
 std::optional<std::array<CColourSpot, 4>> ArrangeAdvertColours(int32_t arrangement, int rowStep)
 {
-    if (arrangement == 0) {
+    if (arrangement == AdvertSlots::kRectangleColours) {
         return std::array<CColourSpot, 4> { CColourSpot { kAdvertColor1, 10, rowStep },
             CColourSpot { kAdvertColor2, 58, 0 }, CColourSpot { kAdvertColor3, 96, rowStep },
             CColourSpot { kAdvertColor4, 58, 2 * rowStep } };
     }
-    if (arrangement == 1) {
+    if (arrangement == AdvertSlots::kRhombusColours) {
         return std::array<CColourSpot, 4> { CColourSpot { kAdvertColor1, 10, rowStep },
             CColourSpot { kAdvertColor2, 96, rowStep }, CColourSpot { kAdvertColor4, 10, 2 * rowStep },
             CColourSpot { kAdvertColor3, 96, 2 * rowStep } };

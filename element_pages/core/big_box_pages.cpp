@@ -201,7 +201,8 @@ void CBigMixedBoxContentsPage::UpdateRules()
     const bool linked = m_surface.GetSelection(kMixedLinkKind) > 0;
     m_surface.Enable(kMixedLink, linked);
     m_surface.Enable(kMixedHover, linked);
-    m_surface.Enable(kMixedHoverColor, linked && m_surface.GetSelection(kMixedHover) >= 3);
+    m_surface.Enable(
+        kMixedHoverColor, linked && m_surface.GetSelection(kMixedHover) >= BigMixedBoxSlots::kHoverColour);
     EnableAll({ kMixedText, kMixedAdvancedEdit },
         !BigMixedBoxSlots::ShapeHasNoText(Data()[BigMixedBoxSlots::Shape]));
 }

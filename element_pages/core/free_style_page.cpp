@@ -138,7 +138,7 @@ void CFreeStylePage::AfterLoad()
 void CFreeStylePage::UpdateRules()
 {
     // The hover colour serves the two colour effects.
-    m_surface.Enable(kFreeStyleHoverColor, m_surface.GetSelection(kFreeStyleHover) > 2);
+    m_surface.Enable(kFreeStyleHoverColor, m_surface.GetSelection(kFreeStyleHover) >= TextHoverKind::kColour);
 }
 
 // Any entry stores a size in pixels: the one it shows, or the editor's

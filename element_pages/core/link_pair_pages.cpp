@@ -214,7 +214,7 @@ void CTagPage::AfterLoad()
 
 void CTagPage::UpdateRules()
 {
-    m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
+    m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != BlockAlign::kCentre);
     for (const CTagColorCheck& check : kTagColorChecks) {
         m_surface.Enable(check.m_nColor, m_surface.IsChecked(check.m_nCheck));
     }

@@ -86,6 +86,12 @@ bool IsAdvancedHover(int index)
     return index >= MenuSlots::kFirstPictureHover && index <= MenuSlots::kHoverBottomLine4;
 }
 
+// A block box's picture backgrounds.
+bool IsAdvancedBlockBack(int index)
+{
+    return index >= MenuSlots::kFirstPictureBlock;
+}
+
 // The hover that gives way to an advanced block background.
 constexpr int32_t kPlainHover = MenuSlots::kHoverTextBackColour;
 
@@ -220,7 +226,7 @@ bool CMenuPage::ElementChange(int id)
             // Both backgrounds advanced (a hover held at the vertical list's
             // last entry, or as a file stored them): the hover gives way.
             if (IsAdvancedHover(m_surface.GetSelection(kMenuHover))
-                && m_surface.GetSelection(kMenuBlockBack) >= 2) {
+                && IsAdvancedBlockBack(m_surface.GetSelection(kMenuBlockBack))) {
                 HoverGivesWay();
                 ShowMessage(kMenuBothAdvanced);
             }
@@ -245,7 +251,8 @@ void CMenuPage::AfterChange(int id)
         CElementData& data = Data();
         RefillStyleList(kMenuBlockBack, data[MenuSlots::BlockBack]);
         // A new style with both advanced: the hover falls back.
-        if (m_surface.GetSelection(kMenuBlockBack) >= 2 && m_surface.GetSelection(kMenuHover) >= 5) {
+        if (IsAdvancedBlockBack(m_surface.GetSelection(kMenuBlockBack))
+            && m_surface.GetSelection(kMenuHover) >= MenuSlots::kFirstPictureHover) {
             HoverGivesWay();
         }
     }
@@ -283,8 +290,9 @@ void CMenuPage::ChooseStyle(int id)
     }
     const bool hover = id == kMenuHover;
     int32_t& slot = hover ? Data()[MenuSlots::Hover] : Data()[MenuSlots::BlockBack];
-    const bool bothAdvanced = hover ? IsAdvancedHover(index) && m_surface.GetSelection(kMenuBlockBack) >= 2
-                                    : index >= 2 && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
+    const bool bothAdvanced = hover
+        ? IsAdvancedHover(index) && IsAdvancedBlockBack(m_surface.GetSelection(kMenuBlockBack))
+        : IsAdvancedBlockBack(index) && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
     if (bothAdvanced) {
         // Refused: the list shows what the box keeps.
         ShowMessage(kMenuBothAdvanced);

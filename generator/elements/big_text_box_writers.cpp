@@ -4,6 +4,7 @@
 // prefix).
 #include "generator/elements/element_code_generator.h"
 
+#include "model/box/box_font.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/big_text_box2_slots.h"
@@ -131,7 +132,7 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
                 rule += " top:" + Px(offset.top) + ";";
             }
             // Right-aligned text keeps its offset from the right edge.
-            const bool right = align == 2;
+            const bool right = align == kAlignRight;
             if (offset.left != 0) {
                 rule += (right ? " padding-left:" : " left:") + Px(offset.left) + ";";
             }

@@ -7,6 +7,7 @@
 #include "generator/generation_settings.h"
 #include "imaging/list_symbols.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/background_style.h"
 #include "model/box/element_defaults.h"
 #include "model/box/element_files.h"
 #include "model/box/layout_box.h"
@@ -60,17 +61,19 @@ std::string CElementCodeGenerator::WriteGradientBackground(
     CImageBuilders& builders = Settings().ImageBuilders();
     const CImageOutputContext context = MakeImageContext();
     std::string reference;
-    if (style == 0) {
+    if (style == BoxGradient::kHorizontal) {
         reference = builders.WriteHorizontalGradientImage(width, context, from, to);
-    } else if (style == 1) {
+    } else if (style == BoxGradient::kVertical) {
         reference = builders.WriteVerticalGradientImage(height, context, from, to);
-    } else if (style >= 2 && style <= 8) {
-        reference = builders.WriteGradientStripImage(context, kStrips[style - 2], height, from, to);
+    } else if (style >= BoxGradient::kCentreHighlight && style <= BoxGradient::kStep) {
+        reference = builders.WriteGradientStripImage(
+            context, kStrips[style - BoxGradient::kCentreHighlight], height, from, to);
     }
     if (reference.empty()) {
         return {}; // no url("") that would fetch the page itself
     }
-    return " background:url(\"" + reference + (style == 0 ? "\") repeat-y;" : "\") repeat-x;");
+    return " background:url(\"" + reference
+        + (style == BoxGradient::kHorizontal ? "\") repeat-y;" : "\") repeat-x;");
 }
 
 void CElementCodeGenerator::WriteCustomListStyle()

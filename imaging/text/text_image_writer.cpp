@@ -395,7 +395,7 @@ CTextImageResult CTextImageWriter::EncodeTextImage(
         return CTextImageResult::kTextTooLarge;
     }
     CTextMask mask = DrawTextLines(lines, block);
-    std::vector<uint8_t> rgb = m_nBackgroundKind == 0
+    std::vector<uint8_t> rgb = m_nBackgroundKind == AdvertSlots::kRectangleColours
         ? BuildTwoAxisCanvas(m_nWidth, m_nHeight, style.m_aclrGround)
         : BuildBilinearCanvas(m_nWidth, m_nHeight, style.m_aclrGround);
     MarkTextEffects(mask, style.m_nEffect);

@@ -38,7 +38,7 @@ struct CTextImageStyle
     // The text's edge ring keeps more of the text colour.
     bool m_bSoftEdge = false;
     // AdvertSlots::Effect: a shadow, or a glow in the glow colour.
-    int32_t m_nEffect = AdvertSlots::kNoEffect;
+    int32_t m_nEffect = AdvertSlots::kEffectNone;
     COLORREF m_clrGlow = 0;
     // Ground colours: with background kind 0 left, top, right, bottom; with
     // any other kind top left, top right, bottom right, bottom left.

@@ -25,7 +25,7 @@ inline constexpr CValueSlot TextDrawing { 3 };
 // None, a grey shadow to one of four sides, a light ("brighten") or a dark
 // ("darken") glow in the effect colour.
 inline constexpr CValueSlot Effect { 4 };
-inline constexpr int32_t kNoEffect = 0;
+inline constexpr int32_t kEffectNone = 0;
 inline constexpr int32_t kShadowLowerRight = 1;
 inline constexpr int32_t kShadowLowerLeft = 2;
 inline constexpr int32_t kShadowUpperRight = 3;
@@ -36,6 +36,8 @@ inline constexpr int32_t kDarkGlow = 6;
 inline constexpr CValueSlot LineSpace { 5 };
 // How the four background colours meet: 0 rectangle, 1 rhombus.
 inline constexpr CValueSlot ColorArrangement { 6 };
+inline constexpr int32_t kRectangleColours = 0;
+inline constexpr int32_t kRhombusColours = 1;
 
 // left: the text's space from the side; top: from the top.
 inline constexpr CRectSlot Space { 0 };
