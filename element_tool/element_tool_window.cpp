@@ -621,21 +621,12 @@ void CDialogElementTool::ShowTabs(const std::vector<CElementTab>& tabs, int sele
         const PageKind shown = tabs[size_t(selected)].m_page;
         MakePage(shown == PageKind::Count ? PageKind::Website : shown);
     }
-    bool same = m_pTabs->GetPageCount() == tabs.size();
-    for (size_t i = 0; same && i < tabs.size(); ++i) {
-        same = m_pTabs->GetPageText(i) == tabs[i].m_strCaption
-            && m_pTabs->Book()->GetPage(i) == PanelFor(tabs[i].m_page);
+    std::vector<CMyTabCtrl::CTab> pages;
+    for (const CElementTab& tab : tabs) {
+        pages.push_back({ PanelFor(tab.m_page), tab.m_strCaption });
     }
     m_bShowingTabs = true;
-    if (!same) {
-        m_pTabs->RemoveAllPages();
-        for (const CElementTab& tab : tabs) {
-            m_pTabs->AddPage(PanelFor(tab.m_page), tab.m_strCaption);
-        }
-    }
-    if (m_pTabs->GetSelection() != selected) {
-        m_pTabs->SetSelection(selected);
-    }
+    m_pTabs->SetPages(pages, selected);
     m_bShowingTabs = false;
 }
 
