@@ -9,10 +9,6 @@
 #include <string>
 #include <utility>
 
-// The corner type (in m_rcCornerType) whose corner is the user's picture of
-// CBorderCornerImages.
-inline constexpr int32_t kPictureCorner = 6;
-
 // Picture files of the four custom corners; stored paths that may hold
 // folder placeholders.
 struct CBorderCornerImages

@@ -58,7 +58,7 @@ void VisitFurtherPictures(Box& box, const std::function<void(Text&)>& visit)
         = { { types.left, &corners.m_strTopLeft }, { types.top, &corners.m_strTopRight },
               { types.right, &corners.m_strBottomLeft }, { types.bottom, &corners.m_strBottomRight } };
     for (const auto& [type, picture] : cornerPictures) {
-        if (type == kPictureCorner && !picture->empty()) {
+        if (type == CornerKind::kCustom && !picture->empty()) {
             visit(*picture);
         }
     }

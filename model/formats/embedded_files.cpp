@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int32_t kPictureBackground = 10;
-
 // Placed files with these extensions would show in the user theme folder as
 // installed themes or their installed markers.
 constexpr std::array<std::string_view, 2> kReservedExtensions = { "tm2", "t2i" };
@@ -185,7 +183,7 @@ void RewriteReference(std::string& reference, const CRecordIndex& records, const
 
 void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string& folder)
 {
-    if (box.m_background.m_nKind == kPictureBackground) {
+    if (box.m_background.m_nKind == kBackPicture) {
         RewriteReference(box.m_background.m_strImage, records, folder);
     }
     if (std::string* reference = GetElementFileSlot(box)) {
@@ -264,7 +262,7 @@ void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files)
             files.push_back(std::move(file));
         }
     };
-    if (box.m_background.m_nKind == kPictureBackground) {
+    if (box.m_background.m_nKind == kBackPicture) {
         collectPicture(box.m_background.m_strImage);
     }
     CollectElementFile(box, files);

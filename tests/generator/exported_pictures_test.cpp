@@ -84,12 +84,12 @@ const std::vector<CPictureCase>& PictureCases()
     static const std::vector<CPictureCase> cases = {
         { "corner top left", K::Group,
             [](CLayoutBox& box, const std::string& path) {
-                box.m_border.m_rcCornerType.left = kPictureCorner;
+                box.m_border.m_rcCornerType.left = CornerKind::kCustom;
                 box.m_border.m_cornerImages.m_strTopLeft = path;
             } },
         { "corner bottom right", K::Group,
             [](CLayoutBox& box, const std::string& path) {
-                box.m_border.m_rcCornerType.bottom = kPictureCorner;
+                box.m_border.m_rcCornerType.bottom = CornerKind::kCustom;
                 box.m_border.m_cornerImages.m_strBottomRight = path;
             } },
         { "small image box, top picture", K::SmallImage,
@@ -413,7 +413,7 @@ TEST_F(ExportedPictures, CornersCarryTheirPictureExactlyWhenTheSiteShowsIt)
     const std::string path = m_scratch.Path("corner pictures/corner.gif");
     const std::string bytes = PictureBytes("corner");
     WriteFile(path, bytes);
-    for (const int32_t type : { 0, 1, 5, kPictureCorner, 7 }) {
+    for (const int32_t type : { 0, 1, 5, CornerKind::kCustom, 7 }) {
         for (const int32_t size : { 0, 8 }) {
             // The bottom-left corner's type, with the picture at that corner
             // or at another.
@@ -433,7 +433,7 @@ TEST_F(ExportedPictures, CornersCarryTheirPictureExactlyWhenTheSiteShowsIt)
                     + std::to_string(sameCorner);
                 const bool shown = SiteHoldsPicture(root, site, bytes);
                 EXPECT_EQ(carried.size(), shown ? 1u : 0u) << (shown ? "shown" : "not shown");
-                EXPECT_EQ(shown, type == kPictureCorner && sameCorner);
+                EXPECT_EQ(shown, type == CornerKind::kCustom && sameCorner);
             }
         }
     }
