@@ -201,6 +201,7 @@ function(tessellon_add_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tessellon_use_unity_build(${name})
   tessellon_check_headers(${folder} RECURSE EXCLUDE "${ARG_EXCLUDE}" LIKE ${name} LIBS ${name})
+  set_property(GLOBAL APPEND PROPERTY TESSELLON_LIBRARY_FOLDERS ${folder})
 endfunction()
 
 # tessellon_ban_includes(TARGET FOLDER PREFIX)

@@ -60,6 +60,7 @@ function(tessellon_add_gui_library name folder)
   tessellon_use_wx_pch(${name})
   tessellon_use_unity_build(${name})
   tessellon_check_headers(${folder} RECURSE EXCLUDE "${ARG_EXCLUDE}" LIKE ${name} LIBS ${name})
+  set_property(GLOBAL APPEND PROPERTY TESSELLON_LIBRARY_FOLDERS ${folder})
 endfunction()
 
 # tessellon_add_gui_test_suite(NAME FOLDER LIBS libs... [OWN_DISPLAY] [WINDOW_MANAGER])

@@ -20,6 +20,32 @@ inline void SendIdleEventsOnlyWhereAsked()
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
 }
 
+// One window's part of the cycle and its children's, as wx's own walk
+// (wxWindowBase::SendIdleEvents) gives it, except that a hidden child is
+// passed over with everything beneath it: the Element Tool holds some forty
+// pages, one or two of them shown, and no hidden control has idle work (a
+// child's tab order or layout waiting for idle time is done in the cycle
+// after it shows). A window owned by this one is walked, shown or not.
+inline bool SendIdleEventsToShownWindows(wxWindow* window, wxIdleEvent& event)
+{
+    bool more = false;
+    window->OnInternalIdle();
+    if (wxIdleEvent::GetMode() == wxIDLE_PROCESS_ALL || window->HasExtraStyle(wxWS_EX_PROCESS_IDLE)) {
+        event.SetEventObject(window);
+        window->HandleWindowEvent(event);
+        more = event.MoreRequested();
+    }
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsTopLevel() && !child->IsShown()) {
+            continue;
+        }
+        if (SendIdleEventsToShownWindows(child, event)) {
+            more = true;
+        }
+    }
+    return more;
+}
+
 // The windows' part of an idle cycle (the application's own part is
 // wxAppConsoleBase::ProcessIdle): true when one of them asks for more.
 inline bool SendIdleEventsToEachWindowOnce()
@@ -31,7 +57,7 @@ inline bool SendIdleEventsToEachWindowOnce()
         if (window->GetParent() || window->IsBeingDeleted() || wxPendingDelete.Member(window)) {
             continue;
         }
-        if (window->SendIdleEvents(event)) {
+        if (SendIdleEventsToShownWindows(window, event)) {
             more = true;
         }
     }

@@ -57,26 +57,106 @@ CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
     });
 }
 
-void CMyTabCtrl::AddPage(wxWindow* page, const std::string& caption)
+void CMyTabCtrl::SetPages(const std::vector<CTab>& tabs, int selected)
 {
-    m_pBook->AddPage(page, wxString::FromUTF8(caption));
-    m_captions.push_back(caption);
-    if (m_nSelected < 0) {
-        m_nSelected = 0;
-        m_pBook->SetSelection(0);
+    if (selected < 0 || size_t(selected) >= tabs.size()) {
+        selected = 0;
     }
-    LayOut();
+    std::vector<wxWindow*> shown;
+    for (size_t i = 0; i < m_pBook->GetPageCount(); ++i) {
+        shown.push_back(m_pBook->GetPage(i));
+    }
+    std::vector<wxWindow*> wanted;
+    for (const CTab& tab : tabs) {
+        wanted.push_back(tab.m_pPage);
+    }
+    if (tabs.empty() || HoldsAPageTwice(shown) || HoldsAPageTwice(wanted)) {
+        // A page under two tabs (a blank for the pages not made yet): the
+        // book counts its current page by place, so every tab comes anew.
+        RemoveAllPages();
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            m_pBook->InsertPage(i, tabs[i].m_pPage, wxString());
+        }
+        if (!tabs.empty() && m_pBook->GetSelection() != selected) {
+            m_pBook->ChangeSelection(size_t(selected));
+        }
+    } else {
+        ChangePages(wanted, size_t(selected));
+    }
+    std::vector<std::string> captions;
+    for (const CTab& tab : tabs) {
+        captions.push_back(tab.m_strCaption);
+    }
+    m_nSelected = tabs.empty() ? -1 : selected;
+    if (captions != m_captions) {
+        m_captions = std::move(captions);
+        LayOut();
+    } else {
+        m_pStrip->Refresh(false);
+    }
+}
+
+bool CMyTabCtrl::HoldsAPageTwice(std::vector<wxWindow*> pages)
+{
+    std::sort(pages.begin(), pages.end());
+    return std::adjacent_find(pages.begin(), pages.end()) != pages.end();
 }
 
 void CMyTabCtrl::RemoveAllPages()
 {
-    while (m_pBook->GetPageCount() > 0) {
-        m_pBook->GetPage(0)->Hide();
+    if (wxWindow* current = m_pBook->GetCurrentPage()) {
+        current->Hide();
+    }
+    // The current page goes last: taken out before the others, the book
+    // would show one of them in its place.
+    for (size_t i = m_pBook->GetPageCount(); i-- > 0;) {
+        if (int(i) != m_pBook->GetSelection()) {
+            m_pBook->RemovePage(i);
+        }
+    }
+    if (m_pBook->GetPageCount() > 0) {
         m_pBook->RemovePage(0);
     }
-    m_captions.clear();
-    m_nSelected = -1;
-    LayOut();
+}
+
+void CMyTabCtrl::ChangePages(const std::vector<wxWindow*>& pages, size_t selected)
+{
+    // The page to show becomes the book's current page first: the one shown
+    // before hides and this one shows, wherever they stand. The others move
+    // around it out of view; the current page is never taken out (the book
+    // would show another in its place).
+    wxWindow* const kept = pages[selected];
+    if (m_pBook->FindPage(kept) == wxNOT_FOUND) {
+        m_pBook->AddPage(kept, wxString());
+    }
+    if (const int at = m_pBook->FindPage(kept); m_pBook->GetSelection() != at) {
+        m_pBook->ChangeSelection(size_t(at));
+    }
+    // Before the tab i: the book's first i pages are the tabs' first i (the
+    // kept page among them from the selected tab on, else after them). A
+    // page is taken out only after the current one, or before it while
+    // nothing has been put in before it: the book keeps counting it right.
+    const auto pageAt
+        = [this](size_t i) { return i < m_pBook->GetPageCount() ? m_pBook->GetPage(i) : nullptr; };
+    for (size_t i = 0; i < pages.size(); ++i) {
+        while (pageAt(i) && pageAt(i) != pages[i] && pageAt(i) != kept) {
+            m_pBook->RemovePage(i);
+        }
+        if (pageAt(i) != pages[i]) {
+            // A page the book holds further on moves here.
+            if (const int further = m_pBook->FindPage(pages[i]); further != wxNOT_FOUND) {
+                m_pBook->RemovePage(size_t(further));
+            }
+            m_pBook->InsertPage(i, pages[i], wxString());
+        }
+    }
+    while (m_pBook->GetPageCount() > pages.size()) {
+        m_pBook->RemovePage(m_pBook->GetPageCount() - 1);
+    }
+    // The book does not count a page put in before its current one.
+    if (m_pBook->GetSelection() != int(selected)) {
+        m_pBook->ChangeSelection(selected);
+    }
 }
 
 void CMyTabCtrl::SetSelection(int index, bool notify)

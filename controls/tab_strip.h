@@ -20,12 +20,21 @@ public:
     CMyTabCtrl(
         wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
+    struct CTab
+    {
+        wxWindow* m_pPage = nullptr;
+        std::string m_strCaption;
+    };
+
     // The pages are children of Book().
     wxSimplebook* Book() const { return m_pBook; }
-    void AddPage(wxWindow* page, const std::string& caption);
-    // Takes every page out of the book without destroying it, so that a
-    // caller can lay out the same pages again under other tabs.
-    void RemoveAllPages();
+    // Shows these tabs, the selected one's page (the first when out of
+    // range) in view. Only what differs changes: a page that stays keeps its
+    // place, and the page shown stays in view when it stays selected (hidden
+    // and shown again, every control of it would be laid out and drawn
+    // anew). The page that goes out of view is hidden; a page that leaves is
+    // taken out of the book, not destroyed.
+    void SetPages(const std::vector<CTab>& tabs, int selected);
     size_t GetPageCount() const { return m_captions.size(); }
     const std::string& GetPageText(size_t index) const { return m_captions[index]; }
     // Shows the page; a wxEVT_NOTEBOOK_PAGE_CHANGED goes out when notify.
@@ -39,6 +48,12 @@ public:
     int StripHeightFor(const std::vector<std::string>& captions, int width) const;
 
 private:
+    static bool HoldsAPageTwice(std::vector<wxWindow*> pages);
+    // Takes every page out of the book without destroying it, the current
+    // one hidden.
+    void RemoveAllPages();
+    // The book's pages made these (no page twice), the selected one current.
+    void ChangePages(const std::vector<wxWindow*>& pages, size_t selected);
     std::vector<RECT> TabRows(const std::vector<std::string>& captions, int width) const;
     // A caption's tab width, measured once in the strip's font.
     int TabWidth(const std::string& caption) const;

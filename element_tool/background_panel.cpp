@@ -8,6 +8,7 @@
 #include "imaging/decoration_tiles.h"
 #include "imaging/gradient_strips.h"
 #include "imaging/pictures/pattern_cache.h"
+#include "model/box/background_style.h"
 #include "model/options/global_option.h"
 
 #include <wx/choice.h>
@@ -223,11 +224,11 @@ void CBackgroundPanel::OnPaint()
     }
     switch (record.m_nKind) {
     case kBackGradient:
-        for (int type = 0; type < 12; ++type) {
+        for (int type = 0; type < BoxGradient::kCount; ++type) {
             DrawGradient(dc, GradientCell(type), type, record);
         }
         DrawGradient(dc, kGradientPreview, record.m_nGradientType, record);
-        if (record.m_nGradientType >= 0 && record.m_nGradientType < 12) {
+        if (record.m_nGradientType >= 0 && record.m_nGradientType < BoxGradient::kCount) {
             DrawSelection(dc, GradientCell(record.m_nGradientType));
         }
         break;
@@ -255,11 +256,12 @@ void CBackgroundPanel::OnPaint()
             break;
         }
         // The soft vertical bands show their middle part.
-        const int width = record.m_nDecoration == 9 ? 160 : kLargePreview;
+        const bool bands = record.m_nDecoration == kSoftVerticalBands;
+        const int width = bands ? 160 : kLargePreview;
         const std::vector<COLORREF> tile
             = kind->m_pBuild(width, kLargePreview, record.m_clrDecorationBack, record.m_clrDecoration1);
         std::vector<COLORREF> shown(size_t(kLargePreview) * kLargePreview);
-        const int from = record.m_nDecoration == 9 ? 60 : 0;
+        const int from = bands ? 60 : 0;
         for (int y = 0; y < kLargePreview && !tile.empty(); ++y) {
             for (int x = 0; x < kLargePreview; ++x) {
                 shown[size_t(y * kLargePreview + x)] = tile[size_t(y * width + x + from)];

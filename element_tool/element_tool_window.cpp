@@ -25,6 +25,7 @@
 #include "model/project/project.h"
 #include "model/text/help_popup.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -620,21 +621,12 @@ void CDialogElementTool::ShowTabs(const std::vector<CElementTab>& tabs, int sele
         const PageKind shown = tabs[size_t(selected)].m_page;
         MakePage(shown == PageKind::Count ? PageKind::Website : shown);
     }
-    bool same = m_pTabs->GetPageCount() == tabs.size();
-    for (size_t i = 0; same && i < tabs.size(); ++i) {
-        same = m_pTabs->GetPageText(i) == tabs[i].m_strCaption
-            && m_pTabs->Book()->GetPage(i) == PanelFor(tabs[i].m_page);
+    std::vector<CMyTabCtrl::CTab> pages;
+    for (const CElementTab& tab : tabs) {
+        pages.push_back({ PanelFor(tab.m_page), tab.m_strCaption });
     }
     m_bShowingTabs = true;
-    if (!same) {
-        m_pTabs->RemoveAllPages();
-        for (const CElementTab& tab : tabs) {
-            m_pTabs->AddPage(PanelFor(tab.m_page), tab.m_strCaption);
-        }
-    }
-    if (m_pTabs->GetSelection() != selected) {
-        m_pTabs->SetSelection(selected);
-    }
+    m_pTabs->SetPages(pages, selected);
     m_bShowingTabs = false;
 }
 
@@ -653,6 +645,24 @@ void CDialogElementTool::ShowPage(PageKind page)
     // box has the same tabs: the tab control does not show it again.
     if (shown && !shown->IsShown()) {
         shown->Show();
+    }
+}
+
+void CDialogElementTool::HidePagesBut(PageKind stays)
+{
+    wxWindow* kept = Panel(stays);
+    if (!kept || kept != m_pTabs->Book()->GetCurrentPage() || !kept->IsShown()) {
+        ShowPage(PageKind::Count);
+        return;
+    }
+    ShowPage(stays);
+    // A control of the page kept had the focus: it goes, as it would from
+    // a hidden page (its edit is stored).
+    for (wxWindow* focus = FindFocus(); focus; focus = focus->GetParent()) {
+        if (focus == kept) {
+            gtk_window_set_focus(GTK_WINDOW(GetHandle()), nullptr);
+            break;
+        }
     }
 }
 

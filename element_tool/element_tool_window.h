@@ -92,6 +92,7 @@ public:
     void RenameScopeItem(int index, const std::string& name) override;
     void ShowTabs(const std::vector<CElementTab>& tabs, int selected) override;
     void ShowPage(PageKind page) override;
+    void HidePagesBut(PageKind stays) override;
     void RepaintPreview() override;
     void PreparePage(PageKind page) override;
 

@@ -4,6 +4,7 @@
 #include "controls/combo_color_picker.h"
 #include "controls/control_widths.h"
 #include "controls/side_order_list.h"
+#include "controls/state_out_of_view.h"
 #include "controls/thumbnail_picker.h"
 #include "element_tool/core/property_page.h"
 #include "model/text/control_values.h"
@@ -231,6 +232,9 @@ void CWxControlSurface::SetChecked(int id, bool checked)
         return;
     }
     wxWindow* control = Find(id);
+    if (control) {
+        PrepareStateChangeOutOfView(*control);
+    }
     if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
         radio->SetValue(checked);
     } else if (auto* toggle = dynamic_cast<wxToggleButton*>(control)) {
@@ -299,8 +303,10 @@ void CWxControlSurface::Enable(int id, bool enable)
 void CWxControlSurface::ApplyEnable(int id, bool enable)
 {
     // A change of sensitivity restyles the control, and GTK's theme animates
-    // it: only a state that differs from the one shown is given.
+    // it: only a state that differs from the one shown is given, and one
+    // given out of view (a page loaded before it shows) shows at once.
     if (wxWindow* control = Find(id); control && control->IsThisEnabled() != enable) {
+        PrepareStateChangeOutOfView(*control);
         control->Enable(enable);
     }
 }

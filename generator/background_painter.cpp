@@ -2,6 +2,7 @@
 #include "generator/background_painter.h"
 
 #include "generator/render_node.h"
+#include "model/box/border_style.h"
 #include "model/box/layout_box.h"
 #include "model/project/project.h"
 
@@ -15,7 +16,8 @@ namespace {
 bool HasFrameCorners(const CLayoutBox& box)
 {
     const RECT& types = box.m_border.m_rcCornerType;
-    return types.left > 0 || types.top > 0 || types.right > 0 || types.bottom > 0;
+    return types.left > CornerKind::kNone || types.top > CornerKind::kNone || types.right > CornerKind::kNone
+        || types.bottom > CornerKind::kNone;
 }
 
 } // namespace

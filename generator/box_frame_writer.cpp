@@ -3,6 +3,7 @@
 
 #include "generator/render_node.h"
 #include "imaging/frame_corners.h"
+#include "model/box/border_style.h"
 #include "model/box/layout_box.h"
 #include "model/text/css_text.h"
 
@@ -110,7 +111,7 @@ void CBoxFrameWriter::WriteSides(const std::string& heightText)
     for (int i = 0; i < 4; ++i) {
         const int side = code % 10;
         code /= 10;
-        if (side < 0 || side > 3) {
+        if (side < kLeft || side > kBottom) {
             continue;
         }
         if (int64_t(SideValue(border.m_rcWidth, side)) + BandsWidth(border, side) <= 0) {
@@ -134,34 +135,34 @@ void CBoxFrameWriter::WritePlainSide(int side, const std::string& heightText)
     const int32_t style = SideValue(border.m_rcStyle, side);
     const COLORREF colour = border.m_aclrColor[size_t(side)];
     const bool vertical = side == kLeft || side == kRight;
-    const CFrameEdgeImageKey key { style, vertical && style != 0 ? 1 : 0, colour, width };
+    const CFrameEdgeImageKey key { style, vertical && style != FrameLine::kSolid ? 1 : 0, colour, width };
     CFrameSideImage& image = m_node.m_aSideImages[size_t(side)];
 
     const auto found = m_mapPlain.find(key);
     std::string reference;
-    if (found != m_mapPlain.end() && style != 5) {
+    if (found != m_mapPlain.end() && style != FrameLine::kShading) {
         reference = found->second.m_strReference;
         image = found->second.m_image;
     } else {
         const CImageOutputContext context(
             &m_box, m_strReferringFolder, m_strImageFolder, m_bRelativeReference, m_bReuseIdenticalImages);
         switch (style) {
-        case 0:
+        case FrameLine::kSolid:
             reference = WriteSolidEdgeImage(context, image, width, colour);
             break;
-        case 1:
-            reference = WriteDottedEdgeImage(context, image, width, 1, !vertical, colour);
+        case FrameLine::kDot:
+            reference = WriteDottedEdgeImage(context, image, width, FrameLine::kDot, !vertical, colour);
             break;
-        case 2:
+        case FrameLine::kLight:
             reference = WritePulseEdgeImage(context, image, width, colour);
             break;
-        case 3:
+        case FrameLine::kNeon:
             reference = WriteBlinkEdgeImage(context, image, width, colour, 100);
             break;
-        case 4:
+        case FrameLine::kNeonFast:
             reference = WriteBlinkEdgeImage(context, image, width, colour, 50);
             break;
-        case 5:
+        case FrameLine::kShading:
             reference = WriteShadingEdgeImage(context, image, width, SideValue(border.m_rcShade, side),
                 colour, border.m_aclrShade[size_t(side)], vertical);
             break;
@@ -191,7 +192,7 @@ void CBoxFrameWriter::WriteBandedSide(int side, const std::string& heightText)
         &m_box, m_strReferringFolder, m_strImageFolder, m_bRelativeReference, m_bReuseIdenticalImages);
 
     std::string reference;
-    if (style == 5 && width > 0 && shade > 0) {
+    if (style == FrameLine::kShading && width > 0 && shade > 0) {
         reference = WriteShadedBandedEdgeImage(
             context, image, side, width, shade, colour, border.m_aclrShade[size_t(side)], inner, outer);
     } else {
@@ -268,10 +269,11 @@ bool CBoxFrameWriter::WriteCorners(const std::string& heightText)
     for (int corner = 0; corner < 4; ++corner) {
         const int32_t type = types[corner];
         const auto& [vertical, horizontal] = kMeeting[corner];
-        const bool qualifies = type > 0
-            && ((type == 1 && !m_node.m_aSideImages[size_t(vertical)].m_vecRgb.empty()
+        const bool qualifies = type > CornerKind::kNone
+            && ((type == CornerKind::kConnected && !m_node.m_aSideImages[size_t(vertical)].m_vecRgb.empty()
                     && !m_node.m_aSideImages[size_t(horizontal)].m_vecRgb.empty())
-                || (type > 1 && sizes[corner] > 0) || (type == 6 && !custom[corner]->empty()));
+                || (type > CornerKind::kConnected && sizes[corner] > 0)
+                || (type == CornerKind::kCustom && !custom[corner]->empty()));
         if (!qualifies) {
             continue;
         }

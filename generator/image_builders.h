@@ -151,7 +151,7 @@ public:
     // The element pictures of the image generator's symbol and strip
     // builders.
     virtual std::string WriteSymbolImage(const CImageOutputContext& context, const CSymbolPicture& picture) = 0;
-    // A list bullet ("li"): mode 0 a 3 x 3 square, mode 1 a 5 x 5 square with
+    // A list bullet ("li"): ListBullet::kSquare a 3 x 3 square, kRound a 5 x 5 square with
     // cut corners; and the 3 x 5 "more" arrow ("mo"); both in the colour.
     virtual std::string WriteListBulletImage(const CImageOutputContext& context, int32_t mode, COLORREF colour)
         = 0;

@@ -7,12 +7,16 @@
 #include "generator/site_paths.h"
 #include "imaging/output/missing_pictures.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/background_style.h"
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/menu_slots.h"
 #include "model/files/program_folders.h"
+#include "model/project/project.h"
 #include "model/text/css_text.h"
+
+#include <iterator>
 
 namespace {
 
@@ -61,7 +65,9 @@ const char* PictureRepeat(const CBackgroundStyle& background)
         = { "no-repeat top left;", "no-repeat top center;", "no-repeat top right;", "no-repeat center left;",
               "no-repeat center center;", "no-repeat center right;", "no-repeat bottom left;",
               "no-repeat bottom center;", "no-repeat bottom right;" };
-    if (background.m_nRepeat == kNoRepeat && background.m_nPosition >= 1 && background.m_nPosition <= 9) {
+    static_assert(std::size(kPositions) == size_t(kPositionCount));
+    if (background.m_nRepeat == kNoRepeat && background.m_nPosition > kPositionNotSet
+        && background.m_nPosition <= kPositionCount) {
         return kPositions[background.m_nPosition - 1];
     }
     return GetCssRepeatWord(background.m_nRepeat);
@@ -102,10 +108,10 @@ void CLayoutWriter::Write(int align)
         m_pFramePass = m_settings.ImageBuilders().BeginFramePass(
             m_strReferringFolder, m_strImageFolder, m_bRelativeImages, m_bReuseImages);
     }
-    const char* alignText = align == 1 ? " float:left;"
-        : align == 2                   ? " margin:0 auto 0 auto;"
-        : align == 3                   ? " float:right;"
-                                       : "";
+    const char* alignText = align == kPageAlignLeft ? " float:left;"
+        : align == kPageAlignCentre                 ? " margin:0 auto 0 auto;"
+        : align == kPageAlignRight                  ? " float:right;"
+                                                    : "";
     m_mapMenuZIndex.clear();
     CollectMenuZIndexes(*m_pRenderRoot);
     WriteBox(*m_pRenderRoot, true, alignText, true);
@@ -261,20 +267,20 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
         return " background-color:" + Colour(background.m_clrColor) + ";";
     case kBackGradient: {
         const int type = background.m_nGradientType;
-        if (type < 0 || type > 11) {
+        if (type < 0 || type >= BoxGradient::kCount) {
             return {};
         }
         const std::string reference = builders.WriteBoxGradient(context, type);
         switch (type) {
-        case 0:
-        case 11:
+        case BoxGradient::kHorizontal:
+        case BoxGradient::kEdgeFade:
             return MakeCssBackground("", reference, "repeat-y;");
-        case 1:
-        case 2:
-        case 4:
-        case 5:
+        case BoxGradient::kVertical:
+        case BoxGradient::kCentreHighlight:
+        case BoxGradient::kUpperHighlight:
+        case BoxGradient::kLowerHighlight:
             return MakeCssBackground(Colour(background.m_clrGradient2), reference, "repeat-x;");
-        default: // 3, 6 to 10
+        default: // the fades, two-tone, step and three-colour gradients
             return MakeCssBackground(Colour(background.m_clrGradient1), reference, "repeat-x;");
         }
     }
@@ -291,7 +297,7 @@ std::string CLayoutWriter::WriteBackgroundCss(const CLayoutBox& box) const
     }
     case kBackDecoration: {
         const int decoration = background.m_nDecoration;
-        const std::string reference = decoration >= 0 && decoration <= 10
+        const std::string reference = decoration >= 0 && decoration < kDecorationCount
             ? builders.WriteBoxDecoration(context, decoration)
             : std::string();
         return MakeCssBackground(Colour(background.m_clrDecorationBack), reference, "repeat;");

@@ -54,13 +54,13 @@ CSiteFolders::CSiteFolders(const CProject& project)
     if (m_strOutputFolder.empty() || m_strOutputFolder.front() != '/') {
         throw CGenerateError("The output folder is not a full path: " + project.m_strOutputFolder);
     }
-    if (project.m_nImageFolderMode == 1) {
+    if (project.m_nImageFolderMode == kImagesInSubFolder) {
         if (project.m_strImageFolder.empty() || !IsSafeSubFolder(project.m_strImageFolder)) {
             throw CGenerateError(
                 "The image folder name leads outside the output folder: " + project.m_strImageFolder);
         }
         m_strImageFolder = NormaliseFolder(JoinSitePath(m_strOutputFolder, project.m_strImageFolder));
-    } else if (project.m_nImageFolderMode == 2) {
+    } else if (project.m_nImageFolderMode == kImagesInCustomFolder) {
         m_strImageFolder = NormaliseFolder(MakeNativePath(project.m_strCustomImageFolder));
         if (m_strImageFolder.empty() || m_strImageFolder.front() != '/') {
             throw CGenerateError("The image folder is not a full path: " + project.m_strCustomImageFolder);

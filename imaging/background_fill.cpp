@@ -110,7 +110,7 @@ void FillWithImage(const CLayoutBox& box, std::vector<uint32_t>& pixels)
     switch (background.m_nRepeat) {
     case kNoRepeat:
         // Only a picture placed at the top left is drawn into the buffer.
-        if (background.m_nPosition != 0 && background.m_nPosition != 1) {
+        if (background.m_nPosition != kPositionNotSet && background.m_nPosition != kPositionTopLeft) {
             return;
         }
         rows = std::min(height, picture->m_nHeight);
@@ -188,7 +188,7 @@ void FillBoxBackground(const CLayoutBox& box, std::vector<uint32_t>& pixels, con
     case kBackDecoration:
         FillWithPatternStyle(box, pixels);
         break;
-    case 5:
+    case kBackPaintsNothing:
         break;
     case kBackPicture:
         FillWithImage(box, pixels);

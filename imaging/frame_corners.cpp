@@ -5,6 +5,7 @@
 #include "imaging/generated_image_files.h"
 #include "imaging/output/user_image_copier.h"
 #include "imaging/pixels.h"
+#include "model/box/border_style.h"
 #include "model/box/layout_box.h"
 #include "model/files/program_folders.h"
 
@@ -237,10 +238,10 @@ std::string CFrameCornerContext::MakeCorner(CFrameCorner corner)
     }
     const CLayoutBox& box = *m_inputs.m_pBox;
     const int32_t type = CornerType(box, corner);
-    if (type == 6) {
+    if (type == CornerKind::kCustom) {
         return CopyImageToOutput(MakeNativePath(CustomPicture(box, corner)), m_context);
     }
-    if (type < 1 || type > 5) {
+    if (type < CornerKind::kConnected || type > CornerKind::kEmpty) {
         return {};
     }
     CFrameSideImage empty;
@@ -252,7 +253,7 @@ std::string CFrameCornerContext::MakeCorner(CFrameCorner corner)
     const bool hasKey = UnifyKeyColour(*horizontal, *vertical, key);
 
     CRgbPicture picture;
-    if (type == 1) {
+    if (type == CornerKind::kConnected) {
         if (vertical == &empty || horizontal == &empty) {
             return {};
         }
@@ -287,9 +288,10 @@ std::string CFrameCornerContext::MakeCorner(CFrameCorner corner)
     if (!GeneratedSidesAllowed(width, height)) {
         return {};
     }
-    const std::vector<int32_t> mask = type == 3 ? BuildTriangleCornerMask(size, width, height)
-        : type == 5                             ? std::vector<int32_t>(size_t(width) * size_t(height), 0)
-                                                : BuildRoundCornerMask(size, width, height);
+    const std::vector<int32_t> mask = type == CornerKind::kTriangle
+        ? BuildTriangleCornerMask(size, width, height)
+        : type == CornerKind::kEmpty ? std::vector<int32_t>(size_t(width) * size_t(height), 0)
+                                     : BuildRoundCornerMask(size, width, height);
     const CCornerPlace place = PlaceCorner(box, corner, width, height);
     std::vector<COLORREF> pixels(size_t(width) * size_t(height), kWhite);
     for (int32_t y = 0; y < height; ++y) {
@@ -326,7 +328,7 @@ std::string CFrameCornerContext::MakeCorner(CFrameCorner corner)
             }
         }
     }
-    if (type != 4) {
+    if (type != CornerKind::kRoundFlat) {
         SmoothCornerMaskEdge(pixels, mask, place);
     }
     picture = { width, height, PixelsToRgbBytes(pixels), hasKey, key };

@@ -4,6 +4,7 @@
 #include "imaging/generated_image_files.h"
 #include "imaging/gradient_strips.h"
 #include "imaging/pixels.h"
+#include "model/box/border_style.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kLeft = 0;
 constexpr int kTop = 1;
+constexpr int kRight = 2;
 
 COLORREF AddToChannels(COLORREF colour, int amount)
 {
@@ -90,16 +92,16 @@ void FillEdgeBand(std::vector<COLORREF>& profile, size_t start, const CEdgeBand&
         const size_t at = beforeMainLine ? start + size_t(k) : start + size_t(b - 1 - k);
         const int32_t fromMain = b - 1 - k;
         switch (band.m_nStyle) {
-        case 0:
+        case FrameBand::kFlat:
             profile[at] = band.m_clrColour;
             break;
-        case 1:
+        case FrameBand::kDarken:
             profile[at] = AddToChannels(band.m_clrColour, -20 * fromMain);
             break;
-        case 2:
+        case FrameBand::kBrighten:
             profile[at] = AddToChannels(band.m_clrColour, 20 * fromMain);
             break;
-        case 3:
+        case FrameBand::kShader:
             profile[at] = MixColours(band.m_clrColour, b - k, mainColour, k, b);
             break;
         default:
@@ -132,7 +134,7 @@ bool BandsValid(const CEdgeBand& main, const CEdgeBand& inner, const CEdgeBand& 
 // profile; the side's own course along it.
 bool IsVerticalSide(int32_t sideIndex)
 {
-    return sideIndex == 0 || sideIndex == 2;
+    return sideIndex == kLeft || sideIndex == kRight;
 }
 
 } // namespace
@@ -190,7 +192,7 @@ std::string WriteSolidEdgeImage(
 std::string WriteDottedEdgeImage(const CImageOutputContext& context, CFrameSideImage& side, int32_t width,
     int32_t dotted, bool horizontal, COLORREF colour)
 {
-    if (dotted != 1 || !GeneratedSidesAllowed(int64_t(width) * 2, width)) {
+    if (dotted != FrameLine::kDot || !GeneratedSidesAllowed(int64_t(width) * 2, width)) {
         return {};
     }
     const int32_t pictureWidth = horizontal ? 2 * width : width;
@@ -287,7 +289,7 @@ std::string WriteBandedEdgeImage(const CImageOutputContext& context, CFrameSideI
     const std::vector<COLORREF> profile = BuildBandedProfile(sideIndex, main, inner, outer);
     const int32_t thickness = int32_t(profile.size());
     const bool vertical = IsVerticalSide(sideIndex);
-    const bool dashed = main.m_nWidth > 0 && main.m_nStyle > 0;
+    const bool dashed = main.m_nWidth > 0 && main.m_nStyle > FrameLine::kSolid;
     const int64_t length = dashed ? 2 * int64_t(main.m_nWidth) : 1;
     if (!GeneratedSidesAllowed(thickness, length)) {
         return {};
@@ -346,10 +348,10 @@ std::string WriteShadedBandedEdgeImage(const CImageOutputContext& context, CFram
 
 std::string WriteListBulletImage(const CImageOutputContext& context, int32_t mode, COLORREF colour)
 {
-    if (mode == 0) {
+    if (mode == ListBullet::kSquare) {
         return WriteGeneratedGif(context, "li", Square(3, colour));
     }
-    if (mode != 1) {
+    if (mode != ListBullet::kRound) {
         return {};
     }
     CRgbPicture picture = Square(5, colour);

@@ -44,27 +44,27 @@ COLORREF FindFreeKeyColour(std::span<const uint8_t> rgb);
 // Side writers. Each fills the side record with the picture it writes and
 // returns the picture's reference, empty when it wrote none (a width below
 // 1, or sides beyond what a picture may hold).
-// Style 0: a w x w square of the colour.
+// FrameLine::kSolid: a w x w square of the colour.
 std::string WriteSolidEdgeImage(
     const CImageOutputContext& context, CFrameSideImage& side, int32_t width, COLORREF colour);
-// Style 1: the colour and a transparent gap, each w x w, side by side
-// (horizontal) or one above the other; only for dotted = 1.
+// FrameLine::kDot: the colour and a transparent gap, each w x w, side by
+// side (horizontal) or one above the other; only for dotted = kDot.
 std::string WriteDottedEdgeImage(const CImageOutputContext& context, CFrameSideImage& side, int32_t width,
     int32_t dotted, bool horizontal, COLORREF colour);
-// Style 2: a w x w square that brightens and darkens again over 11 frames.
+// FrameLine::kLight: a w x w square that brightens and darkens again over 11 frames.
 std::string WritePulseEdgeImage(
     const CImageOutputContext& context, CFrameSideImage& side, int32_t width, COLORREF colour);
-// Styles 3 and 4: a w x w square blinking between the colour and a bright
+// FrameLine::kNeon and kNeonFast: a w x w square blinking between the colour and a bright
 // form of it, delay in hundredths of a second.
 std::string WriteBlinkEdgeImage(
     const CImageOutputContext& context, CFrameSideImage& side, int32_t width, COLORREF colour, int32_t delay);
-// Style 5: the colour at both ends of a length of L pixels, the shade colour
+// FrameLine::kShading: the colour at both ends of a length of L pixels, the shade colour
 // in the middle; vertical: w wide and L high.
 std::string WriteShadingEdgeImage(const CImageOutputContext& context, CFrameSideImage& side, int32_t width,
     int32_t length, COLORREF colour, COLORREF shade, bool vertical);
 // Sides with inner and outer bands (side 0 left, 1 top, 2 right, 3 bottom):
 // the shading main line between its bands, and any other main style as a
-// profile across the side, dashed when the main line has a style above 0.
+// profile across the side, dashed when the main line is not solid.
 std::string WriteShadedBandedEdgeImage(const CImageOutputContext& context, CFrameSideImage& side,
     int32_t sideIndex, int32_t width, int32_t length, COLORREF colour, COLORREF shade, const CEdgeBand& inner,
     const CEdgeBand& outer);
@@ -79,8 +79,12 @@ std::vector<COLORREF> BuildShadingCourse(int32_t length, COLORREF colour, COLORR
 std::vector<COLORREF> BuildBandedProfile(
     int32_t sideIndex, const CEdgeBand& main, const CEdgeBand& inner, const CEdgeBand& outer);
 
-// A list bullet: mode 0 a 3 x 3 square, mode 1 a 5 x 5 square with cut
-// (transparent) corners; other modes write nothing.
+// A list bullet: a 3 x 3 square, or a 5 x 5 square with cut (transparent)
+// corners; other modes write nothing.
+namespace ListBullet {
+inline constexpr int32_t kSquare = 0;
+inline constexpr int32_t kRound = 1;
+} // namespace ListBullet
 std::string WriteListBulletImage(const CImageOutputContext& context, int32_t mode, COLORREF colour);
 // A 3 x 5 triangle pointing right, on a transparent ground.
 std::string WriteMoreArrowImage(const CImageOutputContext& context, COLORREF colour);

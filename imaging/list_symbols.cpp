@@ -62,7 +62,9 @@ int32_t RoundRoot(int32_t value)
 
 bool Swapped(int32_t shape)
 {
-    return shape == 3 || shape == 4 || shape == 5 || shape == 7 || shape == 8 || shape == 9;
+    using namespace SymbolShape;
+    return shape == kSquare || shape == kRhombus || shape == kPlus || shape == kCircle
+        || shape == kFilledCircle || shape == kRoundSquare;
 }
 
 } // namespace
@@ -203,7 +205,7 @@ CSymbolMask BuildCircleMask(int32_t size, bool filled)
     }
     if (size <= 2) {
         CSymbolMask mask = EmptyMask(size, size);
-        std::fill(mask.m_vecCells.begin(), mask.m_vecCells.end(), uint8_t(1));
+        std::fill(mask.m_vecCells.begin(), mask.m_vecCells.end(), uint8_t(kSymbolInk));
         return mask;
     }
     const int32_t n = size % 2 == 0 ? size + 1 : size;
@@ -266,33 +268,33 @@ CSymbolMask BuildSymbolMask(int32_t shape, int32_t size)
         return {};
     }
     switch (shape) {
-    case 0:
+    case SymbolShape::kTriangle:
         return BuildTriangleMask(size);
-    case 1:
+    case SymbolShape::kShift:
         return size <= 4 ? BuildShiftMask(size) : BuildThickShiftMask(size);
-    case 2:
+    case SymbolShape::kDoubleShift:
         return BuildDoubleShiftMask(size);
-    case 3: {
+    case SymbolShape::kSquare: {
         CSymbolMask square = EmptyMask(size, size);
-        std::fill(square.m_vecCells.begin(), square.m_vecCells.end(), uint8_t(1));
+        std::fill(square.m_vecCells.begin(), square.m_vecCells.end(), uint8_t(kSymbolInk));
         return square;
     }
-    case 4:
+    case SymbolShape::kRhombus:
         return BuildRhombusMask(size);
-    case 5:
+    case SymbolShape::kPlus:
         return BuildPlusMask(size);
-    case 6:
+    case SymbolShape::kArrow:
         return BuildArrowMask(size);
-    case 7:
+    case SymbolShape::kCircle:
         return BuildCircleMask(size, false);
-    case 8:
+    case SymbolShape::kFilledCircle:
         return BuildCircleMask(size, true);
-    case 9: {
+    case SymbolShape::kRoundSquare: {
         CSymbolMask rounded = EmptyMask(size, size);
-        std::fill(rounded.m_vecCells.begin(), rounded.m_vecCells.end(), uint8_t(1));
+        std::fill(rounded.m_vecCells.begin(), rounded.m_vecCells.end(), uint8_t(kSymbolInk));
         for (const int32_t i : { 0, size - 1 }) {
             for (const int32_t j : { 0, size - 1 }) {
-                rounded.Set(i, j, 0);
+                rounded.Set(i, j, kSymbolGround);
             }
         }
         return rounded;
@@ -300,6 +302,36 @@ CSymbolMask BuildSymbolMask(int32_t shape, int32_t size)
     default:
         return {};
     }
+}
+
+bool FindListedSymbol(int32_t number, int32_t& shape, int32_t& direction)
+{
+    struct CRange
+    {
+        int32_t m_nFirst;
+        int32_t m_nLast;
+        int32_t m_nShape;
+    };
+    static constexpr CRange kRanges[] = {
+        { 0, 3, SymbolShape::kTriangle },
+        { 4, 7, SymbolShape::kShift },
+        { 8, 11, SymbolShape::kDoubleShift },
+        { 12, 12, SymbolShape::kSquare },
+        { 13, 13, SymbolShape::kRhombus },
+        { 14, 14, SymbolShape::kPlus },
+        { 15, 18, SymbolShape::kArrow },
+        { 19, 19, SymbolShape::kCircle },
+        { 20, 20, SymbolShape::kFilledCircle },
+        { 21, 21, SymbolShape::kRoundSquare },
+    };
+    for (const CRange& range : kRanges) {
+        if (number >= range.m_nFirst && number <= range.m_nLast) {
+            shape = range.m_nShape;
+            direction = number - range.m_nFirst;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string WriteSymbolImage(const CImageOutputContext& context, int32_t shape, int32_t frame,
@@ -313,40 +345,43 @@ std::string WriteSymbolImage(const CImageOutputContext& context, int32_t shape, 
     if (Swapped(shape)) {
         std::swap(colour1, colour2);
     }
-    frame = frame > 4 ? 3 : std::max(frame, 0);
+    frame = frame > SymbolFrame::kRoundRectangle ? SymbolFrame::kRectangle
+                                                 : std::max(frame, SymbolFrame::kNone);
+    const bool framed = frame != SymbolFrame::kNone;
+    const bool rectangle = frame == SymbolFrame::kRectangle || frame == SymbolFrame::kRoundRectangle;
     // Negative margins would place the symbol outside its grid.
-    const int32_t marginX = frame > 0 ? std::clamp(horizontalMargin, 0, kMaxSymbolSize) : 0;
-    const int32_t marginY = frame > 0 ? std::clamp(verticalMargin, 0, kMaxSymbolSize) : 0;
+    const int32_t marginX = framed ? std::clamp(horizontalMargin, 0, kMaxSymbolSize) : 0;
+    const int32_t marginY = framed ? std::clamp(verticalMargin, 0, kMaxSymbolSize) : 0;
     const int32_t width = symbol.m_nWidth + 2 * marginX;
     const int32_t height = symbol.m_nHeight + 2 * marginY;
     if (!GeneratedSidesAllowed(width, height)) {
         return {};
     }
     CSymbolMask grid = EmptyMask(width, height);
-    if (frame >= 3) {
-        std::fill(grid.m_vecCells.begin(), grid.m_vecCells.end(), uint8_t(2));
+    if (rectangle) {
+        std::fill(grid.m_vecCells.begin(), grid.m_vecCells.end(), uint8_t(kSymbolCutOut));
     }
     for (int32_t i = 0; i < symbol.m_nHeight; ++i) {
         for (int32_t j = 0; j < symbol.m_nWidth; ++j) {
             grid.Set(i + marginY, j + marginX, symbol.At(i, j));
         }
     }
-    if (frame >= 3) {
+    if (rectangle) {
         for (uint8_t& cell : grid.m_vecCells) {
-            cell = cell == 0 ? 2 : cell;
+            cell = cell == kSymbolGround ? kSymbolCutOut : cell;
         }
         for (int32_t i = 0; i < height; ++i) {
             for (int32_t j = 0; j < width; ++j) {
                 if (i == 0 || j == 0 || i == height - 1 || j == width - 1) {
-                    grid.Set(i, j, 0);
+                    grid.Set(i, j, kSymbolGround);
                 }
             }
         }
     }
-    if (frame == 2 || frame == 4) {
+    if (frame == SymbolFrame::kRoundBox || frame == SymbolFrame::kRoundRectangle) {
         for (const int32_t i : { 0, height - 1 }) {
             for (const int32_t j : { 0, width - 1 }) {
-                grid.Set(i, j, 2);
+                grid.Set(i, j, kSymbolCutOut);
             }
         }
     }
@@ -354,36 +389,36 @@ std::string WriteSymbolImage(const CImageOutputContext& context, int32_t shape, 
     const std::vector<COLORREF> gradient = SymbolGradient(width, colour1, colour2);
     // The key must differ from every colour the picture shows: the gradient,
     // and the frame colour where frame cells are painted.
-    const bool keyed = frame != 1;
+    const bool keyed = frame != SymbolFrame::kBox;
     std::vector<COLORREF> shown = gradient;
-    if (frame > 0) {
+    if (framed) {
         shown.push_back(frameColour);
     }
     const COLORREF key = keyed ? FindFreeKeyColour(PixelsToRgbBytes(shown)) : 0;
     const auto cellColour = [&](int32_t row, int32_t column) {
         switch (grid.At(row, column)) {
-        case 1:
+        case kSymbolInk:
             return gradient[size_t(column)];
-        case 2:
+        case kSymbolCutOut:
             return key;
         default:
-            return frame == 0 ? key : frameColour;
+            return framed ? frameColour : key;
         }
     };
 
-    const bool turned = direction == 2 || direction == 3;
+    const bool turned = direction == SymbolDirection::kUp || direction == SymbolDirection::kDown;
     CRgbPicture picture { turned ? height : width, turned ? width : height, {}, keyed, key };
     picture.m_vecRgb.resize(size_t(width) * size_t(height) * 3);
     for (int32_t row = 0; row < height; ++row) {
         for (int32_t column = 0; column < width; ++column) {
             int32_t x = column;
             int32_t y = row;
-            if (direction == 0) {
+            if (direction == SymbolDirection::kLeft) {
                 x = width - 1 - column;
-            } else if (direction == 2) {
+            } else if (direction == SymbolDirection::kUp) {
                 x = row;
                 y = width - 1 - column;
-            } else if (direction == 3) {
+            } else if (direction == SymbolDirection::kDown) {
                 x = row;
                 y = column;
             }

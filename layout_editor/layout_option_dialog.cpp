@@ -5,6 +5,7 @@
 #include "controls/hover_button.h"
 #include "controls/xp_group_box.h"
 #include "layout_editor/small_layout_dialogs.h"
+#include "model/box/layout_edit_options.h"
 #include "model/files/question_prompter.h"
 #include "model/options/global_option.h"
 #include "model/project/target_size.h"
@@ -188,8 +189,12 @@ void CDialogLayoutOption::OnOk()
         values.m_aclrColour[i] = m_apColours[i]->GetSelectedColor();
     }
     values.m_bMinimizeGroupLayout = m_pMinimize->GetValue();
-    values.m_nReduceType = m_apReduce[0]->GetValue() ? 0 : m_apReduce[1]->GetValue() ? 1 : 2;
-    values.m_nIncreaseType = m_apIncrease[0]->GetValue() ? 0 : m_apIncrease[1]->GetValue() ? 1 : 2;
+    values.m_nReduceType = m_apReduce[LayoutReduce::kSameRatio]->GetValue() ? LayoutReduce::kSameRatio
+        : m_apReduce[LayoutReduce::kNearest]->GetValue()                    ? LayoutReduce::kNearest
+                                                                            : LayoutReduce::kWidest;
+    values.m_nIncreaseType = m_apIncrease[LayoutIncrease::kSameRatio]->GetValue() ? LayoutIncrease::kSameRatio
+        : m_apIncrease[LayoutIncrease::kNearest]->GetValue()                      ? LayoutIncrease::kNearest
+                                                             : LayoutIncrease::kRightmost;
     values.Write(m_options, m_style);
     EndLayoutDialog(this, wxID_OK);
 }

@@ -159,6 +159,7 @@ CDialogMain::CDialogMain(CMainWindowServices services, std::string strCommandLin
     Bind(wxEVT_TIMER, &CDialogMain::OnTimer, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDialogMain::OnClose, this);
     Bind(wxEVT_MENU, &CDialogMain::OnMenuCommand, this);
+    m_firstShowLimit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowWindowsAtTheirPlaces(); });
 }
 
 CDialogMain::~CDialogMain()
@@ -221,10 +222,13 @@ CHoverButton* CDialogMain::GetPanelButton(EPanel panel) const
 
 bool CDialogMain::Show(bool show)
 {
-    const bool changed = wxFrame::Show(show);
-    if (show && m_bFirstShowPending)
+    // The first showing makes the tool windows and shows the main window
+    // with them, each at its place.
+    if (show && m_bFirstShowPending) {
         RunStartUpSequence();
-    return changed;
+        return true;
+    }
+    return wxFrame::Show(show);
 }
 
 void CDialogMain::RunStartUpSequence()
@@ -280,13 +284,10 @@ void CDialogMain::RunStartUpSequence()
         CallAfter([this] { KeepElementToolOnItsDisplay(); });
     });
 
-    PlaceWindowsAtFirstStart({});
-    for (IToolWindow* tool : ToolWindows())
-        ShowToolWindow(tool, true);
-
+    // The windows show once they have their places, the main window with
+    // them, and with the Layout panel's windows only.
     progress.SetStep("Loading Dialog Position.", 95);
     RestoreWindowPlacements();
-    ShowLayoutPanel();
     UpdateTitle();
     progress.SetPercent(100);
     progress.End();
@@ -314,6 +315,11 @@ void CDialogMain::ShowPanel(EPanel panel)
 {
     if (!m_pPageView)
         return; // the tool windows come with the first showing
+    if (m_showWindows) {
+        // The windows wait for their places: the panel shows with them.
+        m_currentPanel = panel;
+        return;
+    }
     const SPanelRule& rule = kPanelRules[static_cast<size_t>(panel)];
     for (const SPanelRule& other : kPanelRules)
         GetPanelButton(other.panel)->SetPressed(other.panel == panel);
@@ -347,6 +353,8 @@ void CDialogMain::ShowPanel(EPanel panel)
     if (rule.color)
         m_pColorWindow->LoadFromCurrentPage();
     ShowToolWindow(m_pLayoutTool, rule.layout);
+    if (rule.element)
+        KeepElementToolOnItsDisplay();
     ShowToolWindow(m_pElementTool, rule.element);
     if (rule.element)
         CallAfter([this] { KeepElementToolOnItsDisplay(); });

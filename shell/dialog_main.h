@@ -182,6 +182,8 @@ private:
     void PlacePageViewAtHome(wxTopLevelWindow* pageView);
     // The places of a first start, for all but the windows already placed.
     void PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow*>& placed);
+    // Shows the windows of the start, once, when they have their places.
+    void ShowWindowsAtTheirPlaces();
     // The row of buttons at the top, in client coordinates.
     wxRect ButtonRowRect() const;
     // The frame of the main window or of one of its tool windows; all of
@@ -237,6 +239,10 @@ private:
     wxTimer m_autoSaveTimer;
     wxTimer m_openTimer;
     wxTimer m_colorPanelTimer;
+    // The start's showing of the windows, until it is done; the limit of
+    // the wait for the window manager's borders before it.
+    std::function<void()> m_showWindows;
+    wxTimer m_firstShowLimit;
 
     std::unique_ptr<CUpdateCheckWorker> m_pUpdateCheck;
     CMinimumClientSize m_minClientSize;

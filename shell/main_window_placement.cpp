@@ -13,6 +13,8 @@
 #include <wx/panel.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,38 +54,62 @@ CWindowFrame& CDialogMain::FrameOf(const wxTopLevelWindow* window) const
 
 void CDialogMain::RestoreWindowPlacements()
 {
+    // Every window takes its place before it shows, so that none moves
+    // once it shows: the windows that come back to where they were now,
+    // the others at their first places around the main window, once the
+    // window manager has told how wide its frames are. Where it tells that
+    // before a window shows, the windows show then; elsewhere they show at
+    // once and take their first places when it has told.
     ISettingsStore& store = *m_services.pSettings;
     std::set<const wxTopLevelWindow*> placed;
     if (RestoreWindowState(store, "Main", FrameOf(this))) {
         placed.insert(this);
         m_moveTracker.ExpectMoveTo(FrameOf(this).GetRect().x, FrameOf(this).GetRect().y);
     }
-    wxFrame::Show(true);
-
-    // The windows that come back to where they were; the others take their
-    // first places around the main window, again once the window manager
-    // has told how wide its frames are.
+    // A Page View its stored state hides comes back at a fixed place.
     wxTopLevelWindow* pageView = PageViewWindow();
-    if (RestoreWindowState(store, "Page View", FrameOf(pageView)))
+    if (const std::optional<bool> shown = RestoreWindowState(store, "Page View", FrameOf(pageView))) {
         placed.insert(pageView);
-    if (!pageView->IsShown()) {
-        pageView->Show();
-        FrameOf(pageView).SetRect(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
+        if (!*shown)
+            FrameOf(pageView).SetRect(ClampRectToDisplays(kPageViewFallback, GetDisplayAreas()));
     }
-    // The Color window's size fits its controls, the Element Tool's its
-    // pages: they only take their places.
+    // The Color window's size fits its controls: it only takes its place.
+    // The Element Tool comes back at its size, which its page area fills.
     for (auto [name, tool, sized] : { std::tuple<const char*, IToolWindow*, bool> { "Theme", m_pThemeWindow, true },
              { "Color", m_pColorWindow, false }, { "Layout Tool", m_pLayoutTool, true },
-             { "Element Tool", m_pElementTool, false } })
+             { "Element Tool", m_pElementTool, true } })
         if (RestoreWindowState(store, name, FrameOf(tool->GetWindow()), sized))
             placed.insert(tool->GetWindow());
-    if (placed.size() < std::size(kPlacementNames))
-        FrameOf(this).CallWhenBordersKnown([this, placed] { PlaceWindowsAtFirstStart(placed); });
+    m_showWindows = [this, placed] {
+        m_firstShowLimit.Stop();
+        if (placed.size() < std::size(kPlacementNames))
+            PlaceWindowsAtFirstStart(placed);
+        wxFrame::Show(true);
+        // The panel's windows show, the others stay hidden: the Layout
+        // panel's, unless another was asked for meanwhile.
+        ShowPanel(m_currentPanel);
+    };
+    if (FrameOf(this).BordersComeBeforeShowing()) {
+        FrameOf(this).CallWhenBordersKnown([this] { ShowWindowsAtTheirPlaces(); });
+        // A window manager that does not answer leaves the windows where
+        // they were put with the borders taken as none.
+        m_firstShowLimit.StartOnce(1000);
+    } else {
+        std::exchange(m_showWindows, nullptr)();
+        if (placed.size() < std::size(kPlacementNames))
+            FrameOf(this).CallWhenBordersKnown([this, placed] { PlaceWindowsAtFirstStart(placed); });
+    }
 
     m_pElementTool->ShowCurrentPage();
     m_pPageView->RecordStartUpViewSize();
     LayoutPageStrip();
     m_pColorWindow->FitWindowToControls();
+}
+
+void CDialogMain::ShowWindowsAtTheirPlaces()
+{
+    if (m_showWindows)
+        std::exchange(m_showWindows, nullptr)();
 }
 
 void CDialogMain::StoreWindowPlacements()
@@ -169,13 +195,15 @@ void CDialogMain::PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow
 void CDialogMain::KeepElementToolOnItsDisplay()
 {
     // The Element Tool grows to its largest page once it has made them all,
-    // which may take it past the edges of the place it was given.
+    // which may take it past the edges of the place it was given; hidden,
+    // it is brought back before it shows.
     wxTopLevelWindow* window = m_pElementTool ? m_pElementTool->GetWindow() : nullptr;
-    if (!window || !window->IsShown())
+    if (!window || !HasFrames())
         return;
     CWindowFrame& frame = FrameOf(window);
     const wxRect rect = frame.GetRect();
-    const wxPoint inside = KeepInsideWorkArea(rect, WorkAreaOf(wxDisplay::GetFromWindow(window)));
+    const wxPoint inside
+        = KeepInsideWorkArea(rect, WorkAreaOf(wxDisplay::GetFromPoint(rect.GetTopLeft() + rect.GetSize() / 2)));
     if (inside != rect.GetTopLeft())
         frame.Move(inside);
 }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr char kFrameExtents[] = "_NET_FRAME_EXTENTS";
+constexpr char kRequestFrameExtents[] = "_NET_REQUEST_FRAME_EXTENTS";
 
 } // namespace
 
@@ -42,6 +43,38 @@ CWindowFrame::CWindowFrame(wxTopLevelWindow* window)
     // message): made on the X server now, it shows at once.
     if (!gtk_widget_get_realized(m_pWidget))
         gtk_widget_realize(m_pWidget);
+    // The borders before the window shows, so that it shows at once at the
+    // frame it is given, not first with the borders around it.
+    RequestBorders();
+}
+
+void CWindowFrame::RequestBorders()
+{
+    GdkWindow* gdk = gtk_widget_get_window(m_pWidget);
+    GdkScreen* screen = gtk_widget_get_screen(m_pWidget);
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk)
+        || !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kRequestFrameExtents)))
+        return;
+    // The window manager leaves the resize handles off a window whose
+    // smallest and largest sizes are one, and answers by what the window
+    // tells when asked: GTK tells that only as it shows the window.
+    if (!gtk_window_get_resizable(GTK_WINDOW(m_pWidget))) {
+        GdkGeometry fixed {};
+        gtk_window_get_size(GTK_WINDOW(m_pWidget), &fixed.min_width, &fixed.min_height);
+        fixed.max_width = fixed.min_width;
+        fixed.max_height = fixed.min_height;
+        gdk_window_set_geometry_hints(gdk, &fixed, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+    }
+    Display* display = GDK_WINDOW_XDISPLAY(gdk);
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = GDK_WINDOW_XID(gdk);
+    request.xclient.message_type = XInternAtom(display, kRequestFrameExtents, False);
+    request.xclient.format = 32;
+    XSendEvent(
+        display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(display);
+    m_bBordersRequested = true;
 }
 
 CWindowFrame::~CWindowFrame()
@@ -153,6 +186,7 @@ void CWindowFrame::SetRect(const wxRect& frame, bool sized)
     if (!m_bBordersKnown) {
         m_pendingSize = frame.GetSize();
         m_bPendingSized = sized;
+        m_sizeAskedUnframed = sized ? std::optional(ClientSize()) : std::nullopt;
     } else if (sized) {
         m_pendingSize.reset();
         m_sizeBeforeAnswer.reset();
@@ -236,8 +270,9 @@ void CWindowFrame::SettlePendingSize()
     if (!m_pendingSize)
         return;
     if (m_sizeBeforeAnswer) {
-        // The window manager gave the size asked for, or one of its own.
-        if (ClientSize() != *m_sizeBeforeAnswer) {
+        // The window manager gave the size asked for, or one of its own;
+        // the size asked before the borders were known may come first.
+        if (ClientSize() != *m_sizeBeforeAnswer && ClientSize() != m_sizeAskedUnframed) {
             m_sizeBeforeAnswer.reset();
             m_pendingSize.reset();
         }
@@ -326,7 +361,20 @@ int CWindowFrame::OnConfigure(GtkWidget*, void*, CWindowFrame* self)
 
 int CWindowFrame::OnProperty(GtkWidget*, void* event, CWindowFrame* self)
 {
-    if (static_cast<GdkEventProperty*>(event)->atom == gdk_atom_intern_static_string(kFrameExtents))
+    if (static_cast<GdkEventProperty*>(event)->atom != gdk_atom_intern_static_string(kFrameExtents))
+        return FALSE;
+    if (self->IsOnScreen() || self->m_bBordersKnown) {
         self->FollowScreen();
+        return FALSE;
+    }
+    // The window manager's answer for a window not shown yet: the frame
+    // given meanwhile gets its client area now, so that the window shows
+    // at that frame at once.
+    self->ReadBorders();
+    if (!self->m_bBordersKnown)
+        return FALSE;
+    self->SettlePendingSize();
+    if (self->m_whenBordersKnown && self->m_window)
+        self->m_window->CallAfter(std::exchange(self->m_whenBordersKnown, nullptr));
     return FALSE;
 }

@@ -69,6 +69,10 @@ public:
     // The borders to count with until the window is framed: those of a
     // window with the same decorations.
     void AssumeBorders(const SFrameBorders& borders);
+    // Whether the borders are known, or asked for so that they come before
+    // the window first shows (from a window manager that tells them on
+    // request).
+    bool BordersComeBeforeShowing() const { return m_bBordersKnown || m_bBordersRequested; }
     // Runs the action once the borders are known, after the event that told
     // them (at once when they are known already).
     void CallWhenBordersKnown(std::function<void()> action);
@@ -95,8 +99,12 @@ private:
     // Gives the pending frame's size its client area, once the borders are
     // known, and lets it go once the window manager has answered.
     void SettlePendingSize();
-    // Reads the borders of a window on the screen.
+    // Reads the borders of a window on the screen, or the ones the window
+    // manager told for a window not shown yet.
     void ReadBorders();
+    // Asks the window manager for the borders it will put around the
+    // window; the answer comes as a property of the window.
+    void RequestBorders();
     // Takes what the window manager told.
     void FollowScreen();
 
@@ -105,6 +113,7 @@ private:
     wxPoint m_topLeft;
     SFrameBorders m_borders;
     bool m_bBordersKnown = false;
+    bool m_bBordersRequested = false;
     // The frame size given before the borders were known; a window whose
     // size is its own only reports it.
     std::optional<wxSize> m_pendingSize;
@@ -113,6 +122,8 @@ private:
     // frame less the borders. Until the window manager answers, the screen
     // still shows this size and the frame is the pending one.
     std::optional<wxSize> m_sizeBeforeAnswer;
+    // The client area asked for before the borders were known.
+    std::optional<wxSize> m_sizeAskedUnframed;
     // Shown again: the window manager's first place is replaced by ours.
     bool m_bPlacePending = false;
     bool m_bMapSeen = false;

@@ -3,7 +3,6 @@
 
 #include "model/options/settings_store.h"
 #include "shell/window_frame.h"
-#include "shell/window_visibility.h"
 
 #include <wx/display.h>
 #include <wx/toplevel.h>
@@ -161,11 +160,12 @@ void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const st
     store.WriteString(kSection, name, FormatWindowState(state));
 }
 
-bool RestoreWindowState(ISettingsStore& store, const std::string& name, CWindowFrame& frame, bool sized)
+std::optional<bool> RestoreWindowState(
+    ISettingsStore& store, const std::string& name, CWindowFrame& frame, bool sized)
 {
     std::string text;
     if (!store.ReadString(kSection, name, text) || text.empty())
-        return false;
+        return std::nullopt;
     const std::optional<SWindowState> state = ParseWindowState(text);
     wxTopLevelWindow* window = frame.GetWindow();
     if (!state || !window)
@@ -176,6 +176,5 @@ bool RestoreWindowState(ISettingsStore& store, const std::string& name, CWindowF
     frame.SetRect(rect, sized);
     if (state->flags & 2)
         window->Maximize();
-    ShowTopLevelWindow(window, state->visible == 1);
-    return true;
+    return state->visible == 1;
 }

@@ -56,7 +56,12 @@ std::vector<wxRect> GetDisplayAreas();
 // The stored rectangle is the window's frame (CWindowFrame), whether it
 // shows or not; shown is stored as whether the window is visible.
 void StoreWindowState(ISettingsStore& store, const CWindowFrame& frame, const std::string& name, bool shown);
-// False, with the window untouched, when nothing is stored under the name;
-// true otherwise, also when the stored text is not usable. A window whose
-// size is its own (sized false) only takes the place.
-bool RestoreWindowState(ISettingsStore& store, const std::string& name, CWindowFrame& frame, bool sized = true);
+// Nothing, with the window untouched, when nothing is stored under the
+// name; otherwise the window takes the stored place (a window whose size is
+// its own, sized false, only the place) and the answer is whether the
+// stored state shows it: true also when the stored text is not usable, so
+// that the window shows as it would without it. The window is neither
+// shown nor hidden here: the caller shows it once every window has its
+// place.
+std::optional<bool> RestoreWindowState(
+    ISettingsStore& store, const std::string& name, CWindowFrame& frame, bool sized = true);

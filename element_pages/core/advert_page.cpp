@@ -48,12 +48,12 @@ const CSideGroup kGroups[] = {
 
 std::optional<std::array<CColourSpot, 4>> ArrangeAdvertColours(int32_t arrangement, int rowStep)
 {
-    if (arrangement == 0) {
+    if (arrangement == AdvertSlots::kRectangleColours) {
         return std::array<CColourSpot, 4> { CColourSpot { kAdvertColor1, 10, rowStep },
             CColourSpot { kAdvertColor2, 58, 0 }, CColourSpot { kAdvertColor3, 96, rowStep },
             CColourSpot { kAdvertColor4, 58, 2 * rowStep } };
     }
-    if (arrangement == 1) {
+    if (arrangement == AdvertSlots::kRhombusColours) {
         return std::array<CColourSpot, 4> { CColourSpot { kAdvertColor1, 10, rowStep },
             CColourSpot { kAdvertColor2, 96, rowStep }, CColourSpot { kAdvertColor4, 10, 2 * rowStep },
             CColourSpot { kAdvertColor3, 96, 2 * rowStep } };
@@ -104,9 +104,11 @@ void CAdvertPage::UpdateRules()
         text);
     EnableAll({ kAdvertImage, kAdvertBrowse, kAdvertStretch }, !text);
     const int position = m_surface.GetSelection(kAdvertPosition);
-    m_surface.Enable(kAdvertSideSpace, position < 3 || position > 5);
-    const int effect = m_surface.GetSelection(kAdvertEffect);
-    m_surface.Enable(kAdvertEffectColor, effect == 5 || effect == 6);
+    // A text in the middle column keeps no space from the sides.
+    m_surface.Enable(
+        kAdvertSideSpace, position < AdvertSlots::kCentreTop || position > AdvertSlots::kCentreBottom);
+    m_surface.Enable(
+        kAdvertEffectColor, AdvertSlots::EffectUsesColour(m_surface.GetSelection(kAdvertEffect)));
 }
 
 bool CAdvertPage::ElementChange(int id)

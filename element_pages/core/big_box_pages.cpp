@@ -95,6 +95,9 @@ const CFontRow kMixedFonts[] = {
     { kMixedTextFont, SlotField<BigMixedBoxSlots::TextFont>() },
 };
 
+// The list's last item, "Custom", is the placeholder of the custom size.
+static_assert(kMixedTemplateSizeItems.size() == size_t(BigMixedBoxSlots::kPlaceholderPicture) + 1);
+
 const CBindingRow kContentsRows[] = {
     SlotRow(kMixedTitle, RowKind::TextEdit, SlotField<BigMixedBoxSlots::Title>()),
     SlotRow(kMixedTemplateSize, RowKind::Choice, SlotField<BigMixedBoxSlots::StockPicture>(),
@@ -124,11 +127,7 @@ constexpr int kTextControls[] = { kMixedTextFont, kMixedTextColor, kMixedTextSiz
 
 int32_t MixedShapeTitleAlign(int32_t shape)
 {
-    using namespace BigMixedBoxSlots;
-    return (shape >= kTextLeftImageRight && shape <= kTitleTextLeftImageRight)
-            || (shape >= kImageRightTextBelow && shape <= kImageRightTitleMiddleTextBelow)
-        ? kAlignRight
-        : kAlignNotSet;
+    return BigMixedBoxSlots::ShapePictureOnRight(shape) ? kAlignRight : kAlignNotSet;
 }
 
 CBigBoxPage::CBigBoxPage(IControlSurface& surface, CPageContext& context, CElementPageServices services)
@@ -146,8 +145,8 @@ CBigMixedBoxPage::CBigMixedBoxPage(IControlSurface& surface, CPageContext& conte
 void CBigMixedBoxPage::UpdateRules()
 {
     const int shape = m_surface.GetSelection(kMixedShape);
-    const bool noTitle = shape == 0 || shape == 4 || shape == 8 || shape == 11;
-    const bool noText = shape == 1 || shape == 5;
+    const bool noTitle = BigMixedBoxSlots::ShapeHasNoTitle(shape);
+    const bool noText = BigMixedBoxSlots::ShapeHasNoText(shape);
     for (int id : kTitleControls) {
         m_surface.Enable(id, !noTitle);
     }
@@ -198,13 +197,14 @@ void CBigMixedBoxContentsPage::UpdateRules()
     m_surface.Enable(kMixedTemplateSize, !custom);
     EnableAll({ kMixedPath, kMixedBrowse }, custom);
     EnableAll({ kMixedWidth, kMixedHeight },
-        !custom && m_surface.GetSelection(kMixedTemplateSize) == kMixedCustomSize);
+        !custom && m_surface.GetSelection(kMixedTemplateSize) == BigMixedBoxSlots::kPlaceholderPicture);
     const bool linked = m_surface.GetSelection(kMixedLinkKind) > 0;
     m_surface.Enable(kMixedLink, linked);
     m_surface.Enable(kMixedHover, linked);
-    m_surface.Enable(kMixedHoverColor, linked && m_surface.GetSelection(kMixedHover) >= 3);
-    const int32_t shape = Data()[BigMixedBoxSlots::Shape];
-    EnableAll({ kMixedText, kMixedAdvancedEdit }, shape != 1 && shape != 5);
+    m_surface.Enable(
+        kMixedHoverColor, linked && m_surface.GetSelection(kMixedHover) >= BigMixedBoxSlots::kHoverColour);
+    EnableAll({ kMixedText, kMixedAdvancedEdit },
+        !BigMixedBoxSlots::ShapeHasNoText(Data()[BigMixedBoxSlots::Shape]));
 }
 
 void CBigMixedBoxContentsPage::HandleClick(int id)

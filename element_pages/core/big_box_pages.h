@@ -106,8 +106,6 @@ inline constexpr std::array<const char*, 8> kMixedLinkItems = { "No Link", "Titl
     "Title and Image Link", "Image and Text Link", "Title and Text Link", "Title, Image and Text Link" };
 inline constexpr std::array<const char*, 4> kMixedHoverItems
     = { "No Change", "Text Bold", "Text Underline", "Text Color Change" };
-// The template size that stands for a placeholder of the custom size.
-inline constexpr int32_t kMixedCustomSize = 11;
 
 // The title alignment a shape starts with: "right" for the shapes with the
 // image on the right beside the text, else "not-set".

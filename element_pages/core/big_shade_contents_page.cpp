@@ -58,8 +58,8 @@ void CBigShadeContentsPage::AfterLoad()
 void CBigShadeContentsPage::UpdateRules()
 {
     const int32_t arrangement = Data()[BigTextBox2Slots::Arrangement];
-    const bool list = arrangement >= 0 && arrangement <= 2;
-    const bool table = arrangement != 2;
+    const bool list = BigTextBox2Slots::ArrangementShowsList(arrangement);
+    const bool table = BigTextBox2Slots::ArrangementShowsTable(arrangement);
     for (int id : kListControls) {
         m_surface.Enable(id, list);
     }

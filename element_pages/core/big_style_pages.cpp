@@ -31,7 +31,7 @@ CBindingRow SizeRow(int id, CBoxField field)
 }
 
 // The four sides of a rectangle slot, left, top, right and bottom.
-template <CRectSlot Slot> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
+template <const CRectSlot& Slot> std::array<CBindingRow, 4> SideRows(int left, int top, int right, int bottom)
 {
     return { SlotRow(left, RowKind::IntEdit, SlotField<Slot, &RECT::left>()),
         SlotRow(top, RowKind::IntEdit, SlotField<Slot, &RECT::top>()),
@@ -216,14 +216,12 @@ CBigShadeBoxPage::CBigShadeBoxPage(IControlSurface& surface, CPageContext& conte
 
 void CBigShadeBoxPage::UpdateRules()
 {
-    // 0 and 1 show both parts, 2 the list only, any other the table only.
     const int32_t arrangement = Data()[BigTextBox2Slots::Arrangement];
-    const bool both = arrangement == 0 || arrangement == 1;
     for (int id : kShadeListControls) {
-        m_surface.Enable(id, both || arrangement == 2);
+        m_surface.Enable(id, BigTextBox2Slots::ArrangementShowsList(arrangement));
     }
     for (int id : kShadeTableControls) {
-        m_surface.Enable(id, arrangement != 2);
+        m_surface.Enable(id, BigTextBox2Slots::ArrangementShowsTable(arrangement));
     }
 }
 

@@ -46,8 +46,10 @@ void CBoxContentsPage::AfterLoad()
         m_surface.Enable(id, titled);
     }
     const int32_t type = data[SmallBoxSlots::TextType];
-    m_surface.Enable(kBoxContentsBodyTitle, type == 7 || type == 9 || type == 11);
-    const bool image = type >= 6;
+    m_surface.Enable(kBoxContentsBodyTitle,
+        type == SmallBoxSlots::kLeftImageTypeII || type == SmallBoxSlots::kTopImage
+            || type == SmallBoxSlots::kRightImageTypeII);
+    const bool image = type >= SmallBoxSlots::kLeftImageTypeI;
     for (int id : { kBoxContentsTemplate, kBoxContentsCustom }) {
         m_surface.Enable(id, image);
     }

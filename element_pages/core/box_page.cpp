@@ -146,8 +146,7 @@ void CBoxPage::UpdateRules()
                 || link == SmallBoxSlots::kLeftFSymbol || link == SmallBoxSlots::kLeftRSymbol));
     EnableEach(m_surface, kLinkControls,
         hasTitle && link >= SmallBoxSlots::kRightTypeI && link <= SmallBoxSlots::kLeftRSymbol);
-    const bool titleBack = title == SmallBoxSlots::kShadeTitle || title == SmallBoxSlots::kUnderShadeTitle
-        || title == SmallBoxSlots::kInnerShadeTitle || title == SmallBoxSlots::kUpDownShadeTitle;
+    const bool titleBack = SmallBoxSlots::TitleStyleHasBackground(title);
     m_surface.Enable(kBoxTitleBack, titleBack);
     m_surface.Enable(kBoxTitleBackColor1, titleBack);
     m_surface.Enable(kBoxTitleBackColor2, titleBack && m_surface.GetSelection(kBoxTitleBack) != 0);

@@ -1,6 +1,7 @@
 // The small boxes' style rules.
 #include "element_pages/core/box_styles.h"
 
+#include "model/box/background_style.h"
 #include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/small_box_slots.h"
@@ -89,11 +90,11 @@ int32_t ApplyBoxThemePreset(CLayoutBox& box, int32_t preset)
     }
     CBackgroundStyle& back = box.m_background;
     if (p.m_back == BoxBack::Solid) {
-        back.m_nKind = 1;
+        back.m_nKind = kBackColour;
         back.m_clrColor = second;
     } else {
-        back.m_nKind = 2;
-        back.m_nGradientType = 1;
+        back.m_nKind = kBackGradient;
+        back.m_nGradientType = BoxGradient::kVertical;
         back.m_clrGradient1 = second;
         back.m_clrGradient2 = 0x000000;
     }

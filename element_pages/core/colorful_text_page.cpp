@@ -119,7 +119,7 @@ void CColorfulTextPage::AfterLoad()
 void CColorfulTextPage::UpdateRules()
 {
     m_surface.Enable(kColorfulSize, m_surface.GetSelection(kColorfulUnit) > 0);
-    m_surface.Enable(kColorfulHoverColor, m_surface.GetSelection(kColorfulHover) > 2);
+    m_surface.Enable(kColorfulHoverColor, m_surface.GetSelection(kColorfulHover) >= TextHoverKind::kColour);
     m_surface.Enable(kColorfulPieceSize, m_surface.GetSelection(kColorfulPieceUnit) > 0);
 }
 

@@ -48,12 +48,14 @@ void CCommentLinePage::LoadSteps()
 void CCommentLinePage::UpdateRules()
 {
     const int align = m_surface.GetSelection(kCommentAlign);
-    EnableAll({ kCommentSideSpace, kCommentSideLabel }, align != 1);
-    m_surface.SetText(kCommentSideLabel, align == 2 ? "Right" : "Left");
+    EnableAll({ kCommentSideSpace, kCommentSideLabel }, align != BlockAlign::kCentre);
+    m_surface.SetText(kCommentSideLabel, align == BlockAlign::kRight ? "Right" : "Left");
 
     const int32_t type = Data()[CommentLineSlots::Type];
     const int hover = m_surface.GetSelection(kCommentHover);
-    EnableAll({ kCommentLinkKind, kCommentLink, kCommentNewWindow }, type == 1);
-    EnableAll({ kCommentHover, kCommentLinkColor, kCommentUnderline }, type == 1 || type == 2);
-    m_surface.Enable(kCommentHoverColor, (type == 1 || type == 2) && (hover == 2 || hover == 3));
+    const bool linked = type == CommentLineSlots::kWholeLink || type == CommentLineSlots::kLinksInText;
+    EnableAll({ kCommentLinkKind, kCommentLink, kCommentNewWindow }, type == CommentLineSlots::kWholeLink);
+    EnableAll({ kCommentHover, kCommentLinkColor, kCommentUnderline }, linked);
+    m_surface.Enable(
+        kCommentHoverColor, linked && (hover == HoverKind::kTextColour || hover == HoverKind::kBackColour));
 }

@@ -2,6 +2,8 @@
 #include "element_pages/core/custom_list_page.h"
 
 #include "element_pages/core/image_link_page.h"
+#include "imaging/list_symbols.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/custom_list_slots.h"
 #include "model/text/control_values.h"
@@ -74,11 +76,12 @@ void CCustomListPage::UpdateRules()
     EnableAll({ kListShape, kListFrame, kListSymbolSize, kListColor1, kListColor2, kListFrameColor }, builtIn);
     EnableAll({ kListPicturePath, kListBrowse }, !builtIn);
     // The frame's rule comes after the source's.
-    EnableAll({ kListFrameColor, kListFrameWidth, kListFrameHeight }, m_surface.GetSelection(kListFrame) != 0);
-    m_surface.Enable(kListFontSize, m_surface.GetSelection(kListFontUnit) != 0);
+    EnableAll({ kListFrameColor, kListFrameWidth, kListFrameHeight },
+        m_surface.GetSelection(kListFrame) != SymbolFrame::kNone);
+    m_surface.Enable(kListFontSize, m_surface.GetSelection(kListFontUnit) != kUnitNotSet);
     const int hover = m_surface.GetSelection(kListHover);
-    m_surface.Enable(kListHoverColor1, hover >= 2);
-    m_surface.Enable(kListHoverColor2, hover >= 4);
+    m_surface.Enable(kListHoverColor1, hover >= HoverKind::kTextColour);
+    m_surface.Enable(kListHoverColor2, hover >= CustomListSlots::kHoverTextBackColour);
 }
 
 void CCustomListPage::StoreCorrected(int id, int32_t& slot, int32_t value)

@@ -20,8 +20,9 @@
 #include <utility>
 #include <vector>
 
-// The field of a named slot of the element record (model/box/slots/).
-template <auto Slot> CBoxField SlotField()
+// The field of a named slot of the element record (model/box/slots/); the
+// slot is named, never made here (SlotField<MenuSlots::Hover>).
+template <const auto& Slot> CBoxField SlotField()
 {
     using SlotType = std::remove_cvref_t<decltype(Slot)>;
     CBoxField field;
@@ -41,7 +42,7 @@ template <auto Slot> CBoxField SlotField()
 }
 
 // One side of a named rectangle slot.
-template <CRectSlot Slot, int32_t RECT::*Side> CBoxField SlotField()
+template <const CRectSlot& Slot, int32_t RECT::*Side> CBoxField SlotField()
 {
     CBoxField field;
     field.m_int = [](CLayoutBox& box) -> int32_t& { return box.m_element[Slot].*Side; };
@@ -49,7 +50,7 @@ template <CRectSlot Slot, int32_t RECT::*Side> CBoxField SlotField()
 }
 
 // A named colour with the flag that says it is set.
-template <CColorSlot Colour, CFlagSlot Set> CBoxField FlaggedColorField()
+template <const CColorSlot& Colour, const CFlagSlot& Set> CBoxField FlaggedColorField()
 {
     CBoxField field = SlotField<Colour>();
     field.m_flag = SlotField<Set>().m_flag;

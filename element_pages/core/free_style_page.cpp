@@ -138,7 +138,7 @@ void CFreeStylePage::AfterLoad()
 void CFreeStylePage::UpdateRules()
 {
     // The hover colour serves the two colour effects.
-    m_surface.Enable(kFreeStyleHoverColor, m_surface.GetSelection(kFreeStyleHover) > 2);
+    m_surface.Enable(kFreeStyleHoverColor, m_surface.GetSelection(kFreeStyleHover) >= TextHoverKind::kColour);
 }
 
 // Any entry stores a size in pixels: the one it shows, or the editor's
@@ -152,8 +152,8 @@ bool CFreeStylePage::ElementChange(int id)
     const int32_t pixels = index >= 1 && size_t(index) <= kFreeStyleSizes.size() ? kFreeStyleSizes[size_t(index) - 1]
                                                                                  : kFreeStyleDefaultSize;
     CBoxFont& font = m_pBox->m_font;
-    NoteWrite(font.m_nSizeUnit != 1 || font.m_fSize != float(pixels), kNoEffect);
-    font.m_nSizeUnit = 1;
+    NoteWrite(font.m_nSizeUnit != kUnitPx || font.m_fSize != float(pixels), kNoEffect);
+    font.m_nSizeUnit = kUnitPx;
     font.m_fSize = float(pixels);
     if (m_pEditor) {
         m_pEditor->SetDefaultFontSize(pixels);

@@ -15,7 +15,8 @@ constexpr CRecordLayout kIconLayout { 0, 1, true };
 constexpr const char* kAligns[] = { "Horizontal - Left Order Left Align", "Horizontal - Right Order Right Align",
     "Vertical" };
 // The stored arrangement of each entry of the align list.
-constexpr int32_t kAlignValues[] = { 0, 5, 10 };
+constexpr int32_t kAlignValues[]
+    = { IconListSlots::kAcrossFromLeft, IconListSlots::kAcrossFromRight, IconListSlots::kDown };
 
 const CBindingRow kRows[] = {
     SlotRow(kIconSpaceLeft, RowKind::IntEdit, SlotField<IconListSlots::Space, &RECT::left>()),
@@ -86,7 +87,8 @@ bool CIconListPage::ElementChange(int id)
     case kIconAlign: {
         const int align = m_surface.GetSelection(kIconAlign);
         store(data[IconListSlots::Arrangement],
-            align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align] : 10);
+            align >= 0 && size_t(align) < std::size(kAlignValues) ? kAlignValues[align]
+                                                                  : IconListSlots::kDown);
         return true;
     }
     case kIconBuiltIn:

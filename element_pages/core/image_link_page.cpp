@@ -2,6 +2,7 @@
 #include "element_pages/core/image_link_page.h"
 
 #include "element_pages/core/comment_line_page.h"
+#include "model/box/box_font.h"
 #include "model/box/slots/image_link_slots.h"
 
 namespace {
@@ -64,7 +65,8 @@ void CImageLinkPage::OnInit()
 bool CImageLinkPage::HasAlignConflict() const
 {
     const int position = m_surface.GetSelection(kLinkTextPosition);
-    return m_surface.GetSelection(kLinkAlign) == 3 && (position == 0 || position == 1);
+    return m_surface.GetSelection(kLinkAlign) == kAlignCenter
+        && (position == ImageLinkSlots::kCaptionLeft || position == ImageLinkSlots::kCaptionRight);
 }
 
 void CImageLinkPage::AfterLoad()

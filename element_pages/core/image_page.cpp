@@ -47,8 +47,8 @@ void CImagePage::AfterLoad()
     const CElementData& data = Data();
     // Another stored position keeps the list's selection.
     const int32_t align = data[ImageSlots::Align];
-    if (align == 0 || align == kImageRight) {
-        m_surface.SetSelection(kImageAlign, align == 0 ? 0 : 1);
+    if (align == ImageSlots::kAtLeft || align == ImageSlots::kAtRight) {
+        m_surface.SetSelection(kImageAlign, align == ImageSlots::kAtLeft ? 0 : 1);
     }
     m_surface.SetSelection(kImageWidthUnit, data[ImageSlots::WidthUnit] != ImageSlots::kPixels ? 1 : 0);
     m_surface.SetSelection(kImageHeightUnit, data[ImageSlots::HeightUnit] != ImageSlots::kPixels ? 1 : 0);
@@ -71,7 +71,7 @@ bool CImagePage::ElementChange(int id)
         return false;
     }
     int32_t& slot = Data()[ImageSlots::Align];
-    const int32_t value = m_surface.GetSelection(id) == 1 ? kImageRight : 0;
+    const int32_t value = m_surface.GetSelection(id) == 1 ? ImageSlots::kAtRight : ImageSlots::kAtLeft;
     NoteWrite(slot != value, kNoEffect);
     slot = value;
     return true;

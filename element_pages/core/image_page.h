@@ -28,8 +28,6 @@ enum ImagePageId : int
 
 inline constexpr std::array<const char*, 2> kImageAlignItems = { "Left", "Right" };
 inline constexpr std::array<const char*, 2> kImageUnitItems = { "px", "%" };
-// The stored number of "Right".
-inline constexpr int32_t kImageRight = 5;
 
 class CImagePage : public CElementPage
 {

@@ -70,7 +70,8 @@ void CComboOptionsPage::UpdateRules()
     }
     const int32_t arrangement = Data()[ComboOptionsSlots::Arrangement];
     for (const int id : kComboLabelControls) {
-        m_surface.Enable(id, arrangement != 0 && arrangement != 3);
+        m_surface.Enable(
+            id, arrangement != ComboOptionsSlots::kListLeft && arrangement != ComboOptionsSlots::kListRight);
     }
 }
 

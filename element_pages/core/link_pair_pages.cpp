@@ -1,5 +1,7 @@
 #include "element_pages/core/link_pair_pages.h"
 
+#include "model/box/box_font.h"
+#include "model/box/box_style_preset.h"
 #include "model/box/element_type.h"
 #include "model/box/layout_box.h"
 #include "model/box/slots/quick_link_slots.h"
@@ -104,7 +106,7 @@ void CLinkPairPage::EditSelected()
 void CLinkPairPage::ApplyPreset(int32_t& slot, int backId, int borderId)
 {
     const int preset = m_surface.GetSelection(kQuickPreset);
-    if (preset >= 1 && preset < int(kBoxStylePresetNames.size())) {
+    if (preset >= kPresetFlat && preset < int(kBoxStylePresetNames.size())) {
         slot = preset;
         if (m_fnPreset) {
             m_fnPreset(*m_pBox, m_surface.GetColor(backId).m_clrColor, preset, m_surface.GetColor(borderId).m_clrColor);
@@ -141,9 +143,9 @@ void CQuickLinkPage::StoreFontSize()
 {
     CBoxFont& font = m_pBox->m_font;
     const float size = float(m_pBox->m_element[QuickLinkSlots::FontSize]);
-    if (font.m_fSize != size || font.m_nSizeUnit != 1) {
+    if (font.m_fSize != size || font.m_nSizeUnit != kUnitPx) {
         font.m_fSize = size;
-        font.m_nSizeUnit = 1;
+        font.m_nSizeUnit = kUnitPx;
         NoteChange();
     }
 }
@@ -151,12 +153,12 @@ void CQuickLinkPage::StoreFontSize()
 void CQuickLinkPage::UpdateRules()
 {
     const int style = m_surface.GetSelection(kQuickStyle);
-    m_surface.Enable(kQuickSeparator, style == 2);
+    m_surface.Enable(kQuickSeparator, style == QuickLinkSlots::kCustomSeparator);
     for (const int id : { kQuickSpaceLeft, kQuickSpaceTop, kQuickSpaceRight, kQuickSpaceBottom }) {
-        m_surface.Enable(id, style == 0);
+        m_surface.Enable(id, style == QuickLinkSlots::kBlockList);
     }
     const int hover = m_surface.GetSelection(kQuickHover);
-    m_surface.Enable(kQuickHoverColor, hover != 0 && hover != 1);
+    m_surface.Enable(kQuickHoverColor, hover != HoverKind::kBold && hover != HoverKind::kUnderline);
 }
 
 bool CQuickLinkPage::ElementChange(int id)
@@ -212,7 +214,7 @@ void CTagPage::AfterLoad()
 
 void CTagPage::UpdateRules()
 {
-    m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != 1);
+    m_surface.Enable(kTagSideSpace, m_surface.GetSelection(kTagAlign) != BlockAlign::kCentre);
     for (const CTagColorCheck& check : kTagColorChecks) {
         m_surface.Enable(check.m_nColor, m_surface.IsChecked(check.m_nCheck));
     }

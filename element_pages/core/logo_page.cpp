@@ -1,6 +1,7 @@
 // The Logo page's table and hooks.
 #include "element_pages/core/logo_page.h"
 
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/slots/logo_slots.h"
 
@@ -65,7 +66,7 @@ void CLogoPage::UpdateRules()
     EnableAll({ kLogoImage, kLogoBrowse }, !text);
     const bool link = m_surface.IsChecked(kLogoLink);
     EnableAll({ kLogoLinkTarget, kLogoNewWindow }, link);
-    m_surface.Enable(kLogoSideSpace, m_surface.GetSelection(kLogoAlign) != 3);
+    m_surface.Enable(kLogoSideSpace, m_surface.GetSelection(kLogoAlign) != kAlignCenter);
 }
 
 bool CLogoPage::ElementChange(int id)

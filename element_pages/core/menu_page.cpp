@@ -86,6 +86,12 @@ bool IsAdvancedHover(int index)
     return index >= MenuSlots::kFirstPictureHover && index <= MenuSlots::kHoverBottomLine4;
 }
 
+// A block box's picture backgrounds.
+bool IsAdvancedBlockBack(int index)
+{
+    return index >= MenuSlots::kFirstPictureBlock;
+}
+
 // The hover that gives way to an advanced block background.
 constexpr int32_t kPlainHover = MenuSlots::kHoverTextBackColour;
 
@@ -182,16 +188,18 @@ void CMenuPage::UpdateRules()
 
     const int style = m_surface.GetSelection(kMenuStyle);
     const int back = m_surface.GetSelection(kMenuBlockBack);
-    const bool blockBox = style == 3;
-    m_surface.Enable(kMenuSeparatorText, style == 2);
-    m_surface.Enable(kMenuSeparatorColor, style == 1 || style == 2);
+    const bool blockBox = style == MenuSlots::kBlockBox;
+    m_surface.Enable(kMenuSeparatorText, style == MenuSlots::kCustomSeparator);
+    m_surface.Enable(
+        kMenuSeparatorColor, style == MenuSlots::kBarSeparator || style == MenuSlots::kCustomSeparator);
     EnableAll({ kMenuBlockTop, kMenuBlockEach, kMenuBlockBorder, kMenuBlockBack }, blockBox);
-    m_surface.Enable(kMenuBlockColor1, blockBox && back >= 1);
-    m_surface.Enable(kMenuBlockColor2, blockBox && back >= 2);
+    m_surface.Enable(kMenuBlockColor1, blockBox && back >= MenuSlots::kSolidBlock);
+    m_surface.Enable(kMenuBlockColor2, blockBox && back >= MenuSlots::kFirstPictureBlock);
 
     const int hover = m_surface.GetSelection(kMenuHover);
-    m_surface.Enable(kMenuHoverColor1, hover != 0 && hover != 1);
-    EnableAll({ kMenuHoverColor2, kMenuSwapColors }, hover >= 4 && hover <= 17);
+    m_surface.Enable(kMenuHoverColor1, hover != MenuSlots::kHoverBold && hover != MenuSlots::kHoverUnderline);
+    EnableAll({ kMenuHoverColor2, kMenuSwapColors },
+        hover >= MenuSlots::kHoverTextBackColour && hover <= MenuSlots::kHoverBoxBorder);
     m_surface.Enable(kMenuHoverColor3, IsAdvancedHover(hover));
 
     const bool custom = m_surface.IsChecked(kSubMenuCustom);
@@ -200,8 +208,8 @@ void CMenuPage::UpdateRules()
                   kSubMenuWidth, kSubMenuEachLeft, kSubMenuEachTop, kSubMenuEachRight, kSubMenuEachBottom },
         custom);
     const int subHover = m_surface.GetSelection(kSubMenuHover);
-    m_surface.Enable(kSubMenuHoverColor1, custom && subHover >= 2);
-    m_surface.Enable(kSubMenuHoverColor2, custom && subHover == 4);
+    m_surface.Enable(kSubMenuHoverColor1, custom && subHover >= MenuSlots::kHoverTextColour);
+    m_surface.Enable(kSubMenuHoverColor2, custom && subHover == MenuSlots::kHoverTextBackColour);
 }
 
 bool CMenuPage::ElementChange(int id)
@@ -218,7 +226,7 @@ bool CMenuPage::ElementChange(int id)
             // Both backgrounds advanced (a hover held at the vertical list's
             // last entry, or as a file stored them): the hover gives way.
             if (IsAdvancedHover(m_surface.GetSelection(kMenuHover))
-                && m_surface.GetSelection(kMenuBlockBack) >= 2) {
+                && IsAdvancedBlockBack(m_surface.GetSelection(kMenuBlockBack))) {
                 HoverGivesWay();
                 ShowMessage(kMenuBothAdvanced);
             }
@@ -243,7 +251,8 @@ void CMenuPage::AfterChange(int id)
         CElementData& data = Data();
         RefillStyleList(kMenuBlockBack, data[MenuSlots::BlockBack]);
         // A new style with both advanced: the hover falls back.
-        if (m_surface.GetSelection(kMenuBlockBack) >= 2 && m_surface.GetSelection(kMenuHover) >= 5) {
+        if (IsAdvancedBlockBack(m_surface.GetSelection(kMenuBlockBack))
+            && m_surface.GetSelection(kMenuHover) >= MenuSlots::kFirstPictureHover) {
             HoverGivesWay();
         }
     }
@@ -281,8 +290,9 @@ void CMenuPage::ChooseStyle(int id)
     }
     const bool hover = id == kMenuHover;
     int32_t& slot = hover ? Data()[MenuSlots::Hover] : Data()[MenuSlots::BlockBack];
-    const bool bothAdvanced = hover ? IsAdvancedHover(index) && m_surface.GetSelection(kMenuBlockBack) >= 2
-                                    : index >= 2 && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
+    const bool bothAdvanced = hover
+        ? IsAdvancedHover(index) && IsAdvancedBlockBack(m_surface.GetSelection(kMenuBlockBack))
+        : IsAdvancedBlockBack(index) && IsAdvancedHover(m_surface.GetSelection(kMenuHover));
     if (bothAdvanced) {
         // Refused: the list shows what the box keeps.
         ShowMessage(kMenuBothAdvanced);

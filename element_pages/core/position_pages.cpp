@@ -39,8 +39,8 @@ const CRadioGroup kFlashRadios[] = {
 void UpdatePositionRule(IControlSurface& surface)
 {
     const int align = surface.GetSelection(kPositionAlign);
-    surface.Enable(kPositionLeft, align == 0);
-    surface.Enable(kPositionRight, align != 0 && align != 1);
+    surface.Enable(kPositionLeft, align == BlockAlign::kLeft);
+    surface.Enable(kPositionRight, align != BlockAlign::kLeft && align != BlockAlign::kCentre);
 }
 
 CFlashFramePage::CFlashFramePage(IControlSurface& surface, CPageContext& context, CElementPageServices services)

@@ -1,6 +1,7 @@
 // The Rich Hover page's table and hooks.
 #include "element_pages/core/rich_hover_page.h"
 
+#include "model/box/box_font.h"
 #include "model/box/slots/rich_hover_slots.h"
 
 #include <utility>
@@ -40,16 +41,18 @@ void CRichHoverPage::UpdateRules()
     // Not set or centred: no side space; left or justify: the left one;
     // right: the right one. No selection changes nothing.
     const int align = m_surface.GetSelection(kRichAlign);
-    if (align >= 0 && align <= 4) {
-        const bool none = align == 0 || align == 3;
-        m_surface.SetText(kRichSideLabel, none ? "No Space" : align == 2 ? "Right Space" : "Left Space");
-        m_surface.Enable(kRichSideSpace, !none);
+    if (align >= kAlignNotSet && align <= kAlignJustify) {
+        const bool left = RichHoverSlots::SideSpaceAtLeft(align);
+        const bool right = RichHoverSlots::SideSpaceAtRight(align);
+        m_surface.SetText(kRichSideLabel, left ? "Left Space" : right ? "Right Space" : "No Space");
+        m_surface.Enable(kRichSideSpace, left || right);
     }
     // No hover background: neither colour; one colour: the first only;
     // a shape (or no selection): both and the swap.
     const int background = m_surface.GetSelection(kRichBackground);
-    m_surface.Enable(kRichBackground1, background != 0);
-    EnableAll({ kRichBackground2, kRichSwap }, background != 0 && background != 1);
+    m_surface.Enable(kRichBackground1, background != RichHoverSlots::kNoHoverBack);
+    EnableAll({ kRichBackground2, kRichSwap },
+        background != RichHoverSlots::kNoHoverBack && background != RichHoverSlots::kOneColourBack);
 }
 
 void CRichHoverPage::HandleClick(int id)

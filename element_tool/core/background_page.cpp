@@ -3,6 +3,7 @@
 // colour shift of the gradient colours.
 #include "element_tool/core/background_page.h"
 
+#include "model/box/background_style.h"
 #include "model/box/colour_shift.h"
 #include "model/files/question_prompter.h"
 #include "model/project/project.h"
@@ -325,10 +326,10 @@ void CBackgroundPage::EnableByRecord()
 {
     const CBackgroundStyle& record = Shown();
     const bool reachable = m_pBox || m_pRoot;
-    m_surface.Enable(kBackGradient3, reachable && (record.m_nGradientType == 9 || record.m_nGradientType == 10));
-    m_surface.Enable(kBackTexture2, reachable && record.m_nDecoration != 7 && record.m_nDecoration != 8);
+    m_surface.Enable(kBackGradient3, reachable && GradientUsesThirdColour(record.m_nGradientType));
+    m_surface.Enable(kBackTexture2, reachable && DecorationUsesSecondColour(record.m_nDecoration));
     m_surface.Enable(kBackTexture3, false);
-    m_surface.Enable(kBackPosition, m_pBox && m_pBox->m_background.m_nRepeat == 0);
+    m_surface.Enable(kBackPosition, m_pBox && m_pBox->m_background.m_nRepeat == kNoRepeat);
 }
 
 void CBackgroundPage::WriteAccordion(const CBindingRow& row, int32_t CBackgroundStyle::*field, int32_t value)
@@ -369,7 +370,8 @@ void CBackgroundPage::ClickAt(int x, int y)
     }
     switch (kind) {
     case kBackGradient:
-        if (!PickCell(x, y, 12, GradientCell, kGradientTypeRow, &CBackgroundStyle::m_nGradientType)
+        if (!PickCell(
+                x, y, BoxGradient::kCount, GradientCell, kGradientTypeRow, &CBackgroundStyle::m_nGradientType)
             && Inside(kSwapArea, x, y)) {
             SwapGradientColours();
         }
@@ -484,7 +486,7 @@ void CBackgroundPage::ApplyColorShift()
         const CColorChoice choice { CColorChoice::State::Colour, colour };
         WriteColor(*FindRow(id), choice);
         const int type = m_pBox->m_background.m_nGradientType;
-        if (id != kBackGradient3 || type == 9 || type == 10) {
+        if (id != kBackGradient3 || GradientUsesThirdColour(type)) {
             m_surface.SetColor(id, choice);
         }
     }

@@ -9,12 +9,6 @@ namespace {
 constexpr const char* kStyles[] = { "Solid", "Dot", "Light", "Neon", "Neon Fast", "Shading" };
 constexpr const char* kCornerKinds[] = { "None", "Connected", "Round", "Triangle", "Round-Flat", "Empty", "Custom" };
 
-constexpr int kCornerNone = 0;
-constexpr int kCornerConnected = 1;
-constexpr int kCornerRound = 2;
-constexpr int kCornerEmpty = 5;
-constexpr int kCornerCustom = 6;
-
 // Box mode: an out-of-range size gets the stored one back and an empty edit
 // stores 0; All Layout: "0" is applied, an empty edit changes nothing.
 CBindingRow SizeRow(int id, const CTreeNumber<int32_t>& property)
@@ -137,8 +131,8 @@ constexpr COLORREF kShadow = RGB(211, 211, 211);
 
 CBorderPreset Emboss(const char* name, COLORREF colour)
 {
-    return { name, Sides(0), std::nullopt, Sides(kCornerConnected), std::nullopt, Sides(0), Sides(5), Sides(2),
-        colour, std::nullopt };
+    return { name, Sides(0), std::nullopt, Sides(CornerKind::kConnected), std::nullopt, Sides(0), Sides(5),
+        Sides(FrameBand::kBrighten), colour, std::nullopt };
 }
 
 const CBorderPreset kPresets[] = {
@@ -150,19 +144,19 @@ const CBorderPreset kPresets[] = {
     Emboss("Emboss Blue", RGB(26, 26, 169)),
     Emboss("Emboss Sky", RGB(100, 149, 237)),
     Emboss("Emboss Violet", RGB(128, 0, 128)),
-    { "Brighten Black", Sides(0), std::nullopt, Sides(kCornerRound), Sides(3), Sides(0), Sides(5), Sides(2),
-        RGB(0, 0, 0), std::nullopt },
-    { "Simple Round", Sides(0), std::nullopt, Sides(kCornerRound), Sides(5), Sides(0), Sides(0), std::nullopt,
-        std::nullopt, std::nullopt },
+    { "Brighten Black", Sides(0), std::nullopt, Sides(CornerKind::kRound), Sides(3), Sides(0), Sides(5),
+        Sides(FrameBand::kBrighten), RGB(0, 0, 0), std::nullopt },
+    { "Simple Round", Sides(0), std::nullopt, Sides(CornerKind::kRound), Sides(5), Sides(0), Sides(0),
+        std::nullopt, std::nullopt, std::nullopt },
     { "Box Shadow on White", RECT { 1, 1, 1, 1 }, kShadowLine,
-        RECT { kCornerNone, kCornerNone, kCornerNone, kCornerRound }, RECT { 0, 0, 0, 2 }, Sides(0),
-        RECT { 0, 0, 3, 3 }, RECT { 0, 0, 2, 2 }, kShadow, 2301 },
+        RECT { CornerKind::kNone, CornerKind::kNone, CornerKind::kNone, CornerKind::kRound },
+        RECT { 0, 0, 0, 2 }, Sides(0), RECT { 0, 0, 3, 3 }, RECT { 0, 0, 2, 2 }, kShadow, 2301 },
     { "Left Bottom Shadow on White", RECT { 1, 0, 0, 1 }, kShadowLine,
-        RECT { kCornerEmpty, kCornerNone, kCornerRound, kCornerEmpty }, RECT { 3, 0, 2, 3 }, Sides(0),
-        RECT { 3, 0, 0, 3 }, RECT { 2, 0, 0, 2 }, kShadow, 321 },
+        RECT { CornerKind::kEmpty, CornerKind::kNone, CornerKind::kRound, CornerKind::kEmpty },
+        RECT { 3, 0, 2, 3 }, Sides(0), RECT { 3, 0, 0, 3 }, RECT { 2, 0, 0, 2 }, kShadow, 321 },
     { "Right Bottom Shadow on White", RECT { 0, 0, 1, 1 }, kShadowLine,
-        RECT { kCornerNone, kCornerEmpty, kCornerEmpty, kCornerRound }, RECT { 0, 3, 3, 2 }, Sides(0),
-        RECT { 0, 0, 3, 3 }, RECT { 0, 0, 2, 2 }, kShadow, 2301 },
+        RECT { CornerKind::kNone, CornerKind::kEmpty, CornerKind::kEmpty, CornerKind::kRound },
+        RECT { 0, 3, 3, 2 }, Sides(0), RECT { 0, 0, 3, 3 }, RECT { 0, 0, 2, 2 }, kShadow, 2301 },
 };
 
 // The fields a preset writes.
@@ -244,7 +238,7 @@ bool CBorderPage::HandleChange(int id)
     }
     if (id == kBorderAllStyle && m_pBox) {
         const int style = m_surface.GetSelection(kBorderAllStyle);
-        if (style >= 2 && style <= 4) {
+        if (style >= FrameLine::kLight && style <= FrameLine::kNeonFast) {
             ShowMessage("Light and Neon type does not support corner, inner and outer border.");
         }
     }
@@ -260,7 +254,7 @@ void CBorderPage::AfterChange(int /*id*/)
 void CBorderPage::ArrangeShadingControls()
 {
     for (const CShadingRow& row : kShadingRows) {
-        const bool shading = m_surface.GetSelection(row.m_nStyle) == kBorderStyleShading;
+        const bool shading = m_surface.GetSelection(row.m_nStyle) == FrameLine::kShading;
         m_surface.Show(row.m_nShadeWidth, shading);
         m_surface.Show(row.m_nShadeColor, shading);
     }
@@ -270,11 +264,13 @@ void CBorderPage::UpdateCornerImageControls()
 {
     for (const CCornerRow& row : kCornerRows) {
         const int kind = m_surface.GetSelection(row.m_nKind);
-        const bool custom = kind == kCornerCustom;
+        const bool custom = kind == CornerKind::kCustom;
         m_surface.Enable(row.m_nImage, custom);
         m_surface.Enable(row.m_nBrowse, custom);
-        m_surface.Enable(
-            row.m_nSize, kind < 0 || !(kind == kCornerNone || kind == kCornerConnected || kind == kCornerCustom));
+        m_surface.Enable(row.m_nSize,
+            kind < 0
+                || !(kind == CornerKind::kNone || kind == CornerKind::kConnected
+                    || kind == CornerKind::kCustom));
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "element_tool/core/property_page.h"
+#include "model/box/border_style.h"
 
 #include <functional>
 #include <optional>
@@ -61,10 +62,6 @@ enum BorderPageId : int
     kBorderBrowseBottomLeft = 1298,
     kBorderBrowseBottomRight = 1299,
 };
-
-// The border style list's "Shading", which shows the second width and
-// colour of a side.
-inline constexpr int kBorderStyleShading = 5;
 
 // A preset's values; an empty one leaves its field as it was.
 struct CBorderPreset

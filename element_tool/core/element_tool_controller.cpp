@@ -241,8 +241,13 @@ void CElementToolController::ClickAt(int x, int y, const RECT& preview)
     if (hit == m_pCurrentBox) {
         return;
     }
-    m_view.ShowPage(PageKind::Count);
     RememberTab();
+    // The pages hide before the move, so that a page that stores on hiding
+    // does so while its box is current; a page that shows for the new box
+    // too stays in view (hidden and shown again, every control of it would
+    // be laid out and drawn anew).
+    const PageKind stays = hit ? PageAfterMoveTo(*hit) : PageKind::Count;
+    m_view.HidePagesBut(stays == GetCurrentPageKind() ? stays : PageKind::Count);
     MoveTo(hit, kScopeSite);
 }
 
@@ -287,20 +292,13 @@ void CElementToolController::RefreshPages(bool restoreTab)
             load[size_t(tab.m_page)] = true;
         }
     }
-    const int previous = m_nTab;
     m_vecTabs = GetElementTabs(m_pCurrentBox, m_nScope);
     for (const CElementTab& tab : m_vecTabs) {
         if (tab.m_page != PageKind::Count) {
             load[size_t(tab.m_page)] = true;
         }
     }
-    m_nTab = previous >= 0 && size_t(previous) < m_vecTabs.size() ? previous : 0;
-    if (restoreTab && m_nRememberedTab != -1) {
-        const int restored = RestoreTabIndex(m_nRememberedTab, GetSpecialTabCount(m_pCurrentBox));
-        if (restored >= 0 && size_t(restored) < m_vecTabs.size()) {
-            m_nTab = restored;
-        }
-    }
+    m_nTab = TabAfterRefresh(m_vecTabs, m_pCurrentBox, restoreTab);
     m_view.PreparePage(GetCurrentPageKind());
     // The pages of the tabs that go let go of their box (or, serving every
     // box, take the new one); the page pages read the project, and the Page
@@ -315,6 +313,25 @@ void CElementToolController::RefreshPages(bool restoreTab)
     }
     m_view.ShowTabs(m_vecTabs, m_nTab);
     m_view.ShowPage(GetCurrentPageKind());
+}
+
+int CElementToolController::TabAfterRefresh(
+    const std::vector<CElementTab>& tabs, const CLayoutBox* box, bool restoreTab) const
+{
+    int tab = m_nTab >= 0 && size_t(m_nTab) < tabs.size() ? m_nTab : 0;
+    if (restoreTab && m_nRememberedTab != -1) {
+        const int restored = RestoreTabIndex(m_nRememberedTab, GetSpecialTabCount(box));
+        if (restored >= 0 && size_t(restored) < tabs.size()) {
+            tab = restored;
+        }
+    }
+    return tab;
+}
+
+PageKind CElementToolController::PageAfterMoveTo(const CLayoutBox& box) const
+{
+    const std::vector<CElementTab> tabs = GetElementTabs(&box, kFirstBoxItem);
+    return tabs.empty() ? PageKind::Count : tabs[size_t(TabAfterRefresh(tabs, &box, true))].m_page;
 }
 
 void CElementToolController::LoadMadePage(PageKind kind)

@@ -39,6 +39,10 @@ public:
     // The page of the current tab, or none (PageKind::Count): every other
     // page is hidden.
     virtual void ShowPage(PageKind page) = 0;
+    // Before the current box changes: every page is hidden but the given
+    // one (none: PageKind::Count), which stays in view for the new box and
+    // gives up the focus as a hidden page would.
+    virtual void HidePagesBut(PageKind stays) = 0;
     virtual void RepaintPreview() = 0;
     // Before the pages load: the view makes the page of the current tab
     // when it has not made it yet. The other tabs' pages may come later; a
@@ -91,6 +95,11 @@ public:
     // Rebuilds the tabs and reloads the pages of the tabs shown before and
     // now (the other pages show no box and load when their tabs come).
     void RefreshPages(bool restoreTab);
+    // The tab a refresh shows of the given tabs for the box: the one shown
+    // now, or the remembered one when restoreTab.
+    int TabAfterRefresh(const std::vector<CElementTab>& tabs, const CLayoutBox* box, bool restoreTab) const;
+    // The page a move to the box (in the tree) shows.
+    PageKind PageAfterMoveTo(const CLayoutBox& box) const;
     // A page made after the last load (while the program was idle): when a
     // tab shows it, it loads the current box or scope now.
     void LoadMadePage(PageKind kind);

@@ -4,6 +4,7 @@
 // prefix).
 #include "generator/elements/element_code_generator.h"
 
+#include "model/box/box_font.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
 #include "model/box/slots/big_text_box2_slots.h"
@@ -131,7 +132,7 @@ void CElementCodeGenerator::WriteBigTextBoxStyle()
                 rule += " top:" + Px(offset.top) + ";";
             }
             // Right-aligned text keeps its offset from the right edge.
-            const bool right = align == 2;
+            const bool right = align == kAlignRight;
             if (offset.left != 0) {
                 rule += (right ? " padding-left:" : " left:") + Px(offset.left) + ";";
             }
@@ -197,7 +198,9 @@ void CElementCodeGenerator::WriteBigTextBox2Style()
     m_strStyle += name + "{ font-size:0; margin:0;"
         + MakeCssPadding(padding.left, padding.top, padding.right, 0) + "} \r\n";
 
-    if (parts != 3) {
+    // Every arrangement but the table only writes the list's rules, even one
+    // whose markup has no list.
+    if (parts != BigTextBox2Slots::kTableOnly) {
         const RECT& title = data[BigTextBox2Slots::TitlePadding];
         m_strStyle += name + " .midtlt{ position:relative; background:"
             + FormatCssColor(data[BigTextBox2Slots::TitleBack]) + ";" + " width:"
@@ -215,7 +218,7 @@ void CElementCodeGenerator::WriteBigTextBox2Style()
             + MakeCssFontSize(data[BigTextBox2Slots::ListSize], data[BigTextBox2Slots::ListSizeUnit])
             + " margin:0; padding:" + BoxValues(data[BigTextBox2Slots::LinePadding]) + ";}\r\n";
     }
-    if (parts == 2) {
+    if (!BigTextBox2Slots::ArrangementShowsTable(parts)) {
         return;
     }
     const std::string border = " border:" + FormatCssPixels(padding.bottom, true)

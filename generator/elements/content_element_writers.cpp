@@ -7,6 +7,7 @@
 #include "imaging/image_file_queries.h"
 #include "imaging/output/user_image_copier.h"
 #include "model/box/box_font.h"
+#include "model/box/box_user_files.h"
 #include "model/box/element_defaults.h"
 #include "model/box/element_files.h"
 #include "model/box/icon_lists.h"
@@ -279,9 +280,9 @@ void CElementCodeGenerator::WriteIconListMarkup()
     bool first = true;
     for (size_t i = 0; i < data.m_vecRows.size(); ++i) {
         const std::string& icon = data.m_vecRows[i];
-        const std::string reference = sources[i] == IconListSlots::kBuiltInIcon
-            ? CopyStockPicture(GetIconsFolder(), icon)
-            : CopyUserPicture(icon);
+        const std::string reference = IconListShowsUserIcon(sources[i])
+            ? CopyUserPicture(icon)
+            : CopyStockPicture(GetIconsFolder(), icon);
         if (reference.empty()) {
             continue; // no picture, no icon
         }

@@ -7,6 +7,7 @@
 #include "generator/elements/element_services.h"
 #include "imaging/output/image_output_context.h"
 #include "model/box/element_type.h"
+#include "model/text/user_html_images.h"
 #include "model/types.h"
 
 #include <array>
@@ -171,10 +172,10 @@ private:
     std::string MakeBulletImageTag(int32_t mode, COLORREF colour);
     std::string MakeArrowImageTag(COLORREF colour);
 
-    // A background declaration with a generated gradient strip: style 0 a
-    // strip across the width repeated downwards, 1 to 8 strips down the
-    // height repeated across. Nothing for other styles or when no picture
-    // was written.
+    // A background declaration with a generated gradient strip of a
+    // BoxGradient style up to kStep: the horizontal one a strip across the
+    // width repeated downwards, the others strips down the height repeated
+    // across. Nothing for other styles or when no picture was written.
     std::string WriteGradientBackground(
         int32_t width, int32_t height, int32_t style, COLORREF from, COLORREF to);
 

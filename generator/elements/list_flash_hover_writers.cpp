@@ -5,7 +5,9 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "imaging/list_symbols.h"
 #include "imaging/output/user_image_copier.h"
+#include "model/box/background_style.h"
 #include "model/box/element_defaults.h"
 #include "model/box/element_files.h"
 #include "model/box/layout_box.h"
@@ -22,38 +24,6 @@ namespace {
 std::string Px(int32_t value)
 {
     return FormatCssPixels(value);
-}
-
-// The shape family and variant of a custom list's symbol number; false for
-// a number outside 0 to 21.
-bool FindListSymbol(int32_t number, int32_t& family, int32_t& variant)
-{
-    struct CRange
-    {
-        int32_t m_nFirst;
-        int32_t m_nLast;
-        int32_t m_nFamily;
-    };
-    static constexpr CRange kRanges[] = {
-        { 0, 3, 0 },
-        { 4, 7, 1 },
-        { 8, 11, 2 },
-        { 12, 12, 3 },
-        { 13, 13, 4 },
-        { 14, 14, 5 },
-        { 15, 18, 6 },
-        { 19, 19, 7 },
-        { 20, 20, 8 },
-        { 21, 21, 9 },
-    };
-    for (const CRange& range : kRanges) {
-        if (number >= range.m_nFirst && number <= range.m_nLast) {
-            family = range.m_nFamily;
-            variant = number - range.m_nFirst;
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string CustomListHover(int32_t effect, COLORREF first, COLORREF second)
@@ -91,17 +61,19 @@ std::string CElementCodeGenerator::WriteGradientBackground(
     CImageBuilders& builders = Settings().ImageBuilders();
     const CImageOutputContext context = MakeImageContext();
     std::string reference;
-    if (style == 0) {
+    if (style == BoxGradient::kHorizontal) {
         reference = builders.WriteHorizontalGradientImage(width, context, from, to);
-    } else if (style == 1) {
+    } else if (style == BoxGradient::kVertical) {
         reference = builders.WriteVerticalGradientImage(height, context, from, to);
-    } else if (style >= 2 && style <= 8) {
-        reference = builders.WriteGradientStripImage(context, kStrips[style - 2], height, from, to);
+    } else if (style >= BoxGradient::kCentreHighlight && style <= BoxGradient::kStep) {
+        reference = builders.WriteGradientStripImage(
+            context, kStrips[style - BoxGradient::kCentreHighlight], height, from, to);
     }
     if (reference.empty()) {
         return {}; // no url("") that would fetch the page itself
     }
-    return " background:url(\"" + reference + (style == 0 ? "\") repeat-y;" : "\") repeat-x;");
+    return " background:url(\"" + reference
+        + (style == BoxGradient::kHorizontal ? "\") repeat-y;" : "\") repeat-x;");
 }
 
 void CElementCodeGenerator::WriteCustomListStyle()
@@ -143,7 +115,7 @@ void CElementCodeGenerator::WriteCustomListMarkup()
         KeepCustomListFrameSpacesPositive(data);
         CSymbolPicture symbol;
         // A number outside the table has no picture (and no empty src).
-        if (FindListSymbol(data[CustomListSlots::Shape], symbol.m_nFamily, symbol.m_nVariant)) {
+        if (FindListedSymbol(data[CustomListSlots::Shape], symbol.m_nFamily, symbol.m_nVariant)) {
             symbol.m_nSize = data[CustomListSlots::SymbolSize];
             symbol.m_clrFirst = data[CustomListSlots::SymbolColor1];
             symbol.m_clrSecond = data[CustomListSlots::SymbolColor2];
@@ -214,15 +186,17 @@ std::string CElementCodeGenerator::WriteRichHoverBackground()
 {
     const CElementData& data = Data();
     const int32_t style = data[RichHoverSlots::HoverBackground];
-    if (style < 2) {
+    if (style < RichHoverSlots::kFirstShapeBack) {
         return {};
     }
     const int32_t width = m_pBox->m_nWidth;
     const int32_t height = m_pBox->m_nHeight;
-    // Just outside the link until the pointer moves it into view.
-    return WriteGradientBackground(
-               width, height, style - 2, data[RichHoverSlots::Background1], data[RichHoverSlots::Background2])
-        + " background-position:" + Px(style == 2 ? width : 0) + " " + Px(style == 2 ? 0 : height) + ";";
+    // Just outside the link until the pointer moves it into view: the first
+    // shape to the right of it, the others below it.
+    const bool first = style == RichHoverSlots::kFirstShapeBack;
+    return WriteGradientBackground(width, height, style - RichHoverSlots::kFirstShapeBack,
+               data[RichHoverSlots::Background1], data[RichHoverSlots::Background2])
+        + " background-position:" + Px(first ? width : 0) + " " + Px(first ? 0 : height) + ";";
 }
 
 void CElementCodeGenerator::WriteRichHoverStyle()
@@ -230,8 +204,8 @@ void CElementCodeGenerator::WriteRichHoverStyle()
     const CElementData& data = Data();
     const std::string name = Selector();
     const int32_t align = m_pBox->m_font.m_nAlign;
-    const int32_t padLeft = align == 1 || align == 4 ? data[RichHoverSlots::SideSpace] : 0;
-    const int32_t padRight = align == 2 ? data[RichHoverSlots::SideSpace] : 0;
+    const int32_t padLeft = RichHoverSlots::SideSpaceAtLeft(align) ? data[RichHoverSlots::SideSpace] : 0;
+    const int32_t padRight = RichHoverSlots::SideSpaceAtRight(align) ? data[RichHoverSlots::SideSpace] : 0;
     const int32_t top = data[RichHoverSlots::TopSpace];
     m_strStyle += name
         + " a { float:left; width:" + Px(SaturateSize(int64_t(m_pBox->m_nWidth) - padRight - padLeft))
@@ -247,9 +221,9 @@ void CElementCodeGenerator::WriteRichHoverStyle()
                 ? " color:" + FormatCssColor(data[RichHoverSlots::HoverColor]) + ";"
                 : "");
     const int32_t background = data[RichHoverSlots::HoverBackground];
-    if (background == 1) {
+    if (background == RichHoverSlots::kOneColourBack) {
         hover += " background:" + FormatCssColor(data[RichHoverSlots::Background1]);
-    } else if (background >= 2) {
+    } else if (background >= RichHoverSlots::kFirstShapeBack) {
         hover += " background-position:0 0;";
     }
     m_strStyle += hover + "}\r\n";

@@ -4,6 +4,7 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "model/box/background_style.h"
 #include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
@@ -54,11 +55,13 @@ COLORREF BackgroundColour(const CBackgroundStyle& background)
 {
     switch (background.m_nKind) {
     case kBackGradient:
-        if (background.m_nGradientType == 0) {
+        if (background.m_nGradientType == BoxGradient::kHorizontal) {
             return AverageColour(background.m_clrGradient1, background.m_clrGradient2);
         }
-        return background.m_nGradientType == 1 || background.m_nGradientType == 6 ? background.m_clrGradient2
-                                                                                  : background.m_clrGradient1;
+        return background.m_nGradientType == BoxGradient::kVertical
+                || background.m_nGradientType == BoxGradient::kBottomFade
+            ? background.m_clrGradient2
+            : background.m_clrGradient1;
     case kBackDecoration:
         return background.m_clrDecorationBack;
     default:
@@ -206,7 +209,7 @@ std::string MenuLinkBackground(
     const std::string reference = picture(SaturateSize(pictureStyle), SaturateSize(length),
         boxPicture ? data[MenuSlots::BlockBackColor] : data[MenuSlots::HoverColor2],
         boxPicture ? data[MenuSlots::BlockBackColor2] : data[MenuSlots::HoverColor3]);
-    const bool colourUnder = blockBox && boxBackground == 1;
+    const bool colourUnder = blockBox && boxBackground == MenuSlots::kSolidBlock;
     if (!reference.empty()) {
         background = " background:"
             + (colourUnder ? Colour(data[MenuSlots::BlockBackColor]) + " url(\"" : std::string("url(\""))

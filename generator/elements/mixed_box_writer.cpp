@@ -32,29 +32,23 @@ struct CPartOrder
 
 CPartOrder PartsOfLayout(int32_t layout)
 {
+    using namespace BigMixedBoxSlots;
     using P = MixedPart;
-    switch (layout) {
-    case BigMixedBoxSlots::kImageLeftText:
-    case BigMixedBoxSlots::kTextLeftImageRight:
-    case BigMixedBoxSlots::kImageLeftTextBelow:
-    case BigMixedBoxSlots::kImageRightTextBelow:
-        return { 2, { P::Picture, P::Text } };
-    case BigMixedBoxSlots::kImageLeftTitle:
-    case BigMixedBoxSlots::kTitleLeftImageRight:
-        return { 2, { P::Picture, P::Title } };
-    case BigMixedBoxSlots::kTitleTopImageLeftText:
-    case BigMixedBoxSlots::kTitleTopTextLeftImageRight:
-    case BigMixedBoxSlots::kTitleTopImageLeftTextBelow:
-    case BigMixedBoxSlots::kTitleTopImageRightTextBelow:
-        return { 3, { P::Title, P::Picture, P::Text } };
-    case BigMixedBoxSlots::kImageLeftTitleText:
-    case BigMixedBoxSlots::kTitleTextLeftImageRight:
-    case BigMixedBoxSlots::kImageLeftTitleMiddleTextBelow:
-    case BigMixedBoxSlots::kImageRightTitleMiddleTextBelow:
-        return { 3, { P::Picture, P::Title, P::Text } };
-    default:
+    if (layout < kImageLeftText || layout > kImageRightTitleMiddleTextBelow) {
         return {};
     }
+    if (ShapeHasNoTitle(layout)) {
+        return { 2, { P::Picture, P::Text } };
+    }
+    if (ShapeHasNoText(layout)) {
+        return { 2, { P::Picture, P::Title } };
+    }
+    const bool titleOnTop = layout == kTitleTopImageLeftText || layout == kTitleTopTextLeftImageRight
+        || layout == kTitleTopImageLeftTextBelow || layout == kTitleTopImageRightTextBelow;
+    if (titleOnTop) {
+        return { 3, { P::Title, P::Picture, P::Text } };
+    }
+    return { 3, { P::Picture, P::Title, P::Text } };
 }
 
 // Which parts the link parts value links.
@@ -194,8 +188,7 @@ void CElementCodeGenerator::WriteMixedBoxTextStyle()
     using namespace BigMixedBoxSlots;
     if (align != kAlignNotSet) {
         rule += MakeCssTextAlign(align);
-    } else if ((layout >= kTextLeftImageRight && layout <= kTitleTextLeftImageRight)
-        || (layout >= kImageRightTextBelow && layout <= kImageRightTitleMiddleTextBelow)) {
+    } else if (ShapePictureOnRight(layout)) {
         // Beside or under a picture at the right, the text keeps to the right.
         rule += " text-align:right;";
     }

@@ -29,11 +29,12 @@ void CElementCodeGenerator::WriteSearchBarStyle()
     const CElementData& data = Data();
     const std::string name = Selector() + " .search";
     const int32_t order = data[SearchBarSlots::Order];
-    const bool boxFirst = order % 2 == 0;
+    const bool boxFirst = SearchBarSlots::BoxBeforeButton(order);
     const RECT& bar = data[SearchBarSlots::FormSpace];
     const RECT& textBox = data[SearchBarSlots::InputBox];
     const RECT& button = data[SearchBarSlots::ButtonSpace];
-    m_strStyle += name + " { position:relative;" + (order < 2 ? " float:left; left:" : " float:right; right:")
+    m_strStyle += name + " { position:relative;"
+        + (order < SearchBarSlots::kRightBoxFirst ? " float:left; left:" : " float:right; right:")
         + FormatCssPixels(bar.left) + "; top:" + FormatCssPixels(bar.top) + "; z-index:101;}\r\n";
     m_strStyle += name + " p { float:left; margin:0}\r\n";
     m_strStyle += name + " input { float:left; "
@@ -79,8 +80,9 @@ void CElementCodeGenerator::WriteSearchBarMarkup()
                 + closing;
         }
     }
-    const std::string& first = data[SearchBarSlots::Order] % 2 == 0 ? textBox : button;
-    const std::string& second = data[SearchBarSlots::Order] % 2 == 0 ? button : textBox;
+    const bool boxFirst = SearchBarSlots::BoxBeforeButton(data[SearchBarSlots::Order]);
+    const std::string& first = boxFirst ? textBox : button;
+    const std::string& second = boxFirst ? button : textBox;
     std::string inner;
     if (data[SearchBarSlots::HasLabel] && !data[SearchBarSlots::Label].empty()) {
         inner += "\r\n" + Indent(1) + "<label>" + data[SearchBarSlots::Label] + "</label>";

@@ -5,7 +5,10 @@
 #include "generator/elements/element_code_generator.h"
 
 #include "generator/generation_settings.h"
+#include "imaging/frame_edges.h"
+#include "imaging/list_symbols.h"
 #include "model/box/box_font.h"
+#include "model/box/box_user_files.h"
 #include "model/box/element_defaults.h"
 #include "model/box/layout_box.h"
 #include "model/box/size_arithmetic.h"
@@ -49,20 +52,14 @@ constexpr std::array<CStockPicture, 11> kStockPictures = { {
     { "400x300.jpg", 400, 300 },
 } };
 
-// The shape family and variant of a small box's symbol number; false for a
-// number outside 0 to 18.
-bool FindBoxSymbol(int32_t number, int32_t& family, int32_t& variant)
+// The small boxes list the symbols up to the arrow pointing down.
+constexpr int32_t kLastBoxSymbol = 18;
+
+// The shape and direction of a small box's symbol number; false for a
+// number outside 0 to kLastBoxSymbol.
+bool FindBoxSymbol(int32_t number, int32_t& shape, int32_t& direction)
 {
-    if (number < 0 || number > 18) {
-        return false;
-    }
-    static constexpr std::array<int32_t, 19> kFamily
-        = { 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 4, 5, 6, 6, 6, 6 };
-    static constexpr std::array<int32_t, 19> kFirst
-        = { 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 13, 14, 15, 15, 15, 15 };
-    family = kFamily[size_t(number)];
-    variant = number - kFirst[size_t(number)];
-    return true;
+    return number <= kLastBoxSymbol && FindListedSymbol(number, shape, direction);
 }
 
 const char* const kSimpleText = "<a href=\"#\">This is a simple text.</a>";
@@ -130,13 +127,6 @@ CFrameWidths FrameWidths(const CBorderStyle& border)
     return { int64_t(border.m_rcWidth.left) + border.m_rcInnerWidth.left + border.m_rcOuterWidth.left,
         int64_t(border.m_rcWidth.top) + border.m_rcInnerWidth.top + border.m_rcOuterWidth.top,
         int64_t(border.m_rcWidth.right) + border.m_rcInnerWidth.right + border.m_rcOuterWidth.right };
-}
-
-// The title styles whose bars have a background of their own.
-bool TitleHasBackground(int32_t title)
-{
-    return title == SmallBoxSlots::kShadeTitle || title == SmallBoxSlots::kUnderShadeTitle
-        || title == SmallBoxSlots::kInnerShadeTitle || title == SmallBoxSlots::kUpDownShadeTitle;
 }
 
 // The underline's width as written: 1 becomes 2.
@@ -360,7 +350,7 @@ void CElementCodeGenerator::WriteBoxStyle()
     const CElementData& data = Data();
     const std::string name = Selector();
     std::string background = " background:transparent;";
-    if (TitleHasBackground(data[SmallBoxSlots::TitleStyle])) {
+    if (SmallBoxSlots::TitleStyleHasBackground(data[SmallBoxSlots::TitleStyle])) {
         background = data[SmallBoxSlots::TitleBackShape] == SmallBoxSlots::kOneColourBack
             ? " background:" + Colour(data[SmallBoxSlots::TitleBack1]) + ";"
             : WriteGradientBackground(m_pBox->m_nWidth, data[SmallBoxSlots::TitleHeight],
@@ -447,8 +437,8 @@ std::string CElementCodeGenerator::WriteBoxBodyImage()
         if (!reference.empty()) {
             source = reference + "\" width=\"" + FormatInt(width) + "\" height=\"" + FormatInt(height);
         }
-    } else {
-        source = CopyUserPicture(data[SmallBoxSlots::ImageFile]);
+    } else if (const std::string* picture = SmallBoxUserPicture(data)) {
+        source = CopyUserPicture(*picture);
     }
     if (source.empty()) {
         return {}; // no picture, and no empty src
@@ -499,7 +489,7 @@ void CElementCodeGenerator::WriteBoxBody()
     case SmallBoxSlots::kSimpleULRoundType: {
         std::string prefix;
         if (body == SmallBoxSlots::kSimpleULRoundType) {
-            const std::string bullet = MakeBulletImageTag(1, data[SmallBoxSlots::PartColor]);
+            const std::string bullet = MakeBulletImageTag(ListBullet::kRound, data[SmallBoxSlots::PartColor]);
             prefix = bullet.empty() ? bullet : bullet + "&nbsp;";
         } else if (data[SmallBoxSlots::ListSymbol].top > 0) {
             prefix = symbolTag();
@@ -594,7 +584,8 @@ void CElementCodeGenerator::WriteBoxSampleBody()
         break;
     case SmallBoxSlots::kSimpleULCustomType:
     case SmallBoxSlots::kSimpleULRoundType: {
-        const std::string bullet = MakeBulletImageTag(body - 2, colour);
+        const std::string bullet = MakeBulletImageTag(
+            body == SmallBoxSlots::kSimpleULRoundType ? ListBullet::kRound : ListBullet::kSquare, colour);
         for (int i = 0; i < 4; ++i) {
             m_strMarkup += line + (bullet.empty() ? bullet : bullet + "&nbsp;")
                 + "<a href=\"#\">This is a list text.</a><br>\r\n";

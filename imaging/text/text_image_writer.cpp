@@ -23,25 +23,36 @@ uint8_t Clamp(int32_t value)
     return uint8_t(std::clamp(value, 0, 255));
 }
 
-// Alignment codes outside 0 to 8 are taken as 0 (left, top).
+// An alignment's column (left, centre, right) and row (top, middle,
+// bottom); codes outside the nine are taken as left and top.
+constexpr int32_t kAlignmentSteps = 3;
+constexpr int32_t kNearSide = 0;
+constexpr int32_t kMiddle = 1;
+constexpr int32_t kFarSide = 2;
+
+bool KnownAlignment(int32_t alignment)
+{
+    return alignment >= 0 && alignment < kAlignmentSteps * kAlignmentSteps;
+}
+
 int32_t AlignmentColumn(int32_t alignment)
 {
-    return alignment >= 0 && alignment <= 8 ? alignment / 3 : 0;
+    return KnownAlignment(alignment) ? alignment / kAlignmentSteps : kNearSide;
 }
 
 int32_t AlignmentRow(int32_t alignment)
 {
-    return alignment >= 0 && alignment <= 8 ? alignment % 3 : 0;
+    return KnownAlignment(alignment) ? alignment % kAlignmentSteps : kNearSide;
 }
 
 bool IsText(const CTextMask& mask, int32_t x, int32_t y)
 {
-    return mask.Inside(x, y) && mask.At(x, y) == 1;
+    return mask.Inside(x, y) && mask.At(x, y) == kMaskText;
 }
 
 void MarkEdge(CTextMask& mask, int32_t x, int32_t y)
 {
-    if (mask.Inside(x, y) && mask.At(x, y) != 1) {
+    if (mask.Inside(x, y) && mask.At(x, y) != kMaskText) {
         mask.Cell(x, y) = kMaskEdge;
     }
 }
@@ -53,7 +64,7 @@ void MarkGlow(CTextMask& mask, int32_t x, int32_t y, uint8_t base, uint8_t level
     }
     uint8_t& cell = mask.Cell(x, y);
     const bool sameOrNearer = cell >= base && cell <= level;
-    if (cell != 1 && !sameOrNearer) {
+    if (cell != kMaskText && !sameOrNearer) {
         cell = level;
     }
 }
@@ -146,7 +157,7 @@ void MarkTextEffects(CTextMask& mask, int32_t effect)
     // cells, which it never changes, so the order of the walk is free.
     for (int32_t y = 0; y < mask.m_nHeight; ++y) {
         for (int32_t x = 0; x < mask.m_nWidth; ++x) {
-            if (mask.At(x, y) != 1) {
+            if (mask.At(x, y) != kMaskText) {
                 continue;
             }
             const bool upperLeft = IsText(mask, x - 1, y - 1);
@@ -165,21 +176,22 @@ void MarkTextEffects(CTextMask& mask, int32_t effect)
             }
         }
     }
-    if (effect >= 1 && effect <= 4) {
-        const int32_t dx = effect == 1 || effect == 3 ? 1 : -1;
-        const int32_t dy = effect <= 2 ? 1 : -1;
+    using namespace AdvertSlots;
+    if (effect >= kShadowLowerRight && effect <= kShadowUpperLeft) {
+        const int32_t dx = effect == kShadowLowerRight || effect == kShadowUpperRight ? 1 : -1;
+        const int32_t dy = effect == kShadowLowerRight || effect == kShadowLowerLeft ? 1 : -1;
         // A cell turned to shadow before it is visited casts none itself.
         for (int32_t y = 0; y < mask.m_nHeight; ++y) {
             for (int32_t x = 0; x < mask.m_nWidth; ++x) {
                 const uint8_t cell = mask.At(x, y);
-                if ((cell == 1 || cell == kMaskEdge) && mask.Inside(x + dx, y + dy)
-                    && mask.At(x + dx, y + dy) != 1) {
+                if ((cell == kMaskText || cell == kMaskEdge) && mask.Inside(x + dx, y + dy)
+                    && mask.At(x + dx, y + dy) != kMaskText) {
                     mask.Cell(x + dx, y + dy) = kMaskShadow;
                 }
             }
         }
-    } else if (effect == 5 || effect == 6) {
-        const uint8_t base = effect == 5 ? kMaskLightGlow : kMaskDarkGlow;
+    } else if (EffectUsesColour(effect)) {
+        const uint8_t base = effect == kLightGlow ? kMaskLightGlow : kMaskDarkGlow;
         struct Step
         {
             int32_t dx, dy;
@@ -213,7 +225,7 @@ void MarkTextEffects(CTextMask& mask, int32_t effect)
         };
         for (int32_t y = 0; y < mask.m_nHeight; ++y) {
             for (int32_t x = 0; x < mask.m_nWidth; ++x) {
-                if (mask.At(x, y) != 1) {
+                if (mask.At(x, y) != kMaskText) {
                     continue;
                 }
                 for (const Step& step : kSteps) {
@@ -238,7 +250,7 @@ void PaintTextMask(const CTextMask& mask, int32_t x, int32_t y, std::vector<uint
         for (int32_t column = 0; column < mask.m_nWidth; ++column) {
             const int64_t px = int64_t(x) + column;
             const uint8_t cell = mask.At(column, row);
-            if (px < 0 || px >= width || cell == 0) {
+            if (px < 0 || px >= width || cell == kMaskEmpty) {
                 continue;
             }
             uint8_t* pixel = &rgb[(size_t(py) * size_t(width) + size_t(px)) * 3];
@@ -248,7 +260,7 @@ void PaintTextMask(const CTextMask& mask, int32_t x, int32_t y, std::vector<uint
                 const int32_t g = Channel(glow, channel * 8);
                 int32_t value = p;
                 switch (cell) {
-                case 1:
+                case kMaskText:
                     value = t;
                     break;
                 case kMaskEdge:
@@ -300,10 +312,10 @@ std::pair<int32_t, int32_t> CTextImageWriter::PlaceText(int32_t textWidth, int32
     const int64_t height = m_nHeight;
     int64_t x = m_style.m_nMarginX;
     switch (AlignmentColumn(m_style.m_nAlignment)) {
-    case 1:
+    case kMiddle:
         x = (width - textWidth) / 2;
         break;
-    case 2:
+    case kFarSide:
         x = width - m_style.m_nMarginX - textWidth;
         break;
     default:
@@ -311,10 +323,10 @@ std::pair<int32_t, int32_t> CTextImageWriter::PlaceText(int32_t textWidth, int32
     }
     int64_t y = m_style.m_nMarginY;
     switch (AlignmentRow(m_style.m_nAlignment)) {
-    case 1:
+    case kMiddle:
         y += (height - textHeight) / 2;
         break;
-    case 2:
+    case kFarSide:
         y += height - textHeight;
         break;
     default:
@@ -333,9 +345,9 @@ CTextMask CTextImageWriter::DrawTextLines(
     for (size_t k = 0; k < lines.size(); ++k) {
         const int64_t lineWidth = block.m_vecLines[k].m_nWidth;
         int64_t left = 4;
-        if (column == 1) {
+        if (column == kMiddle) {
             left = (block.m_nWidth - lineWidth) / 2;
-        } else if (column == 2) {
+        } else if (column == kFarSide) {
             left = block.m_nWidth - lineWidth - 4;
         }
         if (top >= block.m_nHeight) {
@@ -383,7 +395,7 @@ CTextImageResult CTextImageWriter::EncodeTextImage(
         return CTextImageResult::kTextTooLarge;
     }
     CTextMask mask = DrawTextLines(lines, block);
-    std::vector<uint8_t> rgb = m_nBackgroundKind == 0
+    std::vector<uint8_t> rgb = m_nBackgroundKind == AdvertSlots::kRectangleColours
         ? BuildTwoAxisCanvas(m_nWidth, m_nHeight, style.m_aclrGround)
         : BuildBilinearCanvas(m_nWidth, m_nHeight, style.m_aclrGround);
     MarkTextEffects(mask, style.m_nEffect);

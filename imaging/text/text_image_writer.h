@@ -5,6 +5,7 @@
 #pragma once
 
 #include "imaging/text/text_rasteriser.h"
+#include "model/box/slots/advert_slots.h"
 #include "model/types.h"
 
 #include <array>
@@ -13,17 +14,17 @@
 #include <string_view>
 #include <vector>
 
-// Marks of the text mask besides 0 (empty) and 1 (text).
+// Marks of the text mask.
 enum : uint8_t
 {
+    kMaskEmpty = 0,
+    kMaskText = 1,
     kMaskEdge = 2,
     kMaskShadow = 10,
     kMaskLightGlow = 20, // to 22, nearest first
     kMaskDarkGlow = 30, // to 32
 };
 
-// Effects: 0 none; 1 to 4 a grey shadow to the lower right, lower left,
-// upper right, upper left; 5 a light glow, 6 a dark glow.
 struct CTextImageStyle
 {
     // 0 to 8: column (left, centre, right) times 3 plus row (top, middle, bottom).
@@ -36,7 +37,8 @@ struct CTextImageStyle
     bool m_bBold = false;
     // The text's edge ring keeps more of the text colour.
     bool m_bSoftEdge = false;
-    int32_t m_nEffect = 0;
+    // AdvertSlots::Effect: a shadow, or a glow in the glow colour.
+    int32_t m_nEffect = AdvertSlots::kEffectNone;
     COLORREF m_clrGlow = 0;
     // Ground colours: with background kind 0 left, top, right, bottom; with
     // any other kind top left, top right, bottom right, bottom left.

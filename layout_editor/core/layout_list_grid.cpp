@@ -40,7 +40,7 @@ COLORREF TemplateMainColour(const CLayoutBox& root)
     const int32_t type = box->m_nType;
     const CElementData& element = box->m_element;
     if (type >= int32_t(ElementType::SmallBold) && type <= int32_t(ElementType::SmallImageComment)
-        && element[SmallBoxSlots::TitleStyle] != 0) {
+        && element[SmallBoxSlots::TitleStyle] != SmallBoxSlots::kNoTitle) {
         return element[SmallBoxSlots::TitleBack1];
     }
     if (type == int32_t(ElementType::Advert)) {

@@ -1,5 +1,6 @@
 #include "layout_editor/core/layout_option_values.h"
 
+#include "model/box/layout_edit_options.h"
 #include "model/options/global_option.h"
 #include "model/options/layout_draw_style.h"
 #include "model/project/target_size.h"
@@ -40,12 +41,14 @@ CLayoutOptionValues CLayoutOptionValues::Read(const CGlobalOption& options, cons
             = colours[i].m_bStyle ? style.*(colours[i].m_pStyleField) : options.*(colours[i].m_pOptionField);
     }
     values.m_bMinimizeGroupLayout = options.m_bMinimizeGroupLayout;
-    values.m_nReduceType = options.m_nLayoutReduceType == 0 || options.m_nLayoutReduceType == 1
+    values.m_nReduceType = options.m_nLayoutReduceType == LayoutReduce::kSameRatio
+            || options.m_nLayoutReduceType == LayoutReduce::kNearest
         ? options.m_nLayoutReduceType
-        : 2;
-    values.m_nIncreaseType = options.m_nLayoutIncreaseType == 0 || options.m_nLayoutIncreaseType == 1
+        : LayoutReduce::kWidest;
+    values.m_nIncreaseType = options.m_nLayoutIncreaseType == LayoutIncrease::kSameRatio
+            || options.m_nLayoutIncreaseType == LayoutIncrease::kNearest
         ? options.m_nLayoutIncreaseType
-        : 2;
+        : LayoutIncrease::kRightmost;
     return values;
 }
 

@@ -58,6 +58,14 @@ struct CTargetSize
     int32_t m_nHeight = 0;
 };
 
+// The ways "Rotate whole layouts" turns the page's tree.
+namespace LayoutRotation {
+inline constexpr int kFlipVertical = 0;
+inline constexpr int kFlipHorizontal = 1;
+inline constexpr int kRotateLeft = 2;
+inline constexpr int kRotateRight = 3;
+} // namespace LayoutRotation
+
 // Messages and questions, and the tool's small input dialogs.
 class ILayoutToolPrompter : public IQuestionPrompter
 {
@@ -66,8 +74,7 @@ public:
     virtual std::optional<std::string> AskText(const std::string& caption, const std::string& initial) = 0;
     // "Custom Space": left, top, right and bottom.
     virtual std::optional<RECT> AskCustomSpace() = 0;
-    // "Rotate whole layouts": 0 flip vertical, 1 flip horizontal, 2 rotate
-    // left, 3 rotate right.
+    // "Rotate whole layouts": a LayoutRotation.
     virtual std::optional<int> AskRotation() = 0;
     // "Change Type" for the box of that display name.
     virtual std::optional<CChangeTypeChoice> AskChangeType(const std::string& currentType) = 0;

@@ -3,6 +3,7 @@
 #include "layout_editor/core/layout_tool_controller.h"
 
 #include "layout_editor/core/layout_tool_ids.h"
+#include "layout_editor/core/layout_tool_services.h"
 #include "model/project/project.h"
 #include "model/text/control_values.h"
 
@@ -268,7 +269,7 @@ void CLayoutToolController::Rotate()
         return;
     }
     const std::optional<int> choice = m_services.m_pPrompter->AskRotation();
-    if (!choice || *choice < 0 || *choice > 3) {
+    if (!choice || *choice < LayoutRotation::kFlipVertical || *choice > LayoutRotation::kRotateRight) {
         return;
     }
     static const char* const kLabels[] = { "Before vertically rotate", "Before horizontally rotate",
@@ -278,13 +279,13 @@ void CLayoutToolController::Rotate()
             EndDrag();
             ForgetBoxes();
             switch (*choice) {
-            case 0:
+            case LayoutRotation::kFlipVertical:
                 root.FlipVertical();
                 break;
-            case 1:
+            case LayoutRotation::kFlipHorizontal:
                 root.FlipHorizontal();
                 break;
-            case 2:
+            case LayoutRotation::kRotateLeft:
                 root.RotateLeft();
                 break;
             default:
@@ -292,7 +293,8 @@ void CLayoutToolController::Rotate()
                 break;
             }
             root.LinkParents(nullptr);
-            if (*choice >= 2) {
+            // A quarter turn swaps the sides: the page takes the new size.
+            if (*choice == LayoutRotation::kRotateLeft || *choice == LayoutRotation::kRotateRight) {
                 const CBoxExtent extent = root.GetChildrenExtent();
                 const int64_t lost = int64_t(root.m_nWidth) - extent.m_nWidth;
                 root.m_nWidth = extent.m_nWidth;

@@ -4,6 +4,8 @@
 #include "element_pages/core/box_styles.h"
 #include "element_pages/core/html_contents_pages.h"
 #include "element_pages/core/menu_rows.h"
+#include "model/box/background_style.h"
+#include "model/box/box_font.h"
 #include "model/box/element_defaults.h"
 #include "model/box/element_kinds.h"
 #include "model/box/slots/advert_slots.h"
@@ -45,7 +47,7 @@ constexpr int32_t kSearchBarPixels = 0;
 
 void Fill(CLayoutBox& box, COLORREF colour)
 {
-    box.m_background.m_nKind = 1;
+    box.m_background.m_nKind = kBackColour;
     box.m_background.m_clrColor = colour;
 }
 
@@ -56,7 +58,7 @@ void HeaderBackground(CLayoutBox& box, const CTemplateStyle& style)
         return;
     }
     CBackgroundStyle& back = box.m_background;
-    back.m_nKind = 2;
+    back.m_nKind = kBackGradient;
     back.m_nGradientType = style.m_nHeaderGradient;
     back.m_clrGradient1 = style.m_clrHeader;
     back.m_clrGradient2 = style.m_clrHeader2;
@@ -156,7 +158,7 @@ void FillAdvert(CLayoutBox& box, const CTemplateStyle& style)
     data[AdvertSlots::Face] = style.m_pszLogoFace;
     data[AdvertSlots::FontSize] = 18;
     data[AdvertSlots::Bold] = true;
-    data[AdvertSlots::TextPosition] = 4; // "Center-Middle"
+    data[AdvertSlots::TextPosition] = AdvertSlots::kCentreMiddle;
     data[AdvertSlots::TextColor] = style.m_clrMenuText;
     data[AdvertSlots::BackColor1] = style.m_clrAccent;
     data[AdvertSlots::BackColor2] = style.m_clrAccent;
@@ -470,7 +472,7 @@ void FillHoverLink(CLayoutBox& box, const CTemplateStyle& style)
 {
     Fill(box, style.m_clrBody);
     Font(box, style, 13, style.m_clrText);
-    box.m_font.m_nAlign = 1; // left
+    box.m_font.m_nAlign = kAlignLeft;
     CElementData& data = box.m_element;
     data[RichHoverSlots::LinkText] = "Point at this link";
     data[RichHoverSlots::Address] = "#";

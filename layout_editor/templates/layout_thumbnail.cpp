@@ -160,13 +160,13 @@ int DrawSmallBoxTitle(CThumbnailCanvas& canvas, const CLayoutBox& box, const REC
     const CElementData& data = box.m_element;
     const int32_t style = data[SmallBoxSlots::TitleStyle];
     const int height = inner.bottom - inner.top;
-    if (style == 0 || box.m_nHeight <= 0) {
+    if (style == SmallBoxSlots::kNoTitle || box.m_nHeight <= 0) {
         return inner.top;
     }
     const int bar = std::clamp(
         int(std::lround(double(data[SmallBoxSlots::TitleHeight]) * height / box.m_nHeight)), 3, height / 2);
     COLORREF back = FillColour(box);
-    if (style == 3 || style >= 6) {
+    if (SmallBoxSlots::TitleStyleHasBackground(style)) {
         back = data[SmallBoxSlots::TitleBack1];
         canvas.Fill(RECT { inner.left, inner.top, inner.right, inner.top + bar }, back);
     }

@@ -21,6 +21,40 @@ struct CBorderCornerImages
     std::string m_strBottomRight;
 };
 
+// The style of a side's main line (CBorderStyle::m_rcStyle), in the Border
+// page's order.
+namespace FrameLine {
+inline constexpr int32_t kSolid = 0;
+inline constexpr int32_t kDot = 1;
+inline constexpr int32_t kLight = 2;
+inline constexpr int32_t kNeon = 3;
+inline constexpr int32_t kNeonFast = 4;
+inline constexpr int32_t kShading = 5;
+} // namespace FrameLine
+
+// The style of a side's inner and outer bands (m_rcInnerStyle,
+// m_rcOuterStyle): one colour, darker or brighter towards the far edge, or
+// shading into the main line's colour.
+namespace FrameBand {
+inline constexpr int32_t kFlat = 0;
+inline constexpr int32_t kDarken = 1;
+inline constexpr int32_t kBrighten = 2;
+inline constexpr int32_t kShader = 3;
+} // namespace FrameBand
+
+// The kind of a corner (m_rcCornerType): none, the two sides joined, a
+// round cut of the corner's size (smoothed, or flat without smoothing), a
+// triangular cut, the corner's square left empty, or the user's picture.
+namespace CornerKind {
+inline constexpr int32_t kNone = 0;
+inline constexpr int32_t kConnected = 1;
+inline constexpr int32_t kRound = 2;
+inline constexpr int32_t kTriangle = 3;
+inline constexpr int32_t kRoundFlat = 4;
+inline constexpr int32_t kEmpty = 5;
+inline constexpr int32_t kCustom = 6;
+} // namespace CornerKind
+
 // A side RECT holds one value per side in left, top, right, bottom. A corner
 // RECT holds one value per corner, its left, top, right and bottom members
 // standing for top-left, top-right, bottom-left and bottom-right. A colour

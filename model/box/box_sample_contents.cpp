@@ -49,11 +49,11 @@ void CLayoutBox::ResetBoxSampleContents()
     CElementData& data = m_element;
     data[SmallBoxSlots::HasContents] = true;
     const int32_t type = data[SmallBoxSlots::TextType];
-    if (type < 0 || type > 11) {
+    if (type < SmallBoxSlots::kSimpleLine || type > SmallBoxSlots::kRightImageTypeII) {
         // An unknown type keeps its rows.
         return;
     }
-    if (type == 4 || type == 5) {
+    if (type == SmallBoxSlots::kList || type == SmallBoxSlots::kFocusedList) {
         data.m_vecRows = LinkLines();
         return;
     }

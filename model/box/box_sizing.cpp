@@ -235,7 +235,7 @@ void CLayoutBox::GrowWidth(int32_t amount, int removedIndex)
         return;
     }
     switch (GetLayoutEditOptions().m_nLayoutIncreaseType) {
-    case 0: {
+    case LayoutIncrease::kSameRatio: {
         const int32_t share = amount / int32_t(adjustable.size());
         for (size_t k = 0; k + 1 < adjustable.size(); ++k) {
             m_vecChildren[adjustable[k]].GrowWidth(share);
@@ -243,8 +243,8 @@ void CLayoutBox::GrowWidth(int32_t amount, int removedIndex)
         m_vecChildren[adjustable.back()].GrowWidth(amount - share * int32_t(adjustable.size() - 1));
         break;
     }
-    case 1:
-    case 2: {
+    case LayoutIncrease::kNearest:
+    case LayoutIncrease::kRightmost: {
         size_t taker = adjustable.back();
         if (removedIndex >= 0) {
             // The nearest by position; on a tie the lower index, met first.

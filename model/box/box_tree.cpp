@@ -142,7 +142,7 @@ void MakeTreeWithoutBox(CLayoutBox& destination, const CLayoutBox& source, const
 
 void CLayoutBox::RemoveEmptyGroups()
 {
-    const bool giveRoom = GetLayoutEditOptions().m_nLayoutIncreaseType == 1;
+    const bool giveRoom = GetLayoutEditOptions().m_nLayoutIncreaseType == LayoutIncrease::kNearest;
     for (size_t i = 0; i < m_vecChildren.size();) {
         m_vecChildren[i].RemoveEmptyGroups();
         const CLayoutBox& group = m_vecChildren[i];

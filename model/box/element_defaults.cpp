@@ -205,10 +205,12 @@ void CLayoutBox::InitBoxTitleLinkDefaults()
     data[SmallBoxSlots::LinkSymbolSet] = true;
     data[SmallBoxSlots::LinkSymbol] = 0; // "Tri-L"
     data[SmallBoxSlots::LinkSymbolSize] = 10;
-    // A style stored as 3 or 4 becomes 5 "Left Type I" or 6; a larger
-    // stored value moves up with them and stops at the top of the range.
-    if (data[SmallBoxSlots::TitleLink] >= 3) {
-        AddToSize(data[SmallBoxSlots::TitleLink], 2);
+    // The older numbering had the left styles from 3: a style stored as 3
+    // or 4 becomes 5 "Left Type I" or 6; a larger stored value moves up with
+    // them and stops at the top of the range.
+    constexpr int32_t kOldFirstLeftLink = 3;
+    if (data[SmallBoxSlots::TitleLink] >= kOldFirstLeftLink) {
+        AddToSize(data[SmallBoxSlots::TitleLink], SmallBoxSlots::kLeftTypeI - kOldFirstLeftLink);
     }
 }
 

@@ -10,23 +10,61 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+
+// Where slots are made: the kinds' headers under model/box/slots/. A file
+// name of the form ".../model/box/slots/<kind>_slots.h" as the compiler
+// spells it for the file being read.
+consteval bool IsSlotDeclarationHeader(const char* file)
+{
+    constexpr std::string_view kFolder = "model/box/slots/";
+    constexpr std::string_view kEnding = "_slots.h";
+    const std::string_view name(file);
+    const size_t folder = name.rfind(kFolder);
+    return folder != std::string_view::npos
+        && name.find('/', folder + kFolder.size()) == std::string_view::npos && name.ends_with(kEnding);
+}
+
+// Neither is constexpr: a call of either in the slot's constructor, which
+// runs only while compiling, is no constant expression, so the declaration
+// that makes a faulty slot fails to compile, and the compiler's message
+// names the fault.
+inline void SlotIndexPastTheArraysEnd()
+{
+    std::abort();
+}
+inline void SlotMadeOutsideTheSlotHeaders()
+{
+    std::abort();
+}
 
 // One slot of one of the record's arrays; the value type picks the array.
-// A slot is made only at compile time and only by naming its type: a
-// number is never taken for a slot, and an index past the array's end does
-// not compile.
-template <typename T, size_t Count> struct CElementSlot
+// A slot is made only at compile time, only by naming its type, and only
+// in a kind's header of named slots (model/box/slots/): a number is never
+// taken for a slot, an index past the array's end does not compile, and
+// neither does a slot made anywhere else (CValueSlot(5) in a page or a
+// writer). Elsewhere a slot is copied from its name; its index is read
+// only by CElementData.
+template <typename T, size_t Count> class CElementSlot
 {
-    consteval explicit CElementSlot(size_t index)
+public:
+    // `file` is the file that makes the slot, filled in by the compiler
+    // (what std::source_location::current() gives, which the clang of the
+    // fuzzing build does not have with this standard library).
+    consteval explicit CElementSlot(size_t index, const char* file = __builtin_FILE())
         : m_nIndex(index)
     {
         if (index >= Count) {
-            std::abort(); // not a constant expression: the declaration fails to compile
+            SlotIndexPastTheArraysEnd();
+        }
+        if (!IsSlotDeclarationHeader(file)) {
+            SlotMadeOutsideTheSlotHeaders();
         }
     }
 
-    // Public, so a slot can be a template argument (SlotField); read only by
-    // CElementData.
+private:
+    friend class CElementData;
+
     size_t m_nIndex;
 };
 

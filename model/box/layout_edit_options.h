@@ -6,13 +6,25 @@
 #include <cstdint>
 #include <functional>
 
+// "Layout Reduce Type": which boxes give width when a box is added in a
+// row: all of them alike, the nearest first, the widest first.
+namespace LayoutReduce {
+inline constexpr int32_t kSameRatio = 0;
+inline constexpr int32_t kNearest = 1;
+inline constexpr int32_t kWidest = 2;
+} // namespace LayoutReduce
+// "Layout Increase Type": which boxes take width when a box is removed or a
+// width grows: all of them alike, the nearest, the rightmost.
+namespace LayoutIncrease {
+inline constexpr int32_t kSameRatio = 0;
+inline constexpr int32_t kNearest = 1;
+inline constexpr int32_t kRightmost = 2;
+} // namespace LayoutIncrease
+
 struct CLayoutEditOptions
 {
-    // "Layout Reduce Type": which boxes give width when a box is added in a row.
-    int32_t m_nLayoutReduceType = 1;
-    // "Layout Increase Type": which boxes take width when a box is removed or
-    // a width grows.
-    int32_t m_nLayoutIncreaseType = 1;
+    int32_t m_nLayoutReduceType = LayoutReduce::kNearest;
+    int32_t m_nLayoutIncreaseType = LayoutIncrease::kNearest;
 };
 
 using LayoutEditOptionsSource = std::function<CLayoutEditOptions()>;

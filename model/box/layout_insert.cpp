@@ -1,5 +1,6 @@
 #include "model/box/layout_insert.h"
 
+#include "model/box/background_style.h"
 #include "model/box/box_sizing.h"
 #include "model/box/box_tree.h"
 #include "model/box/layout_edit_options.h"
@@ -122,11 +123,11 @@ void TakeWidthForNewBox(CLayoutBox& parent, size_t targetIndex, size_t newIndex)
 {
     std::vector<CLayoutBox>& children = parent.m_vecChildren;
     const int32_t mode = GetLayoutEditOptions().m_nLayoutReduceType;
-    if (mode != 0) {
+    if (mode != LayoutReduce::kSameRatio) {
         CLayoutBox* giver = &parent;
-        if (mode == 1) {
+        if (mode == LayoutReduce::kNearest) {
             giver = &children[targetIndex];
-        } else if (mode == 2) {
+        } else if (mode == LayoutReduce::kWidest) {
             giver = &children.front();
             if (children[newIndex].m_bWidthAdjustable) {
                 giver = nullptr;
@@ -425,7 +426,7 @@ CLayoutBox* InsertBoxAroundTarget(
     CLayoutBox& group = *target;
     group.m_nType = int32_t(ElementType::Group);
     group.m_bVertical = vertical;
-    group.m_background.m_nKind = 0;
+    group.m_background.m_nKind = kBackNone;
     group.m_border.SetDefaults();
     group.m_vecChildren.clear();
     const std::string marker = MakeMarkerName(*context.m_pRoot);

@@ -1,5 +1,6 @@
 #include "model/formats/background_record.h"
 
+#include "model/box/background_style.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
 
@@ -21,18 +22,18 @@ struct OldTypeMapping
 };
 
 constexpr std::array<OldTypeMapping, 12> kOldTypes = { {
-    { 0, {}, {}, {} },
-    { 1, {}, {}, {} },
-    { 2, 1, {}, {} },
-    { 2, 0, {}, {} },
-    { 10, {}, {}, false },
-    { 10, {}, {}, true },
-    { 2, 2, {}, {} },
-    { 2, 4, {}, {} },
-    { 2, 5, {}, {} },
-    { 2, 3, {}, {} },
-    { 4, {}, 7, {} },
-    { 4, {}, 8, {} },
+    { kBackNone, {}, {}, {} },
+    { kBackColour, {}, {}, {} },
+    { kBackGradient, BoxGradient::kVertical, {}, {} },
+    { kBackGradient, BoxGradient::kHorizontal, {}, {} },
+    { kBackPicture, {}, {}, false },
+    { kBackPicture, {}, {}, true },
+    { kBackGradient, BoxGradient::kCentreHighlight, {}, {} },
+    { kBackGradient, BoxGradient::kUpperHighlight, {}, {} },
+    { kBackGradient, BoxGradient::kLowerHighlight, {}, {} },
+    { kBackGradient, BoxGradient::kTopFade, {}, {} },
+    { kBackDecoration, {}, kStreakTexture, {} },
+    { kBackDecoration, {}, kNoiseTexture, {} },
 } };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/formats/embedded_files.h"
 
+#include "model/box/background_style.h"
+#include "model/box/box_user_files.h"
 #include "model/box/element_files.h"
 #include "model/box/layout_box.h"
 #include "model/files/file_descriptor.h"
@@ -13,6 +15,7 @@
 #include "model/formats/binary_io_error.h"
 #include "model/formats/binary_reader.h"
 #include "model/formats/binary_writer.h"
+#include "model/text/user_html_images.h"
 
 #include <algorithm>
 #include <array>
@@ -25,8 +28,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int32_t kPictureBackground = 10;
 
 // Placed files with these extensions would show in the user theme folder as
 // installed themes or their installed markers.
@@ -182,12 +183,21 @@ void RewriteReference(std::string& reference, const CRecordIndex& records, const
 
 void RewriteTree(CLayoutBox& box, const CRecordIndex& records, const std::string& folder)
 {
-    if (box.m_background.m_nKind == kPictureBackground) {
+    if (box.m_background.m_nKind == kBackPicture) {
         RewriteReference(box.m_background.m_strImage, records, folder);
     }
     if (std::string* reference = GetElementFileSlot(box)) {
         RewriteReference(*reference, records, folder);
     }
+    ForEachFurtherUserPicture(
+        box, [&](std::string& reference) { RewriteReference(reference, records, folder); });
+    ForEachUserHtmlText(box, [&](std::string& html) {
+        RepointLocalImageSources(html, [&](const std::string& path) {
+            std::string reference = path;
+            RewriteReference(reference, records, folder);
+            return reference == path ? std::string() : reference;
+        });
+    });
     for (CLayoutBox& child : box.m_vecChildren) {
         RewriteTree(child, records, folder);
     }
@@ -244,22 +254,42 @@ void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files)
 
 void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files)
 {
-    const std::string& picture = box.m_background.m_strImage;
-    if (box.m_background.m_nKind == kPictureBackground && !ContainsEmbeddedPath(files, picture)) {
+    // A picture carried once per reference, however often the tree shows it.
+    const auto collectPicture = [&files](const std::string& reference) {
         CEmbeddedFile file;
-        if (MakeEmbeddedFile(picture, CopiedFileKind::Picture, file)) {
+        if (!ContainsEmbeddedPath(files, reference)
+            && MakeEmbeddedFile(reference, CopiedFileKind::Picture, file)) {
             files.push_back(std::move(file));
         }
+    };
+    if (box.m_background.m_nKind == kBackPicture) {
+        collectPicture(box.m_background.m_strImage);
     }
     CollectElementFile(box, files);
+    ForEachFurtherUserPicture(box, collectPicture);
+    // A picture of the user's HTML is carried under the local path its
+    // source names, which is how a reader finds the source again.
+    ForEachUserHtmlText(box, [&](const std::string& html) {
+        std::vector<CUserImageSource> found;
+        FindUserHtmlImages(html, found);
+        for (const CUserImageSource& source : found) {
+            collectPicture(source.m_strPath);
+        }
+    });
     for (const CLayoutBox& child : box.m_vecChildren) {
         CollectEmbeddedFiles(child, files);
     }
 }
 
-void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
+void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root, const CBackgroundStyle* pageBackground)
 {
     CEmbeddedFileList files;
+    if (pageBackground && PageBackgroundShowsPicture(pageBackground->m_nKind)) {
+        CEmbeddedFile file;
+        if (MakeEmbeddedFile(pageBackground->m_strImage, CopiedFileKind::Picture, file)) {
+            files.push_back(std::move(file));
+        }
+    }
     CollectEmbeddedFiles(root, files);
     writer.WriteInt32(int32_t(files.size()));
     for (const CEmbeddedFile& file : files) {
@@ -269,29 +299,35 @@ void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root)
     }
 }
 
-std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root)
+std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root, const CBackgroundStyle* pageBackground)
 {
-    std::size_t boxes = 0;
+    std::size_t references = pageBackground && PageBackgroundShowsPicture(pageBackground->m_nKind) ? 1 : 0;
     std::vector<const CLayoutBox*> pending { &root };
     while (!pending.empty()) {
         const CLayoutBox* box = pending.back();
         pending.pop_back();
-        ++boxes;
+        // A background picture and an element's file slot.
+        references += 2;
+        ForEachFurtherUserPicture(*box, [&](const std::string&) { ++references; });
+        ForEachUserHtmlText(*box, [&](const std::string& html) {
+            ForEachLocalImageSource(html, [&](size_t, size_t, const std::string&) { ++references; });
+        });
         for (const CLayoutBox& child : box->m_vecChildren) {
             pending.push_back(&child);
         }
     }
-    return 2 * boxes;
+    return references;
 }
 
-void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root)
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root,
+    const CBackgroundStyle* pageBackground)
 {
     const int32_t count = reader.ReadInt32();
     if (count <= 0) {
         return;
     }
     reader.CheckCount(count, kMinRecordSize);
-    if (std::size_t(count) > MaxEmbeddedFileRecords(root)) {
+    if (std::size_t(count) > MaxEmbeddedFileRecords(root, pageBackground)) {
         throw CBinaryIoError(kTooManyEmbeddedFilesError);
     }
     files.reserve(files.size() + std::size_t(count));
@@ -340,8 +376,15 @@ bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder)
     return true;
 }
 
-
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder)
 {
     RewriteTree(box, IndexRecords(files), folder);
+}
+
+void RewriteEmbeddedPaths(
+    CBackgroundStyle& pageBackground, const CEmbeddedFileList& files, const std::string& folder)
+{
+    if (PageBackgroundShowsPicture(pageBackground.m_nKind)) {
+        RewriteReference(pageBackground.m_strImage, IndexRecords(files), folder);
+    }
 }

@@ -1,6 +1,7 @@
 // The embedded-files section that layout files and theme exchange files
 // share: the user files a box tree refers to (background pictures, element
-// images and movies) carried inside the file, placed into a folder on reading
+// images and movies, corner and icon pictures, the pictures of the user's
+// HTML) carried inside the file, placed into a folder on reading
 // with the tree's references pointed at the placed copies.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CBackgroundStyle;
 class CBinaryReader;
 class CBinaryWriter;
 class CLayoutBox;
@@ -38,12 +40,18 @@ inline constexpr std::size_t kMaxEmbeddedFileSize = std::size_t(std::numeric_lim
 const std::string* GetElementFileSlot(const CLayoutBox& box);
 std::string* GetElementFileSlot(CLayoutBox& box);
 
-// Collects the files of the tree (pre-order) and writes the section.
-void WriteEmbeddedFiles(CBinaryWriter& writer, const CLayoutBox& root);
+// Collects the files of the tree (pre-order) and writes the section. A
+// theme's page background, when given and showing a picture, has its
+// picture carried first.
+void WriteEmbeddedFiles(
+    CBinaryWriter& writer, const CLayoutBox& root, const CBackgroundStyle* pageBackground = nullptr);
 
-// The records of the box and its subtree, in pre-order: a background picture
-// once per reference, an element file once per use. Files that MakeEmbeddedFile
-// refuses are left out, their references kept as they are.
+// The records of the box and its subtree, in pre-order; per box its
+// background picture, its element's file slot, its further pictures
+// (box_user_files.h) and the local pictures of its HTML texts, each picture
+// once per reference, an element's file slot once per use. A picture of the
+// user's HTML is recorded under the local path its source names. Files that
+// MakeEmbeddedFile refuses are left out, their references kept as they are.
 void CollectEmbeddedFiles(const CLayoutBox& box, CEmbeddedFileList& files);
 void CollectElementFile(const CLayoutBox& box, CEmbeddedFileList& files);
 bool ContainsEmbeddedPath(const CEmbeddedFileList& files, const std::string& reference);
@@ -55,14 +63,18 @@ bool MakeEmbeddedFile(const std::string& reference, CopiedFileKind kind, CEmbedd
     std::size_t maxBytes = kMaxEmbeddedFileSize);
 
 // Reads the section's records (nothing is placed) of a file whose tree is
-// root. A writer embeds at most two files per box (a background picture and
-// an element's file), so a section with more records than that is refused:
-// a real layout never holds them, and each costs a file on placing. Throws
-// CBinaryIoError.
-void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root);
+// root. A writer embeds at most one file per reference of the tree (a box's
+// background picture, its element's file slot, its further pictures and the
+// local picture sources of its HTML), so a section with more records than
+// that is refused: a real layout never holds them, and each costs a file on
+// placing. Throws CBinaryIoError.
+// A theme's page background, when given, adds its picture.
+void ReadEmbeddedFileRecords(CBinaryReader& reader, CEmbeddedFileList& files, const CLayoutBox& root,
+    const CBackgroundStyle* pageBackground = nullptr);
 
-// The most records a file whose tree is root can carry.
-std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root);
+// The most records a file whose tree is root (and, for a theme, whose page
+// background is pageBackground) can carry.
+std::size_t MaxEmbeddedFileRecords(const CLayoutBox& root, const CBackgroundStyle* pageBackground = nullptr);
 
 inline constexpr const char* kTooManyEmbeddedFilesError
     = "The file holds more embedded files than its layout can use.";
@@ -78,5 +90,9 @@ inline constexpr const char* kTooManyEmbeddedFilesError
 bool PlaceEmbeddedFiles(CEmbeddedFileList& files, const std::string& folder);
 
 // Points every reference of the tree that a record carries at the record's
-// placed file in the folder.
+// placed file in the folder; a picture source of the user's HTML becomes the
+// placed file's path, quoted.
 void RewriteEmbeddedPaths(CLayoutBox& box, const CEmbeddedFileList& files, const std::string& folder);
+// The same for a theme's page background picture.
+void RewriteEmbeddedPaths(
+    CBackgroundStyle& pageBackground, const CEmbeddedFileList& files, const std::string& folder);

@@ -1,5 +1,6 @@
 #include "model/formats/layout_template_library.h"
 
+#include "model/box/background_style.h"
 #include "model/box/box_tree.h"
 #include "model/box/tree_depth.h"
 #include "model/files/file_routines.h"
@@ -32,7 +33,7 @@ CLayoutBox MakeSeparator()
     box.m_nWidth = 100;
     box.m_nHeight = 100;
     box.m_bVertical = false;
-    box.m_background.m_nKind = 0;
+    box.m_background.m_nKind = kBackNone;
     return box;
 }
 

@@ -205,9 +205,9 @@ void ReadProjectSettings(CBinaryReader& reader, CProject& project, int version)
         project.m_bAutoOverwrite = true;
         project.m_bOverwriteAdditionalFiles = false;
         if (version >= kOutputSettingsVersion) {
-            project.m_nImageFolderMode = reader.ReadBool() ? 1 : 0;
+            project.m_nImageFolderMode = reader.ReadBool() ? kImagesInSubFolder : kNoImageFolder;
         } else {
-            project.m_nImageFolderMode = 1;
+            project.m_nImageFolderMode = kImagesInSubFolder;
         }
     }
     if (version >= kOutputSettingsVersion) {

@@ -58,7 +58,7 @@ void ParseExchangeFile(std::span<const uint8_t> bytes, CThemeData& theme, CExcha
         throw CBinaryIoError(kNotProjectFile);
     }
     ReadLayoutTree(reader, *theme.m_pRoot, version);
-    ReadEmbeddedFileRecords(reader, contents.m_files, *theme.m_pRoot);
+    ReadEmbeddedFileRecords(reader, contents.m_files, *theme.m_pRoot, theme.m_pBackground.get());
     const int32_t thumbnailSize = reader.ReadInt32();
     if (thumbnailSize > 0) {
         reader.ReadBytes(contents.m_vecThumbnail, thumbnailSize);
@@ -79,7 +79,7 @@ void WriteExchangeFileBody(CBinaryWriter& writer, const CThemeData& theme, std::
     WriteBackgroundStyle(writer, *theme.m_pBackground);
     writer.WriteChars(kLayoutTag);
     WriteLayoutTree(writer, *theme.m_pRoot);
-    WriteEmbeddedFiles(writer, *theme.m_pRoot);
+    WriteEmbeddedFiles(writer, *theme.m_pRoot, theme.m_pBackground.get());
     // A thumbnail too large for its count fails the write.
     writer.WriteCountedBytes(thumbnail);
 }
@@ -97,6 +97,7 @@ bool CThemeData::ReadExchangeFile(
     const std::string folder = GetUserThemeFolder();
     if (PlaceEmbeddedFiles(contents.m_files, folder)) {
         RewriteEmbeddedPaths(*read.m_pRoot, contents.m_files, folder);
+        RewriteEmbeddedPaths(*read.m_pBackground, contents.m_files, folder);
     }
     *this = std::move(read);
     if (contents.m_bHasThumbnail) {

@@ -1,5 +1,6 @@
 #include "model/project/project.h"
 
+#include "model/box/background_style.h"
 #include "model/box/box_sizing.h"
 #include "model/files/folder_tree.h"
 #include "model/files/known_folders.h"
@@ -55,7 +56,7 @@ void FitRootToPage(CProjectPage& page)
 CProjectPage::CProjectPage(CProject* owner)
     : m_pProject(owner)
 {
-    m_background.m_nKind = 1;
+    m_background.m_nKind = kPageBackColour;
     m_background.m_clrGradient1 = 0xFFFFFF;
 }
 
@@ -175,7 +176,7 @@ int CProject::AddPage()
         page.m_root.m_nWidth = page.m_nWidth;
         page.m_root.m_nHeight = page.m_nHeight;
     }
-    page.m_background.m_nKind = 1;
+    page.m_background.m_nKind = kPageBackColour;
     page.m_background.m_clrColor = 0xFFFFFF;
     MakePageFileNameUnique(m_listPages, page);
     CProjectPage& added = m_listPages.emplace_back(std::move(page));
@@ -286,9 +287,9 @@ void CProject::InitNewProject(const std::string& name, const std::string& folder
     page.m_strCharset = charset;
     page.m_nWidth = width;
     page.m_nHeight = height;
-    page.m_nAlign = 0;
+    page.m_nAlign = kPageAlignNotSet;
     page.m_background.SetDefaults();
-    page.m_background.m_nKind = 1;
+    page.m_background.m_nKind = kPageBackColour;
     m_strOutputFolder = JoinPath(m_strFolder,
         g_pGlobalOption != nullptr ? g_pGlobalOption->m_strOutputFolderSuffix
                                    : std::string(kDefaultOutputFolderSuffix));

@@ -24,6 +24,18 @@ struct CAdditionalFile
     friend bool operator==(const CAdditionalFile&, const CAdditionalFile&) = default;
 };
 
+// CProjectPage::m_nAlign: where the layout stands in the browser's window.
+inline constexpr int32_t kPageAlignNotSet = 0;
+inline constexpr int32_t kPageAlignLeft = 1;
+inline constexpr int32_t kPageAlignCentre = 2;
+inline constexpr int32_t kPageAlignRight = 3;
+
+// CProject::m_nImageFolderMode: no image folder, the output folder's image
+// folder (m_strImageFolder), or m_strCustomImageFolder.
+inline constexpr int32_t kNoImageFolder = 0;
+inline constexpr int32_t kImagesInSubFolder = 1;
+inline constexpr int32_t kImagesInCustomFolder = 2;
+
 // One page: its HTML file, head settings, sizes, background and box tree.
 class CProjectPage
 {
@@ -44,7 +56,7 @@ public:
     int32_t m_nWidth = 760;
     // The root box is never made lower than this.
     int32_t m_nHeight = 960;
-    int32_t m_nAlign = 0;
+    int32_t m_nAlign = kPageAlignNotSet;
     // The body margin.
     RECT m_rcSpace {};
     // The automatic space between boxes, and whether it is used.
@@ -80,9 +92,9 @@ struct CProjectSettings
     // "Eliminate new lines and useless spaces to reduce HTML file size."
     bool m_bOutputOption4 = false;
     bool m_bAutoOverwrite = true;
-    // 1: the output folder's image folder; 2: m_strCustomImageFolder;
-    // anything else: no image folder.
-    int32_t m_nImageFolderMode = 1;
+    // kImagesInSubFolder, kImagesInCustomFolder; anything else: no image
+    // folder.
+    int32_t m_nImageFolderMode = kImagesInSubFolder;
     std::string m_strCustomImageFolder;
     std::vector<CAdditionalFile> m_vecAdditionalFiles;
     bool m_bOverwriteAdditionalFiles = false;

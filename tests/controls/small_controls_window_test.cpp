@@ -8,14 +8,18 @@
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/bookctrl.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/panel.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -103,9 +107,11 @@ TEST_F(SmallControlsWindow, SideOrderListWritesTheDraggedOrder)
 TEST_F(SmallControlsWindow, TabStripWrapsAndAClickChangesThePage)
 {
     auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+    std::vector<CMyTabCtrl::CTab> pages;
     for (const char* caption : { "Common", "Background", "Border", "Border (II)", "Custom", "Links" }) {
-        tabs->AddPage(new wxStaticText(tabs->Book(), wxID_ANY, wxString("Page ") + caption), caption);
+        pages.push_back({ new wxStaticText(tabs->Book(), wxID_ANY, wxString("Page ") + caption), caption });
     }
+    tabs->SetPages(pages, 0);
     // The frame's only child fills it: make it narrow enough to wrap.
     m_frame->SetClientSize(260, 200);
     int changed = -1;
@@ -123,3 +129,85 @@ TEST_F(SmallControlsWindow, TabStripWrapsAndAClickChangesThePage)
 }
 
 } // namespace
+
+// From one set of tabs to another, pages named by letters: the strip holds
+// the new tabs over their pages; the selected page is the one in view, the
+// page shown before stays in view (never unmapped) when it stays selected,
+// and no page but the selected one is shown on the way.
+TEST_F(SmallControlsWindow, TabStripChangesOnlyTheTabsThatDiffer)
+{
+    struct CCase
+    {
+        std::string m_from;
+        int m_nFromSelected;
+        std::string m_to;
+        int m_nToSelected;
+    };
+    const CCase cases[] = {
+        { "CAB", 0, "CBD", 0 }, // the page shown stays first; one goes, one comes
+        { "ACB", 1, "XYCB", 2 }, // pages come before the page shown
+        { "CAB", 0, "BAC", 2 }, // the page shown moves to the end
+        { "CAB", 1, "CD", 0 }, // the page shown goes
+        { "CA", 1, "DE", 1 }, // every page anew
+        { "CAB", 2, "CAB", 0 }, // the same tabs, another selected
+        { "CA", 0, "CAA", 0 }, // a page under two tabs
+    };
+    Show();
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_from + " to " + c.m_to);
+        auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+        std::map<char, wxWindow*> pages;
+        std::map<char, int> maps;
+        std::map<char, int> unmaps;
+        for (char name : c.m_from + c.m_to) {
+            if (!pages.count(name)) {
+                pages[name] = new wxPanel(tabs->Book(), wxID_ANY);
+                pages[name]->Hide();
+            }
+        }
+        const auto tabsOf = [&](const std::string& names) {
+            std::vector<CMyTabCtrl::CTab> list;
+            for (char name : names)
+                list.push_back({ pages[name], std::string(1, name) });
+            return list;
+        };
+        tabs->SetPages(tabsOf(c.m_from), c.m_nFromSelected);
+        m_frame->SendSizeEvent();
+        FlushEvents();
+        ASSERT_TRUE(pages[c.m_from[size_t(c.m_nFromSelected)]]->IsShownOnScreen());
+        std::vector<gulong> handlers;
+        const auto count = +[](GtkWidget*, gpointer counter) { ++*static_cast<int*>(counter); };
+        for (auto& [name, page] : pages) {
+            auto* widget = static_cast<GtkWidget*>(page->GetHandle());
+            handlers.push_back(g_signal_connect(widget, "map", G_CALLBACK(count), &maps[name]));
+            handlers.push_back(g_signal_connect(widget, "unmap", G_CALLBACK(count), &unmaps[name]));
+        }
+
+        tabs->SetPages(tabsOf(c.m_to), c.m_nToSelected);
+        const char before = c.m_from[size_t(c.m_nFromSelected)];
+        const char selected = c.m_to[size_t(c.m_nToSelected)];
+        ASSERT_EQ(tabs->GetPageCount(), c.m_to.size());
+        ASSERT_EQ(tabs->Book()->GetPageCount(), c.m_to.size());
+        for (size_t i = 0; i < c.m_to.size(); ++i) {
+            EXPECT_EQ(tabs->GetPageText(i), std::string(1, c.m_to[i]));
+            EXPECT_EQ(tabs->Book()->GetPage(i), pages[c.m_to[i]]) << "tab " << i;
+        }
+        EXPECT_EQ(tabs->GetSelection(), c.m_nToSelected);
+        EXPECT_EQ(tabs->Book()->GetSelection(), c.m_nToSelected);
+        for (auto& [name, page] : pages) {
+            EXPECT_EQ(page->IsShown(), name == selected) << name;
+            if (name != selected)
+                EXPECT_EQ(maps[name], 0) << name << " was shown on the way";
+        }
+        const bool twice = std::set<char>(c.m_to.begin(), c.m_to.end()).size() < c.m_to.size();
+        if (before == selected && !twice)
+            EXPECT_EQ(unmaps[selected], 0) << "the page shown was hidden";
+        size_t i = 0;
+        for (auto& [name, page] : pages) {
+            g_signal_handler_disconnect(page->GetHandle(), handlers[i++]);
+            g_signal_handler_disconnect(page->GetHandle(), handlers[i++]);
+        }
+        tabs->Destroy();
+        FlushEvents();
+    }
+}

@@ -72,7 +72,7 @@ using tessellon_test::ReadFile;
 // Where a row's colour is kept.
 using StoredColour = COLORREF (*)(CProject& project, CLayoutBox& box);
 
-template <CColorSlot S> COLORREF Slot(CProject&, CLayoutBox& box)
+template <const CColorSlot& S> COLORREF Slot(CProject&, CLayoutBox& box)
 {
     return box.m_element[S];
 }

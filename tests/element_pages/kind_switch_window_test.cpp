@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/simplebook.h>
 #include <wx/uiaction.h>
 
 #include <map>
@@ -141,3 +142,48 @@ TEST_F(KindSwitchWindow, ASwitchChangesNoControlThatEndsAsItBegan)
     }
 }
 
+
+// Staying on the Common tab from kind to kind, through kinds with other
+// tabs: the Common page stays in view all along (GTK never unmaps it), and
+// the strip holds the new kind's tabs over their pages.
+TEST_F(KindSwitchWindow, TheCommonPageStaysInViewWhenTheTabsChange)
+{
+    Click(0);
+    ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Common);
+    wxWindow* common = m_window->Panel(PageKind::Common);
+    ASSERT_TRUE(common);
+    int unmaps = 0;
+    const gulong handler = g_signal_connect(static_cast<GtkWidget*>(common->GetHandle()), "unmap",
+        G_CALLBACK(+[](GtkWidget*, gpointer count) { ++*static_cast<int*>(count); }), &unmaps);
+    CMyTabCtrl* strip = m_window->Tabs();
+    const auto captions = [strip] {
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < strip->GetPageCount(); ++i)
+            shown.push_back(strip->GetPageText(i));
+        return shown;
+    };
+    int otherTabs = 0;
+    for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
+        const std::vector<std::string> before = captions();
+        Click(kind);
+        ASSERT_EQ(m_window->GetCurrentBox()->m_nType, kind);
+        const std::vector<CElementTab>& tabs = m_window->Core().GetTabs();
+        std::vector<std::string> expected;
+        for (const CElementTab& tab : tabs)
+            expected.push_back(tab.m_strCaption);
+        otherTabs += before != expected;
+        EXPECT_EQ(captions(), expected) << "kind " << kind;
+        ASSERT_EQ(strip->Book()->GetPageCount(), tabs.size());
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            wxWindow* page = strip->Book()->GetPage(i);
+            EXPECT_EQ(page, m_window->Panel(tabs[i].m_page)) << "kind " << kind << " tab " << i;
+            EXPECT_EQ(page->IsShown(), page == common) << "kind " << kind << " tab " << i;
+        }
+        EXPECT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Common) << "kind " << kind;
+        EXPECT_EQ(strip->Book()->GetCurrentPage(), common) << "kind " << kind;
+        EXPECT_TRUE(common->IsShown()) << "kind " << kind;
+        EXPECT_EQ(unmaps, 0) << "to kind " << kind;
+    }
+    EXPECT_GT(otherTabs, 0) << "some kind brings other tabs";
+    g_signal_handler_disconnect(common->GetHandle(), handler);
+}

@@ -80,7 +80,7 @@ TEST_F(BigMixedBoxContents, NewBoxAndTheEnablingRules)
     for (int id : { kMixedWidth, kMixedHeight, kMixedPath, kMixedLink, kMixedHover, kMixedHoverColor }) {
         EXPECT_FALSE(m_surface.IsEnabled(id)) << id;
     }
-    Choose(m_surface, *m_page, kMixedTemplateSize, kMixedCustomSize);
+    Choose(m_surface, *m_page, kMixedTemplateSize, BigMixedBoxSlots::kPlaceholderPicture);
     EXPECT_TRUE(m_surface.IsEnabled(kMixedWidth));
     Tick(m_surface, *m_page, kMixedCustom, true);
     EXPECT_EQ(m_box.m_element[BigMixedBoxSlots::ImageSource], 10);
@@ -107,7 +107,7 @@ TEST_F(BigMixedBoxContents, NewBoxAndTheEnablingRules)
 TEST_F(BigMixedBoxContents, AnySourceButZeroIsTheUsersFileThroughout)
 {
     m_box.m_element[BigMixedBoxSlots::ImageSource] = 3;
-    m_box.m_element[BigMixedBoxSlots::StockPicture] = kMixedCustomSize;
+    m_box.m_element[BigMixedBoxSlots::StockPicture] = BigMixedBoxSlots::kPlaceholderPicture;
     m_page->Load(&m_box);
     EXPECT_TRUE(m_surface.IsChecked(kMixedCustom));
     EXPECT_FALSE(m_surface.IsChecked(kMixedTemplate));

@@ -3,6 +3,7 @@
 #include "element_pages/core/advert_page.h"
 #include "element_pages/core/big_box_pages.h"
 #include "element_pages/core/big_style_pages.h"
+#include "element_pages/core/box_page.h"
 #include "element_pages/core/comment_line_page.h"
 #include "element_pages/core/custom_list_page.h"
 #include "element_pages/core/image_link_page.h"
@@ -11,6 +12,9 @@
 #include "element_pages/core/position_pages.h"
 #include "element_pages/core/rich_hover_page.h"
 #include "element_pages/core/search_bar_page.h"
+#include "model/box/box_font.h"
+#include "model/box/slots/big_mixed_box_slots.h"
+#include "model/box/slots/small_box_slots.h"
 #include "tests/element_pages_core/element_pages_test_support.h"
 #include "tests/generator/element_writer_fixture.h"
 
@@ -134,6 +138,86 @@ TEST_F(ElementPagesSite, OneEditPerKindReachesTheWrittenPage)
         EXPECT_NE((written.m_strStyle + written.m_strMarkup).find(c.m_strWritten), std::string::npos)
             << written.m_strStyle << "\n"
             << written.m_strMarkup;
+    }
+}
+
+// The rule of the style sheet that starts with the selector, or empty.
+std::string RuleOf(const std::string& style, const std::string& selector)
+{
+    const size_t at = style.find(selector + " {");
+    if (at == std::string::npos) {
+        return {};
+    }
+    return style.substr(at, style.find('}', at) - at);
+}
+
+// Every title style, stored values outside the list included: the page
+// offers the title bar's background exactly where the writer draws one.
+TEST_F(ElementPagesSite, SmallBoxTitleBackgroundIsOfferedWhereItIsDrawn)
+{
+    int drawn = 0;
+    for (int32_t style = -1; style <= SmallBoxSlots::kUpDownShadeTitle + 1; ++style) {
+        SCOPED_TRACE(style);
+        CLayoutBox box = tessellon_test::Element(ElementType::SmallShade, "el", 300, 120);
+        box.m_element[SmallBoxSlots::HasContents] = true;
+        box.m_element[SmallBoxSlots::TitleStyle] = style;
+        box.m_element[SmallBoxSlots::TitleBackShape] = SmallBoxSlots::kOneColourBack;
+        CBoxPage page(m_surface, m_context, Services());
+        page.Init();
+        page.Load(&box);
+        const bool offered = m_surface.IsEnabled(kBoxTitleBack);
+        page.Detach();
+        const std::string title = RuleOf(Write(box).m_strStyle, "#el .ttl");
+        const bool written = title.find(" background:") != std::string::npos
+            && title.find(" background:transparent;") == std::string::npos;
+        EXPECT_EQ(offered, written) << title;
+        drawn += written ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+// Every Mixed Box shape: the page offers the title's and the text's looks
+// for the shapes whose writer writes a title and a text part, and a shape
+// picked on the page aligns the title to the right exactly where the writer
+// puts the picture, and the text, at the right.
+TEST_F(ElementPagesSite, MixedBoxShapesPartsAndSidesAgreeWithTheWriter)
+{
+    for (int32_t shape = -1; shape <= BigMixedBoxSlots::kImageRightTitleMiddleTextBelow + 1; ++shape) {
+        SCOPED_TRACE(shape);
+        CLayoutBox box = tessellon_test::Element(ElementType::BigMixedBox, "el", 300, 120);
+        box.m_element[BigMixedBoxSlots::Shape] = shape;
+        box.m_element[BigMixedBoxSlots::Title] = "Heading";
+        box.m_element[BigMixedBoxSlots::Text] = "Words";
+        CBigMixedBoxPage page(m_surface, m_context, Services());
+        page.Init();
+        page.Load(&box);
+        const bool titleOffered = m_surface.IsEnabled(kMixedTitleFont);
+        const bool textOffered = m_surface.IsEnabled(kMixedTextFont);
+        const bool known = shape >= BigMixedBoxSlots::kImageLeftText
+            && shape <= BigMixedBoxSlots::kImageRightTitleMiddleTextBelow;
+        if (known) {
+            // Picked again: the shape's own title alignment.
+            Choose(m_surface, page, kMixedShape, shape);
+        }
+        page.Detach();
+        const std::string style = Write(box).m_strStyle;
+        if (known) {
+            EXPECT_EQ(titleOffered, !RuleOf(style, "#el .ttl").empty()) << style;
+            EXPECT_EQ(textOffered, !RuleOf(style, "#el .txt").empty()) << style;
+            const std::string picture = RuleOf(style, "#el .imag");
+            const bool pictureRight = picture.find("float:right") != std::string::npos
+                || picture.find("text-align:right") != std::string::npos;
+            const bool titleRight = box.m_element[BigMixedBoxSlots::TitleAlign] == kAlignRight;
+            EXPECT_EQ(titleRight, pictureRight) << picture;
+            // The text, its alignment left to the shape, keeps to the picture's side.
+            const std::string text = RuleOf(style, "#el .txt");
+            if (!text.empty()) {
+                EXPECT_EQ(titleRight, text.find("text-align:right") != std::string::npos) << text;
+            }
+        } else {
+            // An unknown shape writes no part at all.
+            EXPECT_EQ(style.find(" .imag"), std::string::npos) << style;
+        }
     }
 }
 

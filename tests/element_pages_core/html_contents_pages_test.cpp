@@ -1,6 +1,8 @@
 // The Big Text Box contents page and the Big List Box / Big Two Panel list
 // contents page.
 #include "element_pages/core/html_contents_pages.h"
+#include "model/box/background_style.h"
+#include "model/box/box_font.h"
 #include "model/box/element_type.h"
 #include "model/box/slots/big_list_box_slots.h"
 #include "model/box/slots/big_text_box_slots.h"
@@ -75,10 +77,10 @@ TEST_F(BigBoxContentsPage, TheEditorWidthTakesTheBoxSpacesAndTheTypesSpaces)
     box.m_element[BigTextBoxSlots::MiddleTitlePlace] = { 5, 0, 5, 0 };
     box.m_element[BigTextBoxSlots::ContentsPlace] = { 40, 0, 40, 0 };
     box.m_element[BigTextBoxSlots::MiddleTitleSize] = 14.7f;
-    box.m_element[BigTextBoxSlots::MiddleTitleSizeUnit] = 1;
+    box.m_element[BigTextBoxSlots::MiddleTitleSizeUnit] = kUnitPx;
     box.m_element[BigTextBoxSlots::ContentsSize] = 11.0f;
-    box.m_element[BigTextBoxSlots::ContentsSizeUnit] = 3;
-    box.m_background.m_nKind = 2;
+    box.m_element[BigTextBoxSlots::ContentsSizeUnit] = kUnitPt;
+    box.m_background.m_nKind = kBackGradient;
     box.m_background.m_clrGradient1 = 0x123456;
     m_page.Load(&box);
     Select({ 0 });
@@ -190,7 +192,6 @@ class ListContentsEditor : public ::testing::TestWithParam<CEditCase>
 // and its size in px.
 TEST_P(ListContentsEditor, WidthAndSizeFollowTheRowKind)
 {
-    constexpr int32_t kPixels = 1; // the font units as their lists number them
     const CEditCase& c = GetParam();
     CLayoutBox box;
     box.m_nType = int32_t(c.m_kind);
@@ -202,9 +203,9 @@ TEST_P(ListContentsEditor, WidthAndSizeFollowTheRowKind)
     if (c.m_margin) {
         data[*c.m_margin] = c.m_rcMargin;
         data[*c.m_size] = c.m_fSize;
-        data[*c.m_unit] = kPixels;
+        data[*c.m_unit] = kUnitPx;
     }
-    box.m_background.m_nKind = 1;
+    box.m_background.m_nKind = kBackColour;
     box.m_background.m_clrColor = 0x0000FF;
     const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, c.m_pszRowKind);
     EXPECT_EQ(request.m_nContentWidth, c.m_nWidth);
@@ -241,7 +242,7 @@ TEST(ListContentsEditorRules, WidthIsAtLeastOneAndOtherUnitsKeepTheDialogsSize)
     box.m_nWidth = 10;
     box.m_element[BigTwoPanelSlots::TitleMargin] = { 30, 0, 30, 0 };
     box.m_element[BigTwoPanelSlots::TitleSize] = 20;
-    box.m_element[BigTwoPanelSlots::TitleUnit] = 3;
+    box.m_element[BigTwoPanelSlots::TitleUnit] = kUnitPt;
     const CHtmlEditRequest request = CListContentsPage::RowEditRequest(box, "Title");
     EXPECT_EQ(request.m_nContentWidth, 1);
     EXPECT_EQ(request.m_nDefaultFontSize, std::nullopt);

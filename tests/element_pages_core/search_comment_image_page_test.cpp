@@ -178,7 +178,7 @@ TEST_F(ImagePage, RightStoresFiveAndOtherModesLoadAsCustom)
 {
     m_page->Load(&m_box);
     Choose(m_surface, *m_page, kImageAlign, 1);
-    EXPECT_EQ(m_box.m_element[ImageSlots::Align], kImageRight);
+    EXPECT_EQ(m_box.m_element[ImageSlots::Align], ImageSlots::kAtRight);
     EXPECT_TRUE(m_surface.IsEnabled(kImageRightSpace));
     // Another stored position keeps the selection shown.
     m_box.m_element[ImageSlots::Align] = 3;

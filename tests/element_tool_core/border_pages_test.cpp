@@ -115,7 +115,7 @@ TEST_F(BorderPageTest, ShadingShowsTheSecondWidthAndColour)
     m_page.Load(&Box("header"));
     EXPECT_FALSE(m_surface.IsShown(kBorderShadeWidthLeft));
     EXPECT_EQ(m_surface.GetText(kBorderShadeWidthLeft), "40");
-    Choose(m_surface, m_page, kBorderStyleLeft, kBorderStyleShading);
+    Choose(m_surface, m_page, kBorderStyleLeft, FrameLine::kShading);
     EXPECT_TRUE(m_surface.IsShown(kBorderShadeWidthLeft));
     EXPECT_TRUE(m_surface.IsShown(kBorderShadeColorLeft));
     EXPECT_FALSE(m_surface.IsShown(kBorderShadeWidthTop));

@@ -77,6 +77,7 @@ public:
     void RenameScopeItem(int, const std::string&) override {}
     void ShowTabs(const std::vector<CElementTab>&, int) override {}
     void ShowPage(PageKind) override {}
+    void HidePagesBut(PageKind) override {}
     void RepaintPreview() override {}
     void PreparePage(PageKind) override {}
 };

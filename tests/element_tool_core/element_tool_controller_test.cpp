@@ -37,6 +37,7 @@ public:
         m_nTab = selected;
     }
     void ShowPage(PageKind page) override { m_page = page; }
+    void HidePagesBut(PageKind page) override { m_page = page; }
     void RepaintPreview() override { ++m_nRepaints; }
     void PreparePage(PageKind page) override
     {

@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the search for local pictures in a user's HTML:
-// every record must lie inside the text, in order, and name a local file.
-#include "generator/elements/element_services.h"
+// every record must lie inside the text, in order, and name a local file;
+// and every local source pointed at a path that needs escaping must still
+// be found, naming that path, and no other.
+#include "model/text/user_html_images.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,5 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         previousEnd = source.m_nEnd;
     }
     DecodeCharacterReferences(text);
+
+    const std::string placed = "/placed folder/a&b \"c\" 'd' <e>.gif";
+    size_t sources = 0;
+    ForEachLocalImageSource(text, [&](size_t, size_t, const std::string&) { ++sources; });
+    std::string repointed = text;
+    RepointLocalImageSources(repointed, [&](const std::string&) { return placed; });
+    size_t refound = 0;
+    ForEachLocalImageSource(repointed, [&](size_t, size_t, const std::string& path) {
+        if (path != placed) {
+            __builtin_trap();
+        }
+        ++refound;
+    });
+    if (refound != sources) {
+        __builtin_trap();
+    }
     return 0;
 }

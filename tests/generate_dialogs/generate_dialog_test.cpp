@@ -468,15 +468,15 @@ TEST_F(GenerateDialog, Regression_ABrowserOrFileManagerThatCannotStartIsNamed)
         told.push_back(asked.text);
         EXPECT_EQ(asked.icon, PromptIcon::Error);
     }
-    // What the opener says comes when it ends, after the rest.
-    if (told.size() == 8) {
-        std::sort(told.begin() + 6, told.end());
-    }
-    EXPECT_EQ(told,
-        (std::vector<std::string> { noFileManager, noBrowser, noBrowser,
-            "Cannot show the page " + pagePath + ": the browser xdg-open could not be started.", noBrowser,
-            noBrowser, "Cannot open the folder " + Output() + ": xdg-open found no program to open it.",
-            "Cannot show the page " + pagePath + ": xdg-open found no browser to open it." }));
+    // What the opener says comes when it ends, which on a busy machine may
+    // be before or after the messages of the later clicks: compare without order.
+    std::vector<std::string> expected { noFileManager, noBrowser, noBrowser,
+        "Cannot show the page " + pagePath + ": the browser xdg-open could not be started.", noBrowser, noBrowser,
+        "Cannot open the folder " + Output() + ": xdg-open found no program to open it.",
+        "Cannot show the page " + pagePath + ": xdg-open found no browser to open it." };
+    std::sort(told.begin(), told.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(told, expected);
     complete->Destroy();
 }
 

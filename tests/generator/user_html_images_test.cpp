@@ -1,6 +1,6 @@
 // Finding the local pictures of a user's HTML, and decoding the character
 // references of their sources.
-#include "generator/elements/element_services.h"
+#include "model/text/user_html_images.h"
 
 #include "tests/generator/site_fixtures.h"
 #include "tests/support/scratch_folder.h"

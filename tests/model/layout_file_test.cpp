@@ -1,3 +1,5 @@
+#include "model/box/element_type.h"
+#include "model/box/slots/free_style_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/position_slots.h"
 #include "model/formats/binary_io_error.h"
@@ -9,6 +11,8 @@
 #include "tests/support/file_signatures.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -305,11 +309,13 @@ TEST(LayoutFile, ARecordThatCannotBePlacedLeavesItsReferenceAlone)
     EXPECT_EQ(folders.Placed(), (std::map<std::string, std::string> { { "error", "someone else's file" } }));
 }
 
-// One box carries at most two files; the fault let a small crafted file
-// carry thousands of records, each placed as a file of its own.
+// A box carries a file per reference it holds: two for a plain box (its
+// background and its element's file), more for its icons and the local
+// pictures of its HTML. The fault let a small crafted file carry thousands
+// of records, each placed as a file of its own.
 TEST(LayoutFile, MoreRecordsThanTheTreeCanUseFailTheRead)
 {
-    auto layoutWithRecords = [](int boxes, int records) {
+    auto layoutWithRecords = [](int boxes, int records, const std::function<void(CLayoutBox&)>& fill = {}) {
         return WriteToMemory([&](CBinaryWriter& writer) {
             writer.WriteChars("KVR-LAYOUT ");
             writer.WriteInt32(8500);
@@ -319,6 +325,9 @@ TEST(LayoutFile, MoreRecordsThanTheTreeCanUseFailTheRead)
             writer.WriteString("");
             CLayoutBox root;
             root.m_vecChildren.resize(size_t(boxes - 1));
+            if (fill) {
+                fill(root);
+            }
             WriteLayoutTree(writer, root);
             writer.WriteInt32(records);
             for (int i = 0; i < records; ++i) {
@@ -331,6 +340,24 @@ TEST(LayoutFile, MoreRecordsThanTheTreeCanUseFailTheRead)
     EXPECT_EQ(ParseFailure(layoutWithRecords(3, 6)), "");
     EXPECT_EQ(ParseFailure(layoutWithRecords(3, 7)), kTooManyEmbeddedFilesError);
     EXPECT_EQ(ParseFailure(layoutWithRecords(1, 4000)), kTooManyEmbeddedFilesError);
+
+    // Two local pictures; a web address is no file of the user's.
+    const auto freeStyle = [](CLayoutBox& box) {
+        box.m_nType = int32_t(ElementType::FreeStyle);
+        box.m_element[FreeStyleSlots::Html]
+            = "<img src=\"/a.gif\"><img src='file:///b.gif'><img src=\"http://web.example/c.gif\">";
+    };
+    EXPECT_EQ(ParseFailure(layoutWithRecords(1, 4, freeStyle)), "");
+    EXPECT_EQ(ParseFailure(layoutWithRecords(1, 5, freeStyle)), kTooManyEmbeddedFilesError);
+    // Three own icons beside a built-in one.
+    const auto icons = [](CLayoutBox& box) {
+        box.m_nType = int32_t(ElementType::IconList);
+        box.m_element.m_vecRows = { "/a.gif", "built-in.gif", "/b.gif", "/c.gif" };
+        box.m_element.m_vecRows2 = { "", "", "", "" };
+        box.m_element.m_vecNumbers = { 1, 0, 1, 1 };
+    };
+    EXPECT_EQ(ParseFailure(layoutWithRecords(1, 5, icons)), "");
+    EXPECT_EQ(ParseFailure(layoutWithRecords(1, 6, icons)), kTooManyEmbeddedFilesError);
 }
 
 // Placing indexes the folder once and numbers each name on from the last

@@ -1,7 +1,12 @@
+#include "model/box/background_style.h"
+#include "model/box/element_type.h"
 #include "model/box/slots/advert_slots.h"
 #include "model/box/slots/logo_slots.h"
 #include "model/box/slots/position_slots.h"
 #include "model/formats/binary_io_error.h"
+#include "model/formats/binary_reader.h"
+#include "model/formats/binary_writer.h"
+#include "model/formats/embedded_files.h"
 #include "model/formats/theme_exchange_file.h"
 #include "model/project/theme_data.h"
 #include "tests/model/theme_layout_fixture.h"
@@ -153,6 +158,57 @@ TEST(ExchangeFile, ExportThenImportCarriesTheThemeAndItsFiles)
     EXPECT_EQ(
         read.m_pRoot->m_vecChildren[0].m_element[FlashFrameSlots::File], folders.UserTheme("movie.swf"));
     EXPECT_EQ(read.m_pRoot->m_vecChildren[1].m_element[AdvertSlots::Image], pictures + "/sky.jpg");
+}
+
+// A theme's page background picture is carried with the tree's files, and
+// the reader's bound on records counts it only when the page shows it.
+TEST(ExchangeFile, ThePageBackgroundPictureIsCarriedAndCounted)
+{
+    CUserFolders folders;
+    const std::string pictures = folders.Scratch().Path("pictures");
+    tessellon_test::WriteFile(pictures + "/page.gif", "GIF89a page");
+    tessellon_test::WriteFile(pictures + "/box.gif", "GIF89a box");
+    tessellon_test::WriteFile(pictures + "/logo.gif", "GIF89a logo");
+    CThemeData theme;
+    theme.m_pBackground->m_nKind = kPageBackPictureOnColour;
+    theme.m_pBackground->m_strImage = pictures + "/page.gif";
+    theme.m_pRoot->m_nType = int32_t(ElementType::Logo);
+    theme.m_pRoot->m_background.m_nKind = 10;
+    theme.m_pRoot->m_background.m_strImage = pictures + "/box.gif";
+    theme.m_pRoot->m_element[LogoSlots::Image] = pictures + "/logo.gif";
+    const std::string out = folders.Scratch().Path("export.t3");
+    ASSERT_TRUE(theme.WriteExchangeFile(out, ""));
+
+    CThemeData read;
+    std::vector<uint8_t> thumbnail;
+    ASSERT_TRUE(read.ReadExchangeFile(out, thumbnail));
+    EXPECT_EQ(read.m_pBackground->m_strImage, folders.UserTheme("page.gif"));
+    EXPECT_EQ(read.m_pRoot->m_background.m_strImage, folders.UserTheme("box.gif"));
+    EXPECT_EQ(read.m_pRoot->m_element[LogoSlots::Image], folders.UserTheme("logo.gif"));
+
+    // Three records: one more than a single box can use on its own.
+    const std::vector<uint8_t> section = WriteToMemory([](CBinaryWriter& writer) {
+        writer.WriteInt32(3);
+        for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
+            writer.WriteString(std::string("/") + name);
+            writer.WriteString(name);
+            writer.WriteCountedBytes(std::vector<uint8_t> { 'x' });
+        }
+    });
+    auto readSection = [&](int32_t pageKind) {
+        CBackgroundStyle page;
+        page.m_nKind = pageKind;
+        CBinaryReader reader(section);
+        CEmbeddedFileList files;
+        try {
+            ReadEmbeddedFileRecords(reader, files, CLayoutBox(), &page);
+        } catch (const CBinaryIoError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(readSection(kPageBackPicture), "");
+    EXPECT_EQ(readSection(kPageBackColour), kTooManyEmbeddedFilesError);
 }
 
 TEST(ExchangeFile, AThumbnailTooLargeForItsCountFailsTheWrite)

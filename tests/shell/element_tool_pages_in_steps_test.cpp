@@ -8,6 +8,7 @@
 #include "element_pages/core/menu_contents_page.h"
 #include "element_pages/core/menu_page.h"
 #include "element_tool/element_tool_window.h"
+#include "model/box/element_type.h"
 #include "model/box/slots/menu_slots.h"
 #include "model/project/current_box.h"
 #include "shell/dialog_main.h"
@@ -43,7 +44,8 @@ protected:
             CCurrentBox::CChange change(&m_pMain->GetCurrentBox());
             using namespace boxtest;
             CLayoutBox root = Group("sitemain", true, 760, 600,
-                { Leaf("menu", 760, 100, {}, int32_t(ElementType::Menu)), Leaf("content", 760, 500, {}, 0) });
+                { Leaf("menu", 760, 100, {}, int32_t(ElementType::Menu)),
+                    Leaf("content", 760, 500, {}, int32_t(ElementType::Group)) });
             root.LinkParents(nullptr);
             m_pMain->GetProject().m_pCurrentPage->m_root = std::move(root);
         }

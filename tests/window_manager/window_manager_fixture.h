@@ -133,7 +133,15 @@ public:
     static wxRect FrameOnScreen(wxTopLevelWindow* window)
     {
         GdkWindow* gdk = window ? gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())) : nullptr;
-        if (!gdk || !gdk_window_is_viewable(gdk))
+        if (!gdk || !gdk_window_is_viewable(gdk) || !GDK_IS_X11_WINDOW(gdk))
+            return wxRect();
+        // GDK counts a window as viewable once the program asks to map it;
+        // the X server shows it only once the window manager has framed,
+        // placed and mapped it. Until then its frame is the bare window
+        // where it was made, which no one sees.
+        XWindowAttributes attributes {};
+        if (!XGetWindowAttributes(GDK_WINDOW_XDISPLAY(gdk), GDK_WINDOW_XID(gdk), &attributes)
+            || attributes.map_state != IsViewable)
             return wxRect();
         GdkRectangle frame;
         gdk_window_get_frame_extents(gdk, &frame);

@@ -1,5 +1,6 @@
 #include "themes/core/theme_window_controller.h"
 
+#include "model/box/background_style.h"
 #include "model/files/message_display.h"
 #include "model/files/path_text.h"
 #include "model/files/question_prompter.h"
@@ -87,7 +88,7 @@ void MakeEmptyDesign(CLayoutBox& root, CBackgroundStyle& background)
     root.m_nWidth = 500;
     root.m_nHeight = 300;
     background = CBackgroundStyle();
-    background.m_nKind = 1;
+    background.m_nKind = kPageBackColour;
     background.m_clrGradient1 = 0xFFFFFF;
 }
 

@@ -126,8 +126,9 @@ bool SetCustomImageFolder(CProject& project, const std::string& folder, IQuestio
 
 CImageFolderModeControls ImageFolderModeControls(int mode)
 {
-    const int radio = mode == 0 ? 0 : mode == 1 ? 1 : 2;
-    return { radio, radio == 1, radio == 2 };
+    // The radio buttons follow the modes; any other mode shows as the last.
+    const int radio = mode == kNoImageFolder || mode == kImagesInSubFolder ? mode : kImagesInCustomFolder;
+    return { radio, radio == kImagesInSubFolder, radio == kImagesInCustomFolder };
 }
 
 CAdditionalFileFields CAdditionalFileFields::FromEntry(const CAdditionalFile& entry)

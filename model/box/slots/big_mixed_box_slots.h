@@ -78,4 +78,21 @@ inline constexpr CTextSlot ImageFile { 3 }; // the user's picture
 inline constexpr CTextSlot Text { 4 }; // an HTML fragment
 inline constexpr CTextSlot Link { 5 };
 
+// What the shapes hold, for the pages and the writer alike: the picture at
+// the right (beside the text or above it), no title part, no text part.
+constexpr bool ShapePictureOnRight(int32_t shape)
+{
+    return (shape >= kTextLeftImageRight && shape <= kTitleTextLeftImageRight)
+        || (shape >= kImageRightTextBelow && shape <= kImageRightTitleMiddleTextBelow);
+}
+constexpr bool ShapeHasNoTitle(int32_t shape)
+{
+    return shape == kImageLeftText || shape == kTextLeftImageRight || shape == kImageLeftTextBelow
+        || shape == kImageRightTextBelow;
+}
+constexpr bool ShapeHasNoText(int32_t shape)
+{
+    return shape == kImageLeftTitle || shape == kTitleLeftImageRight;
+}
+
 } // namespace BigMixedBoxSlots

@@ -56,4 +56,15 @@ inline constexpr CTextSlot TableTitle { 3 };
 // Five characters per column, each a width as right-aligned decimal text.
 inline constexpr CTextSlot ColumnWidths { 4 };
 
+// The parts an arrangement shows, for the pages and the markup alike: the
+// list for the first three, the table for any but the list only.
+constexpr bool ArrangementShowsList(int32_t arrangement)
+{
+    return arrangement >= kListThenTable && arrangement <= kListOnly;
+}
+constexpr bool ArrangementShowsTable(int32_t arrangement)
+{
+    return arrangement != kListOnly;
+}
+
 } // namespace BigTextBox2Slots

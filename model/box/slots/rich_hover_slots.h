@@ -2,6 +2,7 @@
 // fills the box, and its look under the pointer.
 #pragma once
 
+#include "model/box/box_font.h"
 #include "model/box/element_slots.h"
 
 namespace RichHoverSlots {
@@ -22,7 +23,22 @@ inline constexpr CColorSlot HoverColor { 1 };
 inline constexpr CFlagSlot HoverUnderline { 3 };
 // 0 none, 1 one colour, 2 to 10 a two-colour shape.
 inline constexpr CValueSlot HoverBackground { 3 };
+inline constexpr int32_t kNoHoverBack = 0;
+inline constexpr int32_t kOneColourBack = 1;
+inline constexpr int32_t kFirstShapeBack = 2;
 inline constexpr CColorSlot Background1 { 2 };
 inline constexpr CColorSlot Background2 { 3 };
+
+// The side of the link's SideSpace by the box's text alignment: the left for
+// left and justified text, the right for right-aligned text, none for text
+// not set or centred. The page labels the space, the writer pads it.
+constexpr bool SideSpaceAtLeft(int32_t align)
+{
+    return align == kAlignLeft || align == kAlignJustify;
+}
+constexpr bool SideSpaceAtRight(int32_t align)
+{
+    return align == kAlignRight;
+}
 
 } // namespace RichHoverSlots

@@ -9,6 +9,15 @@ inline constexpr CFlagSlot HasLabel { 0 };
 // 0 left, box then button; 1 left, button then box; 2 and 3 the same at
 // the right.
 inline constexpr CValueSlot Order { 0 };
+inline constexpr int32_t kLeftBoxFirst = 0;
+inline constexpr int32_t kLeftButtonFirst = 1;
+inline constexpr int32_t kRightBoxFirst = 2;
+inline constexpr int32_t kRightButtonFirst = 3;
+// The box comes first in the even orders.
+constexpr bool BoxBeforeButton(int32_t order)
+{
+    return order % 2 == 0;
+}
 // Older files kept the input box's and the label's font sizes here as
 // whole numbers.
 inline constexpr CValueSlot OldBoxFontSize { 2 };

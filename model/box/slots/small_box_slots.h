@@ -105,4 +105,12 @@ inline constexpr CTextSlot LinkText { 2 };
 inline constexpr CTextSlot LinkTarget { 3 };
 inline constexpr CTextSlot ImageFile { 4 }; // the user's picture
 
+// The title styles whose bars have a background of their own: the page
+// offers the background's colours for them, the writer draws it.
+constexpr bool TitleStyleHasBackground(int32_t style)
+{
+    return style == kShadeTitle || style == kUnderShadeTitle || style == kInnerShadeTitle
+        || style == kUpDownShadeTitle;
+}
+
 } // namespace SmallBoxSlots
