@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +39,38 @@ inline void EndChildOnSignal(int signal)
         kill(-child, SIGKILL);
     }
     _exit(128 + signal);
+}
+
+// Starts the command with the environment added, its output dropped, in a
+// process group of its own that ends with the benchmark whatever ends it;
+// the group becomes the one EndChild ends.
+inline pid_t StartChild(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
+{
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(127);
+        }
+        for (const auto& [name, value] : environment) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        for (const std::string& part : command) {
+            argv.push_back(const_cast<char*>(part.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    setpgid(child, child);
+    g_child = child;
+    return child;
 }
 
 // The window's title as the window manager reads it (empty: none).

@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,7 +40,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,32 +214,7 @@ private:
 
 void CProbe::Start(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
 {
-    const pid_t parent = getpid();
-    const pid_t child = fork();
-    if (child == 0) {
-        setpgid(0, 0);
-        // Ended with the benchmark, whatever ends it.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) {
-            _exit(127);
-        }
-        for (const auto& [name, value] : environment) {
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        std::vector<char*> argv;
-        for (const std::string& part : command) {
-            argv.push_back(const_cast<char*>(part.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    setpgid(child, child);
-    m_child = child;
-    g_child = child;
+    m_child = StartChild(command, environment);
 }
 
 void CProbe::Track(Window window)
