@@ -47,6 +47,14 @@ bool IsOwnPage(PageKind kind)
     return kind <= PageKind::Website || kind == PageKind::PageCustomCode;
 }
 
+// The pages that need the most room: the widest and the tallest. Made
+// before the tool is first placed or shown, they give the page area the
+// size that holds every page, so the tool keeps its size while the others
+// come. Every other page fits in the room these two need (a test holds
+// each page to it); a page that still needs more widens the area when it
+// is made.
+constexpr PageKind kRoomiestPages[] = { PageKind::BigTwoPanel, PageKind::Box };
+
 constexpr const char* kCaption = "Element Control - Please press \"refresh\" on Website Preview to preview changes.";
 
 wxRect DialogRect(wxWindow* window, int x, int y, int width, int height)
@@ -189,6 +197,7 @@ bool CDialogElementTool::Show(bool show)
         m_pCore->CommitPendingEdits();
     }
     if (show && !IsShown()) {
+        TakeFullSize();
         // The user waits for the tool: an idle step would come before its
         // drawing, which waits for the window manager.
         m_bAwaitingDrawing = true;
@@ -422,8 +431,31 @@ bool CDialogElementTool::IsMade(PageKind kind) const
     return kind == PageKind::Count || m_apPages[size_t(kind)] || m_abAsked[size_t(kind)];
 }
 
+void CDialogElementTool::TakeFullSize()
+{
+    // Each page finished here is loaded, as an idle step loads it.
+    if (const PageKind finished = FinishPendingPage(); finished != PageKind::Count) {
+        m_pCore->LoadMadePage(finished);
+    }
+    for (const PageKind kind : kRoomiestPages) {
+        if (!IsMade(kind)) {
+            MakePage(kind);
+            m_pCore->LoadMadePage(kind);
+        }
+    }
+}
+
 PageKind CDialogElementTool::NextPageToMake() const
 {
+    // The pages that set the page area's size come first, so that it is
+    // whole before the tool shows.
+    if (m_bElementPagesWhileIdle) {
+        for (const PageKind kind : kRoomiestPages) {
+            if (!IsMade(kind)) {
+                return kind;
+            }
+        }
+    }
     // The pages of the current box's other tabs are one click away.
     for (const CElementTab& tab : m_pCore->GetTabs()) {
         if (!IsMade(tab.m_page)) {

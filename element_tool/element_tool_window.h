@@ -75,6 +75,7 @@ public:
     void ShowCurrentPage() override;
     void ShowCommonTab() override;
     bool EditPageProperties() override;
+    void TakeFullSize() override;
 
     CElementToolController& Core() { return *m_pCore; }
     CMyTabCtrl* Tabs() const { return m_pTabs; }
