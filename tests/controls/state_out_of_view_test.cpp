@@ -4,6 +4,7 @@
 // next styled, and the first frames draw the old look.
 #include "controls/state_out_of_view.h"
 #include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/frame_drawings.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -79,40 +80,7 @@ protected:
         return ColourNow(static_cast<GtkWidget*>(edit->GetHandle()));
     }
 
-    // Paints the given count of frames more, each asked for by a window
-    // beside the page; the times the control was drawn in them.
-    int DrawingsInFrames(wxWindow& control, int frames)
-    {
-        auto* widget = static_cast<GtkWidget*>(control.GetHandle());
-        auto* ticker = static_cast<GtkWidget*>(m_ticker->GetHandle());
-        int drawn = 0;
-        const gulong onDraw = g_signal_connect(widget, "draw",
-            G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer count) {
-                ++*static_cast<int*>(count);
-                return FALSE;
-            }),
-            &drawn);
-        struct CFrames
-        {
-            int m_nLeft;
-            GtkWidget* m_pTicker;
-        } left { frames, ticker };
-        GdkFrameClock* clock = gtk_widget_get_frame_clock(ticker);
-        const gulong onPaint = g_signal_connect(clock, "after-paint",
-            G_CALLBACK(+[](GdkFrameClock*, gpointer data) {
-                auto* left = static_cast<CFrames*>(data);
-                if (--left->m_nLeft > 0) {
-                    gtk_widget_queue_draw(left->m_pTicker);
-                }
-            }),
-            &left);
-        gtk_widget_queue_draw(ticker);
-        const bool painted = RunEventLoopUntil([&left] { return left.m_nLeft <= 0; });
-        g_signal_handler_disconnect(clock, onPaint);
-        g_signal_handler_disconnect(widget, onDraw);
-        EXPECT_TRUE(painted) << "the frames were painted";
-        return drawn;
-    }
+    int DrawingsInFrames(wxWindow& control, int frames) { return ::DrawingsInFrames({ &control }, *m_ticker, frames); }
 
     wxFrame* m_frame = nullptr;
     wxPanel* m_page = nullptr;
