@@ -20,7 +20,10 @@
 //   ../tests/support/gui/run_on_own_display.sh --window-manager
 //     bench/element_switch_benchmark shell/tessellon bench/element_switch_floor share/tessellon [ROUNDS]
 // Every program started is ended, also when the benchmark fails or is
-// ended by a signal.
+// ended by a signal. To run a part only, ELEMENT_SWITCH_PART names it:
+// "switch" (the clicks alone, without the press right after the title),
+// "on" or "off" (one setting of the animations), "own" or "common" (one
+// way of switching), joined by commas; the default runs everything.
 #include "bench/every_kind_page.h"
 #include "bench/outside_probe.h"
 #include "element_tool/core/element_tool_tabs.h"
@@ -38,6 +41,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -531,6 +535,33 @@ bool IsLightKind(int32_t kind)
     return kind >= 0 && GetSpecialTabCount(&box) <= 1;
 }
 
+// The parts ELEMENT_SWITCH_PART names (none: every part runs).
+std::vector<std::string> NamedParts()
+{
+    std::vector<std::string> named;
+    const char* chosen = std::getenv("ELEMENT_SWITCH_PART");
+    const std::string list = chosen ? chosen : "";
+    for (size_t start = 0; start < list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        named.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return named;
+}
+
+bool IsNamed(const std::string& part)
+{
+    const std::vector<std::string> named = NamedParts();
+    return std::find(named.begin(), named.end(), part) != named.end();
+}
+
+// Whether one of a group of parts runs: when it is named, or when none of
+// its group is.
+bool Runs(const std::string& part, const std::vector<std::string>& group)
+{
+    return IsNamed(part) || std::none_of(group.begin(), group.end(), IsNamed);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -576,7 +607,14 @@ int main(int argc, char** argv)
         }
     }
     const std::string loadBefore = LoadAverage();
-    std::vector<CSetting> settings { { true, {}, {}, {}, {}, {}, {}, {} }, { false, {}, {}, {}, {}, {}, {}, {} } };
+    std::vector<CSetting> settings;
+    for (const bool animations : { true, false }) {
+        if (Runs(animations ? "on" : "off", { "on", "off" })) {
+            settings.push_back({ animations, {}, {}, {}, {}, {}, {}, {} });
+        }
+    }
+    const bool pressAfterTitle = !IsNamed("switch");
+    const std::array<bool, 2> modes { Runs("own", { "own", "common" }), Runs("common", { "own", "common" }) };
     int runNumber = 0;
     const auto fail = [&](const char* what) {
         std::fprintf(stderr, "%s\n", what);
@@ -587,7 +625,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (CSetting& setting : settings) {
             // The program: the press right after the title.
-            {
+            if (pressAfterTitle) {
                 CWatchedProgram watched(display);
                 watched.Start({ program, projectFile },
                     FreshEnvironment(folder / ("run" + std::to_string(runNumber++)), data, setting.m_bAnimations));
@@ -621,11 +659,16 @@ int main(int argc, char** argv)
                     return fail("the Element press showed no Element Tool");
                 }
                 for (int mode = 0; mode < 2; ++mode) {
-                    ClickThrough(watched, tool, targets, mode == 1, setting.m_program[mode]);
+                    if (modes[size_t(mode)]) {
+                        ClickThrough(watched, tool, targets, mode == 1, setting.m_program[mode]);
+                    }
                 }
             }
             // The floor, each way of switching.
             for (int mode = 0; mode < 2; ++mode) {
+                if (!modes[size_t(mode)]) {
+                    continue;
+                }
                 CWatchedProgram watched(display);
                 watched.Start({ floor, mode == 1 ? "common" : "own" },
                     FreshEnvironment(folder / ("run" + std::to_string(runNumber++)), data, setting.m_bAnimations));
@@ -670,9 +713,11 @@ int main(int argc, char** argv)
         }
         std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
             setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
-        const double press = Median(setting.m_pressAfterTitle);
-        std::printf("  Element press right after the title: %.1f ms CPU  goal < 200: %s\n", press,
-            press < 200 ? "met" : "MISSED");
+        if (!setting.m_pressAfterTitle.empty()) {
+            const double press = Median(setting.m_pressAfterTitle);
+            std::printf("  Element press right after the title: %.1f ms CPU  goal < 200: %s\n", press,
+                press < 200 ? "met" : "MISSED");
+        }
         std::printf("  Element press after settling:        %.1f ms CPU\n", Median(setting.m_pressSettled));
         const double stall = Median(setting.m_stall);
         std::printf("  longest stall after the title:       %.0f ms (%.0f ms main-thread CPU in it)  goal < 100: %s\n",

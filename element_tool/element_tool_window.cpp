@@ -291,6 +291,7 @@ void CDialogElementTool::FinishPage(
     surface->BindTo(*page);
     page->Init();
     panel->Hide();
+    surface->KeepStillWhenShown();
     m_apPanels[size_t(kind)] = panel;
     m_pCore->SetPage(kind, page.get());
     m_apSurfaces[size_t(kind)] = std::move(surface);
@@ -668,9 +669,11 @@ void CDialogElementTool::ShowPage(PageKind page)
     // is hidden here, so a page that stores on hiding does so before the
     // tool loads another box.
     wxWindow* shown = page == PageKind::Count ? nullptr : m_pTabs->Book()->GetCurrentPage();
-    for (wxWindow* panel : m_apPanels) {
+    for (size_t kind = 0; kind < m_apPanels.size(); ++kind) {
+        wxWindow* panel = m_apPanels[kind];
         if (panel && panel != shown && panel->IsShown()) {
             panel->Hide();
+            m_apSurfaces[kind]->KeepStillWhenShown();
         }
     }
     // The page hidden before a box change stays behind its tab when the new
