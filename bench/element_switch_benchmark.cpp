@@ -19,6 +19,8 @@
 // Run under a window manager, from the Release tree, e.g.
 //   ../tests/support/gui/run_on_own_display.sh --window-manager
 //     bench/element_switch_benchmark shell/tessellon bench/element_switch_floor share/tessellon [ROUNDS]
+// ELEMENT_SWITCH_PART=startup measures only the figures from the title on
+// (the presses, the stall, usable/title), =switch only the clicks.
 // Every program started is ended, also when the benchmark fails or is
 // ended by a signal.
 #include "bench/every_kind_page.h"
@@ -547,6 +549,14 @@ int main(int argc, char** argv)
     const std::string floor = fs::absolute(argv[2]).string();
     const std::string data = fs::absolute(argv[3]).string();
     const int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
+    const char* part = std::getenv("ELEMENT_SWITCH_PART");
+    const std::string only = part ? part : "";
+    if (!only.empty() && only != "startup" && only != "switch") {
+        std::fprintf(stderr, "ELEMENT_SWITCH_PART is startup or switch\n");
+        return 2;
+    }
+    const bool startUp = only != "switch";
+    const bool switches = only != "startup";
     setenv("GDK_BACKEND", "x11", 0);
     // wx only measures where the targets lie in dialog units of the
     // default font; its windows never show.
@@ -587,7 +597,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (CSetting& setting : settings) {
             // The program: the press right after the title.
-            {
+            if (startUp) {
                 CWatchedProgram watched(display);
                 watched.Start({ program, projectFile },
                     FreshEnvironment(folder / ("run" + std::to_string(runNumber++)), data, setting.m_bAnimations));
@@ -609,11 +619,16 @@ int main(int argc, char** argv)
                 }
                 const double title = watched.Now();
                 const CWatchedProgram::CSettling settled = watched.Settle(main, title);
-                setting.m_stall.push_back(settled.m_fStall * 1e3);
-                setting.m_stallCpu.push_back(settled.m_fStallCpu);
-                setting.m_usableOverTitle.push_back(settled.m_fUsable / title);
-                setting.m_pressSettled.push_back(
-                    watched.MeasurePress(watched.Origin(main) + targets.m_elementButton, kTool));
+                const double press = watched.MeasurePress(watched.Origin(main) + targets.m_elementButton, kTool);
+                if (startUp) {
+                    setting.m_stall.push_back(settled.m_fStall * 1e3);
+                    setting.m_stallCpu.push_back(settled.m_fStallCpu);
+                    setting.m_usableOverTitle.push_back(settled.m_fUsable / title);
+                    setting.m_pressSettled.push_back(press);
+                }
+                if (!switches) {
+                    continue; // nor the floor
+                }
                 // Every page made while the program is idle.
                 watched.WaitUntilQuiet(120);
                 const Window tool = watched.Find(kTool);
@@ -645,10 +660,12 @@ int main(int argc, char** argv)
         kQuiet * 1e3, rounds, loadBefore.c_str(), LoadAverage().c_str());
     for (const CSetting& setting : settings) {
         std::printf("\nAnimations %s\n", setting.m_bAnimations ? "on (the default)" : "off");
-        std::printf("  %-30s | %-32s | %-32s\n", "", "to the kind's own page", "staying on the Common tab");
-        std::printf("  %-30s | %8s %8s %6s %-7s | %8s %8s %6s %-7s\n", "kind", "program", "floor", "ratio", "goal",
-            "program", "floor", "ratio", "goal");
-        for (int32_t kind = -1; kind < kElementTypeCount; ++kind) {
+        if (switches) {
+            std::printf("  %-30s | %-32s | %-32s\n", "", "to the kind's own page", "staying on the Common tab");
+            std::printf("  %-30s | %8s %8s %6s %-7s | %8s %8s %6s %-7s\n", "kind", "program", "floor", "ratio",
+                "goal", "program", "floor", "ratio", "goal");
+        }
+        for (int32_t kind = -1; switches && kind < kElementTypeCount; ++kind) {
             std::printf("  %-30s", KindName(kind).c_str());
             for (int mode = 0; mode < 2; ++mode) {
                 const auto p = setting.m_program[mode].find(kind);
@@ -668,8 +685,13 @@ int main(int argc, char** argv)
             }
             std::printf("\n");
         }
-        std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
-            setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
+        if (switches) {
+            std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
+                setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
+        }
+        if (!startUp) {
+            continue;
+        }
         const double press = Median(setting.m_pressAfterTitle);
         std::printf("  Element press right after the title: %.1f ms CPU  goal < 200: %s\n", press,
             press < 200 ? "met" : "MISSED");
