@@ -123,6 +123,11 @@ public:
 
     void Start(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
     {
+        // The pointer rests in the screen's corner, not where the last
+        // run's press left it: over a button of the window to come, it would
+        // raise that button's tooltip, a window drawn late.
+        XTestFakeMotionEvent(m_pDisplay, -1, DisplayWidth(m_pDisplay, DefaultScreen(m_pDisplay)) - 1,
+            DisplayHeight(m_pDisplay, DefaultScreen(m_pDisplay)) - 1, CurrentTime);
         XSelectInput(m_pDisplay, m_root, SubstructureNotifyMask);
         XSync(m_pDisplay, True);
         m_start = Clock::now();
