@@ -485,9 +485,7 @@ bool CDialogElementTool::IsFirstUsePage(PageKind kind) const
 
 void CDialogElementTool::MakeFirstUsePages()
 {
-    if (const PageKind finished = FinishPendingPage(); finished != PageKind::Count) {
-        m_pCore->LoadMadePage(finished);
-    }
+    // One half made is finished first.
     for (const CElementTab& tab : m_pCore->GetTabs()) {
         if (IsFirstUsePage(tab.m_page) && !IsMade(tab.m_page)) {
             MakePage(tab.m_page);
