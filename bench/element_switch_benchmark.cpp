@@ -21,9 +21,10 @@
 //     bench/element_switch_benchmark shell/tessellon bench/element_switch_floor share/tessellon [ROUNDS]
 // Every program started is ended, also when the benchmark fails or is
 // ended by a signal. To run a part only, ELEMENT_SWITCH_PART names it:
-// "switch" (the clicks alone, without the press right after the title),
-// "on" or "off" (one setting of the animations), "own" or "common" (one
-// way of switching), joined by commas; the default runs everything.
+// "startup" (the figures from the title on: the presses, the stall,
+// usable/title) or "switch" (the clicks alone), "on" or "off" (one setting
+// of the animations), "own" or "common" (one way of switching), joined by
+// commas; the default runs everything.
 #include "bench/every_kind_page.h"
 #include "bench/outside_probe.h"
 #include "element_tool/core/element_tool_tabs.h"
@@ -125,6 +126,11 @@ public:
 
     void Start(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
     {
+        // The pointer rests in the screen's corner, not where the last
+        // run's press left it: over a button of the window to come, it would
+        // raise that button's tooltip, a window drawn late.
+        XTestFakeMotionEvent(m_pDisplay, -1, DisplayWidth(m_pDisplay, DefaultScreen(m_pDisplay)) - 1,
+            DisplayHeight(m_pDisplay, DefaultScreen(m_pDisplay)) - 1, CurrentTime);
         XSelectInput(m_pDisplay, m_root, SubstructureNotifyMask);
         XSync(m_pDisplay, True);
         m_start = Clock::now();
@@ -578,6 +584,15 @@ int main(int argc, char** argv)
     const std::string floor = fs::absolute(argv[2]).string();
     const std::string data = fs::absolute(argv[3]).string();
     const int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
+    for (const std::string& named : NamedParts()) {
+        if (named != "startup" && named != "switch" && named != "on" && named != "off" && named != "own"
+            && named != "common") {
+            std::fprintf(stderr, "ELEMENT_SWITCH_PART names startup, switch, on, off, own or common\n");
+            return 2;
+        }
+    }
+    const bool startUp = Runs("startup", { "startup", "switch" });
+    const bool switches = Runs("switch", { "startup", "switch" });
     setenv("GDK_BACKEND", "x11", 0);
     // wx only measures where the targets lie in dialog units of the
     // default font; its windows never show.
@@ -613,7 +628,6 @@ int main(int argc, char** argv)
             settings.push_back({ animations, {}, {}, {}, {}, {}, {}, {} });
         }
     }
-    const bool pressAfterTitle = !IsNamed("switch");
     const std::array<bool, 2> modes { Runs("own", { "own", "common" }), Runs("common", { "own", "common" }) };
     int runNumber = 0;
     const auto fail = [&](const char* what) {
@@ -625,7 +639,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (CSetting& setting : settings) {
             // The program: the press right after the title.
-            if (pressAfterTitle) {
+            if (startUp) {
                 CWatchedProgram watched(display);
                 watched.Start({ program, projectFile },
                     FreshEnvironment(folder / ("run" + std::to_string(runNumber++)), data, setting.m_bAnimations));
@@ -647,11 +661,16 @@ int main(int argc, char** argv)
                 }
                 const double title = watched.Now();
                 const CWatchedProgram::CSettling settled = watched.Settle(main, title);
-                setting.m_stall.push_back(settled.m_fStall * 1e3);
-                setting.m_stallCpu.push_back(settled.m_fStallCpu);
-                setting.m_usableOverTitle.push_back(settled.m_fUsable / title);
-                setting.m_pressSettled.push_back(
-                    watched.MeasurePress(watched.Origin(main) + targets.m_elementButton, kTool));
+                const double press = watched.MeasurePress(watched.Origin(main) + targets.m_elementButton, kTool);
+                if (startUp) {
+                    setting.m_stall.push_back(settled.m_fStall * 1e3);
+                    setting.m_stallCpu.push_back(settled.m_fStallCpu);
+                    setting.m_usableOverTitle.push_back(settled.m_fUsable / title);
+                    setting.m_pressSettled.push_back(press);
+                }
+                if (!switches) {
+                    continue; // nor the floor
+                }
                 // Every page made while the program is idle.
                 watched.WaitUntilQuiet(120);
                 const Window tool = watched.Find(kTool);
@@ -688,10 +707,12 @@ int main(int argc, char** argv)
         kQuiet * 1e3, rounds, loadBefore.c_str(), LoadAverage().c_str());
     for (const CSetting& setting : settings) {
         std::printf("\nAnimations %s\n", setting.m_bAnimations ? "on (the default)" : "off");
-        std::printf("  %-30s | %-32s | %-32s\n", "", "to the kind's own page", "staying on the Common tab");
-        std::printf("  %-30s | %8s %8s %6s %-7s | %8s %8s %6s %-7s\n", "kind", "program", "floor", "ratio", "goal",
-            "program", "floor", "ratio", "goal");
-        for (int32_t kind = -1; kind < kElementTypeCount; ++kind) {
+        if (switches) {
+            std::printf("  %-30s | %-32s | %-32s\n", "", "to the kind's own page", "staying on the Common tab");
+            std::printf("  %-30s | %8s %8s %6s %-7s | %8s %8s %6s %-7s\n", "kind", "program", "floor", "ratio",
+                "goal", "program", "floor", "ratio", "goal");
+        }
+        for (int32_t kind = -1; switches && kind < kElementTypeCount; ++kind) {
             std::printf("  %-30s", KindName(kind).c_str());
             for (int mode = 0; mode < 2; ++mode) {
                 const auto p = setting.m_program[mode].find(kind);
@@ -711,13 +732,16 @@ int main(int argc, char** argv)
             }
             std::printf("\n");
         }
-        std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
-            setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
-        if (!setting.m_pressAfterTitle.empty()) {
-            const double press = Median(setting.m_pressAfterTitle);
-            std::printf("  Element press right after the title: %.1f ms CPU  goal < 200: %s\n", press,
-                press < 200 ? "met" : "MISSED");
+        if (switches) {
+            std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
+                setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
         }
+        if (!startUp) {
+            continue;
+        }
+        const double press = Median(setting.m_pressAfterTitle);
+        std::printf("  Element press right after the title: %.1f ms CPU  goal < 200: %s\n", press,
+            press < 200 ? "met" : "MISSED");
         std::printf("  Element press after settling:        %.1f ms CPU\n", Median(setting.m_pressSettled));
         const double stall = Median(setting.m_stall);
         std::printf("  longest stall after the title:       %.0f ms (%.0f ms main-thread CPU in it)  goal < 100: %s\n",
