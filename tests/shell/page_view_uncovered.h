@@ -18,6 +18,7 @@
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/gdicmn.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -33,6 +34,8 @@ namespace page_view_uncovered {
 // The page's colour on the screen (red in the low byte of the box's colour).
 constexpr COLORREF kPageColour = 0x2040C0;
 constexpr unsigned long kShownColour = 0xC04020;
+// How far in from the view's right and bottom edges its scroll bars show.
+constexpr int kScrollBarStrip = 24;
 
 // The widget's rectangle on the screen, as the X server places its window.
 inline wxRect OnScreen(wxWindow* window)
@@ -103,7 +106,7 @@ inline wxRect CoverWithButtonTip(CDialogPage& page, const wxRect& view, const st
     wxUIActionSimulator input;
     const wxRect button = OnScreen(page.FindWindow(kIdPageViewRefresh));
     // The view's top, clear of its right edge where a scroll bar may show.
-    const wxRect top(view.x, view.y, view.width - 24, 80);
+    const wxRect top(view.x, view.y, view.width - kScrollBarStrip, 80);
     EXPECT_EQ(ScreenPixelsOtherThan(top, kShownColour), 0) << "the view's top is not the page";
     input.MouseMove(button.GetLeft() + button.GetWidth() / 2, button.GetTop() + button.GetHeight() / 2);
     if (!RunEventLoopUntil(
@@ -205,9 +208,14 @@ inline void ExpectThePageWhereItWasCovered(
     page->Raise();
     page->RefreshPreview();
     const wxRect view = OnScreen(page->GetWebView());
-    // The whole view: a scroll bar still shown over the page would be drawn
-    // again as it fades, and the place with it.
-    const bool pageShown = WaitForPage(view, std::chrono::seconds(30));
+    // The pointer off every window, and the whole view the page's: the
+    // view's scroll bars show a while after it changed or the pointer went
+    // over it, and as they fade the whole view is drawn again, which would
+    // hide a place left undrawn.
+    wxUIActionSimulator input;
+    const wxRect screen = wxGetClientDisplayRect();
+    input.MouseMove(screen.GetRight() - 1, screen.GetBottom() - 1);
+    const bool pageShown = WaitForPage(view, std::chrono::seconds(60));
     SaveScreenScreenshot("page_view_" + display + "_before_" + row.name);
     ASSERT_TRUE(pageShown) << ScreenPixelsOtherThan(view, kShownColour)
                            << " pixels of the view are not the page's";
