@@ -6,14 +6,15 @@
 
 #include "tests/support/gui/event_loop.h"
 
-#include <X11/Xutil.h>
-#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/window.h>
+// Last: their macros (Bool, Status, None) would clash with the others.
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 
 #include <set>
 
