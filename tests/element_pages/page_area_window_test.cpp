@@ -48,6 +48,20 @@ protected:
     }
 
     // A scope item: a box (by name), the site scope ("") or All Layout ("*").
+    // A second tool over the fixture's project, not shown, with the named
+    // box current.
+    CDialogElementTool* MakeSecondTool(const std::string& box)
+    {
+        CElementToolServices services;
+        services.m_pProject = &m_project;
+        services.m_pDrawStyle = &m_style;
+        services.m_pPrompter = &m_prompter;
+        services.m_fnAddPages = AddElementPages;
+        auto* second = new CDialogElementTool(nullptr, std::move(services));
+        second->SetCurrentBox(&Box(box));
+        return second;
+    }
+
     void ShowScope(const std::string& name)
     {
         if (name.empty()) {
@@ -134,14 +148,8 @@ TEST_F(PageAreaWindow, EveryControlOfEveryPageLiesInsideThePageArea)
 // and the tool keeps that size while it makes the others.
 TEST_F(PageAreaWindow, ThePageAreaTakenBeforeShowingHoldsEveryPage)
 {
-    CElementToolServices services;
-    services.m_pProject = &m_project;
-    services.m_pDrawStyle = &m_style;
-    services.m_pPrompter = &m_prompter;
-    services.m_fnAddPages = AddElementPages;
     // Made hidden, as at start-up, and sized as before its first placing.
-    auto* second = new CDialogElementTool(nullptr, std::move(services));
-    second->SetCurrentBox(&Box("kind1"));
+    CDialogElementTool* second = MakeSecondTool("kind1");
     second->TakeFullSize();
     EXPECT_FALSE(second->IsPageAreaFitted());
     const wxSize area = second->Tabs()->Book()->GetClientSize();
@@ -190,13 +198,7 @@ TEST_F(PageAreaWindow, TheToolKeepsItsSizeWhateverOrderPagesAreShownIn)
 
     // A second tool that shows the widest page before it is first shown
     // comes out the same size.
-    CElementToolServices services;
-    services.m_pProject = &m_project;
-    services.m_pDrawStyle = &m_style;
-    services.m_pPrompter = &m_prompter;
-    services.m_fnAddPages = AddElementPages;
-    auto* second = new CDialogElementTool(nullptr, std::move(services));
-    second->SetCurrentBox(&Box("kind21"));
+    CDialogElementTool* second = MakeSecondTool("kind21");
     second->Show();
     EXPECT_TRUE(RunEventLoopUntil([second] { return second->IsPageAreaFitted(); }, std::chrono::seconds(60)));
     FlushEvents();
