@@ -42,6 +42,10 @@ int DrawingsInFrames(const std::vector<wxWindow*>& controls, wxWindow& ticker, i
         auto* widget = static_cast<GtkWidget*>(control->GetHandle());
         onDraw.emplace_back(widget, g_signal_connect(widget, "draw", G_CALLBACK(&CountDrawing), &drawn));
     }
+    // What the X server still owes for earlier requests (the exposures of
+    // a window just shown) comes in before the frames and is counted in them,
+    // not in a later count, however late a busy server sends it.
+    gdk_display_sync(gtk_widget_get_display(tickerWidget));
     CFramesLeft left { frames, tickerWidget };
     GdkFrameClock* clock = gtk_widget_get_frame_clock(tickerWidget);
     const gulong onPaint = g_signal_connect(clock, "after-paint", G_CALLBACK(&AskNextFrame), &left);
