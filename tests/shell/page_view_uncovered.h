@@ -37,21 +37,6 @@ constexpr unsigned long kShownColour = 0xC04020;
 // How far in from the view's right and bottom edges its scroll bars show.
 constexpr int kScrollBarStrip = 24;
 
-// The widget's rectangle on the screen, as the X server places its window.
-inline wxRect OnScreen(wxWindow* window)
-{
-    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-    GtkWidget* top = gtk_widget_get_toplevel(widget);
-    int x = 0;
-    int y = 0;
-    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
-    int originX = 0;
-    int originY = 0;
-    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
-        gtk_widget_get_allocated_height(widget));
-}
-
 // A top-level window's frame on the screen, its window manager's
 // decorations included.
 inline wxRect FrameOnScreen(wxTopLevelWindow* window)
@@ -88,7 +73,7 @@ inline CDialogPreviewOption* OpenPreviewOption()
 
 inline void Click(wxUIActionSimulator& input, wxWindow* control)
 {
-    const wxRect rect = OnScreen(control);
+    const wxRect rect = ControlOnScreen(control);
     input.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
     input.MouseClick();
 }
@@ -104,7 +89,7 @@ using CoverRoutine = std::function<wxRect(CDialogPage& page, const wxRect& view,
 inline wxRect CoverWithButtonTip(CDialogPage& page, const wxRect& view, const std::string& display)
 {
     wxUIActionSimulator input;
-    const wxRect button = OnScreen(page.FindWindow(kIdPageViewRefresh));
+    const wxRect button = ControlOnScreen(page.FindWindow(kIdPageViewRefresh));
     // The view's top, clear of its right edge where a scroll bar may show.
     const wxRect top(view.x, view.y, view.width - kScrollBarStrip, 80);
     EXPECT_EQ(ScreenPixelsOtherThan(top, kShownColour), 0) << "the view's top is not the page";
@@ -207,7 +192,7 @@ inline void ExpectThePageWhereItWasCovered(
     root.m_background.m_clrColor = kPageColour;
     page->Raise();
     page->RefreshPreview();
-    const wxRect view = OnScreen(page->GetWebView());
+    const wxRect view = ControlOnScreen(page->GetWebView());
     // The pointer off every window, and the whole view the page's: the
     // view's scroll bars show a while after it changed or the pointer went
     // over it, and as they fade the whole view is drawn again, which would

@@ -198,6 +198,20 @@ std::string SaveScreenScreenshot(const std::string& name)
     return path;
 }
 
+wxRect ControlOnScreen(wxWindow* control)
+{
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
+        gtk_widget_get_allocated_height(widget));
+}
+
 int ScreenPixelsOtherThan(const wxRect& rect, unsigned long colour)
 {
     Display* display = gdk_x11_get_default_xdisplay();
