@@ -20,7 +20,11 @@
 //   ../tests/support/gui/run_on_own_display.sh --window-manager
 //     bench/element_switch_benchmark shell/tessellon bench/element_switch_floor share/tessellon [ROUNDS]
 // Every program started is ended, also when the benchmark fails or is
-// ended by a signal.
+// ended by a signal. To run a part only, ELEMENT_SWITCH_PART names it:
+// "startup" (the figures from the title on: the presses, the stall,
+// usable/title) or "switch" (the clicks alone), "on" or "off" (one setting
+// of the animations), "own" or "common" (one way of switching), joined by
+// commas; the default runs everything.
 #include "bench/every_kind_page.h"
 #include "bench/outside_probe.h"
 #include "element_tool/core/element_tool_tabs.h"
@@ -38,6 +42,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -121,6 +126,11 @@ public:
 
     void Start(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
     {
+        // The pointer rests in the screen's corner, not where the last
+        // run's press left it: over a button of the window to come, it would
+        // raise that button's tooltip, a window drawn late.
+        XTestFakeMotionEvent(m_pDisplay, -1, DisplayWidth(m_pDisplay, DefaultScreen(m_pDisplay)) - 1,
+            DisplayHeight(m_pDisplay, DefaultScreen(m_pDisplay)) - 1, CurrentTime);
         XSelectInput(m_pDisplay, m_root, SubstructureNotifyMask);
         XSync(m_pDisplay, True);
         m_start = Clock::now();
@@ -531,6 +541,33 @@ bool IsLightKind(int32_t kind)
     return kind >= 0 && GetSpecialTabCount(&box) <= 1;
 }
 
+// The parts ELEMENT_SWITCH_PART names (none: every part runs).
+std::vector<std::string> NamedParts()
+{
+    std::vector<std::string> named;
+    const char* chosen = std::getenv("ELEMENT_SWITCH_PART");
+    const std::string list = chosen ? chosen : "";
+    for (size_t start = 0; start < list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        named.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return named;
+}
+
+bool IsNamed(const std::string& part)
+{
+    const std::vector<std::string> named = NamedParts();
+    return std::find(named.begin(), named.end(), part) != named.end();
+}
+
+// Whether one of a group of parts runs: when it is named, or when none of
+// its group is.
+bool Runs(const std::string& part, const std::vector<std::string>& group)
+{
+    return IsNamed(part) || std::none_of(group.begin(), group.end(), IsNamed);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -547,6 +584,15 @@ int main(int argc, char** argv)
     const std::string floor = fs::absolute(argv[2]).string();
     const std::string data = fs::absolute(argv[3]).string();
     const int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
+    for (const std::string& named : NamedParts()) {
+        if (named != "startup" && named != "switch" && named != "on" && named != "off" && named != "own"
+            && named != "common") {
+            std::fprintf(stderr, "ELEMENT_SWITCH_PART names startup, switch, on, off, own or common\n");
+            return 2;
+        }
+    }
+    const bool startUp = Runs("startup", { "startup", "switch" });
+    const bool switches = Runs("switch", { "startup", "switch" });
     setenv("GDK_BACKEND", "x11", 0);
     // wx only measures where the targets lie in dialog units of the
     // default font; its windows never show.
@@ -576,7 +622,13 @@ int main(int argc, char** argv)
         }
     }
     const std::string loadBefore = LoadAverage();
-    std::vector<CSetting> settings { { true, {}, {}, {}, {}, {}, {}, {} }, { false, {}, {}, {}, {}, {}, {}, {} } };
+    std::vector<CSetting> settings;
+    for (const bool animations : { true, false }) {
+        if (Runs(animations ? "on" : "off", { "on", "off" })) {
+            settings.push_back({ animations, {}, {}, {}, {}, {}, {}, {} });
+        }
+    }
+    const std::array<bool, 2> modes { Runs("own", { "own", "common" }), Runs("common", { "own", "common" }) };
     int runNumber = 0;
     const auto fail = [&](const char* what) {
         std::fprintf(stderr, "%s\n", what);
@@ -587,7 +639,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (CSetting& setting : settings) {
             // The program: the press right after the title.
-            {
+            if (startUp) {
                 CWatchedProgram watched(display);
                 watched.Start({ program, projectFile },
                     FreshEnvironment(folder / ("run" + std::to_string(runNumber++)), data, setting.m_bAnimations));
@@ -609,11 +661,16 @@ int main(int argc, char** argv)
                 }
                 const double title = watched.Now();
                 const CWatchedProgram::CSettling settled = watched.Settle(main, title);
-                setting.m_stall.push_back(settled.m_fStall * 1e3);
-                setting.m_stallCpu.push_back(settled.m_fStallCpu);
-                setting.m_usableOverTitle.push_back(settled.m_fUsable / title);
-                setting.m_pressSettled.push_back(
-                    watched.MeasurePress(watched.Origin(main) + targets.m_elementButton, kTool));
+                const double press = watched.MeasurePress(watched.Origin(main) + targets.m_elementButton, kTool);
+                if (startUp) {
+                    setting.m_stall.push_back(settled.m_fStall * 1e3);
+                    setting.m_stallCpu.push_back(settled.m_fStallCpu);
+                    setting.m_usableOverTitle.push_back(settled.m_fUsable / title);
+                    setting.m_pressSettled.push_back(press);
+                }
+                if (!switches) {
+                    continue; // nor the floor
+                }
                 // Every page made while the program is idle.
                 watched.WaitUntilQuiet(120);
                 const Window tool = watched.Find(kTool);
@@ -621,11 +678,16 @@ int main(int argc, char** argv)
                     return fail("the Element press showed no Element Tool");
                 }
                 for (int mode = 0; mode < 2; ++mode) {
-                    ClickThrough(watched, tool, targets, mode == 1, setting.m_program[mode]);
+                    if (modes[size_t(mode)]) {
+                        ClickThrough(watched, tool, targets, mode == 1, setting.m_program[mode]);
+                    }
                 }
             }
             // The floor, each way of switching.
             for (int mode = 0; mode < 2; ++mode) {
+                if (!modes[size_t(mode)]) {
+                    continue;
+                }
                 CWatchedProgram watched(display);
                 watched.Start({ floor, mode == 1 ? "common" : "own" },
                     FreshEnvironment(folder / ("run" + std::to_string(runNumber++)), data, setting.m_bAnimations));
@@ -645,10 +707,12 @@ int main(int argc, char** argv)
         kQuiet * 1e3, rounds, loadBefore.c_str(), LoadAverage().c_str());
     for (const CSetting& setting : settings) {
         std::printf("\nAnimations %s\n", setting.m_bAnimations ? "on (the default)" : "off");
-        std::printf("  %-30s | %-32s | %-32s\n", "", "to the kind's own page", "staying on the Common tab");
-        std::printf("  %-30s | %8s %8s %6s %-7s | %8s %8s %6s %-7s\n", "kind", "program", "floor", "ratio", "goal",
-            "program", "floor", "ratio", "goal");
-        for (int32_t kind = -1; kind < kElementTypeCount; ++kind) {
+        if (switches) {
+            std::printf("  %-30s | %-32s | %-32s\n", "", "to the kind's own page", "staying on the Common tab");
+            std::printf("  %-30s | %8s %8s %6s %-7s | %8s %8s %6s %-7s\n", "kind", "program", "floor", "ratio",
+                "goal", "program", "floor", "ratio", "goal");
+        }
+        for (int32_t kind = -1; switches && kind < kElementTypeCount; ++kind) {
             std::printf("  %-30s", KindName(kind).c_str());
             for (int mode = 0; mode < 2; ++mode) {
                 const auto p = setting.m_program[mode].find(kind);
@@ -668,8 +732,13 @@ int main(int argc, char** argv)
             }
             std::printf("\n");
         }
-        std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
-            setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
+        if (switches) {
+            std::printf("  goals: every kind's ratio <= 1.25x the floor%s\n",
+                setting.m_bAnimations ? "" : "; a light kind (one page before Common) < 16 ms (the second verdict)");
+        }
+        if (!startUp) {
+            continue;
+        }
         const double press = Median(setting.m_pressAfterTitle);
         std::printf("  Element press right after the title: %.1f ms CPU  goal < 200: %s\n", press,
             press < 200 ? "met" : "MISSED");

@@ -25,6 +25,8 @@
 #include <wx/combobox.h>
 #include <wx/dcbuffer.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -36,6 +38,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/vlbox.h>
 
 #include <array>
 #include <cstdlib>
@@ -74,11 +77,73 @@ wxArrayString Items(unsigned count)
     return items;
 }
 
+// A bare virtual list box: each line its text, in the window's font.
+class CFloorVListBox : public wxVListBox
+{
+public:
+    CFloorVListBox(wxWindow* parent, const wxRect& rect, size_t count)
+        : wxVListBox(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_SUNKEN)
+    {
+        SetItemCount(count);
+    }
+
+private:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override
+    {
+        dc.DrawText(wxString::Format("item %zu", n), rect.GetPosition());
+    }
+    wxCoord OnMeasureItem(size_t) const override { return GetCharHeight() + 4; }
+};
+
+// The report list's columns (caption, width, alignment) and its number of lines.
+struct CReportShape
+{
+    long m_nStyle;
+    std::vector<wxListItem> m_columns;
+    int m_nLines;
+};
+
 // The bare wx class nearest the control's; the program's own drawn
 // controls become plain windows of their size.
 CControlCopy Copy(wxWindow* control, wxWindow* page)
 {
     const wxRect rect = RectInPage(control, page);
+    if (auto* list = wxDynamicCast(control, wxListCtrl)) {
+        CReportShape shape { list->GetWindowStyleFlag() & (wxLC_MASK_TYPE | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_MASK),
+            {}, list->GetItemCount() };
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
+            list->GetColumn(column, item);
+            shape.m_columns.push_back(item);
+        }
+        return { [shape](wxWindow* p, const wxRect& r) {
+                    auto* made = new wxListCtrl(p, wxID_ANY, r.GetPosition(), r.GetSize(), shape.m_nStyle);
+                    for (const wxListItem& column : shape.m_columns) {
+                        made->AppendColumn(column.GetText(), column.GetAlign(), column.GetWidth());
+                    }
+                    for (int line = 0; line < shape.m_nLines; ++line) {
+                        made->InsertItem(line, wxString::Format("item %d", line));
+                        for (int column = 1; column < made->GetColumnCount(); ++column) {
+                            made->SetItem(line, column, wxString::Format("item %d", line));
+                        }
+                    }
+                    return made;
+                },
+            rect };
+    }
+    if (auto* list = wxDynamicCast(control, wxListBox)) {
+        const unsigned count = list->GetCount();
+        const long style = list->GetWindowStyleFlag() & (wxLB_SINGLE | wxLB_MULTIPLE | wxLB_EXTENDED | wxBORDER_MASK);
+        return { [count, style](wxWindow* p, const wxRect& r) {
+                    return new wxListBox(p, wxID_ANY, r.GetPosition(), r.GetSize(), Items(count), style);
+                },
+            rect };
+    }
+    if (auto* list = wxDynamicCast(control, wxVListBox)) {
+        const size_t count = list->GetItemCount();
+        return { [count](wxWindow* p, const wxRect& r) { return new CFloorVListBox(p, r, count); }, rect };
+    }
     if (auto* combo = wxDynamicCast(control, wxOwnerDrawnComboBox)) {
         const unsigned count = combo->GetCount();
         return { [count](wxWindow* p, const wxRect& r) {

@@ -28,7 +28,8 @@ set(TESSELLON_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per batch in the unity b
 # Sources that give a helper, table or case type with internal linkage the
 # same name as another source of their target does, test sources whose
 # fixtures have internal linkage (GCC warns when one is not the main file),
-# and test sources whose headers use names that X11's macros take (Status),
+# test sources whose headers use names that X11's macros take (Status), and
+# sources that include X11's headers ahead of such names in their batch,
 # are compiled on their own, outside the batches: the files below, and every source of the
 # folders below (each element page declares its own kKinds and kRows).
 set(TESSELLON_UNITY_SKIP_FOLDERS
@@ -62,6 +63,7 @@ set(TESSELLON_UNITY_SKIP
   model/project/compact_html.cpp
   model/text/colour_text.cpp
   model/text/html_escape.cpp
+  shell/page_view/html_web_view.cpp
   shell/recent_file_list.cpp
   tests/generator/strip_pictures_test.cpp
   tests/html_editor/html_popups_test.cpp

@@ -7,7 +7,7 @@ namespace {
 
 // The style class of a control whose state changed out of view; the rule
 // below, above the theme's, takes its transitions away, also from the parts
-// inside it (an entry's text, a button's label).
+// inside it (an entry's text, a button's label, a check box's mark).
 constexpr const char* kAtOnce = "tessellon-state-at-once";
 
 void InstallRuleOnce()
@@ -26,25 +26,53 @@ void InstallRuleOnce()
     g_object_unref(provider);
 }
 
-// Once the frame that drew the control in view is painted, its style was
-// worked out without transitions; the class goes, and with it nothing else
-// changes (the same colours), so no transition starts then either.
-void DropClassAfterPaint(GdkFrameClock* clock, gpointer data)
+// The control's widget and the widgets inside it (a combo's button).
+void ForEachPart(GtkWidget* widget, void (*action)(GtkWidget* part, GtkWidget* control), GtkWidget* control)
 {
-    auto* widget = static_cast<GtkWidget*>(data);
-    g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(&DropClassAfterPaint), data);
-    gtk_style_context_remove_class(gtk_widget_get_style_context(widget), kAtOnce);
+    action(widget, control);
+    if (GTK_IS_CONTAINER(widget)) {
+        struct CVisit
+        {
+            void (*m_action)(GtkWidget*, GtkWidget*);
+            GtkWidget* m_control;
+        } visit { action, control };
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data) {
+                const auto* visit = static_cast<CVisit*>(data);
+                ForEachPart(child, visit->m_action, visit->m_control);
+            },
+            &visit);
+    }
 }
 
-gboolean OnDrawnInView(GtkWidget* widget, cairo_t*, gpointer)
+void OnPartStateChanged(GtkWidget* part, GtkStateFlags, gpointer control);
+
+void ListenToPart(GtkWidget* part, GtkWidget* control)
 {
-    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(&OnDrawnInView), nullptr);
-    if (GdkFrameClock* clock = gtk_widget_get_frame_clock(widget)) {
-        g_signal_connect_object(clock, "after-paint", G_CALLBACK(&DropClassAfterPaint), widget, GConnectFlags(0));
-    } else {
-        gtk_style_context_remove_class(gtk_widget_get_style_context(widget), kAtOnce);
+    g_signal_connect(part, "state-flags-changed", G_CALLBACK(&OnPartStateChanged), control);
+}
+
+void StopListeningToPart(GtkWidget* part, GtkWidget* control)
+{
+    g_signal_handlers_disconnect_by_func(part, reinterpret_cast<gpointer>(&OnPartStateChanged), control);
+}
+
+// The class stays until the control's state (or a part's: hovered,
+// pressed, enabled, checked) changes in view. Its going restyles the
+// control, and the theme's pictures (a disabled button's background, a
+// check box's mark) never compare equal to themselves: a restyle with the
+// theme's transitions plays them through again although nothing changed.
+// Going as a state changes in view, the class is gone before the control
+// is styled for the change, and the change shows as the theme plays it.
+void OnPartStateChanged(GtkWidget*, GtkStateFlags, gpointer data)
+{
+    auto* control = static_cast<GtkWidget*>(data);
+    if (!gtk_widget_is_drawable(control)) {
+        return;
     }
-    return FALSE;
+    ForEachPart(control, &StopListeningToPart, control);
+    gtk_style_context_remove_class(gtk_widget_get_style_context(control), kAtOnce);
 }
 
 } // namespace
@@ -61,5 +89,5 @@ void PrepareStateChangeOutOfView(wxWindow& control)
     }
     InstallRuleOnce();
     gtk_style_context_add_class(context, kAtOnce);
-    g_signal_connect(widget, "draw", G_CALLBACK(&OnDrawnInView), nullptr);
+    ForEachPart(widget, &ListenToPart, widget);
 }

@@ -10,6 +10,6 @@
 class wxWindow;
 
 // Before the control's state is changed: when the control is out of view,
-// the transition is left out until it has been drawn once in view; in view,
-// nothing changes.
+// the transition is left out, and the theme's transitions come back with
+// the control's next change of state in view; in view, nothing changes.
 void PrepareStateChangeOutOfView(wxWindow& control);

@@ -25,6 +25,22 @@ int StripHeight(const std::vector<RECT>& rows)
     return bottom + 2;
 }
 
+// A page is made hidden and shows only when its tab is chosen: one made
+// while another shows would be shown and hidden again at once, which draws
+// the shown page anew.
+class CPageBook : public wxSimplebook
+{
+public:
+    using wxSimplebook::wxSimplebook;
+
+    void AddChild(wxWindowBase* child) override
+    {
+        wxSimplebook::AddChild(child);
+        // Before the toolkit's widget of the child is shown: it never is.
+        child->Hide();
+    }
+};
+
 } // namespace
 
 CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
@@ -33,7 +49,7 @@ CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
     SetBackgroundColour(*wxWHITE);
     m_pStrip = new wxPanel(this, wxID_ANY);
     m_pStrip->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_pBook = new wxSimplebook(this, wxID_ANY);
+    m_pBook = new CPageBook(this, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pStrip, 0, wxEXPAND);
     sizer->Add(m_pBook, 1, wxEXPAND);

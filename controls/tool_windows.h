@@ -89,6 +89,9 @@ public:
     // Shows the page properties with the focus in the file-name box; false
     // when the window has no page properties to show.
     virtual bool EditPageProperties() = 0;
+    // Takes the size it keeps while it shows, before it is first placed:
+    // a window that grows to fit what it makes later reaches that size now.
+    virtual void TakeFullSize() {}
 };
 
 // What the Page View is given when it is made: the project and the writer

@@ -55,16 +55,26 @@ CShadeContentsWindows BuildPanel(wxWindow* parent, CWxControlSurface& surface)
 void CWxShadeTableView::SetTable(const std::vector<std::string>& captions, int columnWidth,
     const std::vector<std::vector<std::string>>& lines)
 {
-    Freeze();
-    DeleteAllItems();
-    DeleteAllColumns();
-    for (const std::string& caption : captions) {
-        AppendColumn(wxString::FromUTF8(caption), wxLIST_FORMAT_LEFT, FromDIP(kInsertedColumnWidth));
+    // The same columns again (most loads): the lines alone are brought up to date.
+    bool sameColumns = GetColumnCount() == int(captions.size());
+    for (int column = 0; sameColumns && column < GetColumnCount(); ++column) {
+        wxListItem shown;
+        shown.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+        sameColumns = GetColumn(column, shown) && shown.GetText() == wxString::FromUTF8(captions[size_t(column)])
+            && GetColumnWidth(column) == FromDIP(columnWidth);
     }
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        SetColumnWidth(column, FromDIP(columnWidth));
+    if (!sameColumns) {
+        Freeze();
+        DeleteAllItems();
+        DeleteAllColumns();
+        for (const std::string& caption : captions) {
+            AppendColumn(wxString::FromUTF8(caption), wxLIST_FORMAT_LEFT, FromDIP(kInsertedColumnWidth));
+        }
+        for (int column = 0; column < GetColumnCount(); ++column) {
+            SetColumnWidth(column, FromDIP(columnWidth));
+        }
+        Thaw();
     }
-    Thaw();
     // Without columns the view shows no line.
     SetLines(captions.empty() ? std::vector<std::vector<std::string>>() : lines);
 }

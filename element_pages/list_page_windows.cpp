@@ -28,6 +28,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 CWxRecordListView::CWxRecordListView(
     wxWindow* parent, int id, std::initializer_list<CListColumn> columns, wxSize size)
     : wxListCtrl(parent, id, wxDefaultPosition, parent->FromDIP(size), wxLC_REPORT | wxBORDER_SUNKEN)
@@ -60,16 +62,45 @@ void CWxRecordListView::BindKeys(std::function<void()> activate, std::function<v
 
 void CWxRecordListView::SetLines(const std::vector<std::vector<std::string>>& lines)
 {
-    Freeze();
-    DeleteAllItems();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string>& line = lines[i];
-        const long item = InsertItem(long(i), line.empty() ? wxString() : wxString::FromUTF8(line[0]));
-        for (size_t column = 1; column < line.size() && int(column) < GetColumnCount(); ++column) {
-            SetItem(item, int(column), wxString::FromUTF8(line[column]));
+    // Only the cells that differ are written: rewriting every row at each
+    // load restyles the list and its scrollbar for nothing. As with a fresh
+    // fill, no line stays selected.
+    for (const int selected : GetSelection()) {
+        SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+    }
+    if (const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED); focused != -1) {
+        SetItemState(focused, 0, wxLIST_STATE_FOCUSED);
+    }
+    const long count = long(lines.size());
+    const int columns = GetColumnCount();
+    bool frozen = false;
+    const auto freeze = [this, &frozen] {
+        if (!frozen) {
+            Freeze();
+            frozen = true;
+        }
+    };
+    while (GetItemCount() > count) {
+        freeze();
+        DeleteItem(GetItemCount() - 1);
+    }
+    for (long item = 0; item < count; ++item) {
+        const std::vector<std::string>& line = lines[size_t(item)];
+        if (item >= GetItemCount()) {
+            freeze();
+            InsertItem(item, wxString());
+        }
+        for (int column = 0; column < std::max(columns, 1); ++column) {
+            const wxString text = size_t(column) < line.size() ? wxString::FromUTF8(line[size_t(column)]) : wxString();
+            if (GetItemText(item, column) != text) {
+                freeze();
+                SetItem(item, column, text);
+            }
         }
     }
-    Thaw();
+    if (frozen) {
+        Thaw();
+    }
 }
 
 std::vector<int> CWxRecordListView::GetSelection() const

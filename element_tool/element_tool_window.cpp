@@ -29,6 +29,7 @@
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/simplebook.h>
@@ -37,6 +38,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -46,6 +48,14 @@ bool IsOwnPage(PageKind kind)
 {
     return kind <= PageKind::Website || kind == PageKind::PageCustomCode;
 }
+
+// The pages that need the most room: the widest and the tallest. Made
+// before the tool is first placed or shown, they give the page area the
+// size that holds every page, so the tool keeps its size while the others
+// come. Every other page fits in the room these two need (a test holds
+// each page to it); a page that still needs more widens the area when it
+// is made.
+constexpr PageKind kRoomiestPages[] = { PageKind::BigTwoPanel, PageKind::Box };
 
 constexpr const char* kCaption = "Element Control - Please press \"refresh\" on Website Preview to preview changes.";
 
@@ -86,7 +96,36 @@ LayoutKey NavigationKey(const wxKeyEvent& event)
     }
 }
 
+// A page step takes tens of milliseconds: while the user presses keys and
+// buttons, and for a while after, none is taken, so that none falls
+// between an action and the next or delays what the action shows.
+constexpr int kIdleStepsPauseMs = 1000;
+
 } // namespace
+
+// Tells of every key and mouse button the user presses in the program's
+// windows.
+class CDialogElementTool::CUserInputFilter : public wxEventFilter
+{
+public:
+    explicit CUserInputFilter(std::function<void(wxEvent&)> acted)
+        : m_fnActed(std::move(acted))
+    {
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN
+            || type == wxEVT_MIDDLE_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_MOUSEWHEEL) {
+            m_fnActed(event);
+        }
+        return Event_Skip;
+    }
+
+private:
+    std::function<void(wxEvent&)> m_fnActed;
+};
 
 CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices services)
     : wxFrame(owner, wxID_ANY, kCaption, wxDefaultPosition, wxDefaultSize,
@@ -168,11 +207,27 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     // page is made would.
     SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     Bind(wxEVT_IDLE, &CDialogElementTool::MakePageWhileIdle, this);
-    m_awaitingLimit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndAwaitingDrawing(); });
+    m_idleStepsPause.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        // Also when the tool shown was never drawn.
+        m_bAwaitingDrawing = false;
+        m_bIdleStepsPaused = false;
+        wxWakeUpIdle();
+    });
+    m_pUserInput = std::make_unique<CUserInputFilter>([this](wxEvent& event) {
+        PauseIdleSteps();
+        // An edit comes after the first-use values of every page of the
+        // box's tabs, as it would had they all been made with the tool.
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window && wxGetTopLevelParent(window) == this) {
+            MakeFirstUsePages();
+        }
+    });
+    wxEvtHandler::AddFilter(m_pUserInput.get());
 }
 
 CDialogElementTool::~CDialogElementTool()
 {
+    wxEvtHandler::RemoveFilter(m_pUserInput.get());
     // A page half made is made whole first: its parts so far have no owner
     // until then.
     m_pending.m_making.reset();
@@ -189,19 +244,27 @@ bool CDialogElementTool::Show(bool show)
         m_pCore->CommitPendingEdits();
     }
     if (show && !IsShown()) {
+        TakeFullSize();
         // The user waits for the tool: an idle step would come before its
         // drawing, which waits for the window manager.
         m_bAwaitingDrawing = true;
-        m_awaitingLimit.StartOnce(1000);
+        PauseIdleSteps();
     }
     return wxFrame::Show(show);
+}
+
+void CDialogElementTool::PauseIdleSteps()
+{
+    m_bIdleStepsPaused = true;
+    m_idleStepsPause.StartOnce(kIdleStepsPauseMs);
 }
 
 void CDialogElementTool::EndAwaitingDrawing()
 {
     if (m_bAwaitingDrawing) {
         m_bAwaitingDrawing = false;
-        m_awaitingLimit.Stop();
+        // The user looks at what the tool shows now.
+        PauseIdleSteps();
         wxWakeUpIdle();
     }
 }
@@ -282,6 +345,7 @@ void CDialogElementTool::FinishPage(
     surface->BindTo(*page);
     page->Init();
     panel->Hide();
+    surface->KeepStillWhenShown();
     m_apPanels[size_t(kind)] = panel;
     m_pCore->SetPage(kind, page.get());
     m_apSurfaces[size_t(kind)] = std::move(surface);
@@ -422,12 +486,54 @@ bool CDialogElementTool::IsMade(PageKind kind) const
     return kind == PageKind::Count || m_apPages[size_t(kind)] || m_abAsked[size_t(kind)];
 }
 
+void CDialogElementTool::TakeFullSize()
+{
+    // Each page finished here is loaded, as an idle step loads it.
+    if (const PageKind finished = FinishPendingPage(); finished != PageKind::Count) {
+        m_pCore->LoadMadePage(finished);
+    }
+    for (const PageKind kind : kRoomiestPages) {
+        if (!IsMade(kind)) {
+            MakePage(kind);
+            m_pCore->LoadMadePage(kind);
+        }
+    }
+}
+
+bool CDialogElementTool::IsFirstUsePage(PageKind kind) const
+{
+    const std::vector<CElementTab>& tabs = m_pCore->GetTabs();
+    return kind != PageKind::Count && !IsOwnPage(kind)
+        && std::any_of(tabs.begin(), tabs.end(), [kind](const CElementTab& tab) { return tab.m_page == kind; });
+}
+
+void CDialogElementTool::MakeFirstUsePages()
+{
+    // One half made is finished first.
+    for (const CElementTab& tab : m_pCore->GetTabs()) {
+        if (IsFirstUsePage(tab.m_page) && !IsMade(tab.m_page)) {
+            MakePage(tab.m_page);
+            m_pCore->LoadMadePage(tab.m_page);
+        }
+    }
+}
+
 PageKind CDialogElementTool::NextPageToMake() const
 {
-    // The pages of the current box's other tabs are one click away.
+    // The pages of the current box's other tabs are one click away (and
+    // the only ones made while the user acts).
     for (const CElementTab& tab : m_pCore->GetTabs()) {
         if (!IsMade(tab.m_page)) {
             return tab.m_page;
+        }
+    }
+    // The pages that set the page area's size come next, so that it is
+    // whole before the tool shows.
+    if (m_bElementPagesWhileIdle) {
+        for (const PageKind kind : kRoomiestPages) {
+            if (!IsMade(kind)) {
+                return kind;
+            }
         }
     }
     for (size_t i = 0; i < m_apPages.size(); ++i) {
@@ -448,6 +554,12 @@ void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
     // child and as a window of its own (the program's walk sends it once);
     // once more idle time is asked for, the cycle's step is taken.
     if (event.MoreRequested() || m_bAwaitingDrawing) {
+        return;
+    }
+    // While the user acts, only the element pages of the current tabs are
+    // made: their loads give the box its first-use values.
+    const PageKind work = m_pending.m_kind != PageKind::Count ? m_pending.m_kind : NextPageToMake();
+    if (m_bIdleStepsPaused && !IsFirstUsePage(work)) {
         return;
     }
     if (MakeNextPendingPart()) {
@@ -636,9 +748,11 @@ void CDialogElementTool::ShowPage(PageKind page)
     // is hidden here, so a page that stores on hiding does so before the
     // tool loads another box.
     wxWindow* shown = page == PageKind::Count ? nullptr : m_pTabs->Book()->GetCurrentPage();
-    for (wxWindow* panel : m_apPanels) {
+    for (size_t kind = 0; kind < m_apPanels.size(); ++kind) {
+        wxWindow* panel = m_apPanels[kind];
         if (panel && panel != shown && panel->IsShown()) {
             panel->Hide();
+            m_apSurfaces[kind]->KeepStillWhenShown();
         }
     }
     // The page hidden before a box change stays behind its tab when the new

@@ -75,6 +75,7 @@ public:
     void ShowCurrentPage() override;
     void ShowCommonTab() override;
     bool EditPageProperties() override;
+    void TakeFullSize() override;
 
     CElementToolController& Core() { return *m_pCore; }
     CMyTabCtrl* Tabs() const { return m_pTabs; }
@@ -133,12 +134,21 @@ private:
     // The page the program makes next while it is idle: the current tabs'
     // first, then the others as "Load Element Startup" says; Count for none.
     PageKind NextPageToMake() const;
+    // An element page a tab of the current box shows: its load may give
+    // the box first-use values.
+    bool IsFirstUsePage(PageKind kind) const;
+    // Makes and loads such pages not made yet.
+    void MakeFirstUsePages();
     // Makes the next page while the program is idle: its windows in one
     // step (or a part of them a step), then its lists, its slot and its
     // size in the next.
     void MakePageWhileIdle(wxIdleEvent& event);
-    // The shown tool was drawn (or the wait for it ran out): the idle steps
-    // go on.
+    // The user acted, or looks at what the tool shows: only the element
+    // pages of the current tabs are made while the program is idle until a
+    // while after.
+    void PauseIdleSteps();
+    // The shown tool was drawn: the idle steps go on, and the pause starts
+    // again from its drawing.
     void EndAwaitingDrawing();
     // Grows the tab control (and the tool) to the widest and tallest page
     // made so far under the tallest row of tabs; it never shrinks.
@@ -178,9 +188,14 @@ private:
     // The element pages are made while the program is idle.
     bool m_bElementPagesWhileIdle = true;
     // Shown and not drawn yet: no page is made while the program is idle
-    // until the user sees the tool, or the limit ran out.
+    // until the user sees the tool, or the pause ran out.
     bool m_bAwaitingDrawing = false;
-    wxTimer m_awaitingLimit;
+    // No page is made while the program is idle until the timer ends the
+    // pause.
+    bool m_bIdleStepsPaused = false;
+    wxTimer m_idleStepsPause;
+    class CUserInputFilter;
+    std::unique_ptr<CUserInputFilter> m_pUserInput;
     // A page whose windows idle steps make, finished in the step after its
     // last part or as soon as any page is needed.
     struct CPendingPage

@@ -311,6 +311,13 @@ void CWxControlSurface::ApplyEnable(int id, bool enable)
     }
 }
 
+void CWxControlSurface::KeepStillWhenShown()
+{
+    for (const auto& [id, control] : m_controls) {
+        PrepareStateChangeOutOfView(*control);
+    }
+}
+
 void CWxControlSurface::BeginLoad()
 {
     ++m_nLoads;

@@ -37,6 +37,10 @@ public:
     void SetColor(int id, const CColorChoice& choice) override;
     void Enable(int id, bool enable) override;
     void Show(int id, bool show) override;
+    // The page went out of view: as it comes into view again its controls
+    // are styled anew, and none plays the theme's transitions then (see
+    // PrepareStateChangeOutOfView).
+    void KeepStillWhenShown();
     void BeginLoad() override;
     void EndLoad() override;
 

@@ -164,6 +164,7 @@ void CDialogMain::PlaceWindowsAtFirstStart(const std::set<const wxTopLevelWindow
     windows.theme = sizes(m_pThemeWindow, kToolFrame);
     windows.color = sizes(m_pColorWindow, wxDefaultSize);
     windows.layoutTool = sizes(m_pLayoutTool, kToolFrame);
+    m_pElementTool->TakeFullSize();
     windows.elementTool = sizes(m_pElementTool, wxDefaultSize);
     windows.elementTool.minimum = windows.elementTool.preferred;
     if (placed.count(this))

@@ -128,6 +128,57 @@ TEST_F(SmallControlsWindow, TabStripWrapsAndAClickChangesThePage)
     EXPECT_EQ(tabs->Book()->GetSelection(), 2);
 }
 
+// A page made in the book while another shows (as the Element Tool makes
+// its pages while the program is idle) waits hidden for its tab: the page
+// in view is not drawn again for it.
+TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
+{
+    auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+    auto* shown = new wxPanel(tabs->Book(), wxID_ANY);
+    shown->SetBackgroundColour(*wxWHITE);
+    tabs->SetPages({ { shown, "Common" } }, 0);
+    m_frame->SetClientSize(260, 200);
+    // Outside the book: its drawing comes in the same frame as any other
+    // drawing of the window asked for before it.
+    auto* witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+    m_frame->SetClientSize(260, 230);
+    int shownPaints = 0;
+    int witnessPaints = 0;
+    shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++shownPaints;
+        event.Skip();
+    });
+    witness->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++witnessPaints;
+        event.Skip();
+    });
+    // Until a frame drew the witness alone.
+    const auto drawWitness = [&] {
+        const int witnessBefore = witnessPaints;
+        witness->Refresh();
+        return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
+    };
+    Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
+    int before = -1;
+    for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
+        before = shownPaints;
+        ASSERT_TRUE(drawWitness());
+    }
+
+    auto* made = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(200, 150));
+    made->SetBackgroundColour(wxColour(200, 230, 250));
+    new wxStaticText(made, wxID_ANY, "Made later", wxPoint(10, 10));
+    made->Hide();
+    ASSERT_TRUE(drawWitness());
+    EXPECT_FALSE(made->IsShown());
+    EXPECT_EQ(shownPaints, before);
+
+    // Its tab shows it.
+    tabs->SetPages({ { shown, "Common" }, { made, "Links" } }, 1);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return made->IsShownOnScreen(); }));
+}
+
 } // namespace
 
 // From one set of tabs to another, pages named by letters: the strip holds

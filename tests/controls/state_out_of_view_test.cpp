@@ -4,13 +4,18 @@
 // next styled, and the first frames draw the old look.
 #include "controls/state_out_of_view.h"
 #include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/frame_drawings.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -46,7 +51,8 @@ protected:
     StateOutOfView()
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "State", wxPoint(30, 30), wxSize(400, 200));
-        m_page = new wxPanel(m_frame, wxID_ANY);
+        m_page = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+        m_ticker = new wxPanel(m_frame, wxID_ANY, wxPoint(320, 0), wxSize(40, 40));
         m_frame->Show();
         FlushEvents();
     }
@@ -74,8 +80,12 @@ protected:
         return ColourNow(static_cast<GtkWidget*>(edit->GetHandle()));
     }
 
+    int DrawingsInFrames(wxWindow& control, int frames) { return ::DrawingsInFrames({ &control }, *m_ticker, frames); }
+
     wxFrame* m_frame = nullptr;
     wxPanel* m_page = nullptr;
+    // A window beside the page, drawn to make frames come.
+    wxPanel* m_ticker = nullptr;
     wxTextCtrl* m_edit = nullptr;
     std::string m_enabled;
 };
@@ -83,8 +93,7 @@ protected:
 } // namespace
 
 // Prepared, the edit shows its disabled look at once, and keeps it once
-// drawn (the rule that took the transition away is gone then, and its
-// going starts nothing).
+// drawn.
 TEST_F(StateOutOfView, AnEditDisabledOutOfViewShowsItsDisabledLookAtOnce)
 {
     const std::string resting = RestingDisabledEntryColour();
@@ -100,4 +109,58 @@ TEST_F(StateOutOfView, AnEditDisabledOutOfViewShowsItsDisabledLookAtOnce)
 TEST_F(StateOutOfView, AnEditDisabledOutOfViewUnpreparedFadesFromItsEnabledLook)
 {
     EXPECT_EQ(ColourWhenShownAgain(false), m_enabled);
+}
+
+namespace {
+
+// A control whose state changes out of view, and the change it then sees
+// in view.
+struct CStateChange
+{
+    const char* m_pszName;
+    std::function<wxWindow*(wxWindow* page)> m_fnMake;
+    std::function<void(wxWindow& control)> m_fnOutOfView;
+    std::function<void(wxWindow& control)> m_fnInView;
+};
+
+const CStateChange kStateChanges[] = {
+    { "a disabled button", [](wxWindow* page) { return new wxToggleButton(page, wxID_ANY, "Button"); },
+        [](wxWindow& control) { control.Disable(); }, [](wxWindow& control) { control.Enable(); } },
+    { "a checked check box", [](wxWindow* page) { return new wxCheckBox(page, wxID_ANY, "Check"); },
+        [](wxWindow& control) { static_cast<wxCheckBox&>(control).SetValue(true); },
+        [](wxWindow& control) { control.Disable(); } },
+    { "a disabled choice",
+        [](wxWindow* page) {
+            const wxString items[] = { "one", "two" };
+            return new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, items);
+        },
+        [](wxWindow& control) { control.Disable(); }, [](wxWindow& control) { control.Enable(); } },
+};
+
+} // namespace
+
+// Shown again after its state changed out of view, a control is drawn in
+// the frame it comes in and then stays still: the theme plays no transition
+// then, neither as it comes nor after it was drawn (a disabled button's
+// background and a check box's mark would play theirs again at any restyle
+// with the theme's transitions). A change in view after that plays as the
+// theme has it (drawn over several frames).
+TEST_F(StateOutOfView, AControlChangedOutOfViewStaysStillOnceShownAndAnimatesChangesInView)
+{
+    for (const CStateChange& change : kStateChanges) {
+        SCOPED_TRACE(change.m_pszName);
+        wxWindow* control = change.m_fnMake(m_page);
+        DrawingsInFrames(*control, 2);
+        m_page->Hide();
+        FlushEvents();
+        PrepareStateChangeOutOfView(*control);
+        change.m_fnOutOfView(*control);
+        m_page->Show();
+        EXPECT_GE(DrawingsInFrames(*control, 2), 1) << "drawn as it comes into view";
+        EXPECT_EQ(DrawingsInFrames(*control, 30), 0) << "still once drawn";
+        change.m_fnInView(*control);
+        EXPECT_GT(DrawingsInFrames(*control, 30), 1) << "the change in view plays as the theme has it";
+        control->Destroy();
+        FlushEvents();
+    }
 }

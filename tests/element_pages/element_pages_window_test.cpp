@@ -295,4 +295,76 @@ TEST_F(ElementPagesWindow, ABoxTextTypeResetShowsTheNewContentsOnTheContentsTab)
     Shoot("box_contents");
 }
 
+// A fresh small box shown with its Contents page not made yet (its pages
+// are made while the program is idle): the user's first press in the tool
+// comes after the first contents that page gives a box, so a text type
+// reset replaces the sample rows and keeps the title and link, as when
+// every page was there at once.
+TEST_F(ElementPagesWindow, AnEditBeforeTheContentsPageIsMadeComesAfterTheFirstContents)
+{
+    ASSERT_EQ(m_window->Surface(PageKind::BoxContents), nullptr) << "made before the box shows";
+    CLayoutBox& box = Box("header");
+    box.m_nType = int32_t(ElementType::SmallImage);
+    box.m_element.Reset();
+    // No idle time between the showing and the press.
+    m_window->SetCurrentBox(nullptr);
+    m_window->SetCurrentBox(&box);
+    CWxControlSurface* surface = m_window->Surface(PageKind::Box);
+    ASSERT_NE(surface, nullptr);
+    wxWindow* type = surface->Find(kBoxTextType);
+    ASSERT_NE(type, nullptr);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(type);
+    type->GetEventHandler()->ProcessEvent(press);
+
+    m_prompter.Push(PromptAnswer::Yes);
+    ChooseItem(surface, kBoxTextType, 7);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::Title], "Title");
+    EXPECT_EQ(box.m_element[SmallBoxSlots::LinkText], "more");
+    EXPECT_EQ(box.m_element.m_vecRows.size(), 6u);
+
+    m_window->Tabs()->SetSelection(1, true);
+    FlushEvents();
+    CWxControlSurface* contents = m_window->Surface(PageKind::BoxContents);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->GetText(kBoxContentsBodyTitle), "Business Solution");
+}
+
+// While the user presses keys and buttons the program makes no page it is
+// not showing; it goes on once the user leaves it alone.
+TEST_F(ElementPagesWindow, NoPageIsMadeRightAfterAClickButTheyComeLater)
+{
+    ShowKind(ElementType::SmallImage);
+    ASSERT_TRUE(RunEventLoopUntil([this] { return m_window->Surface(PageKind::BoxContents) != nullptr; }));
+    const auto made = [this] {
+        int count = 0;
+        for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+            count += m_window->Panel(PageKind(kind)) ? 1 : 0;
+        }
+        return count;
+    };
+    // The pages come while the tool is left alone after its showing.
+    const int shown = made();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return made() > shown + 1; }, std::chrono::seconds(30)));
+    ASSERT_FALSE(m_window->IsPageAreaFitted());
+
+    // A press on the tool's white above the tabs, which changes nothing.
+    wxWindow* client = m_window->Tabs()->GetParent();
+    bool pressed = false;
+    client->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) {
+        pressed = true;
+        event.Skip();
+    });
+    const wxPoint corner = client->ClientToScreen(wxPoint(client->GetClientSize().x - 4, 3));
+    m_input.MouseMove(corner.x, corner.y);
+    m_input.MouseClick();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return pressed; }));
+    const int afterClick = made();
+    FlushEvents();
+    EXPECT_EQ(made(), afterClick);
+    EXPECT_EQ(m_window->GetCurrentBox(), &Box("header"));
+
+    EXPECT_TRUE(RunEventLoopUntil([&] { return made() > afterClick; }, std::chrono::seconds(30)));
+}
+
 } // namespace

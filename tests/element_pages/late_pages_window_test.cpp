@@ -5,13 +5,13 @@
 // to leave included. A large page made a part an idle step stays hidden
 // until it is whole, and a box that needs it meanwhile gets it whole.
 #include "controls/tab_strip.h"
-#include "element_pages/core/box_page.h"
 #include "element_pages/core/logo_page.h"
+#include "element_pages/core/menu_page.h"
 #include "element_pages/element_pages.h"
 #include "element_tool/core/common_page.h"
 #include "element_tool/element_tool_window.h"
 #include "model/box/slots/logo_slots.h"
-#include "model/box/slots/small_box_slots.h"
+#include "model/box/slots/menu_slots.h"
 #include "model/options/layout_draw_style.h"
 #include "model/tables/charset_table.h"
 #include "tests/element_tool_core/element_test_support.h"
@@ -155,31 +155,31 @@ TEST_F(LatePagesWindow, EditsOnPagesMadeForABoxBeforeTheFirstShowingReachTheBox)
 
 TEST_F(LatePagesWindow, ABoxWhosePageIsBeingMadeInPartsGetsItWholeAndLoaded)
 {
-    CLayoutBox& news = Box("news"); // a small box: the Box page
-    news.m_element[SmallBoxSlots::TextSize] = 17.5f;
+    CLayoutBox& menu = Box("menu");
+    menu.m_element[MenuSlots::FontSize] = 17;
     m_window->SetCurrentBox(&Box("header"));
     m_window->Move(20, 20);
     m_window->Show();
     m_window->Raise();
 
-    // The pages come while the program is idle, the Box page in parts.
+    // The pages come while the program is idle, the Menu page in parts.
     wxWindow* partial = nullptr;
     ASSERT_TRUE(RunEventLoopUntil(
-        [&] { return (partial = PageInTheMaking("Title Part", "Text Part")) != nullptr; }, std::chrono::seconds(60)));
+        [&] { return (partial = PageInTheMaking("Menu", "Sub-Menu")) != nullptr; }, std::chrono::seconds(60)));
     EXPECT_FALSE(partial->IsShown());
-    EXPECT_EQ(m_window->Surface(PageKind::Box), nullptr);
+    EXPECT_EQ(m_window->Surface(PageKind::Menu), nullptr);
 
     // The box is chosen before the page's last part: the page is finished
     // now, and shows the box's values.
-    m_window->SetCurrentBox(&news);
-    CWxControlSurface* page = m_window->Surface(PageKind::Box);
+    m_window->SetCurrentBox(&menu);
+    CWxControlSurface* page = m_window->Surface(PageKind::Menu);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(m_window->Panel(PageKind::Box), partial);
-    ASSERT_NE(page->Find(kBoxTextSize), nullptr);
-    EXPECT_EQ(page->GetText(kBoxTextSize), "17.5");
+    EXPECT_EQ(m_window->Panel(PageKind::Menu), partial);
+    ASSERT_NE(page->Find(kMenuFontSize), nullptr);
+    EXPECT_EQ(page->GetText(kMenuFontSize), "17");
     FlushEvents();
-    EXPECT_TRUE(page->Find(kBoxTextSize)->IsShownOnScreen());
-    EXPECT_TRUE(page->Find(kBoxTheme)->IsShownOnScreen());
+    EXPECT_TRUE(page->Find(kMenuFontSize)->IsShownOnScreen());
+    EXPECT_TRUE(page->Find(kSubMenuCustom)->IsShownOnScreen());
     SaveWindowScreenshot(m_window, "element_tool_page_made_in_parts");
 }
 
@@ -190,8 +190,8 @@ TEST_F(LatePagesWindow, AToolClosedWhileAPageIsHalfMadeLeavesNothingOfIt)
     m_window->SetCurrentBox(&Box("header"));
     m_window->Show();
     ASSERT_TRUE(RunEventLoopUntil(
-        [this] { return PageInTheMaking("Left", "Separator") != nullptr; }, std::chrono::seconds(60)));
-    EXPECT_EQ(m_window->Surface(PageKind::BigTwoPanel), nullptr);
+        [this] { return PageInTheMaking("Menu", "Sub-Menu") != nullptr; }, std::chrono::seconds(60)));
+    EXPECT_EQ(m_window->Surface(PageKind::Menu), nullptr);
 }
 
 } // namespace

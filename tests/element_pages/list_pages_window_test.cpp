@@ -141,4 +141,50 @@ TEST_F(ListPagesWindow, ADoubleClickEditsAndDeleteAsks)
     EXPECT_EQ(list->GetItemCount(), 1);
 }
 
+// A load writes only the lines that differ: a line the load leaves as it was
+// keeps what the list holds beside its text (here a mark in its item data),
+// every line shows its record, and no line stays selected.
+TEST_F(ListPagesWindow, ALoadRewritesOnlyTheLinesThatDiffer)
+{
+    const std::vector<std::string> start = { "A", "a.html", "B", "b.html", "C", "c.html" };
+    struct CCase
+    {
+        const char* m_pszName;
+        std::vector<std::string> m_rows;
+        std::vector<bool> m_kept;
+    };
+    const CCase cases[] = {
+        { "no line differs", start, { true, true, true } },
+        { "one line differs", { "A", "a.html", "B", "x.html", "C", "c.html" }, { true, true, true } },
+        { "every line differs", { "X", "x", "Y", "y", "Z", "z" }, { true, true, true } },
+        { "one line fewer", { "A", "a.html", "B", "b.html" }, { true, true } },
+        { "one line more", { "A", "a.html", "B", "b.html", "C", "c.html", "D", "d.html" }, { true, true, true, false } },
+        { "no line", {}, {} },
+    };
+    for (const CCase& c : cases) {
+        News().m_element.m_vecRows = start;
+        wxListCtrl* list = ShowPage(ElementType::Tag, PageKind::Tag, kTagList);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetItemCount(), 3);
+        for (long line = 0; line < 3; ++line) {
+            list->SetItemData(line, 100 + line);
+        }
+        list->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+
+        News().m_element.m_vecRows = c.m_rows;
+        m_window->SetCurrentBox(&News());
+        FlushEvents();
+
+        ASSERT_EQ(size_t(list->GetItemCount()), c.m_rows.size() / 2) << c.m_pszName;
+        for (long line = 0; line < list->GetItemCount(); ++line) {
+            EXPECT_EQ(list->GetItemText(line, 0).utf8_string(), c.m_rows[size_t(2 * line)]) << c.m_pszName << line;
+            EXPECT_EQ(list->GetItemText(line, 1).utf8_string(), c.m_rows[size_t(2 * line + 1)]) << c.m_pszName << line;
+            EXPECT_EQ(list->GetItemData(line) == wxUIntPtr(100 + line), bool(c.m_kept[size_t(line)]))
+                << c.m_pszName << line;
+        }
+        EXPECT_EQ(list->GetSelectedItemCount(), 0) << c.m_pszName;
+        EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), -1) << c.m_pszName;
+    }
+}
+
 } // namespace

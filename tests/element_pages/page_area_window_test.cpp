@@ -48,6 +48,20 @@ protected:
     }
 
     // A scope item: a box (by name), the site scope ("") or All Layout ("*").
+    // A second tool over the fixture's project, not shown, with the named
+    // box current.
+    CDialogElementTool* MakeSecondTool(const std::string& box)
+    {
+        CElementToolServices services;
+        services.m_pProject = &m_project;
+        services.m_pDrawStyle = &m_style;
+        services.m_pPrompter = &m_prompter;
+        services.m_fnAddPages = AddElementPages;
+        auto* second = new CDialogElementTool(nullptr, std::move(services));
+        second->SetCurrentBox(&Box(box));
+        return second;
+    }
+
     void ShowScope(const std::string& name)
     {
         if (name.empty()) {
@@ -129,6 +143,36 @@ TEST_F(PageAreaWindow, EveryControlOfEveryPageLiesInsideThePageArea)
     }
 }
 
+// The page area a tool takes before it is first placed or shown, with only
+// the pages that need the most room made, holds every page of every kind,
+// and the tool keeps that size while it makes the others.
+TEST_F(PageAreaWindow, ThePageAreaTakenBeforeShowingHoldsEveryPage)
+{
+    // Made hidden, as at start-up, and sized as before its first placing.
+    CDialogElementTool* second = MakeSecondTool("kind1");
+    second->TakeFullSize();
+    EXPECT_FALSE(second->IsPageAreaFitted());
+    const wxSize area = second->Tabs()->Book()->GetClientSize();
+    const wxSize size = second->GetSize();
+    // Each page as the first tool made it.
+    for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+        wxWindow* page = m_window->Panel(PageKind(kind));
+        ASSERT_NE(page, nullptr) << "page " << kind;
+        const wxSize needed = page->GetBestSize();
+        EXPECT_TRUE(needed.x <= area.x && needed.y <= area.y)
+            << "page " << kind << " needs " << needed.x << "x" << needed.y << ", the area is " << area.x << "x"
+            << area.y;
+    }
+    second->Move(20, 20);
+    second->Show();
+    EXPECT_TRUE(RunEventLoopUntil([second] { return second->IsPageAreaFitted(); }, std::chrono::seconds(60)));
+    FlushEvents();
+    EXPECT_EQ(second->GetSize(), size);
+    EXPECT_EQ(second->Tabs()->Book()->GetClientSize(), area);
+    second->Destroy();
+    FlushEvents();
+}
+
 TEST_F(PageAreaWindow, TheToolKeepsItsSizeWhateverOrderPagesAreShownIn)
 {
     const wxSize fitted = m_window->GetSize();
@@ -154,13 +198,7 @@ TEST_F(PageAreaWindow, TheToolKeepsItsSizeWhateverOrderPagesAreShownIn)
 
     // A second tool that shows the widest page before it is first shown
     // comes out the same size.
-    CElementToolServices services;
-    services.m_pProject = &m_project;
-    services.m_pDrawStyle = &m_style;
-    services.m_pPrompter = &m_prompter;
-    services.m_fnAddPages = AddElementPages;
-    auto* second = new CDialogElementTool(nullptr, std::move(services));
-    second->SetCurrentBox(&Box("kind21"));
+    CDialogElementTool* second = MakeSecondTool("kind21");
     second->Show();
     EXPECT_TRUE(RunEventLoopUntil([second] { return second->IsPageAreaFitted(); }, std::chrono::seconds(60)));
     FlushEvents();

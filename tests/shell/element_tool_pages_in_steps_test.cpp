@@ -187,7 +187,7 @@ TEST_F(ElementToolPagesInSteps, TheFirstElementPressShowsTheBoxsPageBeforeThePag
         if (!atStartUp) {
             RunEventLoopUntil([tool] { return tool->Surface(PageKind::Custom) != nullptr; }, std::chrono::seconds(60));
             FlushEvents();
-            EXPECT_EQ(tool->Surface(PageKind::BigTwoPanel), nullptr);
+            EXPECT_EQ(tool->Surface(PageKind::BigListBox), nullptr);
         }
         tool->Tabs()->SetSelection(0, true);
         FlushEvents();

@@ -1,6 +1,6 @@
 // The Page View: the preview file shown by the web view, rewritten and
 // reloaded after an edit; the preview sizes, typed ones only when they fit
-// the display; Esc.
+// the display; Esc; the page shown again where a window over it went.
 #include "generator/generation_settings.h"
 #include "generator/preview_page_writer.h"
 #include "model/project/project.h"
@@ -8,6 +8,7 @@
 #include "shell/page_view/preview_navigator.h"
 #include "shell/program_tool_windows.h"
 #include "tests/shell/hover_button_pictures.h"
+#include "tests/shell/page_view_uncovered.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gui/screenshot.h"
 
@@ -351,5 +352,23 @@ TEST_F(CMainWindowPreviewTest, OpenedProjectShowsInThePageView)
         << "shown: " << PixelAt(CaptureWindow(page), PagePoint(*page)).GetAsString(wxC2S_HTML_SYNTAX);
     SaveWindowScreenshot(page, "main_window_page_view");
 }
+
+// On an X server without a window manager (these tests' own display).
+class CPageViewUncoveredTest : public CShellTest,
+                               public testing::WithParamInterface<page_view_uncovered::SCoverCase>
+{
+};
+
+TEST_P(CPageViewUncoveredTest, ShowsThePageAgainWithoutARefresh)
+{
+    CProgramToolWindowFactory programWindows;
+    m_pToolWindows = &programWindows;
+    page_view_uncovered::ExpectThePageWhereItWasCovered(OpenMainWindow(), GetParam(), "bare_display");
+}
+
+INSTANTIATE_TEST_SUITE_P(Covered, CPageViewUncoveredTest, testing::ValuesIn(page_view_uncovered::kCovers),
+    [](const testing::TestParamInfo<page_view_uncovered::SCoverCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

@@ -58,7 +58,7 @@ void ExpectEveryWindowOnTheScreen(CDialogMain* main, const std::string& screenNa
     std::vector<wxRect> buttons;
     for (int id : { kIdMenuButton, kIdSaveButton, kIdThemeButton, kIdColorButton, kIdLayoutButton,
              kIdElementButton, kIdGenerateButton })
-        buttons.push_back(MainWindowUnderWindowManager::ControlOnScreen(main->FindWindow(id)));
+        buttons.push_back(ControlOnScreen(main->FindWindow(id)));
     const wxRect mainFrame = MainWindowUnderWindowManager::FrameOnScreen(main);
     EXPECT_TRUE(work.Contains(mainFrame)) << "main window at " << mainFrame.x << "," << mainFrame.y;
     for (EPanel panel : kPanels) {

@@ -217,6 +217,31 @@ TEST_F(WindowsFirstShownUnderWindowManager, TheElementToolShowsAtItsStoredRectan
     EXPECT_EQ(FrameOnScreen(static_cast<wxTopLevelWindow*>(tool)), stored);
 }
 
+// At a first start the Element Tool, asked for as soon as the main window
+// shows and while it still has pages to make, shows at the size it keeps:
+// its frame neither grows nor moves while the pages come.
+TEST_F(WindowsFirstShownUnderWindowManager, AtAFirstStartTheElementToolKeepsItsFirstFrame)
+{
+    ASSERT_TRUE(m_recorder.IsOpen());
+    m_pMain = new CDialogMain(Services(), "");
+    CDialogMain* main = m_pMain;
+    main->Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !m_recorder.ShowingsOf(main).empty(); }, std::chrono::seconds(30)));
+    main->ShowPanel(EPanel::Element);
+    CDialogElementTool* tool = ElementTool();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_FALSE(tool->IsPageAreaFitted()) << "every page was made before the tool was asked for";
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !m_recorder.ShowingsOf(tool).empty(); }, std::chrono::seconds(30)));
+    SaveScreenScreenshot("first_start_element_tool_at_once");
+    WaitUntilTheElementToolIsComplete();
+    SaveScreenScreenshot("first_start_element_tool_complete");
+    const std::vector<CFrameRecorder::SShowing>& showings = m_recorder.ShowingsOf(tool);
+    ASSERT_EQ(showings.size(), 1u);
+    EXPECT_EQ(m_recorder.Moves(tool), "");
+    EXPECT_EQ(CFrameRecorder::Text(FrameOnScreen(static_cast<wxTopLevelWindow*>(tool))),
+        CFrameRecorder::Text(showings.front().first));
+}
+
 // At a first start no window moves or changes size once it shows, neither
 // while the program starts nor when a panel shows its window for the
 // first time, before or after the Element Tool has made its pages.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/gui/screenshot.h"
 
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
@@ -159,20 +160,6 @@ public:
         return FrameOnScreen(window);
     }
 
-    // A control's rectangle on the screen as the X server has it.
-    static wxRect ControlOnScreen(wxWindow* control)
-    {
-        auto* widget = static_cast<GtkWidget*>(control->GetHandle());
-        GtkWidget* top = gtk_widget_get_toplevel(widget);
-        int x = 0;
-        int y = 0;
-        gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
-        int originX = 0;
-        int originY = 0;
-        gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-        return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
-            gtk_widget_get_allocated_height(widget));
-    }
 
     // Asks the window manager to close the window, as its close box, Alt+F4
     // and the window menu do.

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/filename.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/window.h>
+// Last: their macros (Bool, Status, None) would clash with the others.
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 
 #include <set>
 
@@ -192,6 +196,39 @@ std::string SaveScreenScreenshot(const std::string& name)
         g_error_free(error);
     g_object_unref(picture);
     return path;
+}
+
+wxRect ControlOnScreen(wxWindow* control)
+{
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
+        gtk_widget_get_allocated_height(widget));
+}
+
+int ScreenPixelsOtherThan(const wxRect& rect, unsigned long colour)
+{
+    Display* display = gdk_x11_get_default_xdisplay();
+    XImage* image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, unsigned(rect.width),
+        unsigned(rect.height), AllPlanes, ZPixmap);
+    if (!image)
+        return -1;
+    int other = 0;
+    // A 24-bit screen keeps a pixel in 32 bits: read them straight.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    for (int y = 0; y < image->height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image->data + y * image->bytes_per_line);
+        for (int x = 0; x < image->width; ++x)
+            other += ((direct ? row[x] : XGetPixel(image, x, y)) & 0xFFFFFF) != colour;
+    }
+    XDestroyImage(image);
+    return other;
 }
 
 std::string SaveWindowScreenshot(wxWindow* window, const std::string& name)

@@ -5,6 +5,7 @@
 #include <string>
 
 class wxImage;
+class wxRect;
 class wxWindow;
 
 // Draws the window as it shows now (it must be shown) into a picture.
@@ -25,3 +26,12 @@ std::string SaveWindowScreenshot(wxWindow* window, const std::string& name);
 // <name>.png in the screenshot folder (a window manager's desktop as a user
 // sees it). Returns the file's path.
 std::string SaveScreenScreenshot(const std::string& name);
+
+// A control's rectangle on the screen, as the X server places its window.
+wxRect ControlOnScreen(wxWindow* control);
+
+// How many pixels of the rectangle of the screen are not the colour
+// (0xRRGGBB), as the X server holds them on the root window: what the user
+// sees, whatever the toolkit believes it drew. -1 when the screen cannot be
+// read there.
+int ScreenPixelsOtherThan(const wxRect& rect, unsigned long colour);

@@ -1,0 +1,69 @@
+// The Element Tool's pages as they come into view under a real display with
+// GTK's own theme: the page of the box clicked is drawn as it comes and then
+// stands still. The theme's transitions (some 200 to 400 ms of frames, each
+// laying out and drawing the control again) would otherwise play for the
+// checked radio buttons and disabled buttons of a page styled anew as it
+// shows, although nothing on it changed in view.
+#include "element_pages/core/image_page.h"
+#include "element_pages/element_pages.h"
+#include "model/box/element_type.h"
+#include "tests/element_tool/element_tool_window_fixture.h"
+#include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/frame_drawings.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+
+#include <vector>
+
+namespace {
+
+class PageInView : public CElementToolWindowFixture
+{
+protected:
+    PageInView()
+        : CElementToolWindowFixture(AddElementPages)
+    {
+        // Frames come as this corner of the tool is drawn; no page lies
+        // under it.
+        m_ticker = new wxPanel(m_window->Tabs()->GetParent(), wxID_ANY, wxPoint(0, 0), wxSize(4, 4));
+        // Every page made while the tool is idle: the tool stays as it is.
+        EXPECT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::seconds(60)));
+        FlushEvents();
+    }
+
+    wxPanel* m_ticker = nullptr;
+};
+
+void AddBelow(wxWindow* window, std::vector<wxWindow*>& windows)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        windows.push_back(child);
+        AddBelow(child, windows);
+    }
+}
+
+} // namespace
+
+// The Image page, made while the tool was idle and never shown, comes into
+// view when an Image box becomes the current one: its choice of "Original" shows
+// checked, and once drawn no control of it is drawn again.
+TEST_F(PageInView, APageShownTheFirstTimeStandsStillOnceDrawn)
+{
+    Box("news").m_nType = int32_t(ElementType::Image);
+    wxWindow* page = m_window->Panel(PageKind::Image);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->IsShownOnScreen());
+    std::vector<wxWindow*> controls;
+    AddBelow(page, controls);
+
+    m_window->SetCurrentBox(&Box("news"));
+    ASSERT_TRUE(page->IsShownOnScreen());
+    EXPECT_GE(DrawingsInFrames(controls, *m_ticker, 2), 1) << "drawn as the page comes into view";
+    EXPECT_EQ(DrawingsInFrames(controls, *m_ticker, 30), 0) << "still once drawn";
+    auto* original = dynamic_cast<wxRadioButton*>(m_window->Surface(PageKind::Image)->Find(kImageWidthOriginal));
+    ASSERT_NE(original, nullptr);
+    EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(original->GetHandle())));
+}
