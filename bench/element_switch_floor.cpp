@@ -3,11 +3,12 @@
 // tool (the layout view at its place, a book of pages where the tab control
 // is) with, for every page of the tool, a bare page of the same widget
 // classes, counts, places and sizes (read from the tool's real pages, made
-// hidden and thrown away before the frame shows). A click on a kind's box
-// shows the kind's own page (or, given "common", keeps the Common page),
-// writes new texts into the page's edits and brings the page's lists to the
-// lines the tool shows for that box, as a load does (only the cells that
-// differ are written); no control's sensitivity, visibility or value
+// hidden and thrown away before the frame shows). It opens on the page the
+// tool shows with no box (given "common", on the Common page). A click on a
+// kind's box shows the kind's own page (or, given "common", keeps the Common
+// page), writes new texts into the page's edits and brings the page's lists
+// to the lines the tool shows for that box, as a load does (only the cells
+// that differ are written); no control's sensitivity, visibility or value
 // otherwise changes.
 //
 // element_switch_floor own|common
@@ -487,7 +488,11 @@ public:
         m_pBook->SetSize(tabs.x, tabs.y, largest.x, largest.y);
         SetClientSize(tabs.x + largest.x + 12, std::max(tabs.y + largest.y, frame.GetBottom()) + 12);
         m_pClient->SetSize(GetClientSize());
-        m_pBook->ChangeSelection(size_t(PageKind::Common));
+        // As the tool opens with no box: the site's first page (or, staying
+        // on Common, the Common page), so that the first click showing a
+        // page shows it for the first time, as in the tool.
+        m_pBook->ChangeSelection(
+            size_t(stayOnCommon ? PageKind::Common : GetElementTabs(nullptr, kScopeSite).front().m_page));
         m_pClient->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
         m_pClient->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
             OnClick(event.GetPosition());
