@@ -3,14 +3,38 @@
 
 #include "controls/colour_conversion.h"
 
+#include <wx/dcclient.h>
 #include <wx/dcprint.h>
 #include <wx/dcps.h>
+#include <wx/window.h>
 
 namespace {
 
 bool IsPrinting(const wxDC& dc)
 {
     return dc.IsKindOf(wxCLASSINFO(wxPrinterDC)) || dc.IsKindOf(wxCLASSINFO(wxPostScriptDC));
+}
+
+// A window's paint DC that the toolkit already draws through a buffer of
+// its own (every window under GTK 3).
+bool IsBufferedByTheToolkit(const wxDC& dc)
+{
+    const wxWindow* window = dc.GetWindow();
+    return window && dc.IsKindOf(wxCLASSINFO(wxPaintDC)) && window->IsDoubleBuffered();
+}
+
+// The background over the rectangle, as a rectangle: the toolkit's Clear
+// fills an area far larger than the DC's. The paint then starts with the
+// DC's own pen and brush.
+void FillKeepingPenAndBrush(wxDC& dc, const wxBrush& fill, const wxRect& rect)
+{
+    const wxPen pen = dc.GetPen();
+    const wxBrush brush = dc.GetBrush();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(fill);
+    dc.DrawRectangle(rect);
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
 }
 
 } // namespace
@@ -21,12 +45,25 @@ CMemoryDC::CMemoryDC(wxDC& target, COLORREF background)
     if (IsPrinting(target))
         return;
     target.GetClippingBox(m_clip);
+    const wxBrush fill(ToWxColour(background));
+    if (IsBufferedByTheToolkit(target)) {
+        // Another buffer would only be made, filled and copied at each
+        // paint. The paint meets what a fresh buffer would give it.
+        target.SetPen(*wxBLACK_PEN);
+        target.SetBrush(*wxWHITE_BRUSH);
+        target.SetTextForeground(*wxBLACK);
+        target.SetTextBackground(*wxWHITE);
+        target.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        target.SetBackground(fill);
+        FillKeepingPenAndBrush(target, fill, m_clip);
+        return;
+    }
     // Nothing to paint still gets a buffer, so that drawing has somewhere to go.
     const wxSize size(std::max(m_clip.width, 1), std::max(m_clip.height, 1));
     m_bitmap.CreateWithDIPSize(size, target.GetContentScaleFactor());
     m_pBuffer = std::make_unique<wxMemoryDC>(m_bitmap);
-    m_pBuffer->SetBackground(wxBrush(ToWxColour(background)));
-    m_pBuffer->Clear();
+    m_pBuffer->SetBackground(fill);
+    FillKeepingPenAndBrush(*m_pBuffer, fill, wxRect(size));
     m_pBuffer->SetDeviceOrigin(-m_clip.x, -m_clip.y);
     m_pBuffer->SetFont(target.GetFont());
 }
