@@ -3,24 +3,14 @@
 
 #include "controls/colour_conversion.h"
 
-#include <wx/dcclient.h>
 #include <wx/dcprint.h>
 #include <wx/dcps.h>
-#include <wx/window.h>
 
 namespace {
 
 bool IsPrinting(const wxDC& dc)
 {
     return dc.IsKindOf(wxCLASSINFO(wxPrinterDC)) || dc.IsKindOf(wxCLASSINFO(wxPostScriptDC));
-}
-
-// A window's paint DC that the toolkit already draws through a buffer of
-// its own (every window under GTK 3).
-bool IsBufferedByTheToolkit(const wxDC& dc)
-{
-    const wxWindow* window = dc.GetWindow();
-    return window && dc.IsKindOf(wxCLASSINFO(wxPaintDC)) && window->IsDoubleBuffered();
 }
 
 // The background over the rectangle, as a rectangle: the toolkit's Clear
@@ -46,18 +36,6 @@ CMemoryDC::CMemoryDC(wxDC& target, COLORREF background)
         return;
     target.GetClippingBox(m_clip);
     const wxBrush fill(ToWxColour(background));
-    if (IsBufferedByTheToolkit(target)) {
-        // Another buffer would only be made, filled and copied at each
-        // paint. The paint meets what a fresh buffer would give it.
-        target.SetPen(*wxBLACK_PEN);
-        target.SetBrush(*wxWHITE_BRUSH);
-        target.SetTextForeground(*wxBLACK);
-        target.SetTextBackground(*wxWHITE);
-        target.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        target.SetBackground(fill);
-        FillKeepingPenAndBrush(target, fill, m_clip);
-        return;
-    }
     // Nothing to paint still gets a buffer, so that drawing has somewhere to go.
     const wxSize size(std::max(m_clip.width, 1), std::max(m_clip.height, 1));
     m_bitmap.CreateWithDIPSize(size, target.GetContentScaleFactor());

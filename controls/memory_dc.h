@@ -1,10 +1,7 @@
 // The double buffer of the custom paint handlers: made over the paint DC
 // with a background colour, it takes the drawing of one paint in target
 // coordinates and copies the clip box to the target in one block when it
-// goes. Over a printer, and over a window's paint DC that the toolkit
-// already buffers (every window under GTK 3), it draws straight into the
-// target, over the background, with the pen, brush and text colours a
-// fresh buffer has.
+// goes. Over a printer it draws straight into the printer's DC.
 #pragma once
 
 #include "model/types.h"

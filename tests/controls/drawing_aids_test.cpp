@@ -129,18 +129,17 @@ TEST(MemoryDCTest, OverAPrinterDrawsStraightIntoIt)
     EXPECT_EQ(&buffer.GetDC(), static_cast<wxDC*>(&printer));
 }
 
-// Over a window's paint DC (the toolkit buffers every window's drawing)
-// the paint goes straight to the window, and the window shows what a buffer
-// gave it: the background, the buffer's pen and brush, and black text
-// whatever the window's own text colour.
-TEST(MemoryDCTest, OverAWindowsPaintDrawsStraightIntoItAsABufferWould)
+// Over a window's paint DC the window shows what the buffer drew: the
+// background, the buffer's pen and brush, and black text whatever the
+// window's own text colour.
+TEST(MemoryDCTest, OverAWindowsPaintTheWindowShowsTheBuffersPicture)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Painted", wxPoint(40, 40), wxSize(220, 140));
     auto* window = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(160, 80));
     window->SetBackgroundStyle(wxBG_STYLE_PAINT);
     window->SetForegroundColour(wxColour(0, 0, 255));
     int paints = 0;
-    bool buffered = true;
+    bool buffered = false;
     window->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
         wxPaintDC paint(window);
         CMemoryDC buffer(paint, kYellow);
@@ -151,7 +150,7 @@ TEST(MemoryDCTest, OverAWindowsPaintDrawsStraightIntoItAsABufferWould)
     });
     frame->Show();
     ASSERT_TRUE(RunEventLoopUntil([&] { return paints > 0; }, std::chrono::seconds(10)));
-    EXPECT_FALSE(buffered);
+    EXPECT_TRUE(buffered);
     const wxImage picture = CaptureWindow(window);
     ASSERT_TRUE(picture.IsOk());
     const auto at = [&](int x, int y) {
