@@ -3,10 +3,13 @@
 // tool (the layout view at its place, a book of pages where the tab control
 // is) with, for every page of the tool, a bare page of the same widget
 // classes, counts, places and sizes (read from the tool's real pages, made
-// hidden and thrown away before the frame shows). A click on a kind's box
-// shows the kind's own page (or, given "common", keeps the Common page) and
-// writes new texts into the page's edits, as a load does; no control's
-// sensitivity, visibility or value otherwise changes.
+// hidden and thrown away before the frame shows). It opens on the page the
+// tool shows with no box (given "common", on the Common page). A click on a
+// kind's box shows the kind's own page (or, given "common", keeps the Common
+// page), writes new texts into the page's edits and brings the page's lists
+// to the lines the tool shows for that box, as a load does (only the cells
+// that differ are written); no control's sensitivity, visibility or value
+// otherwise changes.
 //
 // element_switch_floor own|common
 #include "bench/every_kind_page.h"
@@ -44,6 +47,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,10 +263,157 @@ struct CPageCopy
     wxSize m_size;
 };
 
-// The tool's pages made in a hidden tool and read.
-std::array<CPageCopy, size_t(PageKind::Count)> ReadToolPages()
+bool IsList(wxWindow* window)
 {
-    std::array<CPageCopy, size_t(PageKind::Count)> pages;
+    return wxDynamicCast(window, wxListCtrl) || wxDynamicCast(window, wxListBox) || wxDynamicCast(window, wxVListBox);
+}
+
+// The lists below the page, in the order CopyBelow meets them.
+void ListsBelow(wxWindow* window, std::vector<wxWindow*>& lists)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) {
+            continue;
+        }
+        if (IsList(child)) {
+            lists.push_back(child);
+        }
+        if (!wxDynamicCast(child, wxControl) || wxDynamicCast(child, wxStaticBox)) {
+            ListsBelow(child, lists);
+        }
+    }
+}
+
+// What a list shows for a box: a report list's columns, and its lines cell
+// by cell (a line list's and a drawn list's lines have one cell; a drawn
+// list's text is its own, so only their number counts).
+struct CListLines
+{
+    std::vector<wxListItem> m_columns;
+    std::vector<std::vector<wxString>> m_lines;
+};
+
+CListLines ReadList(wxWindow* window)
+{
+    CListLines read;
+    if (auto* list = wxDynamicCast(window, wxListCtrl)) {
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
+            list->GetColumn(column, item);
+            read.m_columns.push_back(item);
+        }
+        for (long line = 0; line < list->GetItemCount(); ++line) {
+            std::vector<wxString> cells;
+            for (int column = 0; column < std::max(list->GetColumnCount(), 1); ++column) {
+                cells.push_back(list->GetItemText(line, column));
+            }
+            read.m_lines.push_back(std::move(cells));
+        }
+    } else if (auto* box = wxDynamicCast(window, wxListBox)) {
+        for (unsigned line = 0; line < box->GetCount(); ++line) {
+            read.m_lines.push_back({ box->GetString(line) });
+        }
+    } else if (auto* drawn = wxDynamicCast(window, wxVListBox)) {
+        read.m_lines.resize(drawn->GetItemCount(), { wxString() });
+    }
+    return read;
+}
+
+// Brings a list of the floor to the lines read from the tool's, as the
+// tool's lists are loaded: columns made again only when they differ, lines
+// added or removed at the end, and only the cells that differ written.
+void ShowLines(wxWindow* window, const CListLines& shown)
+{
+    if (auto* list = wxDynamicCast(window, wxListCtrl)) {
+        bool sameColumns = list->GetColumnCount() == int(shown.m_columns.size());
+        for (int column = 0; sameColumns && column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+            sameColumns = list->GetColumn(column, item) && item.GetText() == shown.m_columns[size_t(column)].GetText()
+                && list->GetColumnWidth(column) == shown.m_columns[size_t(column)].GetWidth();
+        }
+        if (!sameColumns) {
+            list->Freeze();
+            list->DeleteAllItems();
+            list->DeleteAllColumns();
+            for (const wxListItem& column : shown.m_columns) {
+                list->AppendColumn(column.GetText(), column.GetAlign(), column.GetWidth());
+            }
+            list->Thaw();
+        }
+        for (long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); selected != -1;
+             selected = list->GetNextItem(selected, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+            list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+        }
+        if (const long focused = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED); focused != -1) {
+            list->SetItemState(focused, 0, wxLIST_STATE_FOCUSED);
+        }
+        const long count = long(shown.m_lines.size());
+        bool frozen = false;
+        const auto freeze = [list, &frozen] {
+            if (!frozen) {
+                list->Freeze();
+                frozen = true;
+            }
+        };
+        while (list->GetItemCount() > count) {
+            freeze();
+            list->DeleteItem(list->GetItemCount() - 1);
+        }
+        for (long line = 0; line < count; ++line) {
+            const std::vector<wxString>& cells = shown.m_lines[size_t(line)];
+            if (line >= list->GetItemCount()) {
+                freeze();
+                list->InsertItem(line, wxString());
+            }
+            for (int column = 0; column < std::max(list->GetColumnCount(), 1); ++column) {
+                const wxString text = size_t(column) < cells.size() ? cells[size_t(column)] : wxString();
+                if (list->GetItemText(line, column) != text) {
+                    freeze();
+                    list->SetItem(line, column, text);
+                }
+            }
+        }
+        if (frozen) {
+            list->Thaw();
+        }
+    } else if (auto* box = wxDynamicCast(window, wxListBox)) {
+        while (box->GetCount() > shown.m_lines.size()) {
+            box->Delete(box->GetCount() - 1);
+        }
+        for (size_t line = 0; line < shown.m_lines.size(); ++line) {
+            if (line >= box->GetCount()) {
+                box->Append(shown.m_lines[line].front());
+            } else if (box->GetString(unsigned(line)) != shown.m_lines[line].front()) {
+                box->SetString(unsigned(line), shown.m_lines[line].front());
+            }
+        }
+    } else if (auto* drawn = wxDynamicCast(window, wxVListBox)) {
+        if (drawn->GetItemCount() != shown.m_lines.size()) {
+            drawn->SetItemCount(shown.m_lines.size());
+        }
+        drawn->SetSelection(wxNOT_FOUND);
+        drawn->Refresh();
+    }
+}
+
+// A page as the tool shows it for a box: what each of its lists shows.
+using LoadedLists = std::map<std::pair<int32_t, PageKind>, std::vector<CListLines>>;
+
+struct CToolPages
+{
+    std::array<CPageCopy, size_t(PageKind::Count)> m_pages;
+    LoadedLists m_loaded;
+};
+
+// The tool's pages made in a hidden tool and read as made; then, for each
+// box of the page, the lists of the box's first page and of the Common page
+// as the box's load leaves them.
+CToolPages ReadToolPages()
+{
+    CToolPages read;
+    std::array<CPageCopy, size_t(PageKind::Count)>& pages = read.m_pages;
     CProject project(CProject::WorkFolder::kNone);
     project.m_pCurrentPage->m_root = EveryKindPage();
     CLayoutDrawStyle style;
@@ -278,8 +429,25 @@ std::array<CPageCopy, size_t(PageKind::Count)> ReadToolPages()
             pages[kind].m_size = panel->GetSize();
         }
     }
+    for (CLayoutBox& box : project.m_pCurrentPage->m_root.m_vecChildren) {
+        tool->SetCurrentBox(&box);
+        std::vector<PageKind> shown { PageKind::Common };
+        if (const std::vector<CElementTab> tabs = GetElementTabs(&box, kFirstBoxItem); !tabs.empty()) {
+            shown.push_back(tabs.front().m_page);
+        }
+        for (const PageKind page : shown) {
+            std::vector<wxWindow*> lists;
+            if (wxWindow* panel = tool->Panel(page)) {
+                ListsBelow(panel, lists);
+            }
+            std::vector<CListLines>& loaded = read.m_loaded[{ box.m_nType, page }];
+            for (wxWindow* list : lists) {
+                loaded.push_back(ReadList(list));
+            }
+        }
+    }
     tool->Destroy();
-    return pages;
+    return read;
 }
 
 class CFloorFrame : public wxFrame
@@ -291,7 +459,9 @@ public:
         , m_bStayOnCommon(stayOnCommon)
         , m_page(EveryKindPage())
     {
-        const std::array<CPageCopy, size_t(PageKind::Count)> copies = ReadToolPages();
+        CToolPages read = ReadToolPages();
+        const std::array<CPageCopy, size_t(PageKind::Count)>& copies = read.m_pages;
+        m_loaded = std::move(read.m_loaded);
         m_pClient = new wxPanel(this, wxID_ANY);
         m_pClient->SetBackgroundColour(*wxWHITE);
         m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -308,6 +478,9 @@ public:
                 if (auto* text = wxDynamicCast(made, wxTextCtrl)) {
                     m_edits[kind].push_back(text);
                 }
+                if (IsList(made)) {
+                    m_lists[kind].push_back(made);
+                }
             }
             largest.IncTo(copies[kind].m_size);
             m_pBook->AddPage(page, "");
@@ -315,7 +488,11 @@ public:
         m_pBook->SetSize(tabs.x, tabs.y, largest.x, largest.y);
         SetClientSize(tabs.x + largest.x + 12, std::max(tabs.y + largest.y, frame.GetBottom()) + 12);
         m_pClient->SetSize(GetClientSize());
-        m_pBook->ChangeSelection(size_t(PageKind::Common));
+        // As the tool opens with no box: the site's first page (or, staying
+        // on Common, the Common page), so that the first click showing a
+        // page shows it for the first time, as in the tool.
+        m_pBook->ChangeSelection(
+            size_t(stayOnCommon ? PageKind::Common : GetElementTabs(nullptr, kScopeSite).front().m_page));
         m_pClient->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
         m_pClient->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
             OnClick(event.GetPosition());
@@ -367,6 +544,12 @@ private:
         for (wxTextCtrl* edit : m_edits[size_t(shown)]) {
             edit->ChangeValue(wxString::Format("%d", m_nCurrentKind));
         }
+        if (const auto loaded = m_loaded.find({ m_nCurrentKind, shown }); loaded != m_loaded.end()) {
+            const std::vector<wxWindow*>& lists = m_lists[size_t(shown)];
+            for (size_t list = 0; list < lists.size() && list < loaded->second.size(); ++list) {
+                ShowLines(lists[list], loaded->second[list]);
+            }
+        }
         m_pClient->RefreshRect(wxRect(preview.left, preview.top, preview.right - preview.left,
                                    preview.bottom - preview.top),
             false);
@@ -378,6 +561,8 @@ private:
     wxPanel* m_pClient = nullptr;
     wxSimplebook* m_pBook = nullptr;
     std::array<std::vector<wxTextCtrl*>, size_t(PageKind::Count)> m_edits;
+    std::array<std::vector<wxWindow*>, size_t(PageKind::Count)> m_lists;
+    LoadedLists m_loaded;
 };
 
 class CFloorApp : public wxApp

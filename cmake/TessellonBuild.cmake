@@ -83,6 +83,7 @@ set(TESSELLON_UNITY_SKIP
   tests/themes_window/colour_picker_gui_test.cpp
   tests/themes_window/global_color_gui_test.cpp
   tests/themes_window/theme_window_gui_test.cpp
+  tests/window_manager/command_line_open_test.cpp
   tests/window_manager/theme_download_test.cpp)
 list(TRANSFORM TESSELLON_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/)
 foreach(folder IN LISTS TESSELLON_UNITY_SKIP_FOLDERS)

@@ -13,6 +13,20 @@ bool IsPrinting(const wxDC& dc)
     return dc.IsKindOf(wxCLASSINFO(wxPrinterDC)) || dc.IsKindOf(wxCLASSINFO(wxPostScriptDC));
 }
 
+// The background over the rectangle, as a rectangle: the toolkit's Clear
+// fills an area far larger than the DC's. The paint then starts with the
+// DC's own pen and brush.
+void FillKeepingPenAndBrush(wxDC& dc, const wxBrush& fill, const wxRect& rect)
+{
+    const wxPen pen = dc.GetPen();
+    const wxBrush brush = dc.GetBrush();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(fill);
+    dc.DrawRectangle(rect);
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
+}
+
 } // namespace
 
 CMemoryDC::CMemoryDC(wxDC& target, COLORREF background)
@@ -21,12 +35,13 @@ CMemoryDC::CMemoryDC(wxDC& target, COLORREF background)
     if (IsPrinting(target))
         return;
     target.GetClippingBox(m_clip);
+    const wxBrush fill(ToWxColour(background));
     // Nothing to paint still gets a buffer, so that drawing has somewhere to go.
     const wxSize size(std::max(m_clip.width, 1), std::max(m_clip.height, 1));
     m_bitmap.CreateWithDIPSize(size, target.GetContentScaleFactor());
     m_pBuffer = std::make_unique<wxMemoryDC>(m_bitmap);
-    m_pBuffer->SetBackground(wxBrush(ToWxColour(background)));
-    m_pBuffer->Clear();
+    m_pBuffer->SetBackground(fill);
+    FillKeepingPenAndBrush(*m_pBuffer, fill, wxRect(size));
     m_pBuffer->SetDeviceOrigin(-m_clip.x, -m_clip.y);
     m_pBuffer->SetFont(target.GetFont());
 }

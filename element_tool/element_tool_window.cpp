@@ -255,6 +255,11 @@ bool CDialogElementTool::Show(bool show)
 
 void CDialogElementTool::PauseIdleSteps()
 {
+    // With every page made no step is left to pause: the timer would only
+    // wake the main loop for an idle cycle a second after each key or click.
+    if (IsPageAreaFitted()) {
+        return;
+    }
     m_bIdleStepsPaused = true;
     m_idleStepsPause.StartOnce(kIdleStepsPauseMs);
 }

@@ -3,6 +3,7 @@
 #include "controls/colour_conversion.h"
 #include "controls/memory_dc.h"
 #include "controls/message_box_prompter.h"
+#include "controls/state_out_of_view.h"
 #include "html_editor/html_editor_dialogs.h"
 #include "html_editor/html_editor_input_method.h"
 #include "html_editor/html_editor_popups.h"
@@ -426,6 +427,13 @@ void CHTMLEditor::OnClearFormat()
 void CHTMLEditor::Repaint()
 {
     Refresh(false);
+    // Out of view (a page loaded before it shows) the scroll bars take
+    // their state now: a bar enabled at the first paint in view would fade
+    // in over the frames after the editor appears.
+    if (!IsShownOnScreen()) {
+        m_core.EnsureLayout();
+        SyncScrollBars();
+    }
 }
 
 void CHTMLEditor::PaintTo(wxDC& dc, bool withCaret)
@@ -522,7 +530,10 @@ void CHTMLEditor::SyncScrollBars()
         if (bar->GetRange() != max + 8 || bar->GetThumbPosition() != position) {
             bar->SetScrollbar(position, 8, max + 8, 8);
         }
-        bar->Enable(max > 0);
+        if (bar->IsThisEnabled() != (max > 0)) {
+            PrepareStateChangeOutOfView(*bar);
+            bar->Enable(max > 0);
+        }
     };
     sync(m_pHScroll, m_core.ScrollX(), m_core.HScrollMax());
     sync(m_pVScroll, m_core.ScrollY(), m_core.VScrollMax());

@@ -29,6 +29,7 @@
 #include "shell/window_frame.h"
 #include "shell/window_visibility.h"
 
+#include <glib.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 
@@ -172,6 +173,8 @@ CDialogMain::~CDialogMain()
     m_pCommands->AutoSave();
     DestroyChildren();
     m_openTimer.Stop();
+    if (m_nOpenWhenIdle != 0)
+        g_source_remove(m_nOpenWhenIdle);
     m_colorPanelTimer.Stop();
     // The options write themselves to the settings store as they go.
     if (g_pGlobalOption == m_pOption.get())

@@ -111,6 +111,9 @@ public:
     // reads; false when it does not (the reader has said why).
     bool OpenProjectFile(const std::string& path);
     void OpenCommandLineFile();
+    // The open timer's work: the file named on the command line opens once
+    // the main loop has nothing else waiting (OpenCommandLineFile).
+    void OpenCommandLineFileWhenIdle();
     // Runs a command of the menu (EMainCommandId); false for an id that is
     // none of them.
     bool RunCommand(int id);
@@ -238,6 +241,9 @@ private:
 
     wxTimer m_autoSaveTimer;
     wxTimer m_openTimer;
+    // The main loop's idle source that opens the command line's file (0:
+    // none waiting).
+    unsigned int m_nOpenWhenIdle = 0;
     wxTimer m_colorPanelTimer;
     // The start's showing of the windows, until it is done; the limit of
     // the wait for the window manager's borders before it.

@@ -7,6 +7,7 @@
 #include "shell/main_window_ids.h"
 #include "shell/window_frame.h"
 
+#include <glib.h>
 #include <wx/panel.h>
 
 void CDialogMain::OnMessage(wxCommandEvent& event)
@@ -124,7 +125,7 @@ void CDialogMain::OnTimer(wxTimerEvent& event)
 {
     switch (event.GetId()) {
     case kTimerOpenCommandLine:
-        OpenCommandLineFile();
+        OpenCommandLineFileWhenIdle();
         break;
     case kTimerAutoSave:
         m_pCommands->AutoSave();
@@ -136,4 +137,27 @@ void CDialogMain::OnTimer(wxTimerEvent& event)
     default:
         event.Skip();
     }
+}
+
+void CDialogMain::OpenCommandLineFileWhenIdle()
+{
+    // The timer fires about when the windows are first drawn. What the
+    // window system sent meanwhile (their exposures, the window manager's
+    // pings, the user's first input) waits in GDK's queue, which the main
+    // loop takes one event a turn, beside any timer due: opened from the
+    // timer at once, the project came right after the drawing with the
+    // window manager still unanswered. Idle here means that no event, timer,
+    // resize or drawing waits, and comes before wx's own idle work (the
+    // Element Tool's pages).
+    if (m_nOpenWhenIdle != 0 || m_bCommandLineHandled)
+        return;
+    m_nOpenWhenIdle = g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer self) -> gboolean {
+            auto* main = static_cast<CDialogMain*>(self);
+            main->m_nOpenWhenIdle = 0;
+            main->OpenCommandLineFile();
+            return G_SOURCE_REMOVE;
+        },
+        this, nullptr);
 }

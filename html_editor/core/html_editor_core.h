@@ -127,6 +127,9 @@ public:
     // Lays the tokens out, places the caret and serves one pending request
     // to scroll the caret into view. Empty in the source view.
     const CHtmlLayoutResult& Paint();
+    // Lays the tokens out when they or the view changed since the last
+    // layout, so that the scroll ranges are up to date without a paint.
+    void EnsureLayout();
     void OnSetFocus();
     void OnKillFocus();
 
@@ -249,7 +252,6 @@ private:
     }
     // The caret or the selection moved; the tokens are as they were.
     void InvalidateView() { m_bLayoutStale = true; }
-    void EnsureLayout();
     void RunLayout();
     void UpdateScrollRanges();
     int32_t ClampScroll(int32_t value, int32_t range) const;

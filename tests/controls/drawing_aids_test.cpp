@@ -14,12 +14,16 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcps.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -86,6 +90,33 @@ TEST(MemoryDCTest, DrawsIntoTheClipBoxAndCopiesItBackInOneBlock)
     EXPECT_EQ(canvas.At(5, 5), kBlue);
 }
 
+// The background reaches every edge of the clip box and no further, and
+// the paint meets the DC's own pen and brush, as drawn straight into a
+// fresh DC.
+TEST(MemoryDCTest, FillsTheWholeClipBoxAndLeavesTheDCsOwnPenAndBrush)
+{
+    CCanvas buffered(60, 40, kBlue);
+    buffered.DC().SetClippingRegion(7, 3, 41, 29);
+    {
+        CMemoryDC buffer(buffered.DC(), kYellow);
+        buffer->DrawRectangle(20, 10, 12, 9);
+    }
+    buffered.DC().DestroyClippingRegion();
+    for (const wxPoint corner : { wxPoint(7, 3), wxPoint(47, 3), wxPoint(7, 31), wxPoint(47, 31) }) {
+        EXPECT_EQ(buffered.At(corner.x, corner.y), kYellow) << corner.x << "," << corner.y;
+    }
+    for (const wxPoint outside : { wxPoint(6, 3), wxPoint(48, 3), wxPoint(7, 2), wxPoint(7, 32) }) {
+        EXPECT_EQ(buffered.At(outside.x, outside.y), kBlue) << outside.x << "," << outside.y;
+    }
+    CCanvas straight(60, 40, kYellow);
+    straight.DC().DrawRectangle(20, 10, 12, 9);
+    for (int y = 8; y < 22; ++y) {
+        for (int x = 18; x < 34; ++x) {
+            EXPECT_EQ(buffered.At(x, y), straight.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(MemoryDCTest, OverAPrinterDrawsStraightIntoIt)
 {
     tessellon_test::CScratchFolder scratch;
@@ -96,6 +127,51 @@ TEST(MemoryDCTest, OverAPrinterDrawsStraightIntoIt)
     CMemoryDC buffer(printer, kYellow);
     EXPECT_FALSE(buffer.IsBuffered());
     EXPECT_EQ(&buffer.GetDC(), static_cast<wxDC*>(&printer));
+}
+
+// Over a window's paint DC the window shows what the buffer drew: the
+// background, the buffer's pen and brush, and black text whatever the
+// window's own text colour.
+TEST(MemoryDCTest, OverAWindowsPaintTheWindowShowsTheBuffersPicture)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Painted", wxPoint(40, 40), wxSize(220, 140));
+    auto* window = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(160, 80));
+    window->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    window->SetForegroundColour(wxColour(0, 0, 255));
+    int paints = 0;
+    bool buffered = false;
+    window->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC paint(window);
+        CMemoryDC buffer(paint, kYellow);
+        buffered = buffer.IsBuffered();
+        buffer->DrawRectangle(10, 10, 40, 30);
+        buffer->DrawText("Hg", 80, 20);
+        ++paints;
+    });
+    frame->Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return paints > 0; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(buffered);
+    const wxImage picture = CaptureWindow(window);
+    ASSERT_TRUE(picture.IsOk());
+    const auto at = [&](int x, int y) {
+        return RGB(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+    };
+    EXPECT_EQ(at(3, 3), kYellow);
+    EXPECT_EQ(at(155, 75), kYellow);
+    EXPECT_EQ(at(10, 25), RGB(0, 0, 0)) << "the pen";
+    EXPECT_EQ(at(30, 25), RGB(255, 255, 255)) << "the brush";
+    int darkest = 255 * 3;
+    int bluish = 0;
+    for (int y = 18; y < 50; ++y) {
+        for (int x = 78; x < 130; ++x) {
+            darkest = std::min(darkest, picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y));
+            bluish += picture.GetBlue(x, y) > picture.GetRed(x, y) + 60 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(darkest, 0) << "black text";
+    EXPECT_EQ(bluish, 0) << "not the window's text colour";
+    frame->Destroy();
+    FlushEvents();
 }
 
 wxBitmap TwoColourBitmap()

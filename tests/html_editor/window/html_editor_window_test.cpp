@@ -4,6 +4,7 @@
 #include "html_editor/html_editor.h"
 #include "html_editor/html_editor_popups.h"
 #include "tests/support/gui/event_loop.h"
+#include "tests/support/gui/frame_drawings.h"
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -299,6 +303,48 @@ TEST_F(HtmlEditorWindow, BarsAreDisabledWithNothingToScroll)
     FlushEvents();
     EXPECT_FALSE(m_editor->VScrollBar()->IsEnabled());
     EXPECT_FALSE(m_editor->HScrollBar()->IsEnabled());
+}
+
+
+// An editor filled while its page is hidden, as a page is loaded before it
+// shows: when the page appears, each scroll bar has its state (enabled with
+// lines to scroll to), is drawn as it comes into view and then stands
+// still. Enabled only at the first paint in view, the theme faded a bar in
+// over the frames after it appeared.
+TEST(HtmlEditorShownAfterItsLoad, ItsScrollBarsStandStillWithTheirStateOnceShown)
+{
+    struct CCase
+    {
+        const char* m_pszName;
+        int m_nLines;
+        bool m_bScrolls;
+    };
+    const CCase cases[] = { { "lines to scroll to", 40, true }, { "nothing to scroll", 1, false } };
+    for (const CCase& shown : cases) {
+        SCOPED_TRACE(shown.m_pszName);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "HTML editor shown", wxPoint(40, 40), wxSize(600, 380));
+        auto* page = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(540, 300));
+        // A window beside the page, drawn to make frames come.
+        auto* ticker = new wxPanel(frame, wxID_ANY, wxPoint(550, 0), wxSize(30, 30));
+        page->Hide();
+        auto* editor = new CHTMLEditor(page, kIdHtmlEditor, wxPoint(10, 10), wxSize(500, 200));
+        editor->SetContentWidth(460);
+        frame->Show();
+        FlushEvents();
+        std::string html;
+        for (int line = 0; line < shown.m_nLines; ++line) {
+            html += "line " + std::to_string(line) + "<br>";
+        }
+        editor->SetHtml(html);
+        page->Show();
+        const std::vector<wxWindow*> bar { editor->VScrollBar() };
+        EXPECT_GE(DrawingsInFrames(bar, *ticker, 2), 1) << "drawn as it comes into view";
+        EXPECT_EQ(DrawingsInFrames(bar, *ticker, 30), 0) << "still once drawn";
+        EXPECT_EQ(editor->VScrollBar()->IsEnabled(), shown.m_bScrolls);
+        EXPECT_EQ(editor->VScrollBar()->GetRange() > 8, shown.m_bScrolls);
+        frame->Destroy();
+        FlushEvents();
+    }
 }
 
 } // namespace
