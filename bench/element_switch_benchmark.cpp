@@ -30,6 +30,7 @@
 #include "element_tool/core/element_tool_tabs.h"
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
+#include "tests/support/gui/wm_ping.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -113,8 +114,7 @@ public:
     explicit CWatchedProgram(Display* display)
         : m_pDisplay(display)
         , m_root(DefaultRootWindow(display))
-        , m_protocols(XInternAtom(display, "WM_PROTOCOLS", False))
-        , m_ping(XInternAtom(display, "_NET_WM_PING", False))
+        , m_ping(display)
     {
         int error = 0;
         if (!XDamageQueryExtension(display, &m_nDamageEvent, &error)) {
@@ -307,15 +307,7 @@ public:
         double markCpu = Cpu();
         while (Now() < title + 60) {
             if (Now() - lastPing >= 0.02) {
-                XEvent event {};
-                event.xclient.type = ClientMessage;
-                event.xclient.window = main;
-                event.xclient.message_type = m_protocols;
-                event.xclient.format = 32;
-                event.xclient.data.l[0] = long(m_ping);
-                event.xclient.data.l[1] = next;
-                event.xclient.data.l[2] = long(main);
-                XSendEvent(m_pDisplay, main, False, NoEventMask, &event);
+                m_ping.Send(main, next);
                 XFlush(m_pDisplay);
                 pending[next++] = Now();
                 lastPing = Now();
@@ -402,8 +394,8 @@ private:
             m_windows.erase(event.xdestroywindow.window);
             break;
         case ClientMessage:
-            if (event.xclient.message_type == m_protocols && Atom(event.xclient.data.l[0]) == m_ping && m_fnAnswer) {
-                m_fnAnswer(event.xclient.data.l[1]);
+            if (const std::optional<long> serial = m_ping.Answer(event); serial && m_fnAnswer) {
+                m_fnAnswer(*serial);
             }
             break;
         default:
@@ -426,8 +418,7 @@ private:
 
     Display* m_pDisplay;
     Window m_root;
-    Atom m_protocols;
-    Atom m_ping;
+    CWmPing m_ping;
     int m_nDamageEvent = 0;
     pid_t m_child = 0;
     Clock::time_point m_start;

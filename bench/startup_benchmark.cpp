@@ -20,6 +20,7 @@
 //
 // startup_benchmark PROGRAM FLOOR DATA_FOLDER [ROUNDS [EARLIER_PROGRAM]]
 #include "bench/outside_probe.h"
+#include "tests/support/gui/wm_ping.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -174,8 +175,7 @@ public:
     explicit CProbe(Display* display)
         : m_pDisplay(display)
         , m_root(DefaultRootWindow(display))
-        , m_protocols(XInternAtom(display, "WM_PROTOCOLS", False))
-        , m_ping(XInternAtom(display, "_NET_WM_PING", False))
+        , m_ping(display)
     {
         int error = 0;
         if (!XDamageQueryExtension(display, &m_nDamageEvent, &error)) {
@@ -199,8 +199,7 @@ private:
 
     Display* m_pDisplay;
     Window m_root;
-    Atom m_protocols;
-    Atom m_ping;
+    CWmPing m_ping;
     int m_nDamageEvent = 0;
     pid_t m_child = 0;
     Clock::time_point m_start;
@@ -231,15 +230,7 @@ void CProbe::Track(Window window)
 
 void CProbe::Ping(Window window)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = m_protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(m_ping);
-    event.xclient.data.l[1] = m_nNextPing;
-    event.xclient.data.l[2] = long(window);
-    XSendEvent(m_pDisplay, window, False, NoEventMask, &event);
+    m_ping.Send(window, m_nNextPing);
     XFlush(m_pDisplay);
     m_pending[m_nNextPing++] = Since(m_start);
 }
@@ -298,8 +289,8 @@ void CProbe::Handle(XEvent& event, CRun& run, const std::string& titlePrefix)
         }
         break;
     case ClientMessage:
-        if (event.xclient.message_type == m_protocols && Atom(event.xclient.data.l[0]) == m_ping) {
-            if (auto sent = m_pending.find(event.xclient.data.l[1]); sent != m_pending.end()) {
+        if (const std::optional<long> serial = m_ping.Answer(event)) {
+            if (auto sent = m_pending.find(*serial); sent != m_pending.end()) {
                 m_answers.emplace_back(sent->second, now);
                 m_pending.erase(sent);
             }

@@ -4,6 +4,8 @@
 #include "model/formats/project_file.h"
 #include "model/project/project.h"
 #include "tests/window_manager/window_manager_fixture.h"
+// After the others: Xlib's macros (None, Bool) would clash with them.
+#include "tests/support/gui/wm_ping.h"
 
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,8 +30,7 @@ public:
     {
         if (!m_pDisplay)
             return;
-        m_protocols = XInternAtom(m_pDisplay.get(), "WM_PROTOCOLS", False);
-        m_ping = XInternAtom(m_pDisplay.get(), "_NET_WM_PING", False);
+        m_ping.emplace(m_pDisplay.get());
         m_title = XInternAtom(m_pDisplay.get(), "_NET_WM_NAME", False);
         // The answers go to the root window; the title is the window's.
         XSelectInput(m_pDisplay.get(), DefaultRootWindow(m_pDisplay.get()), SubstructureNotifyMask);
@@ -43,15 +45,7 @@ public:
     void Ping(int count)
     {
         for (int i = 0; i < count; ++i) {
-            XEvent event {};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = m_window;
-            event.xclient.message_type = m_protocols;
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = long(m_ping);
-            event.xclient.data.l[1] = ++m_nSent;
-            event.xclient.data.l[2] = long(m_window);
-            XSendEvent(m_pDisplay.get(), m_window, False, NoEventMask, &event);
+            m_ping->Send(m_window, ++m_nSent);
         }
         XSync(m_pDisplay.get(), False);
     }
@@ -63,8 +57,7 @@ public:
         while (XPending(m_pDisplay.get())) {
             XEvent event;
             XNextEvent(m_pDisplay.get(), &event);
-            if (event.type == ClientMessage && event.xclient.message_type == m_protocols
-                && Atom(event.xclient.data.l[0]) == m_ping && event.xclient.data.l[2] == long(m_window)) {
+            if (m_ping->Answer(event, m_window)) {
                 ++m_nAnswered;
             } else if (event.type == PropertyNotify && event.xproperty.window == m_window
                 && event.xproperty.atom == m_title && m_nAnsweredBeforeTitle < 0) {
@@ -80,8 +73,7 @@ public:
 private:
     std::unique_ptr<Display, int (*)(Display*)> m_pDisplay;
     Window m_window;
-    Atom m_protocols = None;
-    Atom m_ping = None;
+    std::optional<CWmPing> m_ping;
     Atom m_title = None;
     long m_nSent = 0;
     int m_nAnswered = 0;
