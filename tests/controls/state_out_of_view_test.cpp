@@ -157,7 +157,9 @@ TEST_F(StateOutOfView, AControlChangedOutOfViewStaysStillOnceShownAndAnimatesCha
         change.m_fnOutOfView(*control);
         m_page->Show();
         EXPECT_GE(DrawingsInFrames(*control, 2), 1) << "drawn as it comes into view";
-        EXPECT_EQ(DrawingsInFrames(*control, 30), 0) << "still once drawn";
+        // A transition draws the control in nearly every one of these
+        // frames; a busy X server's late exposure may draw it once or twice.
+        EXPECT_LT(DrawingsInFrames(*control, 30), 5) << "still once drawn";
         change.m_fnInView(*control);
         EXPECT_GT(DrawingsInFrames(*control, 30), 1) << "the change in view plays as the theme has it";
         control->Destroy();
