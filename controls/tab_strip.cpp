@@ -181,6 +181,12 @@ void CMyTabCtrl::SetSelection(int index, bool notify)
         return;
     }
     const int old = m_nSelected;
+    if (notify) {
+        // Told before the page shows, so that it can be filled out of view.
+        wxBookCtrlEvent changing(wxEVT_NOTEBOOK_PAGE_CHANGING, GetId(), index, old);
+        changing.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(changing);
+    }
     m_nSelected = index;
     m_pBook->ChangeSelection(size_t(index));
     m_pStrip->Refresh(false);

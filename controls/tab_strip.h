@@ -37,7 +37,9 @@ public:
     void SetPages(const std::vector<CTab>& tabs, int selected);
     size_t GetPageCount() const { return m_captions.size(); }
     const std::string& GetPageText(size_t index) const { return m_captions[index]; }
-    // Shows the page; a wxEVT_NOTEBOOK_PAGE_CHANGED goes out when notify.
+    // Shows the page; when notify, a wxEVT_NOTEBOOK_PAGE_CHANGING goes out
+    // before the page shows (it cannot be vetoed) and a
+    // wxEVT_NOTEBOOK_PAGE_CHANGED after.
     void SetSelection(int index, bool notify = false);
     int GetSelection() const { return m_nSelected; }
     // The tab at the strip's point, or -1.

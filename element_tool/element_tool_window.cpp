@@ -180,6 +180,11 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     m_pSitePage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->ShowSiteScope(); });
     m_pNext->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->NextElement(); });
     m_pScope->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_pCore->SelectScope(m_pScope->GetSelection()); });
+    m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+        if (!m_bShowingTabs && event.GetEventObject() == m_pTabs) {
+            m_pCore->BeforeTabShows(event.GetSelection());
+        }
+    });
     m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (!m_bShowingTabs && event.GetEventObject() == m_pTabs) {
             m_pCore->SelectTab(event.GetSelection());
