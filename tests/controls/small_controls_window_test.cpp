@@ -1,5 +1,6 @@
 // The picture picker, the side-order list and the tab strip under a real
 // display.
+#include "controls/first_show.h"
 #include "controls/side_order_list.h"
 #include "controls/tab_strip.h"
 #include "controls/thumbnail_picker.h"
@@ -15,6 +16,7 @@
 #include <wx/panel.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,6 +179,86 @@ TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
     // Its tab shows it.
     tabs->SetPages({ { shown, "Common" }, { made, "Links" } }, 1);
     EXPECT_TRUE(RunEventLoopUntil([&] { return made->IsShownOnScreen(); }));
+}
+
+// A page waiting hidden in the book is shown once out of view ahead of its
+// tab: its widgets are realized and given their room, the page in view is
+// not drawn again for it, and nothing of it is drawn. When its tab shows
+// it, it stands at its place with its controls where they were laid out.
+TEST_F(SmallControlsWindow, APageShownOnceOutOfViewIsLaidOutAndLeavesThePageInViewUndrawn)
+{
+    auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+    auto* shown = new wxPanel(tabs->Book(), wxID_ANY);
+    shown->SetBackgroundColour(*wxWHITE);
+    new wxStaticText(shown, wxID_ANY, "In view", wxPoint(10, 10));
+    tabs->SetPages({ { shown, "Common" } }, 0);
+    auto* waiting = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), tabs->Book()->GetClientSize());
+    waiting->SetBackgroundColour(wxColour(200, 230, 250));
+    auto* label = new wxStaticText(waiting, wxID_ANY, "Waiting", wxPoint(10, 10));
+    auto* edit = new wxTextCtrl(waiting, wxID_ANY, "Ready", wxPoint(30, 60), wxSize(150, -1));
+    auto* witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+    m_frame->SetClientSize(260, 230);
+    int shownPaints = 0;
+    int waitingPaints = 0;
+    int witnessPaints = 0;
+    shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++shownPaints;
+        event.Skip();
+    });
+    waiting->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++waitingPaints;
+        event.Skip();
+    });
+    witness->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++witnessPaints;
+        event.Skip();
+    });
+    // Until a frame drew the witness alone.
+    const auto drawWitness = [&] {
+        const int witnessBefore = witnessPaints;
+        witness->Refresh();
+        return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
+    };
+    const wxRect place = waiting->GetRect();
+    EXPECT_FALSE(ShowOnceOutOfView(*waiting)) << "the frame is not on screen yet";
+    Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
+    int before = -1;
+    for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
+        before = shownPaints;
+        ASSERT_TRUE(drawWitness());
+    }
+    auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
+    ASSERT_FALSE(gtk_widget_get_realized(editWidget));
+
+    ASSERT_TRUE(ShowOnceOutOfView(*waiting));
+    EXPECT_FALSE(waiting->IsShown());
+    EXPECT_EQ(waiting->GetRect(), place);
+    EXPECT_TRUE(gtk_widget_get_realized(editWidget));
+    GtkAllocation room;
+    gtk_widget_get_allocation(editWidget, &room);
+    EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect()) << "placed as laid out";
+    ASSERT_TRUE(drawWitness());
+    ASSERT_TRUE(drawWitness());
+    EXPECT_EQ(shownPaints, before) << "the page in view was drawn again";
+    EXPECT_EQ(waitingPaints, 0);
+    EXPECT_FALSE(ShowOnceOutOfView(*shown)) << "a page in view is left as it is";
+
+    tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
+    ASSERT_TRUE(drawWitness());
+    EXPECT_EQ(waiting->GetRect(), place);
+    EXPECT_EQ(label->GetScreenPosition() - waiting->GetScreenPosition(), wxPoint(10, 10));
+    gtk_widget_get_allocation(editWidget, &room);
+    EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect());
+    SaveWindowScreenshot(m_frame, "page_shown_once_out_of_view");
+    const wxImage picture = CaptureWindow(tabs);
+    ASSERT_TRUE(picture.IsOk());
+    const wxPoint inside = waiting->GetScreenPosition() - tabs->GetScreenPosition() + wxPoint(5, 120);
+    EXPECT_EQ(wxColour(picture.GetRed(inside.x, inside.y), picture.GetGreen(inside.x, inside.y),
+                  picture.GetBlue(inside.x, inside.y)),
+        wxColour(200, 230, 250))
+        << "the page's background in its place";
 }
 
 } // namespace

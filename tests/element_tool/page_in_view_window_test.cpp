@@ -16,6 +16,7 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,4 +67,46 @@ TEST_F(PageInView, APageShownTheFirstTimeStandsStillOnceDrawn)
     auto* original = dynamic_cast<wxRadioButton*>(m_window->Surface(PageKind::Image)->Find(kImageWidthOriginal));
     ASSERT_NE(original, nullptr);
     EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(original->GetHandle())));
+}
+
+// With every page made, each page not shown yet is shown once out of view
+// while the tool is up, so that the user's first look at it costs no
+// first-time work: its widgets are realized and laid out at its place in the
+// book. The page in view is not drawn again for that, and the project is
+// not marked modified.
+TEST_F(PageInView, EveryPageIsShownOnceOutOfViewWhileThePageInViewStandsStill)
+{
+    wxWindow* inView = m_window->Tabs()->Book()->GetCurrentPage();
+    ASSERT_NE(inView, nullptr);
+    std::vector<wxWindow*> controls;
+    AddBelow(inView, controls);
+    std::vector<wxWindow*> waiting;
+    for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+        if (wxWindow* page = m_window->Panel(PageKind(kind)); page && page != inView) {
+            waiting.push_back(page);
+        }
+    }
+    ASSERT_GE(waiting.size(), 20u);
+    std::vector<wxRect> places;
+    for (wxWindow* page : waiting) {
+        places.push_back(page->GetRect());
+    }
+    const auto allRealized = [&] {
+        return std::all_of(waiting.begin(), waiting.end(), [](wxWindow* page) {
+            return gtk_widget_get_realized(static_cast<GtkWidget*>(page->GetHandle()));
+        });
+    };
+    int drawings = 0;
+    for (int frame = 0; frame < 600 && !allRealized(); ++frame) {
+        drawings += DrawingsInFrames(controls, *m_ticker, 1);
+    }
+    drawings += DrawingsInFrames(controls, *m_ticker, 2);
+
+    EXPECT_TRUE(allRealized());
+    EXPECT_EQ(drawings, 0) << "the page in view was drawn again";
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        EXPECT_FALSE(waiting[i]->IsShown());
+        EXPECT_EQ(waiting[i]->GetRect(), places[i]);
+    }
+    EXPECT_EQ(m_nModified, 0);
 }
