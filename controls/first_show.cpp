@@ -3,33 +3,25 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
-namespace {
-
-// Far beyond any parent's area: the window's own surface and what it
-// marks for drawing fall outside the parent's, so nothing is drawn.
-constexpr int kOutOfView = -30000;
-
-} // namespace
-
-bool ShowOnceOutOfView(wxWindow& window)
+bool ShowOnceUndrawn(wxWindow& window, const wxSize& size)
 {
     wxWindow* parent = window.GetParent();
     auto* widget = static_cast<GtkWidget*>(window.GetHandle());
     if (!widget || window.IsShown() || !parent || !parent->IsShownOnScreen()) {
         return false;
     }
-    const wxRect place = window.GetRect();
-    window.Move(kOutOfView, kOutOfView);
+    // Its controls are placed for that size before they are measured.
+    window.SetSize(size);
     // Shown in a shown parent, the widgets are realized and mapped at once;
-    // the styles and sizes are worked out as they are measured and given
-    // their room, here rather than at the next frame, which would find the
-    // window hidden again.
+    // their styles and sizes are worked out as they are measured and given
+    // their room, here rather than at the next frame, which finds the
+    // window hidden again and draws nothing of it.
     window.Show();
     GtkRequisition natural;
     gtk_widget_get_preferred_size(widget, nullptr, &natural);
-    GtkAllocation room { kOutOfView, kOutOfView, place.width, place.height };
+    const wxRect place = window.GetRect();
+    GtkAllocation room { place.x, place.y, place.width, place.height };
     gtk_widget_size_allocate(widget, &room);
     window.Hide();
-    window.Move(place.GetPosition());
     return true;
 }

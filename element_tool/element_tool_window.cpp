@@ -39,7 +39,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -586,14 +585,14 @@ void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
             m_pCore->LoadMadePage(next);
         }
         event.RequestMore();
-    } else if (!m_bIdleStepsPaused && ShowNextPageOnceOutOfView()) {
-        // Every page made: each is shown once out of view, so that the
+    } else if (!m_bIdleStepsPaused && ShowNextPageOnceUndrawn()) {
+        // Every page made: each is shown once undrawn, so that the
         // user's first look at it costs what a later one does.
         event.RequestMore();
     }
 }
 
-bool CDialogElementTool::ShowNextPageOnceOutOfView()
+bool CDialogElementTool::ShowNextPageOnceUndrawn()
 {
     for (size_t kind = 0; kind < m_apPanels.size(); ++kind) {
         wxWindow* panel = m_apPanels[kind];
@@ -604,7 +603,7 @@ bool CDialogElementTool::ShowNextPageOnceOutOfView()
             m_abShownOnce[kind] = true;
             continue;
         }
-        if (!ShowOnceOutOfView(*panel)) {
+        if (!ShowOnceUndrawn(*panel, m_pTabs->Book()->GetClientSize())) {
             return false;
         }
         m_abShownOnce[kind] = true;

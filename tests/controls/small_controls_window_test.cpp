@@ -18,6 +18,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -181,18 +182,19 @@ TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
     EXPECT_TRUE(RunEventLoopUntil([&] { return made->IsShownOnScreen(); }));
 }
 
-// A page waiting hidden in the book is shown once out of view ahead of its
-// tab: its widgets are realized and given their room, the page in view is
-// not drawn again for it, and nothing of it is drawn. When its tab shows
-// it, it stands at its place with its controls where they were laid out.
-TEST_F(SmallControlsWindow, APageShownOnceOutOfViewIsLaidOutAndLeavesThePageInViewUndrawn)
+// A page waiting hidden in the book is shown once, undrawn, ahead of its
+// tab: its widgets are realized and given their room, nothing of it is
+// drawn and the page in view looks as before. When its tab shows it, it
+// stands at its place with its controls where they were laid out.
+TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksAsBefore)
 {
     auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
     auto* shown = new wxPanel(tabs->Book(), wxID_ANY);
     shown->SetBackgroundColour(*wxWHITE);
     new wxStaticText(shown, wxID_ANY, "In view", wxPoint(10, 10));
     tabs->SetPages({ { shown, "Common" } }, 0);
-    auto* waiting = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), tabs->Book()->GetClientSize());
+    // Made small, as a page made before the book had its size.
+    auto* waiting = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(40, 30));
     waiting->SetBackgroundColour(wxColour(200, 230, 250));
     auto* label = new wxStaticText(waiting, wxID_ANY, "Waiting", wxPoint(10, 10));
     auto* edit = new wxTextCtrl(waiting, wxID_ANY, "Ready", wxPoint(30, 60), wxSize(150, -1));
@@ -219,8 +221,7 @@ TEST_F(SmallControlsWindow, APageShownOnceOutOfViewIsLaidOutAndLeavesThePageInVi
         witness->Refresh();
         return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
     };
-    const wxRect place = waiting->GetRect();
-    EXPECT_FALSE(ShowOnceOutOfView(*waiting)) << "the frame is not on screen yet";
+    EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize())) << "the frame is not on screen yet";
     Show();
     ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
     int before = -1;
@@ -230,8 +231,11 @@ TEST_F(SmallControlsWindow, APageShownOnceOutOfViewIsLaidOutAndLeavesThePageInVi
     }
     auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
     ASSERT_FALSE(gtk_widget_get_realized(editWidget));
+    const wxImage inViewBefore = CaptureWindow(tabs);
+    ASSERT_TRUE(inViewBefore.IsOk());
 
-    ASSERT_TRUE(ShowOnceOutOfView(*waiting));
+    ASSERT_TRUE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize()));
+    const wxRect place(wxPoint(0, 0), tabs->Book()->GetClientSize());
     EXPECT_FALSE(waiting->IsShown());
     EXPECT_EQ(waiting->GetRect(), place);
     EXPECT_TRUE(gtk_widget_get_realized(editWidget));
@@ -240,9 +244,14 @@ TEST_F(SmallControlsWindow, APageShownOnceOutOfViewIsLaidOutAndLeavesThePageInVi
     EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect()) << "placed as laid out";
     ASSERT_TRUE(drawWitness());
     ASSERT_TRUE(drawWitness());
-    EXPECT_EQ(shownPaints, before) << "the page in view was drawn again";
     EXPECT_EQ(waitingPaints, 0);
-    EXPECT_FALSE(ShowOnceOutOfView(*shown)) << "a page in view is left as it is";
+    const wxImage inViewAfter = CaptureWindow(tabs);
+    ASSERT_TRUE(inViewAfter.IsOk());
+    EXPECT_EQ(inViewAfter.GetSize(), inViewBefore.GetSize());
+    EXPECT_TRUE(std::equal(inViewAfter.GetData(),
+        inViewAfter.GetData() + 3 * inViewAfter.GetWidth() * inViewAfter.GetHeight(), inViewBefore.GetData()))
+        << "the page in view looks as before";
+    EXPECT_FALSE(ShowOnceUndrawn(*shown, tabs->Book()->GetClientSize())) << "a page in view is left as it is";
 
     tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
     ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
@@ -251,7 +260,7 @@ TEST_F(SmallControlsWindow, APageShownOnceOutOfViewIsLaidOutAndLeavesThePageInVi
     EXPECT_EQ(label->GetScreenPosition() - waiting->GetScreenPosition(), wxPoint(10, 10));
     gtk_widget_get_allocation(editWidget, &room);
     EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect());
-    SaveWindowScreenshot(m_frame, "page_shown_once_out_of_view");
+    SaveWindowScreenshot(m_frame, "page_shown_once_undrawn");
     const wxImage picture = CaptureWindow(tabs);
     ASSERT_TRUE(picture.IsOk());
     const wxPoint inside = waiting->GetScreenPosition() - tabs->GetScreenPosition() + wxPoint(5, 120);

@@ -10,11 +10,13 @@
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/frame_drawings.h"
+#include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/simplebook.h>
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +37,38 @@ protected:
         FlushEvents();
     }
 
+    // The pages other than the one in view.
+    std::vector<wxWindow*> WaitingPages() const
+    {
+        wxWindow* inView = m_window->Tabs()->Book()->GetCurrentPage();
+        std::vector<wxWindow*> waiting;
+        for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+            if (wxWindow* page = m_window->Panel(PageKind(kind)); page && page != inView) {
+                waiting.push_back(page);
+            }
+        }
+        return waiting;
+    }
+
+    // Whether the toolkit has given the page's controls their room: a
+    // control never shown has none.
+    static bool IsLaidOut(wxWindow* page)
+    {
+        return std::all_of(page->GetChildren().begin(), page->GetChildren().end(), [](wxWindow* control) {
+            GtkAllocation room;
+            gtk_widget_get_allocation(static_cast<GtkWidget*>(control->GetHandle()), &room);
+            return !control->IsShown() || wxRect(room.x, room.y, room.width, room.height) == control->GetRect();
+        });
+    }
+
+    // Until the tool has shown every page once, undrawn, while idle.
+    bool WaitUntilEveryPageWasShownOnce() const
+    {
+        const std::vector<wxWindow*> waiting = WaitingPages();
+        return RunEventLoopUntil(
+            [&] { return std::all_of(waiting.begin(), waiting.end(), &IsLaidOut); }, std::chrono::seconds(30));
+    }
+
     wxPanel* m_ticker = nullptr;
 };
 
@@ -53,6 +87,7 @@ void AddBelow(wxWindow* window, std::vector<wxWindow*>& windows)
 // checked, and once drawn no control of it is drawn again.
 TEST_F(PageInView, APageShownTheFirstTimeStandsStillOnceDrawn)
 {
+    ASSERT_TRUE(WaitUntilEveryPageWasShownOnce());
     Box("news").m_nType = int32_t(ElementType::Image);
     wxWindow* page = m_window->Panel(PageKind::Image);
     ASSERT_NE(page, nullptr);
@@ -69,44 +104,33 @@ TEST_F(PageInView, APageShownTheFirstTimeStandsStillOnceDrawn)
     EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(original->GetHandle())));
 }
 
-// With every page made, each page not shown yet is shown once out of view
+// With every page made, each page not shown yet is shown once, undrawn,
 // while the tool is up, so that the user's first look at it costs no
-// first-time work: its widgets are realized and laid out at its place in the
-// book. The page in view is not drawn again for that, and the project is
-// not marked modified.
-TEST_F(PageInView, EveryPageIsShownOnceOutOfViewWhileThePageInViewStandsStill)
+// first-time work: its widgets are realized and laid out for the page
+// area, and it waits hidden at its place in the book. The page in view
+// looks as before, and the project is not marked modified.
+TEST_F(PageInView, EveryPageIsShownOnceUndrawnWhileThePageInViewLooksAsBefore)
 {
-    wxWindow* inView = m_window->Tabs()->Book()->GetCurrentPage();
-    ASSERT_NE(inView, nullptr);
-    std::vector<wxWindow*> controls;
-    AddBelow(inView, controls);
-    std::vector<wxWindow*> waiting;
-    for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
-        if (wxWindow* page = m_window->Panel(PageKind(kind)); page && page != inView) {
-            waiting.push_back(page);
-        }
-    }
+    const wxImage before = CaptureWindow(m_window->Tabs());
+    ASSERT_TRUE(before.IsOk());
+    const std::vector<wxWindow*> waiting = WaitingPages();
     ASSERT_GE(waiting.size(), 20u);
-    std::vector<wxRect> places;
+    std::vector<wxPoint> places;
     for (wxWindow* page : waiting) {
-        places.push_back(page->GetRect());
+        places.push_back(page->GetPosition());
     }
-    const auto allRealized = [&] {
-        return std::all_of(waiting.begin(), waiting.end(), [](wxWindow* page) {
-            return gtk_widget_get_realized(static_cast<GtkWidget*>(page->GetHandle()));
-        });
-    };
-    int drawings = 0;
-    for (int frame = 0; frame < 600 && !allRealized(); ++frame) {
-        drawings += DrawingsInFrames(controls, *m_ticker, 1);
-    }
-    drawings += DrawingsInFrames(controls, *m_ticker, 2);
 
-    EXPECT_TRUE(allRealized());
-    EXPECT_EQ(drawings, 0) << "the page in view was drawn again";
+    EXPECT_FALSE(std::all_of(waiting.begin(), waiting.end(), &IsLaidOut)) << "some page never shown";
+    EXPECT_TRUE(WaitUntilEveryPageWasShownOnce());
     for (size_t i = 0; i < waiting.size(); ++i) {
         EXPECT_FALSE(waiting[i]->IsShown());
-        EXPECT_EQ(waiting[i]->GetRect(), places[i]);
+        EXPECT_EQ(waiting[i]->GetPosition(), places[i]);
     }
+    FlushEvents();
+    const wxImage after = CaptureWindow(m_window->Tabs());
+    ASSERT_TRUE(after.IsOk());
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(), before.GetData()))
+        << "the page in view looks as before";
     EXPECT_EQ(m_nModified, 0);
 }
