@@ -1,5 +1,6 @@
 // The picture picker, the side-order list and the tab strip under a real
 // display.
+#include "controls/first_show.h"
 #include "controls/side_order_list.h"
 #include "controls/tab_strip.h"
 #include "controls/thumbnail_picker.h"
@@ -15,7 +16,9 @@
 #include <wx/panel.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -177,6 +180,94 @@ TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
     // Its tab shows it.
     tabs->SetPages({ { shown, "Common" }, { made, "Links" } }, 1);
     EXPECT_TRUE(RunEventLoopUntil([&] { return made->IsShownOnScreen(); }));
+}
+
+// A page waiting hidden in the book is shown once, undrawn, ahead of its
+// tab: its widgets are realized and given their room, nothing of it is
+// drawn and the page in view looks as before. When its tab shows it, it
+// stands at its place with its controls where they were laid out.
+TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksAsBefore)
+{
+    auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+    auto* shown = new wxPanel(tabs->Book(), wxID_ANY);
+    shown->SetBackgroundColour(*wxWHITE);
+    new wxStaticText(shown, wxID_ANY, "In view", wxPoint(10, 10));
+    tabs->SetPages({ { shown, "Common" } }, 0);
+    // Made small, as a page made before the book had its size.
+    auto* waiting = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(40, 30));
+    waiting->SetBackgroundColour(wxColour(200, 230, 250));
+    auto* label = new wxStaticText(waiting, wxID_ANY, "Waiting", wxPoint(10, 10));
+    auto* edit = new wxTextCtrl(waiting, wxID_ANY, "Ready", wxPoint(30, 60), wxSize(150, -1));
+    auto* witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+    m_frame->SetClientSize(260, 230);
+    int shownPaints = 0;
+    int waitingPaints = 0;
+    int witnessPaints = 0;
+    shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++shownPaints;
+        event.Skip();
+    });
+    waiting->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++waitingPaints;
+        event.Skip();
+    });
+    witness->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++witnessPaints;
+        event.Skip();
+    });
+    // Until a frame drew the witness alone.
+    const auto drawWitness = [&] {
+        const int witnessBefore = witnessPaints;
+        witness->Refresh();
+        return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
+    };
+    EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize())) << "the frame is not on screen yet";
+    Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
+    int before = -1;
+    for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
+        before = shownPaints;
+        ASSERT_TRUE(drawWitness());
+    }
+    auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
+    ASSERT_FALSE(gtk_widget_get_realized(editWidget));
+    const wxImage inViewBefore = CaptureWindow(tabs);
+    ASSERT_TRUE(inViewBefore.IsOk());
+
+    ASSERT_TRUE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize()));
+    const wxRect place(wxPoint(0, 0), tabs->Book()->GetClientSize());
+    EXPECT_FALSE(waiting->IsShown());
+    EXPECT_EQ(waiting->GetRect(), place);
+    EXPECT_TRUE(gtk_widget_get_realized(editWidget));
+    GtkAllocation room;
+    gtk_widget_get_allocation(editWidget, &room);
+    EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect()) << "placed as laid out";
+    ASSERT_TRUE(drawWitness());
+    ASSERT_TRUE(drawWitness());
+    EXPECT_EQ(waitingPaints, 0);
+    const wxImage inViewAfter = CaptureWindow(tabs);
+    ASSERT_TRUE(inViewAfter.IsOk());
+    EXPECT_EQ(inViewAfter.GetSize(), inViewBefore.GetSize());
+    EXPECT_TRUE(std::equal(inViewAfter.GetData(),
+        inViewAfter.GetData() + 3 * inViewAfter.GetWidth() * inViewAfter.GetHeight(), inViewBefore.GetData()))
+        << "the page in view looks as before";
+    EXPECT_FALSE(ShowOnceUndrawn(*shown, tabs->Book()->GetClientSize())) << "a page in view is left as it is";
+
+    tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
+    ASSERT_TRUE(drawWitness());
+    EXPECT_EQ(waiting->GetRect(), place);
+    EXPECT_EQ(label->GetScreenPosition() - waiting->GetScreenPosition(), wxPoint(10, 10));
+    gtk_widget_get_allocation(editWidget, &room);
+    EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect());
+    SaveWindowScreenshot(m_frame, "page_shown_once_undrawn");
+    const wxImage picture = CaptureWindow(tabs);
+    ASSERT_TRUE(picture.IsOk());
+    const wxPoint inside = waiting->GetScreenPosition() - tabs->GetScreenPosition() + wxPoint(5, 120);
+    EXPECT_EQ(wxColour(picture.GetRed(inside.x, inside.y), picture.GetGreen(inside.x, inside.y),
+                  picture.GetBlue(inside.x, inside.y)),
+        wxColour(200, 230, 250))
+        << "the page's background in its place";
 }
 
 } // namespace
