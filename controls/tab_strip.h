@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class wxSimplebook;
+class wxBookCtrlBase;
 
 class CMyTabCtrl : public wxPanel
 {
@@ -27,7 +27,7 @@ public:
     };
 
     // The pages are children of Book().
-    wxSimplebook* Book() const { return m_pBook; }
+    wxBookCtrlBase* Book() const { return m_pBook; }
     // Shows these tabs, the selected one's page (the first when out of
     // range) in view. Only what differs changes: a page that stays keeps its
     // place, and the page shown stays in view when it stays selected (hidden
@@ -63,7 +63,7 @@ private:
     void OnPaint();
 
     wxPanel* m_pStrip = nullptr;
-    wxSimplebook* m_pBook = nullptr;
+    wxBookCtrlBase* m_pBook = nullptr;
     std::vector<std::string> m_captions;
     std::vector<wxRect> m_tabs;
     int m_nSelected = -1;

@@ -28,12 +28,12 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/simplebook.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>

@@ -11,10 +11,11 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
-#include <wx/simplebook.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -348,6 +349,92 @@ TEST_F(SmallControlsWindow, TabStripChangesOnlyTheTabsThatDiffer)
         for (auto& [name, page] : pages) {
             g_signal_handler_disconnect(page->GetHandle(), handlers[i++]);
             g_signal_handler_disconnect(page->GetHandle(), handlers[i++]);
+        }
+        tabs->Destroy();
+        FlushEvents();
+    }
+}
+
+// The book sizes only the page in view. A page out of view gets no size
+// (each would lay out its sizer and move every control of it), wherever it
+// comes from: taken in from outside the book, moved within it, or left
+// behind while the strip was resized or its rows of tabs changed height.
+// The page shown has the book's whole area, with its controls laid out in
+// it (a button kept at its right edge).
+TEST_F(SmallControlsWindow, TheBookSizesOnlyThePageInView)
+{
+    struct CCase
+    {
+        const char* m_pszWhat;
+        std::string m_from;
+        int m_nFromSelected;
+        // The strip's new size before the change (none when 0x0).
+        wxSize m_resize;
+        std::string m_to;
+        int m_nToSelected;
+    };
+    const CCase cases[] = {
+        { "a page comes after the page shown", "CAB", 0, {}, "CABD", 0 },
+        { "pages come before the page shown", "ACB", 1, {}, "XYCB", 2 },
+        { "every page anew", "CA", 1, {}, "DE", 1 },
+        { "pages move round the page shown", "CAB", 0, {}, "BAC", 2 },
+        { "the strip grows, then a page left behind shows", "CAB", 0, { 300, 230 }, "CAB", 1 },
+        { "the strip grows, then the pages move", "CAB", 0, { 300, 230 }, "BCA", 1 },
+        { "the rows of tabs grow higher", "C", 0, {}, "CABDEFGHIJ", 0 },
+    };
+    Show();
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_pszWhat);
+        auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+        std::map<char, wxWindow*> pages;
+        std::map<char, wxWindow*> buttons;
+        std::map<char, int> sizes;
+        for (char name : c.m_from + c.m_to) {
+            if (pages.count(name)) {
+                continue;
+            }
+            auto* page = new wxPanel(tabs->Book(), wxID_ANY);
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            buttons[name] = new wxButton(page, wxID_ANY, std::string(1, name));
+            sizer->Add(buttons[name], 0, wxALIGN_RIGHT);
+            page->SetSizer(sizer);
+            page->Bind(wxEVT_SIZE, [&sizes, name](wxSizeEvent& event) {
+                ++sizes[name];
+                event.Skip();
+            });
+            pages[name] = page;
+        }
+        const auto tabsOf = [&](const std::string& names) {
+            std::vector<CMyTabCtrl::CTab> list;
+            for (char name : names)
+                list.push_back({ pages[name], std::string(1, name) + (names.size() > 5 ? " long caption" : "") });
+            return list;
+        };
+        tabs->SetPages(tabsOf(c.m_from), c.m_nFromSelected);
+        FlushEvents();
+        if (c.m_resize != wxSize()) {
+            tabs->SetSize(c.m_resize);
+            FlushEvents();
+        }
+        const wxSize area = tabs->Book()->GetClientSize();
+        sizes.clear();
+
+        tabs->SetPages(tabsOf(c.m_to), c.m_nToSelected);
+        FlushEvents();
+        const char shown = c.m_to[size_t(c.m_nToSelected)];
+        for (const auto& [name, page] : pages) {
+            if (name != shown)
+                EXPECT_EQ(sizes[name], 0) << "page " << name << " out of view was sized";
+        }
+        if (c.m_to.size() > 5)
+            EXPECT_LT(tabs->Book()->GetClientSize().y, area.y) << "the rows of tabs grow higher";
+        wxWindow* page = pages[shown];
+        ASSERT_EQ(tabs->Book()->GetCurrentPage(), page);
+        EXPECT_TRUE(page->IsShownOnScreen());
+        EXPECT_EQ(page->GetRect(), wxRect(tabs->Book()->GetClientSize())) << "page " << shown;
+        EXPECT_EQ(buttons[shown]->GetRect().GetRight(), page->GetClientSize().x - 1) << "page " << shown;
+        if (&c == &cases[1]) {
+            SaveWindowScreenshot(m_frame, "element_tab_strip_page_shown");
         }
         tabs->Destroy();
         FlushEvents();

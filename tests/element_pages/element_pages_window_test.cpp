@@ -33,7 +33,7 @@
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 

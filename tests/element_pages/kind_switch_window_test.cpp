@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
+#include <wx/eventfilter.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -96,6 +98,43 @@ private:
 
     std::map<GtkWidget*, CWatched> m_widgets;
     std::vector<std::pair<GtkWidget*, gulong>> m_handlers;
+};
+
+// The size events of the tab strip's pages (each lays out the page's
+// sizer and moves every control of it), by page.
+class CPageSizes : public wxEventFilter
+{
+public:
+    explicit CPageSizes(wxBookCtrlBase* book)
+        : m_pBook(book)
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CPageSizes() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (event.GetEventType() == wxEVT_SIZE && window && window->GetParent() == m_pBook)
+            ++m_sizes[window];
+        return Event_Skip;
+    }
+
+    // The pages out of view that were sized since the last call, as text.
+    std::string OutOfView()
+    {
+        std::ostringstream text;
+        for (const auto& [page, count] : m_sizes) {
+            if (page != m_pBook->GetCurrentPage())
+                text << " page " << m_pBook->FindPage(page) << " sized " << count << " times;";
+        }
+        m_sizes.clear();
+        return text.str();
+    }
+
+private:
+    wxBookCtrlBase* m_pBook;
+    std::map<wxWindow*, int> m_sizes;
 };
 
 class KindSwitchWindow : public CElementToolWindowFixture
@@ -350,4 +389,36 @@ TEST_F(KindSwitchWindow, TheCommonPageStaysInViewWhenTheTabsChange)
     }
     EXPECT_GT(otherTabs, 0) << "some kind brings other tabs";
     g_signal_handler_disconnect(common->GetHandle(), handler);
+}
+
+// From kind to kind, to each kind's own page and staying on the Common tab,
+// then with the tool resized: no page out of view is sized. A page shown
+// after the resize has the book's whole area and is laid out in it.
+TEST_F(KindSwitchWindow, NoPageOutOfViewIsSized)
+{
+    wxBookCtrlBase* book = m_window->Tabs()->Book();
+    CPageSizes sizes(book);
+    for (bool stayOnCommon : { false, true }) {
+        Click(stayOnCommon ? 0 : 1);
+        sizes.OutOfView();
+        for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
+            Click(kind);
+            ASSERT_EQ(m_window->GetCurrentBox()->m_nType, kind);
+            const std::string sized = sizes.OutOfView();
+            EXPECT_TRUE(sized.empty()) << "to kind " << kind << (stayOnCommon ? " on Common" : "") << ":" << sized;
+        }
+    }
+
+    m_window->SetSize(m_window->GetSize() + wxSize(40, 30));
+    FlushEvents();
+    EXPECT_EQ(sizes.OutOfView(), "") << "the tool resized";
+    const int other = m_window->Tabs()->GetSelection() == 0 ? 1 : 0;
+    m_window->Tabs()->SetSelection(other, true);
+    FlushEvents();
+    wxWindow* page = book->GetCurrentPage();
+    ASSERT_EQ(page, book->GetPage(size_t(other)));
+    EXPECT_EQ(page->GetRect(), wxRect(book->GetClientSize()));
+    ASSERT_NE(page->GetSizer(), nullptr);
+    EXPECT_EQ(page->GetSizer()->GetSize(), page->GetClientSize()) << "laid out at its size";
+    EXPECT_EQ(sizes.OutOfView(), "") << "a tab chosen";
 }

@@ -16,7 +16,7 @@
 #include <gtk/gtk.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 
 #include <algorithm>
 #include <vector>
