@@ -45,9 +45,30 @@ protected:
         m_frame->Show();
         FlushEvents();
     }
+    // A small window of the frame below the others, made before the frame
+    // takes its last size; PaintAFrame draws it anew.
+    void AddWitness()
+    {
+        m_witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+        m_witness->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            ++m_nWitnessPaints;
+            event.Skip();
+        });
+    }
+    // The witness's drawing comes in the same frame as any other drawing of
+    // the frame asked for before it: such drawings are done when this
+    // returns true.
+    bool PaintAFrame()
+    {
+        const int before = m_nWitnessPaints;
+        m_witness->Refresh();
+        return RunEventLoopUntil([&] { return m_nWitnessPaints > before; });
+    }
 
     tessellon_test::CScratchFolder m_scratch;
     wxFrame* m_frame = nullptr;
+    wxPanel* m_witness = nullptr;
+    int m_nWitnessPaints = 0;
 };
 
 void WritePicture(const std::string& path, int width, int height, bool halfTransparent)
@@ -142,39 +163,26 @@ TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
     shown->SetBackgroundColour(*wxWHITE);
     tabs->SetPages({ { shown, "Common" } }, 0);
     m_frame->SetClientSize(260, 200);
-    // Outside the book: its drawing comes in the same frame as any other
-    // drawing of the window asked for before it.
-    auto* witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+    AddWitness();
     m_frame->SetClientSize(260, 230);
     int shownPaints = 0;
-    int witnessPaints = 0;
     shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
         ++shownPaints;
         event.Skip();
     });
-    witness->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        ++witnessPaints;
-        event.Skip();
-    });
-    // Until a frame drew the witness alone.
-    const auto drawWitness = [&] {
-        const int witnessBefore = witnessPaints;
-        witness->Refresh();
-        return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
-    };
     Show();
     ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
     int before = -1;
     for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
         before = shownPaints;
-        ASSERT_TRUE(drawWitness());
+        ASSERT_TRUE(PaintAFrame());
     }
 
     auto* made = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(200, 150));
     made->SetBackgroundColour(wxColour(200, 230, 250));
     new wxStaticText(made, wxID_ANY, "Made later", wxPoint(10, 10));
     made->Hide();
-    ASSERT_TRUE(drawWitness());
+    ASSERT_TRUE(PaintAFrame());
     EXPECT_FALSE(made->IsShown());
     EXPECT_EQ(shownPaints, before);
 
@@ -199,11 +207,10 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
     waiting->SetBackgroundColour(wxColour(200, 230, 250));
     auto* label = new wxStaticText(waiting, wxID_ANY, "Waiting", wxPoint(10, 10));
     auto* edit = new wxTextCtrl(waiting, wxID_ANY, "Ready", wxPoint(30, 60), wxSize(150, -1));
-    auto* witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+    AddWitness();
     m_frame->SetClientSize(260, 230);
     int shownPaints = 0;
     int waitingPaints = 0;
-    int witnessPaints = 0;
     shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
         ++shownPaints;
         event.Skip();
@@ -212,23 +219,13 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
         ++waitingPaints;
         event.Skip();
     });
-    witness->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        ++witnessPaints;
-        event.Skip();
-    });
-    // Until a frame drew the witness alone.
-    const auto drawWitness = [&] {
-        const int witnessBefore = witnessPaints;
-        witness->Refresh();
-        return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
-    };
     EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize())) << "the frame is not on screen yet";
     Show();
     ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
     int before = -1;
     for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
         before = shownPaints;
-        ASSERT_TRUE(drawWitness());
+        ASSERT_TRUE(PaintAFrame());
     }
     auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
     ASSERT_FALSE(gtk_widget_get_realized(editWidget));
@@ -243,8 +240,8 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
     GtkAllocation room;
     gtk_widget_get_allocation(editWidget, &room);
     EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect()) << "placed as laid out";
-    ASSERT_TRUE(drawWitness());
-    ASSERT_TRUE(drawWitness());
+    ASSERT_TRUE(PaintAFrame());
+    ASSERT_TRUE(PaintAFrame());
     EXPECT_EQ(waitingPaints, 0);
     const wxImage inViewAfter = CaptureWindow(tabs);
     ASSERT_TRUE(inViewAfter.IsOk());
@@ -256,7 +253,7 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
 
     tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
     ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
-    ASSERT_TRUE(drawWitness());
+    ASSERT_TRUE(PaintAFrame());
     EXPECT_EQ(waiting->GetRect(), place);
     EXPECT_EQ(label->GetScreenPosition() - waiting->GetScreenPosition(), wxPoint(10, 10));
     gtk_widget_get_allocation(editWidget, &room);
