@@ -65,6 +65,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kQuiet = 0.4;
+// The quiet before the first click: longer than the pause the program
+// makes in its idle steps after the user's last input (1 s).
+constexpr double kSettled = 2.0;
 constexpr int32_t kGroup = 0;
 constexpr int32_t kLogo = 1;
 constexpr int32_t kEmptyBar = 8;
@@ -226,17 +229,21 @@ public:
     }
 
     // Until nothing was drawn for the quiet time and the main thread was
-    // nearly still over it; false when that did not come within the limit.
-    bool WaitUntilQuiet(double limit = 60)
+    // nearly still over it (over each quiet time of the longer span asked
+    // for); false when that did not come within the limit.
+    bool WaitUntilQuiet(double limit = 60, double span = kQuiet)
     {
         const double until = Now() + limit;
         double markTime = Now();
         double markCpu = Cpu();
+        double quietSince = Now();
         while (Now() < until) {
             Pump(0.01);
             if (Now() - markTime >= kQuiet) {
                 const double cpu = Cpu();
-                if (cpu - markCpu < 4 && Now() - m_fLastDrawing >= kQuiet) {
+                if (cpu - markCpu >= 4 || Now() - m_fLastDrawing < kQuiet) {
+                    quietSince = Now();
+                } else if (Now() - quietSince >= span - 1e-3) {
                     return true;
                 }
                 markTime = Now();
@@ -662,8 +669,10 @@ int main(int argc, char** argv)
                 if (!switches) {
                     continue; // nor the floor
                 }
-                // Every page made while the program is idle.
-                watched.WaitUntilQuiet(120);
+                // What the program does while idle done (every page made
+                // and shown once out of view): it holds such steps back for
+                // a while after the press, so the quiet lasts longer.
+                watched.WaitUntilQuiet(120, kSettled);
                 const Window tool = watched.Find(kTool);
                 if (tool == None) {
                     return fail("the Element press showed no Element Tool");
@@ -686,7 +695,7 @@ int main(int argc, char** argv)
                 if (window == None) {
                     return fail("the floor showed no window within 120 s");
                 }
-                watched.WaitUntilQuiet(60);
+                watched.WaitUntilQuiet(60, kSettled);
                 ClickThrough(watched, window, targets, mode == 1, setting.m_floor[mode]);
             }
         }

@@ -4,8 +4,8 @@
 #include "controls/core/side_order_and_tabs.h"
 
 #include <wx/bookctrl.h>
+#include <wx/containr.h>
 #include <wx/dcbuffer.h>
-#include <wx/simplebook.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -25,19 +25,82 @@ int StripHeight(const std::vector<RECT>& rows)
     return bottom + 2;
 }
 
+// The book of the strip's pages: a book without a controller of its own
+// that sizes only its current page. Each size lays out the page's sizer and
+// moves every control of it; a page out of view keeps the size it had (and
+// a layout its controls asked for while hidden waits) until it becomes the
+// current page, when it takes the page area before it shows: it is laid out
+// once and never drawn at another size. (wxSimplebook, like every
+// wxBookCtrlBase, sizes each page it takes in, also one that stays hidden.)
+//
 // A page is made hidden and shows only when its tab is chosen: one made
 // while another shows would be shown and hidden again at once, which draws
 // the shown page anew.
-class CPageBook : public wxSimplebook
+class CPageBook : public wxNavigationEnabled<wxBookCtrlBase>
 {
 public:
-    using wxSimplebook::wxSimplebook;
+    explicit CPageBook(wxWindow* parent)
+    {
+        Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBK_TOP);
+        SetInternalBorder(0);
+    }
 
     void AddChild(wxWindowBase* child) override
     {
-        wxSimplebook::AddChild(child);
+        wxNavigationEnabled<wxBookCtrlBase>::AddChild(child);
         // Before the toolkit's widget of the child is shown: it never is.
         child->Hide();
+    }
+
+    bool InsertPage(size_t n, wxWindow* page, const wxString&, bool select = false, int = NO_IMAGE) override
+    {
+        wxCHECK_MSG(page && n <= m_pages.size(), false, "no page, or a place past the end");
+        m_pages.insert(m_pages.begin() + n, page);
+        DoInvalidateBestSize();
+        // The first page taken in becomes the current one, and is sized so.
+        if (!DoSetSelectionAfterInsertion(n, select)) {
+            page->Hide();
+        }
+        return true;
+    }
+    // The pages' captions and pictures are the strip's.
+    bool SetPageText(size_t, const wxString&) override { return false; }
+    wxString GetPageText(size_t) const override { return wxString(); }
+    bool SetPageImage(size_t, int) override { return false; }
+    int GetPageImage(size_t) const override { return NO_IMAGE; }
+
+    // Shows the page: wxBookCtrlBase gives it the page area, then shows it.
+    int SetSelection(size_t n) override { return DoSetSelection(n, SetSelection_SendEvent); }
+    int ChangeSelection(size_t n) override { return DoSetSelection(n); }
+
+    void SetFocus() override
+    {
+        if (wxWindow* page = GetCurrentPage()) {
+            page->SetFocus();
+        }
+    }
+
+protected:
+    // No controller to show the selection.
+    void UpdateSelectedPage(size_t) override { }
+    wxBookCtrlEvent* CreatePageChangingEvent() const override
+    {
+        return new wxBookCtrlEvent(wxEVT_BOOKCTRL_PAGE_CHANGING, GetId());
+    }
+    void MakeChangedEvent(wxBookCtrlEvent& event) override { event.SetEventType(wxEVT_BOOKCTRL_PAGE_CHANGED); }
+    wxWindow* DoRemovePage(size_t n) override
+    {
+        wxWindow* const page = wxBookCtrlBase::DoRemovePage(n);
+        if (page) {
+            DoSetSelectionAfterRemoval(n);
+        }
+        return page;
+    }
+    void DoSize() override
+    {
+        if (wxWindow* page = GetCurrentPage()) {
+            page->SetSize(GetPageRect());
+        }
     }
 };
 
@@ -49,7 +112,7 @@ CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
     SetBackgroundColour(*wxWHITE);
     m_pStrip = new wxPanel(this, wxID_ANY);
     m_pStrip->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_pBook = new CPageBook(this, wxID_ANY);
+    m_pBook = new CPageBook(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pStrip, 0, wxEXPAND);
     sizer->Add(m_pBook, 1, wxEXPAND);
@@ -181,6 +244,12 @@ void CMyTabCtrl::SetSelection(int index, bool notify)
         return;
     }
     const int old = m_nSelected;
+    if (notify) {
+        // Told before the page shows, so that it can be filled out of view.
+        wxBookCtrlEvent changing(wxEVT_NOTEBOOK_PAGE_CHANGING, GetId(), index, old);
+        changing.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(changing);
+    }
     m_nSelected = index;
     m_pBook->ChangeSelection(size_t(index));
     m_pStrip->Refresh(false);

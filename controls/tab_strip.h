@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class wxSimplebook;
+class wxBookCtrlBase;
 
 class CMyTabCtrl : public wxPanel
 {
@@ -27,7 +27,7 @@ public:
     };
 
     // The pages are children of Book().
-    wxSimplebook* Book() const { return m_pBook; }
+    wxBookCtrlBase* Book() const { return m_pBook; }
     // Shows these tabs, the selected one's page (the first when out of
     // range) in view. Only what differs changes: a page that stays keeps its
     // place, and the page shown stays in view when it stays selected (hidden
@@ -37,7 +37,9 @@ public:
     void SetPages(const std::vector<CTab>& tabs, int selected);
     size_t GetPageCount() const { return m_captions.size(); }
     const std::string& GetPageText(size_t index) const { return m_captions[index]; }
-    // Shows the page; a wxEVT_NOTEBOOK_PAGE_CHANGED goes out when notify.
+    // Shows the page; when notify, a wxEVT_NOTEBOOK_PAGE_CHANGING goes out
+    // before the page shows (it cannot be vetoed) and a
+    // wxEVT_NOTEBOOK_PAGE_CHANGED after.
     void SetSelection(int index, bool notify = false);
     int GetSelection() const { return m_nSelected; }
     // The tab at the strip's point, or -1.
@@ -61,7 +63,7 @@ private:
     void OnPaint();
 
     wxPanel* m_pStrip = nullptr;
-    wxSimplebook* m_pBook = nullptr;
+    wxBookCtrlBase* m_pBook = nullptr;
     std::vector<std::string> m_captions;
     std::vector<wxRect> m_tabs;
     int m_nSelected = -1;

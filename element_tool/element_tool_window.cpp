@@ -3,6 +3,7 @@
 
 #include "controls/dialog_controls.h"
 #include "controls/file_dialogs.h"
+#include "controls/first_show.h"
 #include "controls/folder_picker_dialog.h"
 #include "controls/hover_button.h"
 #include "controls/layout_combo.h"
@@ -27,18 +28,17 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/simplebook.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -180,6 +180,11 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     m_pSitePage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->ShowSiteScope(); });
     m_pNext->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pCore->NextElement(); });
     m_pScope->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_pCore->SelectScope(m_pScope->GetSelection()); });
+    m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+        if (!m_bShowingTabs && event.GetEventObject() == m_pTabs) {
+            m_pCore->BeforeTabShows(event.GetSelection());
+        }
+    });
     m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (!m_bShowingTabs && event.GetEventObject() == m_pTabs) {
             m_pCore->SelectTab(event.GetSelection());
@@ -255,9 +260,14 @@ bool CDialogElementTool::Show(bool show)
 
 void CDialogElementTool::PauseIdleSteps()
 {
-    // With every page made no step is left to pause: the timer would only
-    // wake the main loop for an idle cycle a second after each key or click.
-    if (IsPageAreaFitted()) {
+    // With every page made, and shown once while the tool is up, no step is
+    // left to pause: the timer would only wake the main loop for an idle
+    // cycle a second after each key or click.
+    bool showingLeft = false;
+    for (size_t kind = 0; kind < m_apPanels.size() && IsShown(); ++kind) {
+        showingLeft = showingLeft || (m_apPanels[kind] && !m_abShownOnce[kind]);
+    }
+    if (IsPageAreaFitted() && !showingLeft) {
         return;
     }
     m_bIdleStepsPaused = true;
@@ -580,7 +590,33 @@ void CDialogElementTool::MakePageWhileIdle(wxIdleEvent& event)
             m_pCore->LoadMadePage(next);
         }
         event.RequestMore();
+    } else if (!m_bIdleStepsPaused && ShowNextPageOnceUndrawn()) {
+        // Every page made: each is shown once undrawn, so that the
+        // user's first look at it costs what a later one does.
+        event.RequestMore();
     }
+}
+
+bool CDialogElementTool::ShowNextPageOnceUndrawn()
+{
+    for (size_t kind = 0; kind < m_apPanels.size(); ++kind) {
+        wxWindow* panel = m_apPanels[kind];
+        if (!panel || m_abShownOnce[kind]) {
+            continue;
+        }
+        if (panel->IsShown()) {
+            m_abShownOnce[kind] = true;
+            continue;
+        }
+        if (!ShowOnceUndrawn(*panel, m_pTabs->Book()->GetClientSize())) {
+            return false;
+        }
+        m_abShownOnce[kind] = true;
+        // As after any hiding: a state changed out of view shows at once.
+        m_apSurfaces[kind]->KeepStillWhenShown();
+        return true;
+    }
+    return false;
 }
 
 bool CDialogElementTool::IsPageAreaFitted() const

@@ -143,6 +143,9 @@ private:
     // step (or a part of them a step), then its lists, its slot and its
     // size in the next.
     void MakePageWhileIdle(wxIdleEvent& event);
+    // Shows the first page made and never shown once, undrawn, while the tool
+    // is on screen; false when none is left or the tool is not on screen.
+    bool ShowNextPageOnceUndrawn();
     // The user acted, or looks at what the tool shows: only the element
     // pages of the current tabs are made while the program is idle until a
     // while after.
@@ -216,6 +219,9 @@ private:
     // The page set was asked for the page and did not make it: it is not
     // asked again.
     std::array<bool, size_t(PageKind::Count)> m_abAsked {};
+    // The page was shown once, in view or undrawn: showing it again
+    // costs no first-time work.
+    std::array<bool, size_t(PageKind::Count)> m_abShownOnce {};
     // The widest and the tallest of the pages made.
     wxSize m_largestPage { 0, 0 };
     // The tallest strip of tabs at a width of the tab control.

@@ -265,15 +265,17 @@ void CBackgroundPage::OnInit()
     EnableByRecord();
 }
 
+void CBackgroundPage::BeforeLoad()
+{
+    // A stored position past the list is set back to "not-set".
+    if (m_pBox && m_pBox->m_background.m_nPosition >= int32_t(std::size(kPositions))) {
+        WriteInt(*FindRow(kBackPosition), 0);
+    }
+}
+
 void CBackgroundPage::AfterLoad()
 {
-    if (m_pBox) {
-        // A stored position past the list is set back to "not-set".
-        if (m_pBox->m_background.m_nPosition >= int32_t(std::size(kPositions))) {
-            WriteInt(*FindRow(kBackPosition), 0);
-            m_surface.SetSelection(kBackPosition, 0);
-        }
-    } else if (m_pRoot) {
+    if (!m_pBox && m_pRoot) {
         m_allLayoutStyle.m_nKind = SharedBelow(*m_pRoot, TreeProp::BackgroundType);
         m_allLayoutStyle.m_nGradientType = SharedBelow(*m_pRoot, TreeProp::GradientType);
         m_allLayoutStyle.m_nPattern = SharedBelow(*m_pRoot, TreeProp::PatternIndex);

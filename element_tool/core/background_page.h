@@ -97,6 +97,7 @@ public:
 
 protected:
     void OnInit() override;
+    void BeforeLoad() override;
     void AfterLoad() override;
     void AfterDetach() override;
     bool HandleChange(int id) override;

@@ -39,6 +39,7 @@ CElementToolController::CElementToolController(CProject& project, IElementToolVi
     , m_view(view)
     , m_pOwner(owner)
 {
+    OweEveryLoad();
     // Until the first box or scope: the site's pages behind the first three.
     m_vecTabs = { { "Special", PageKind::Website }, { "Common", PageKind::Page },
         { "Border", PageKind::PageCustomCode }, { "Border (II)", PageKind::Count },
@@ -59,6 +60,7 @@ void CElementToolController::SetPage(PageKind kind, CPropertyPage* page)
 {
     if (kind != PageKind::Count) {
         m_apPages[size_t(kind)] = page;
+        m_abLoadOwed[size_t(kind)] = true;
     }
 }
 
@@ -191,8 +193,34 @@ void CElementToolController::SelectTab(int index)
         return;
     }
     m_nTab = index;
+    LoadBeforeShowing(GetCurrentPageKind());
     m_view.ShowPage(GetCurrentPageKind());
-    RefreshPages(false);
+    // The page shown before owes a load from now on: an edit on this one
+    // may change what it shows.
+    RebuildTabs(false);
+}
+
+void CElementToolController::BeforeTabShows(int index)
+{
+    if (index >= 0 && size_t(index) < m_vecTabs.size()) {
+        LoadBeforeShowing(m_vecTabs[size_t(index)].m_page);
+    }
+}
+
+void CElementToolController::OweEveryLoad()
+{
+    m_abLoadOwed.fill(true);
+}
+
+void CElementToolController::LoadBeforeShowing(PageKind kind)
+{
+    CPropertyPage* page = kind == PageKind::Count ? nullptr : GetPage(kind);
+    if (page && m_abLoadOwed[size_t(kind)]) {
+        // A load shows what is stored: what waits is stored first.
+        CommitPendingEdits();
+        page->Load(m_pCurrentBox);
+        m_abLoadOwed[size_t(kind)] = false;
+    }
 }
 
 void CElementToolController::ShowCommonTab()
@@ -219,6 +247,7 @@ void CElementToolController::DropCurrentBox()
         std::lock_guard guard(m_lock);
         m_pCurrentBox = nullptr;
     }
+    OweEveryLoad();
     m_view.RepaintPreview();
 }
 
@@ -284,33 +313,56 @@ void CElementToolController::RenameCurrent()
 
 void CElementToolController::RefreshPages(bool restoreTab)
 {
-    // A load shows what is stored: what waits is stored first.
+    OweEveryLoad();
+    RebuildTabs(restoreTab);
+}
+
+void CElementToolController::RebuildTabs(bool restoreTab)
+{
+    // What waits is stored while its box is the pages' box.
     CommitPendingEdits();
-    std::array<bool, size_t(PageKind::Count)> load {};
-    for (const CElementTab& tab : m_vecTabs) {
-        if (tab.m_page != PageKind::Count) {
-            load[size_t(tab.m_page)] = true;
+    const auto pagesOf = [](const std::vector<CElementTab>& tabs) {
+        std::array<bool, size_t(PageKind::Count)> pages {};
+        for (const CElementTab& tab : tabs) {
+            if (tab.m_page != PageKind::Count) {
+                pages[size_t(tab.m_page)] = true;
+            }
         }
-    }
+        return pages;
+    };
+    const std::array<bool, size_t(PageKind::Count)> before = pagesOf(m_vecTabs);
     m_vecTabs = GetElementTabs(m_pCurrentBox, m_nScope);
-    for (const CElementTab& tab : m_vecTabs) {
-        if (tab.m_page != PageKind::Count) {
-            load[size_t(tab.m_page)] = true;
-        }
-    }
+    const std::array<bool, size_t(PageKind::Count)> now = pagesOf(m_vecTabs);
     m_nTab = TabAfterRefresh(m_vecTabs, m_pCurrentBox, restoreTab);
-    m_view.PreparePage(GetCurrentPageKind());
-    // The pages of the tabs that go let go of their box (or, serving every
-    // box, take the new one); the page pages read the project, and the Page
-    // Custom Code page goes last.
+    const PageKind shown = GetCurrentPageKind();
+    m_view.PreparePage(shown);
+    // The page pages read the project, and the Page Custom Code page goes
+    // last.
+    const auto refresh = [&](size_t i) {
+        CPropertyPage* page = m_apPages[i];
+        if (!page) {
+            return;
+        }
+        if (now[i] && PageKind(i) == shown) {
+            LoadBeforeShowing(shown);
+        } else if (now[i]) {
+            // Out of view: the box's load steps now (a first use writes
+            // them, and an edit made before the page shows comes after
+            // them), the controls when the page shows.
+            page->TakeBox(m_pCurrentBox);
+            m_abLoadOwed[i] = true;
+        } else if (before[i]) {
+            // A tab that went: no page holds a box the tree may free.
+            page->Detach();
+            m_abLoadOwed[i] = true;
+        }
+    };
     for (size_t i = 0; i < m_apPages.size(); ++i) {
-        if (load[i] && m_apPages[i] && PageKind(i) != PageKind::PageCustomCode) {
-            m_apPages[i]->Load(m_pCurrentBox);
+        if (PageKind(i) != PageKind::PageCustomCode) {
+            refresh(i);
         }
     }
-    if (CPropertyPage* last = GetPage(PageKind::PageCustomCode); last && load[size_t(PageKind::PageCustomCode)]) {
-        last->Load(m_pCurrentBox);
-    }
+    refresh(size_t(PageKind::PageCustomCode));
     m_view.ShowTabs(m_vecTabs, m_nTab);
     m_view.ShowPage(GetCurrentPageKind());
 }
@@ -338,8 +390,14 @@ void CElementToolController::LoadMadePage(PageKind kind)
 {
     CPropertyPage* page = kind == PageKind::Count ? nullptr : GetPage(kind);
     const auto shows = [kind](const CElementTab& tab) { return tab.m_page == kind; };
-    if (page && std::any_of(m_vecTabs.begin(), m_vecTabs.end(), shows)) {
+    if (!page || std::none_of(m_vecTabs.begin(), m_vecTabs.end(), shows)) {
+        return;
+    }
+    if (kind == GetCurrentPageKind()) {
         page->Load(m_pCurrentBox);
+        m_abLoadOwed[size_t(kind)] = false;
+    } else {
+        page->TakeBox(m_pCurrentBox);
     }
 }
 
@@ -398,6 +456,7 @@ void CElementToolController::BeforeTreeChange()
             page->Detach();
         }
     }
+    OweEveryLoad();
 }
 
 void CElementToolController::AfterTreeChange()
@@ -407,6 +466,7 @@ void CElementToolController::AfterTreeChange()
             page->Detach();
         }
     }
+    OweEveryLoad();
     m_pLastBox = nullptr;
     m_pCurrentBox = nullptr;
     m_vecItems.clear();

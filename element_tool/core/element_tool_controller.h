@@ -77,6 +77,10 @@ public:
     void ShowSiteScope();
     void NextElement();
     void SelectTab(int index);
+    // The tab's page is about to show (a tab control shows the page of a
+    // tab the user chose before it tells of the choice): a load the page
+    // owes comes first, so it shows the current box out of view.
+    void BeforeTabShows(int index);
     // Shows the Common tab of the current box.
     void ShowCommonTab();
     // Shows the page properties: tab 1 of the site scope.
@@ -92,8 +96,9 @@ public:
 
     // The Common page renamed the current box.
     void RenameCurrent();
-    // Rebuilds the tabs and reloads the pages of the tabs shown before and
-    // now (the other pages show no box and load when their tabs come).
+    // Rebuilds the tabs for the current box or scope, which may have changed
+    // in any way, and refreshes every page: the page of the current tab
+    // loads now, the others when they show (RebuildTabs).
     void RefreshPages(bool restoreTab);
     // The tab a refresh shows of the given tabs for the box: the one shown
     // now, or the remembered one when restoreTab.
@@ -101,7 +106,8 @@ public:
     // The page a move to the box (in the tree) shows.
     PageKind PageAfterMoveTo(const CLayoutBox& box) const;
     // A page made after the last load (while the program was idle): when a
-    // tab shows it, it loads the current box or scope now.
+    // tab shows it, it takes the current box or scope now (loading it when
+    // it is the current tab's page).
     void LoadMadePage(PageKind kind);
 
     // The part of the layout view (as DrawPreview draws it into the
@@ -128,6 +134,18 @@ private:
     void FillScope();
     int ItemOf(const CLayoutBox* box) const;
     void RememberTab();
+    // Every page owes a load: the box or scope is another, or the tree
+    // changed.
+    void OweEveryLoad();
+    // Rebuilds the tabs. The page of the current tab loads now when it owes
+    // a load; the other pages of the tabs take the box and its load steps
+    // (the writes a load gives a box) and owe the load of their controls,
+    // made before they show. The pages of the tabs that went let go of
+    // their box.
+    void RebuildTabs(bool restoreTab);
+    // The one way a page comes into view: what waits is stored, then a
+    // load the page owes is made.
+    void LoadBeforeShowing(PageKind kind);
     // Makes box current (the scope item when it is null or not in the tree),
     // keeping the remembered tab.
     void MoveTo(CLayoutBox* box, int scopeItem);
@@ -151,4 +169,8 @@ private:
     std::vector<CElementTab> m_vecTabs;
     int m_nTab = 0;
     int m_nRememberedTab = -1;
+    // Pages whose controls may not show the current box or scope: each has
+    // taken the box (or let go of it) and loads before it shows. Every page
+    // but the one shown owes it.
+    std::array<bool, size_t(PageKind::Count)> m_abLoadOwed;
 };

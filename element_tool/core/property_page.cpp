@@ -276,7 +276,7 @@ bool CPropertyPage::Serves(const CLayoutBox* box) const
     return box && std::find(m_kinds.begin(), m_kinds.end(), box->m_nType) != m_kinds.end();
 }
 
-void CPropertyPage::Load(CLayoutBox* box)
+void CPropertyPage::TakeBox(CLayoutBox* box)
 {
     if (!Serves(box)) {
         // Another kind, or no box: the controls keep what they show and
@@ -287,6 +287,15 @@ void CPropertyPage::Load(CLayoutBox* box)
     m_pBox = box;
     m_pRoot = m_context.GetRootBox();
     m_setPending.clear();
+    BeforeLoad();
+}
+
+void CPropertyPage::Load(CLayoutBox* box)
+{
+    TakeBox(box);
+    if (!Serves(box)) {
+        return;
+    }
     struct SLoadBracket
     {
         IControlSurface& m_surface;
@@ -297,7 +306,6 @@ void CPropertyPage::Load(CLayoutBox* box)
         }
         ~SLoadBracket() { m_surface.EndLoad(); }
     } bracket(m_surface);
-    BeforeLoad();
     for (const CBindingRow& row : m_rows) {
         LoadRow(row);
     }

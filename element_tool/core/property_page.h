@@ -193,6 +193,10 @@ public:
     // that serves some kinds only neither loads nor writes any other box
     // (nor the All Layout scope).
     void Load(CLayoutBox* box);
+    // Takes the box as Load does and takes the load steps that write, but
+    // leaves the controls as they are: a page out of view, filled by a
+    // Load before it shows.
+    void TakeBox(CLayoutBox* box);
     // The page lets go of its box without a load (the tree changed).
     void Detach();
 
@@ -215,7 +219,8 @@ protected:
     // when it took it; AfterChange follows a row's handling.
     virtual void OnInit() {}
     // The load steps that write (first-use defaults, repairs), before the
-    // controls are filled.
+    // controls are filled. They touch no control: a page out of view takes
+    // them alone when it takes a box (TakeBox).
     virtual void BeforeLoad() {}
     virtual void AfterLoad() {}
     // The page let go of its box (another kind or scope, or a tree change).

@@ -1,5 +1,6 @@
 // The picture picker, the side-order list and the tab strip under a real
 // display.
+#include "controls/first_show.h"
 #include "controls/side_order_list.h"
 #include "controls/tab_strip.h"
 #include "controls/thumbnail_picker.h"
@@ -10,12 +11,15 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
-#include <wx/simplebook.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,9 +45,30 @@ protected:
         m_frame->Show();
         FlushEvents();
     }
+    // A small window of the frame below the others, made before the frame
+    // takes its last size; PaintAFrame draws it anew.
+    void AddWitness()
+    {
+        m_witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+        m_witness->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            ++m_nWitnessPaints;
+            event.Skip();
+        });
+    }
+    // The witness's drawing comes in the same frame as any other drawing of
+    // the frame asked for before it: such drawings are done when this
+    // returns true.
+    bool PaintAFrame()
+    {
+        const int before = m_nWitnessPaints;
+        m_witness->Refresh();
+        return RunEventLoopUntil([&] { return m_nWitnessPaints > before; });
+    }
 
     tessellon_test::CScratchFolder m_scratch;
     wxFrame* m_frame = nullptr;
+    wxPanel* m_witness = nullptr;
+    int m_nWitnessPaints = 0;
 };
 
 void WritePicture(const std::string& path, int width, int height, bool halfTransparent)
@@ -138,45 +163,109 @@ TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
     shown->SetBackgroundColour(*wxWHITE);
     tabs->SetPages({ { shown, "Common" } }, 0);
     m_frame->SetClientSize(260, 200);
-    // Outside the book: its drawing comes in the same frame as any other
-    // drawing of the window asked for before it.
-    auto* witness = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 205), wxSize(20, 20));
+    AddWitness();
     m_frame->SetClientSize(260, 230);
     int shownPaints = 0;
-    int witnessPaints = 0;
     shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
         ++shownPaints;
         event.Skip();
     });
-    witness->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        ++witnessPaints;
-        event.Skip();
-    });
-    // Until a frame drew the witness alone.
-    const auto drawWitness = [&] {
-        const int witnessBefore = witnessPaints;
-        witness->Refresh();
-        return RunEventLoopUntil([&] { return witnessPaints > witnessBefore; });
-    };
     Show();
     ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
     int before = -1;
     for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
         before = shownPaints;
-        ASSERT_TRUE(drawWitness());
+        ASSERT_TRUE(PaintAFrame());
     }
 
     auto* made = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(200, 150));
     made->SetBackgroundColour(wxColour(200, 230, 250));
     new wxStaticText(made, wxID_ANY, "Made later", wxPoint(10, 10));
     made->Hide();
-    ASSERT_TRUE(drawWitness());
+    ASSERT_TRUE(PaintAFrame());
     EXPECT_FALSE(made->IsShown());
     EXPECT_EQ(shownPaints, before);
 
     // Its tab shows it.
     tabs->SetPages({ { shown, "Common" }, { made, "Links" } }, 1);
     EXPECT_TRUE(RunEventLoopUntil([&] { return made->IsShownOnScreen(); }));
+}
+
+// A page waiting hidden in the book is shown once, undrawn, ahead of its
+// tab: its widgets are realized and given their room, nothing of it is
+// drawn and the page in view looks as before. When its tab shows it, it
+// stands at its place with its controls where they were laid out.
+TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksAsBefore)
+{
+    auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+    auto* shown = new wxPanel(tabs->Book(), wxID_ANY);
+    shown->SetBackgroundColour(*wxWHITE);
+    new wxStaticText(shown, wxID_ANY, "In view", wxPoint(10, 10));
+    tabs->SetPages({ { shown, "Common" } }, 0);
+    // Made small, as a page made before the book had its size.
+    auto* waiting = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(40, 30));
+    waiting->SetBackgroundColour(wxColour(200, 230, 250));
+    auto* label = new wxStaticText(waiting, wxID_ANY, "Waiting", wxPoint(10, 10));
+    auto* edit = new wxTextCtrl(waiting, wxID_ANY, "Ready", wxPoint(30, 60), wxSize(150, -1));
+    AddWitness();
+    m_frame->SetClientSize(260, 230);
+    int shownPaints = 0;
+    int waitingPaints = 0;
+    shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++shownPaints;
+        event.Skip();
+    });
+    waiting->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++waitingPaints;
+        event.Skip();
+    });
+    EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize())) << "the frame is not on screen yet";
+    Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
+    int before = -1;
+    for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
+        before = shownPaints;
+        ASSERT_TRUE(PaintAFrame());
+    }
+    auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
+    ASSERT_FALSE(gtk_widget_get_realized(editWidget));
+    const wxImage inViewBefore = CaptureWindow(tabs);
+    ASSERT_TRUE(inViewBefore.IsOk());
+
+    ASSERT_TRUE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize()));
+    const wxRect place(wxPoint(0, 0), tabs->Book()->GetClientSize());
+    EXPECT_FALSE(waiting->IsShown());
+    EXPECT_EQ(waiting->GetRect(), place);
+    EXPECT_TRUE(gtk_widget_get_realized(editWidget));
+    GtkAllocation room;
+    gtk_widget_get_allocation(editWidget, &room);
+    EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect()) << "placed as laid out";
+    ASSERT_TRUE(PaintAFrame());
+    ASSERT_TRUE(PaintAFrame());
+    EXPECT_EQ(waitingPaints, 0);
+    const wxImage inViewAfter = CaptureWindow(tabs);
+    ASSERT_TRUE(inViewAfter.IsOk());
+    EXPECT_EQ(inViewAfter.GetSize(), inViewBefore.GetSize());
+    EXPECT_TRUE(std::equal(inViewAfter.GetData(),
+        inViewAfter.GetData() + 3 * inViewAfter.GetWidth() * inViewAfter.GetHeight(), inViewBefore.GetData()))
+        << "the page in view looks as before";
+    EXPECT_FALSE(ShowOnceUndrawn(*shown, tabs->Book()->GetClientSize())) << "a page in view is left as it is";
+
+    tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
+    ASSERT_TRUE(PaintAFrame());
+    EXPECT_EQ(waiting->GetRect(), place);
+    EXPECT_EQ(label->GetScreenPosition() - waiting->GetScreenPosition(), wxPoint(10, 10));
+    gtk_widget_get_allocation(editWidget, &room);
+    EXPECT_EQ(wxRect(room.x, room.y, room.width, room.height), edit->GetRect());
+    SaveWindowScreenshot(m_frame, "page_shown_once_undrawn");
+    const wxImage picture = CaptureWindow(tabs);
+    ASSERT_TRUE(picture.IsOk());
+    const wxPoint inside = waiting->GetScreenPosition() - tabs->GetScreenPosition() + wxPoint(5, 120);
+    EXPECT_EQ(wxColour(picture.GetRed(inside.x, inside.y), picture.GetGreen(inside.x, inside.y),
+                  picture.GetBlue(inside.x, inside.y)),
+        wxColour(200, 230, 250))
+        << "the page's background in its place";
 }
 
 } // namespace
@@ -257,6 +346,92 @@ TEST_F(SmallControlsWindow, TabStripChangesOnlyTheTabsThatDiffer)
         for (auto& [name, page] : pages) {
             g_signal_handler_disconnect(page->GetHandle(), handlers[i++]);
             g_signal_handler_disconnect(page->GetHandle(), handlers[i++]);
+        }
+        tabs->Destroy();
+        FlushEvents();
+    }
+}
+
+// The book sizes only the page in view. A page out of view gets no size
+// (each would lay out its sizer and move every control of it), wherever it
+// comes from: taken in from outside the book, moved within it, or left
+// behind while the strip was resized or its rows of tabs changed height.
+// The page shown has the book's whole area, with its controls laid out in
+// it (a button kept at its right edge).
+TEST_F(SmallControlsWindow, TheBookSizesOnlyThePageInView)
+{
+    struct CCase
+    {
+        const char* m_pszWhat;
+        std::string m_from;
+        int m_nFromSelected;
+        // The strip's new size before the change (none when 0x0).
+        wxSize m_resize;
+        std::string m_to;
+        int m_nToSelected;
+    };
+    const CCase cases[] = {
+        { "a page comes after the page shown", "CAB", 0, {}, "CABD", 0 },
+        { "pages come before the page shown", "ACB", 1, {}, "XYCB", 2 },
+        { "every page anew", "CA", 1, {}, "DE", 1 },
+        { "pages move round the page shown", "CAB", 0, {}, "BAC", 2 },
+        { "the strip grows, then a page left behind shows", "CAB", 0, { 300, 230 }, "CAB", 1 },
+        { "the strip grows, then the pages move", "CAB", 0, { 300, 230 }, "BCA", 1 },
+        { "the rows of tabs grow higher", "C", 0, {}, "CABDEFGHIJ", 0 },
+    };
+    Show();
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_pszWhat);
+        auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+        std::map<char, wxWindow*> pages;
+        std::map<char, wxWindow*> buttons;
+        std::map<char, int> sizes;
+        for (char name : c.m_from + c.m_to) {
+            if (pages.count(name)) {
+                continue;
+            }
+            auto* page = new wxPanel(tabs->Book(), wxID_ANY);
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            buttons[name] = new wxButton(page, wxID_ANY, std::string(1, name));
+            sizer->Add(buttons[name], 0, wxALIGN_RIGHT);
+            page->SetSizer(sizer);
+            page->Bind(wxEVT_SIZE, [&sizes, name](wxSizeEvent& event) {
+                ++sizes[name];
+                event.Skip();
+            });
+            pages[name] = page;
+        }
+        const auto tabsOf = [&](const std::string& names) {
+            std::vector<CMyTabCtrl::CTab> list;
+            for (char name : names)
+                list.push_back({ pages[name], std::string(1, name) + (names.size() > 5 ? " long caption" : "") });
+            return list;
+        };
+        tabs->SetPages(tabsOf(c.m_from), c.m_nFromSelected);
+        FlushEvents();
+        if (c.m_resize != wxSize()) {
+            tabs->SetSize(c.m_resize);
+            FlushEvents();
+        }
+        const wxSize area = tabs->Book()->GetClientSize();
+        sizes.clear();
+
+        tabs->SetPages(tabsOf(c.m_to), c.m_nToSelected);
+        FlushEvents();
+        const char shown = c.m_to[size_t(c.m_nToSelected)];
+        for (const auto& [name, page] : pages) {
+            if (name != shown)
+                EXPECT_EQ(sizes[name], 0) << "page " << name << " out of view was sized";
+        }
+        if (c.m_to.size() > 5)
+            EXPECT_LT(tabs->Book()->GetClientSize().y, area.y) << "the rows of tabs grow higher";
+        wxWindow* page = pages[shown];
+        ASSERT_EQ(tabs->Book()->GetCurrentPage(), page);
+        EXPECT_TRUE(page->IsShownOnScreen());
+        EXPECT_EQ(page->GetRect(), wxRect(tabs->Book()->GetClientSize())) << "page " << shown;
+        EXPECT_EQ(buttons[shown]->GetRect().GetRight(), page->GetClientSize().x - 1) << "page " << shown;
+        if (&c == &cases[1]) {
+            SaveWindowScreenshot(m_frame, "element_tab_strip_page_shown");
         }
         tabs->Destroy();
         FlushEvents();

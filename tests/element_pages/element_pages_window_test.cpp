@@ -33,7 +33,7 @@
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -328,6 +328,32 @@ TEST_F(ElementPagesWindow, AnEditBeforeTheContentsPageIsMadeComesAfterTheFirstCo
     CWxControlSurface* contents = m_window->Surface(PageKind::BoxContents);
     ASSERT_NE(contents, nullptr);
     EXPECT_EQ(contents->GetText(kBoxContentsBodyTitle), "Business Solution");
+}
+
+// With the Contents page made and out of view, a move to a small box on the
+// Common tab gives the box its first contents at once, as the page's load
+// gives them: an edit made before the Contents tab is clicked comes after
+// them, and the tab then shows the box as edited.
+TEST_F(ElementPagesWindow, AMoveOnTheCommonTabGivesASmallBoxItsFirstContents)
+{
+    ShowKind(ElementType::SmallImage);
+    ASSERT_TRUE(RunEventLoopUntil([this] { return m_window->Surface(PageKind::BoxContents) != nullptr; }));
+    SelectTabOf(PageKind::Common);
+    CLayoutBox& box = Box("news");
+    box.m_nType = int32_t(ElementType::SmallImage);
+    box.m_element.Reset();
+    m_window->SetCurrentBox(&box);
+    ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Common);
+    EXPECT_EQ(box.m_element[SmallBoxSlots::Title], "Title");
+    EXPECT_EQ(box.m_element[SmallBoxSlots::LinkText], "more");
+    EXPECT_FALSE(box.m_element.m_vecRows.empty());
+
+    SelectTabOf(PageKind::Box);
+    m_prompter.Push(PromptAnswer::Yes);
+    ChooseItem(m_window->Surface(PageKind::Box), kBoxTextType, 7);
+    SelectTabOf(PageKind::BoxContents);
+    EXPECT_EQ(m_window->Surface(PageKind::BoxContents)->GetText(kBoxContentsBodyTitle), "Business Solution");
+    EXPECT_EQ(box.m_element[SmallBoxSlots::Title], "Title");
 }
 
 // While the user presses keys and buttons the program makes no page it is

@@ -5,15 +5,26 @@
 // on the way (each change restyles it, and GTK's theme animates it).
 #include "bench/every_kind_page.h"
 #include "controls/layout_combo.h"
+#include "controls/tab_strip.h"
+#include "element_pages/core/box_page.h"
+#include "element_pages/core/link_pair_pages.h"
+#include "element_tool/core/border_page.h"
+#include "element_tool/core/common_page.h"
+#include "model/box/element_type.h"
+#include "model/box/slots/small_box_slots.h"
 #include "element_pages/element_pages.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
+#include <wx/eventfilter.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -89,6 +100,43 @@ private:
     std::vector<std::pair<GtkWidget*, gulong>> m_handlers;
 };
 
+// The size events of the tab strip's pages (each lays out the page's
+// sizer and moves every control of it), by page.
+class CPageSizes : public wxEventFilter
+{
+public:
+    explicit CPageSizes(wxBookCtrlBase* book)
+        : m_pBook(book)
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CPageSizes() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (event.GetEventType() == wxEVT_SIZE && window && window->GetParent() == m_pBook)
+            ++m_sizes[window];
+        return Event_Skip;
+    }
+
+    // The pages out of view that were sized since the last call, as text.
+    std::string OutOfView()
+    {
+        std::ostringstream text;
+        for (const auto& [page, count] : m_sizes) {
+            if (page != m_pBook->GetCurrentPage())
+                text << " page " << m_pBook->FindPage(page) << " sized " << count << " times;";
+        }
+        m_sizes.clear();
+        return text.str();
+    }
+
+private:
+    wxBookCtrlBase* m_pBook;
+    std::map<wxWindow*, int> m_sizes;
+};
+
 class KindSwitchWindow : public CElementToolWindowFixture
 {
 protected:
@@ -119,10 +167,165 @@ protected:
         FlushEvents();
     }
 
+    // A click on the tab of the page in the strip, as the user clicks.
+    void ClickTabOf(PageKind page)
+    {
+        const std::vector<CElementTab>& tabs = m_window->Core().GetTabs();
+        const auto tab = std::find_if(tabs.begin(), tabs.end(), [page](const CElementTab& t) { return t.m_page == page; });
+        ASSERT_NE(tab, tabs.end());
+        CMyTabCtrl* strip = m_window->Tabs();
+        // The strip lies at the top of the tab control.
+        m_input.MouseMove(strip->ClientToScreen(strip->GetTabRect(size_t(tab - tabs.begin())).GetPosition() + wxPoint(6, 6)));
+        FlushEvents();
+        m_input.MouseClick();
+        RunEventLoopUntil([&] { return m_window->Core().GetCurrentPageKind() == page; }, std::chrono::seconds(5));
+        FlushEvents();
+        ASSERT_EQ(m_window->Core().GetCurrentPageKind(), page);
+    }
+
+    // The text the control of the shown page shows.
+    std::string Shown(PageKind page, int id) const
+    {
+        CWxControlSurface* surface = m_window->Surface(page);
+        wxWindow* control = surface ? surface->Find(id) : nullptr;
+        EXPECT_TRUE(control && control->IsShownOnScreen()) << id;
+        return surface ? surface->GetText(id) : std::string();
+    }
+
+    // Types the text into the edit of the shown page, over what it holds.
+    void Type(PageKind page, int id, const std::string& text)
+    {
+        auto* edit = dynamic_cast<wxTextCtrl*>(m_window->Surface(page)->Find(id));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->IsShownOnScreen());
+        edit->SetFocus();
+        edit->SelectAll();
+        FlushEvents();
+        m_input.Text(text.c_str());
+        RunEventLoopUntil([&] { return edit->GetValue() == text; }, std::chrono::seconds(2));
+        FlushEvents();
+    }
+
+    CLayoutBox& KindBox(int32_t kind) { return m_project.m_pCurrentPage->m_root.m_vecChildren.at(size_t(kind)); }
+
     wxUIActionSimulator m_input;
 };
 
 } // namespace
+
+// The pages of a box's other tabs show its values when their tabs are
+// clicked: an edit on a page, a move to another box of the same pages and
+// back while on the Common tab, and the tab clicked again. The looking
+// changes nothing.
+TEST_F(KindSwitchWindow, APageOutOfViewShowsTheBoxMovedToWhenItsTabIsClicked)
+{
+    struct CEdit
+    {
+        PageKind m_page;
+        int m_nId;
+        int32_t& (*m_field)(CLayoutBox&);
+    };
+    const CEdit edits[] = {
+        { PageKind::Box, kBoxWholeLeft,
+            [](CLayoutBox& b) -> int32_t& { return b.m_element[SmallBoxSlots::TextSpace].left; } },
+        { PageKind::Border, kBorderWidthLeft, [](CLayoutBox& b) -> int32_t& { return b.m_border.m_rcWidth.left; } },
+    };
+    // Two boxes with the same tabs, the Box page first.
+    const int32_t first = int32_t(ElementType::SmallBold);
+    const int32_t second = int32_t(ElementType::SmallShade);
+    for (const CEdit& edit : edits) {
+        SCOPED_TRACE(int(edit.m_page));
+        int value = 31;
+        for (const int32_t kind : { first, second }) {
+            Click(kind);
+            ClickTabOf(edit.m_page);
+            Type(edit.m_page, edit.m_nId, std::to_string(value));
+            EXPECT_EQ(edit.m_field(KindBox(kind)), value);
+            value += 16;
+        }
+        for (const int32_t kind : { first, second, first }) {
+            ClickTabOf(PageKind::Common);
+            Click(kind);
+            ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Common);
+            const int modified = m_nModified;
+            ClickTabOf(edit.m_page);
+            EXPECT_EQ(Shown(edit.m_page, edit.m_nId), std::to_string(edit.m_field(KindBox(kind)))) << "kind " << kind;
+            EXPECT_EQ(m_nModified, modified) << "kind " << kind;
+        }
+    }
+    EXPECT_EQ(KindBox(first).m_element[SmallBoxSlots::TextSpace].left, 31);
+    EXPECT_EQ(KindBox(second).m_border.m_rcWidth.left, 47);
+}
+
+// An edit on one page changes what another of the box's tabs shows (the
+// Quick Link size is the box's font size): the other tab, clicked, shows
+// it, also when its page showed the box before.
+TEST_F(KindSwitchWindow, AnEditShowsOnTheOtherTabOfTheSameBox)
+{
+    const int32_t quick = int32_t(ElementType::QuickLink);
+    Click(0);
+    Click(quick);
+    ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Common);
+    ClickTabOf(PageKind::QuickLink);
+    Type(PageKind::QuickLink, kQuickSize, "23");
+    ASSERT_EQ(KindBox(quick).m_font.m_fSize, 23.0F);
+    ClickTabOf(PageKind::Common);
+    EXPECT_EQ(std::stof(Shown(PageKind::Common, kCommonFontSize)), 23.0F);
+}
+
+// A page filled for the box as it comes into view would change its
+// controls' state in view, and GTK's theme animates each such change: a
+// tab clicked fills its page before it shows.
+TEST_F(KindSwitchWindow, ATabClickedFillsItsPageOutOfView)
+{
+    // Each state change of a widget below the page, while it is drawable.
+    struct CWatch
+    {
+        int m_nInView = 0;
+        std::vector<std::pair<GtkWidget*, gulong>> m_handlers;
+        void Watch(GtkWidget* widget)
+        {
+            m_handlers.emplace_back(widget,
+                g_signal_connect(widget, "state-flags-changed",
+                    G_CALLBACK(+[](GtkWidget* changed, GtkStateFlags previous, gpointer data) {
+                        const unsigned ignored
+                            = GTK_STATE_FLAG_PRELIGHT | GTK_STATE_FLAG_BACKDROP | GTK_STATE_FLAG_FOCUSED;
+                        if (((previous ^ gtk_widget_get_state_flags(changed)) & ~ignored)
+                            && gtk_widget_is_drawable(changed))
+                            ++static_cast<CWatch*>(data)->m_nInView;
+                    }),
+                    this));
+            if (GTK_IS_CONTAINER(widget)) {
+                GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+                for (GList* child = children; child; child = child->next)
+                    Watch(GTK_WIDGET(child->data));
+                g_list_free(children);
+            }
+        }
+        ~CWatch()
+        {
+            for (const auto& [widget, handler] : m_handlers)
+                g_signal_handler_disconnect(widget, handler);
+        }
+    };
+    int filled = 0;
+    Click(0);
+    for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
+        Click(kind);
+        ASSERT_EQ(m_window->Core().GetCurrentPageKind(), PageKind::Common) << "kind " << kind;
+        const PageKind own = m_window->Core().GetTabs().front().m_page;
+        if (own == PageKind::Common) {
+            continue;
+        }
+        CWatch watch;
+        watch.Watch(static_cast<GtkWidget*>(m_window->Panel(own)->GetHandle()));
+        ClickTabOf(own);
+        EXPECT_EQ(watch.m_nInView, 0) << "kind " << kind;
+        ++filled;
+        ClickTabOf(PageKind::Common);
+    }
+    EXPECT_GT(filled, 0);
+}
 
 // From kind to kind, to each kind's own page and staying on the Common
 // tab: no widget changes its state and back within a switch.
@@ -186,4 +389,36 @@ TEST_F(KindSwitchWindow, TheCommonPageStaysInViewWhenTheTabsChange)
     }
     EXPECT_GT(otherTabs, 0) << "some kind brings other tabs";
     g_signal_handler_disconnect(common->GetHandle(), handler);
+}
+
+// From kind to kind, to each kind's own page and staying on the Common tab,
+// then with the tool resized: no page out of view is sized. A page shown
+// after the resize has the book's whole area and is laid out in it.
+TEST_F(KindSwitchWindow, NoPageOutOfViewIsSized)
+{
+    wxBookCtrlBase* book = m_window->Tabs()->Book();
+    CPageSizes sizes(book);
+    for (bool stayOnCommon : { false, true }) {
+        Click(stayOnCommon ? 0 : 1);
+        sizes.OutOfView();
+        for (int32_t kind = 1; kind < kElementTypeCount; ++kind) {
+            Click(kind);
+            ASSERT_EQ(m_window->GetCurrentBox()->m_nType, kind);
+            const std::string sized = sizes.OutOfView();
+            EXPECT_TRUE(sized.empty()) << "to kind " << kind << (stayOnCommon ? " on Common" : "") << ":" << sized;
+        }
+    }
+
+    m_window->SetSize(m_window->GetSize() + wxSize(40, 30));
+    FlushEvents();
+    EXPECT_EQ(sizes.OutOfView(), "") << "the tool resized";
+    const int other = m_window->Tabs()->GetSelection() == 0 ? 1 : 0;
+    m_window->Tabs()->SetSelection(other, true);
+    FlushEvents();
+    wxWindow* page = book->GetCurrentPage();
+    ASSERT_EQ(page, book->GetPage(size_t(other)));
+    EXPECT_EQ(page->GetRect(), wxRect(book->GetClientSize()));
+    ASSERT_NE(page->GetSizer(), nullptr);
+    EXPECT_EQ(page->GetSizer()->GetSize(), page->GetClientSize()) << "laid out at its size";
+    EXPECT_EQ(sizes.OutOfView(), "") << "a tab chosen";
 }

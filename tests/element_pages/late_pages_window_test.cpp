@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>

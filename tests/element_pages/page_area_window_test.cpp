@@ -9,7 +9,7 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 
 #include <algorithm>
 #include <random>
@@ -82,7 +82,7 @@ protected:
     // Every shown control of the shown page lies inside the book.
     void ExpectInsideThePageArea(const std::string& where)
     {
-        wxSimplebook* book = m_window->Tabs()->Book();
+        wxBookCtrlBase* book = m_window->Tabs()->Book();
         const wxRect area(book->ClientToScreen(wxPoint(0, 0)), book->GetClientSize());
         wxWindow* page = book->GetCurrentPage();
         ASSERT_NE(page, nullptr) << where;

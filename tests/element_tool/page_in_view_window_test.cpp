@@ -10,12 +10,15 @@
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/frame_drawings.h"
+#include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/bookctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -32,6 +35,38 @@ protected:
         // Every page made while the tool is idle: the tool stays as it is.
         EXPECT_TRUE(RunEventLoopUntil([this] { return m_window->IsPageAreaFitted(); }, std::chrono::seconds(60)));
         FlushEvents();
+    }
+
+    // The pages other than the one in view.
+    std::vector<wxWindow*> WaitingPages() const
+    {
+        wxWindow* inView = m_window->Tabs()->Book()->GetCurrentPage();
+        std::vector<wxWindow*> waiting;
+        for (size_t kind = 0; kind < size_t(PageKind::Count); ++kind) {
+            if (wxWindow* page = m_window->Panel(PageKind(kind)); page && page != inView) {
+                waiting.push_back(page);
+            }
+        }
+        return waiting;
+    }
+
+    // Whether the toolkit has given the page's controls their room: a
+    // control never shown has none.
+    static bool IsLaidOut(wxWindow* page)
+    {
+        return std::all_of(page->GetChildren().begin(), page->GetChildren().end(), [](wxWindow* control) {
+            GtkAllocation room;
+            gtk_widget_get_allocation(static_cast<GtkWidget*>(control->GetHandle()), &room);
+            return !control->IsShown() || wxRect(room.x, room.y, room.width, room.height) == control->GetRect();
+        });
+    }
+
+    // Until the tool has shown every page once, undrawn, while idle.
+    bool WaitUntilEveryPageWasShownOnce() const
+    {
+        const std::vector<wxWindow*> waiting = WaitingPages();
+        return RunEventLoopUntil(
+            [&] { return std::all_of(waiting.begin(), waiting.end(), &IsLaidOut); }, std::chrono::seconds(30));
     }
 
     wxPanel* m_ticker = nullptr;
@@ -52,6 +87,7 @@ void AddBelow(wxWindow* window, std::vector<wxWindow*>& windows)
 // checked, and once drawn no control of it is drawn again.
 TEST_F(PageInView, APageShownTheFirstTimeStandsStillOnceDrawn)
 {
+    ASSERT_TRUE(WaitUntilEveryPageWasShownOnce());
     Box("news").m_nType = int32_t(ElementType::Image);
     wxWindow* page = m_window->Panel(PageKind::Image);
     ASSERT_NE(page, nullptr);
@@ -66,4 +102,35 @@ TEST_F(PageInView, APageShownTheFirstTimeStandsStillOnceDrawn)
     auto* original = dynamic_cast<wxRadioButton*>(m_window->Surface(PageKind::Image)->Find(kImageWidthOriginal));
     ASSERT_NE(original, nullptr);
     EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(original->GetHandle())));
+}
+
+// With every page made, each page not shown yet is shown once, undrawn,
+// while the tool is up, so that the user's first look at it costs no
+// first-time work: its widgets are realized and laid out for the page
+// area, and it waits hidden at its place in the book. The page in view
+// looks as before, and the project is not marked modified.
+TEST_F(PageInView, EveryPageIsShownOnceUndrawnWhileThePageInViewLooksAsBefore)
+{
+    const wxImage before = CaptureWindow(m_window->Tabs());
+    ASSERT_TRUE(before.IsOk());
+    const std::vector<wxWindow*> waiting = WaitingPages();
+    ASSERT_GE(waiting.size(), 20u);
+    std::vector<wxPoint> places;
+    for (wxWindow* page : waiting) {
+        places.push_back(page->GetPosition());
+    }
+
+    EXPECT_FALSE(std::all_of(waiting.begin(), waiting.end(), &IsLaidOut)) << "some page never shown";
+    EXPECT_TRUE(WaitUntilEveryPageWasShownOnce());
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        EXPECT_FALSE(waiting[i]->IsShown());
+        EXPECT_EQ(waiting[i]->GetPosition(), places[i]);
+    }
+    FlushEvents();
+    const wxImage after = CaptureWindow(m_window->Tabs());
+    ASSERT_TRUE(after.IsOk());
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(), before.GetData()))
+        << "the page in view looks as before";
+    EXPECT_EQ(m_nModified, 0);
 }

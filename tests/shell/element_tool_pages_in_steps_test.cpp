@@ -20,7 +20,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 #include <wx/uiaction.h>
 
 #include <chrono>

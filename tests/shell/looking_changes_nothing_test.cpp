@@ -21,7 +21,7 @@
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/screenshot.h"
 
-#include <wx/simplebook.h>
+#include <wx/bookctrl.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
