@@ -670,8 +670,8 @@ int main(int argc, char** argv)
                     continue; // nor the floor
                 }
                 // What the program does while idle done (every page made
-                // and shown once out of view): it holds such steps back for
-                // a while after the press, so the quiet lasts longer.
+                // and shown once, undrawn): it holds such steps back for a
+                // while after the press, so the quiet lasts longer.
                 watched.WaitUntilQuiet(120, kSettled);
                 const Window tool = watched.Find(kTool);
                 if (tool == None) {

@@ -39,6 +39,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
