@@ -55,6 +55,24 @@ protected:
             event.Skip();
         });
     }
+    // Shows the frame until the window whose paints are counted was drawn,
+    // and then for up to ten frames until a frame left it undrawn; false
+    // when it was never drawn or a frame never came.
+    bool ShowUntilStill(const int& paints)
+    {
+        Show();
+        if (!RunEventLoopUntil([&] { return paints > 0; })) {
+            return false;
+        }
+        int before = -1;
+        for (int frame = 0; frame < 10 && before != paints; ++frame) {
+            before = paints;
+            if (!PaintAFrame()) {
+                return false;
+            }
+        }
+        return true;
+    }
     // The witness's drawing comes in the same frame as any other drawing of
     // the frame asked for before it: such drawings are done when this
     // returns true.
@@ -170,13 +188,8 @@ TEST_F(SmallControlsWindow, APageMadeWhileAnotherShowsLeavesItUndrawn)
         ++shownPaints;
         event.Skip();
     });
-    Show();
-    ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
-    int before = -1;
-    for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
-        before = shownPaints;
-        ASSERT_TRUE(PaintAFrame());
-    }
+    ASSERT_TRUE(ShowUntilStill(shownPaints));
+    const int before = shownPaints;
 
     auto* made = new wxPanel(tabs->Book(), wxID_ANY, wxPoint(0, 0), wxSize(200, 150));
     made->SetBackgroundColour(wxColour(200, 230, 250));
@@ -220,13 +233,7 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
         event.Skip();
     });
     EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize())) << "the frame is not on screen yet";
-    Show();
-    ASSERT_TRUE(RunEventLoopUntil([&] { return shownPaints > 0; }));
-    int before = -1;
-    for (int frame = 0; frame < 10 && before != shownPaints; ++frame) {
-        before = shownPaints;
-        ASSERT_TRUE(PaintAFrame());
-    }
+    ASSERT_TRUE(ShowUntilStill(shownPaints));
     auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
     ASSERT_FALSE(gtk_widget_get_realized(editWidget));
     const wxImage inViewBefore = CaptureWindow(tabs);
