@@ -6,6 +6,7 @@
 #include <wx/bookctrl.h>
 #include <wx/containr.h>
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -131,6 +132,7 @@ CMyTabCtrl::CMyTabCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
     // Another theme may bring another font.
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
         m_tabWidths.clear();
+        m_drawnExtents.clear();
         LayOut();
         event.Skip();
     });
@@ -166,11 +168,12 @@ void CMyTabCtrl::SetPages(const std::vector<CTab>& tabs, int selected)
     for (const CTab& tab : tabs) {
         captions.push_back(tab.m_strCaption);
     }
+    const int wasSelected = m_nSelected;
     m_nSelected = tabs.empty() ? -1 : selected;
     if (captions != m_captions) {
         m_captions = std::move(captions);
         LayOut();
-    } else {
+    } else if (m_nSelected != wasSelected) {
         m_pStrip->Refresh(false);
     }
 }
@@ -333,11 +336,23 @@ void CMyTabCtrl::OnPaint()
         dc.SetPen(wxPen(wxColour(160, 160, 160)));
         dc.SetBrush(wxBrush(ToWxColour(TabColourForCaption(m_captions[i]))));
         dc.DrawRoundedRectangle(wxRect(tab).Deflate(1, 0), 3);
+        // Centred in the tab; a tab behind sits lower, its caption's foot 2
+        // pixels above the tab's.
         const wxString caption = wxString::FromUTF8(m_captions[i]);
-        if (selected) {
-            dc.DrawLabel(caption, tab, wxALIGN_CENTRE);
+        const auto [known, added] = m_drawnExtents.try_emplace(m_captions[i]);
+        if (added) {
+            known->second = dc.GetTextExtent(caption);
+        }
+        const wxSize extent = known->second;
+        const int x = tab.x + (tab.width - extent.x) / 2;
+        const int y = selected ? tab.y + (tab.height - extent.y) / 2 : tab.y + tab.height - 2 - extent.y;
+        // Drawn by the graphics context itself where there is one: the
+        // device context would measure the caption again for its bounding
+        // box.
+        if (wxGraphicsContext* context = dc.GetGraphicsContext()) {
+            context->DrawText(caption, x, y);
         } else {
-            dc.DrawLabel(caption, wxRect(tab).Deflate(0, 2), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+            dc.DrawText(caption, x, y);
         }
     }
     dc.SetPen(wxPen(wxColour(160, 160, 160)));

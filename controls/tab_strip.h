@@ -69,4 +69,7 @@ private:
     int m_nSelected = -1;
     // The tabs are laid out again at every page added, for every box shown.
     mutable std::map<std::string, int> m_tabWidths;
+    // The captions' extents as the strip's drawing measures them, which the
+    // tabs are drawn again with for every box shown.
+    std::map<std::string, wxSize> m_drawnExtents;
 };

@@ -142,6 +142,10 @@ CDialogElementTool::CDialogElementTool(wxWindow* owner, CElementToolServices ser
     m_context.m_fnShowHelp = [this](int id, const std::string& picture) { ShowHelp(id, picture); };
     m_pCore = std::make_unique<CElementToolController>(*m_services.m_pProject, *this, m_services.m_pCurrentBox);
 
+    // Nothing erases the frame's own background (the client covers it):
+    // the toolkit draws it, without a device context being made and the
+    // frame's default font and colours looked up at every frame drawn.
+    SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     m_pClient = new wxPanel(this, wxID_ANY);
     m_pClient->SetBackgroundColour(*wxWHITE);
     m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -56,20 +56,23 @@ protected:
         });
     }
     // Shows the frame until the window whose paints are counted was drawn,
-    // and then for up to ten frames until a frame left it undrawn; false
-    // when it was never drawn or a frame never came.
+    // and then for up to twenty frames until two frames in a row left it
+    // undrawn (on a busy machine the server may answer the frame's last
+    // size only after a first quiet frame); false when it was never drawn
+    // or a frame never came.
     bool ShowUntilStill(const int& paints)
     {
         Show();
         if (!RunEventLoopUntil([&] { return paints > 0; })) {
             return false;
         }
-        int before = -1;
-        for (int frame = 0; frame < 10 && before != paints; ++frame) {
-            before = paints;
+        int still = 0;
+        for (int frame = 0; frame < 20 && still < 2; ++frame) {
+            const int before = paints;
             if (!PaintAFrame()) {
                 return false;
             }
+            still = paints == before ? still + 1 : 0;
         }
         return true;
     }
@@ -365,6 +368,55 @@ TEST_F(SmallControlsWindow, TabStripChangesOnlyTheTabsThatDiffer)
 // behind while the strip was resized or its rows of tabs changed height.
 // The page shown has the book's whole area, with its controls laid out in
 // it (a button kept at its right edge).
+// The strip is drawn for every box the Element Tool shows: it is drawn
+// again only when its tabs or the tab chosen change, and a tab chosen is
+// drawn raised.
+TEST_F(SmallControlsWindow, TheStripIsDrawnAgainOnlyWhenItsTabsChange)
+{
+    auto* tabs = new CMyTabCtrl(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(260, 200));
+    std::vector<CMyTabCtrl::CTab> list;
+    for (const char* caption : { "Common", "Background", "Border" }) {
+        list.push_back({ new wxPanel(tabs->Book(), wxID_ANY), caption });
+    }
+    tabs->SetPages(list, 0);
+    m_frame->SetClientSize(260, 200);
+    AddWitness();
+    m_frame->SetClientSize(260, 230);
+    wxWindow* strip = tabs->GetChildren().GetFirst()->GetData();
+    int stripPaints = 0;
+    strip->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++stripPaints;
+        event.Skip();
+    });
+    ASSERT_TRUE(ShowUntilStill(stripPaints));
+    const wxImage first = CaptureWindow(strip);
+
+    const int before = stripPaints;
+    tabs->SetPages(list, 0);
+    ASSERT_TRUE(PaintAFrame());
+    EXPECT_EQ(stripPaints, before) << "the same tabs, the same chosen";
+
+    tabs->SetPages(list, 1);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return stripPaints > before; }));
+    ASSERT_TRUE(PaintAFrame());
+    const wxImage second = CaptureWindow(strip);
+    const wxRect common = tabs->GetTabRect(0);
+    const wxRect background = tabs->GetTabRect(1);
+    // The chosen tab reaches the strip's top; one behind starts lower.
+    const auto rowDiffers = [](const wxImage& a, const wxImage& b, const wxRect& tab, int y) {
+        for (int x = tab.x + 4; x < tab.GetRight() - 4; ++x) {
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y)
+                || a.GetBlue(x, y) != b.GetBlue(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(rowDiffers(first, second, common, 0)) << "Common no longer chosen";
+    EXPECT_TRUE(rowDiffers(first, second, background, 0)) << "Background chosen";
+    SaveWindowScreenshot(m_frame, "element_tab_strip_second_chosen");
+}
+
 TEST_F(SmallControlsWindow, TheBookSizesOnlyThePageInView)
 {
     struct CCase
