@@ -8,6 +8,18 @@
 #include <wx/renderer.h>
 #include <wx/tooltip.h>
 
+#include <optional>
+
+namespace {
+
+std::optional<wxVisualAttributes>& SharedAttributes()
+{
+    static std::optional<wxVisualAttributes> attributes;
+    return attributes;
+}
+
+} // namespace
+
 EHoverFrame ChooseHoverFrame(bool mouseDown, bool toggleMode, bool pressed, bool hover, bool disabled)
 {
     if (mouseDown || (toggleMode && pressed))
@@ -31,6 +43,10 @@ CHoverButton::CHoverButton(
 {
     SetLabel(label);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& event) {
+        SharedAttributes().reset();
+        event.Skip();
+    });
     Bind(wxEVT_PAINT, &CHoverButton::OnPaint, this);
     Bind(wxEVT_ENTER_WINDOW, &CHoverButton::OnEnter, this);
     Bind(wxEVT_LEAVE_WINDOW, &CHoverButton::OnLeave, this);
@@ -59,6 +75,15 @@ CHoverButton::CHoverButton(
         OnRightClick();
         event.Skip();
     });
+}
+
+wxVisualAttributes CHoverButton::GetDefaultAttributes() const
+{
+    std::optional<wxVisualAttributes>& shared = SharedAttributes();
+    if (!shared) {
+        shared = wxControl::GetDefaultAttributes();
+    }
+    return *shared;
 }
 
 bool CHoverButton::LoadStateBitmap(int resourceId)

@@ -41,6 +41,11 @@ public:
     EHoverFrame GetShownFrame() const;
     wxSize GetFrameSize() const { return wxSize(m_nFrameWidth, m_nFrameHeight); }
 
+    // The toolkit's font and colours for a button, looked up once for all
+    // buttons and again after a theme change: the device context made at
+    // each paint asks for them, and the toolkit answers from its styles.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 protected:
     // Called on a right click; subclasses give it a meaning.
     virtual void OnRightClick() { }

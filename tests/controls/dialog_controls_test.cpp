@@ -10,6 +10,7 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -163,6 +164,36 @@ TEST_F(CDialogControlsTest, ComparisonsOfTwoControls)
     EXPECT_TRUE(AreComboItemDataEqual(c, d));
     d->SetSelection(1);
     EXPECT_FALSE(AreComboItemDataEqual(c, d));
+}
+
+// The buttons look their font and colours up once for all of them; a new
+// theme brings its own.
+TEST_F(CDialogControlsTest, HoverButtonsTakeANewThemesLooks)
+{
+    auto* button = new CHoverButton(m_pFrame, wxID_ANY, "Go", wxPoint(10, 10), wxSize(80, 24));
+    m_pFrame->Show();
+    FlushEvents();
+    const wxVisualAttributes before = button->GetDefaultAttributes();
+    int themeChanges = 0;
+    button->Bind(wxEVT_SYS_COLOUR_CHANGED, [&](wxSysColourChangedEvent& event) {
+        ++themeChanges;
+        event.Skip();
+    });
+    GtkSettings* settings = gtk_settings_get_default();
+    gchar* theme = nullptr;
+    g_object_get(settings, "gtk-theme-name", &theme, nullptr);
+    const std::string oldTheme = theme ? theme : "Adwaita";
+    g_free(theme);
+
+    g_object_set(settings, "gtk-theme-name", "HighContrastInverse", nullptr);
+    const bool told = RunEventLoopUntil([&] { return themeChanges > 0; });
+    const wxVisualAttributes after = button->GetDefaultAttributes();
+    g_object_set(settings, "gtk-theme-name", oldTheme.c_str(), nullptr);
+    RunEventLoopUntil([&] { return themeChanges > 1; });
+
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(after.colFg != before.colFg || after.colBg != before.colBg);
+    EXPECT_EQ(button->GetDefaultAttributes().colFg, before.colFg) << "the first theme back";
 }
 
 TEST(FontNamesTest, InstalledFamiliesAreListedOnce)
