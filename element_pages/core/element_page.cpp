@@ -153,6 +153,15 @@ bool CElementPage::ApplyRadio(int id)
 
 // The first entry that begins with the stored name; a name no entry
 // begins with is added and selected; an empty one selects "not-set".
+void CElementPage::InitLists()
+{
+    for (const CFontRow& row : m_fontRows) {
+        std::vector<std::string>& items = m_mapFontItems[row.m_nId];
+        items = m_services.m_vecOptionFontNames;
+        m_surface.SetItems(row.m_nId, items);
+    }
+}
+
 void CElementPage::LoadFontRow(const CFontRow& row)
 {
     std::vector<std::string>& items = m_mapFontItems[row.m_nId];

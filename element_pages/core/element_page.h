@@ -211,6 +211,11 @@ protected:
     // and No: true for Yes (and when nobody can be asked).
     bool ConfirmRemoval(const std::string& format, size_t count) const;
 
+    // The font rows' lists hold the font-name list from the start: filled
+    // at the first load, the toolkit would measure every name as the page
+    // first shows.
+    void InitLists() override;
+
 private:
     void LoadRadio(const CRadioGroup& group);
     bool ApplyRadio(int id);

@@ -255,6 +255,7 @@ void CPropertyPage::Init()
                 group.m_nAllId, std::vector<std::string>(side->m_items.begin(), side->m_items.end()));
         }
     }
+    InitLists();
     OnInit();
 }
 

@@ -218,6 +218,9 @@ protected:
     // Hooks. HandleChange sees a change before the table and returns true
     // when it took it; AfterChange follows a row's handling.
     virtual void OnInit() {}
+    // The fixed lists a derived page keeps in tables of its own, filled by
+    // Init before OnInit.
+    virtual void InitLists() {}
     // The load steps that write (first-use defaults, repairs), before the
     // controls are filled. They touch no control: a page out of view takes
     // them alone when it takes a box (TakeBox).

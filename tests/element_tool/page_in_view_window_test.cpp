@@ -4,6 +4,7 @@
 // laying out and drawing the control again) would otherwise play for the
 // checked radio buttons and disabled buttons of a page styled anew as it
 // shows, although nothing on it changed in view.
+#include "element_pages/core/free_style_page.h"
 #include "element_pages/core/image_page.h"
 #include "element_pages/element_pages.h"
 #include "model/box/element_type.h"
@@ -17,6 +18,7 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/bookctrl.h>
+#include <wx/choice.h>
 
 #include <algorithm>
 #include <vector>
@@ -133,4 +135,21 @@ TEST_F(PageInView, EveryPageIsShownOnceUndrawnWhileThePageInViewLooksAsBefore)
     EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(), before.GetData()))
         << "the page in view looks as before";
     EXPECT_EQ(m_nModified, 0);
+}
+
+// A font list holds its names from when its page is made, so that the
+// toolkit measures them while the tool is idle, not at the page's first
+// showing; the box's load leaves them as they are.
+TEST_F(PageInView, AFontListHoldsItsNamesBeforeItsPageFirstShows)
+{
+    auto* family = dynamic_cast<wxChoice*>(m_window->Surface(PageKind::FreeStyle)->Find(kFreeStyleFamily));
+    ASSERT_NE(family, nullptr);
+    ASSERT_FALSE(family->IsShownOnScreen());
+    const wxArrayString names = family->GetStrings();
+    EXPECT_FALSE(names.empty());
+
+    Box("news").m_nType = int32_t(ElementType::FreeStyle);
+    m_window->SetCurrentBox(&Box("news"));
+    ASSERT_TRUE(family->IsShownOnScreen());
+    EXPECT_EQ(family->GetStrings(), names);
 }
