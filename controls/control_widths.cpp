@@ -35,9 +35,6 @@ wxSize MeasureChoice(wxChoice& choice, GtkCellView* view)
             gtk_cell_view_set_fit_model(view, TRUE);
         }
         const wxSize size = choice.GetBestSize();
-        if (view) {
-            gtk_cell_view_set_fit_model(view, FALSE);
-        }
         if (choice.GetCount() > 0) {
             frame = wxSize(size.x - WidestEntry(choice), size.y);
         }
@@ -69,7 +66,10 @@ void FitChoiceToEntries(wxChoice& choice)
     const wxSize minimum = choice.GetMinSize();
     const int needed = std::max(best.x, minimum.x);
     if (view) {
+        // Every choice, however its size was found: the toolkit makes its
+        // combo boxes fit their whole list.
         gtk_widget_set_size_request(combo, needed, best.y);
+        gtk_cell_view_set_fit_model(view, FALSE);
     }
     if (needed == minimum.x) {
         return;

@@ -1,5 +1,6 @@
-// The picture picker, the side-order list and the tab strip under a real
-// display.
+// The picture picker, the side-order list, the tab strip and a choice fitted
+// to its entries under a real display.
+#include "controls/control_widths.h"
 #include "controls/first_show.h"
 #include "controls/side_order_list.h"
 #include "controls/tab_strip.h"
@@ -12,6 +13,7 @@
 #include <gtk/gtk.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -494,5 +496,67 @@ TEST_F(SmallControlsWindow, TheBookSizesOnlyThePageInView)
         }
         tabs->Destroy();
         FlushEvents();
+    }
+}
+
+// A choice fitted to its entries is as wide as its widest entry, and
+// showing another entry lays out only that entry, whether its list was the
+// first measured, one measured before or a new one.
+TEST_F(SmallControlsWindow, AFittedChoiceShowingAnotherEntryMeasuresOnlyThatEntry)
+{
+    const auto entries = [](const std::string& stem, int count) {
+        wxArrayString texts;
+        for (int i = 0; i < count; ++i) {
+            texts.Add(wxString::FromUTF8(stem + " " + std::to_string(i) + (i == count / 2 ? " the widest" : "")));
+        }
+        return texts;
+    };
+    struct CCase
+    {
+        const char* m_pszWhat;
+        wxArrayString m_entries;
+        wxChoice* m_pChoice = nullptr;
+        int m_nRowsLaidOut = 0;
+    };
+    CCase cases[] = {
+        { "the first list", entries("Entry", 30) },
+        { "the same list again", entries("Entry", 30) },
+        { "another list", entries("Other entry", 25) },
+    };
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (CCase& c : cases) {
+        c.m_pChoice = new wxChoice(m_frame, wxID_ANY);
+        c.m_pChoice->Set(c.m_entries);
+        c.m_pChoice->SetSelection(0);
+        FitChoiceToEntries(*c.m_pChoice);
+        sizer->Add(c.m_pChoice, 0, wxALL, 4);
+    }
+    m_frame->SetSizer(sizer);
+    m_frame->Layout();
+    Show();
+    SaveWindowScreenshot(m_frame, "fitted_choices");
+    for (CCase& c : cases) {
+        SCOPED_TRACE(c.m_pszWhat);
+        auto* combo = GTK_CELL_LAYOUT(c.m_pChoice->GetHandle());
+        GList* cells = gtk_cell_layout_get_cells(combo);
+        ASSERT_NE(cells, nullptr);
+        gtk_cell_layout_set_cell_data_func(
+            combo, GTK_CELL_RENDERER(cells->data),
+            [](GtkCellLayout*, GtkCellRenderer*, GtkTreeModel*, GtkTreeIter*, gpointer rows) {
+                ++*static_cast<int*>(rows);
+            },
+            &c.m_nRowsLaidOut, nullptr);
+        g_list_free(cells);
+        const wxString widest = c.m_entries[c.m_entries.size() / 2];
+        EXPECT_GT(c.m_pChoice->GetSize().x, c.m_pChoice->GetTextExtent(widest).x);
+
+        c.m_nRowsLaidOut = 0;
+        c.m_pChoice->SetSelection(3);
+        int minimum = 0;
+        int natural = 0;
+        gtk_widget_get_preferred_width(c.m_pChoice->GetHandle(), &minimum, &natural);
+        EXPECT_GE(c.m_nRowsLaidOut, 1) << "the entry shown was not measured";
+        EXPECT_LE(c.m_nRowsLaidOut, 3) << "every entry was measured again";
+        EXPECT_GE(minimum, c.m_pChoice->GetTextExtent(widest).x);
     }
 }
