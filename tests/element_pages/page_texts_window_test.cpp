@@ -11,6 +11,7 @@
 #include "tests/support/gui/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -32,7 +33,20 @@ namespace {
 std::optional<wxSize> NeededSize(wxWindow* control)
 {
     if (auto* choice = dynamic_cast<wxChoice*>(control)) {
-        return choice->GetBestSize();
+        auto* combo = static_cast<GtkWidget*>(choice->GetHandle());
+        GtkWidget* shown = gtk_bin_get_child(GTK_BIN(combo));
+        auto* view = GTK_IS_CELL_VIEW(shown) ? GTK_CELL_VIEW(shown) : nullptr;
+        if (!view) {
+            return choice->GetBestSize();
+        }
+        // A drop-down list: the toolkit's own measure of every entry, which
+        // the pages leave off once the list is fitted.
+        gtk_cell_view_set_fit_model(view, TRUE);
+        choice->InvalidateBestSize();
+        const wxSize needed = choice->GetBestSize();
+        gtk_cell_view_set_fit_model(view, FALSE);
+        choice->InvalidateBestSize();
+        return needed;
     }
     if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
         if (edit->IsMultiLine()) {
