@@ -66,8 +66,9 @@ void FitChoiceToEntries(wxChoice& choice)
     const wxSize minimum = choice.GetMinSize();
     const int needed = std::max(best.x, minimum.x);
     if (view) {
-        // Every choice, however its size was found: the toolkit makes its
-        // combo boxes fit their whole list.
+        // Whichever way its size was found, the box measures only the
+        // entry it shows from now on (the toolkit's default fits a combo
+        // box to its whole list).
         gtk_widget_set_size_request(combo, needed, best.y);
         gtk_cell_view_set_fit_model(view, FALSE);
     }
