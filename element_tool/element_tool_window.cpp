@@ -613,6 +613,10 @@ bool CDialogElementTool::ShowNextPageOnceUndrawn()
             m_abShownOnce[kind] = true;
             continue;
         }
+        // A new box of the page's kind first: the first box to load then
+        // sets only what differs from it, and no check or radio button
+        // takes on another look in the click.
+        m_pCore->ShowNewBoxOn(PageKind(kind));
         if (!ShowOnceUndrawn(*panel, m_pTabs->Book()->GetClientSize())) {
             return false;
         }

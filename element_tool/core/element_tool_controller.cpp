@@ -401,6 +401,16 @@ void CElementToolController::LoadMadePage(PageKind kind)
     }
 }
 
+void CElementToolController::ShowNewBoxOn(PageKind kind)
+{
+    CPropertyPage* page = kind == PageKind::Count ? nullptr : GetPage(kind);
+    if (!page || kind == GetCurrentPageKind()) {
+        return;
+    }
+    page->ShowNewBox();
+    m_abLoadOwed[size_t(kind)] = true;
+}
+
 std::unique_ptr<CBoxGeometry> CElementToolController::LayOutPreview(
     const RECT& rect, const CLayoutDrawStyle& style, const CLayoutViewColours& colours, RECT& changed)
 {

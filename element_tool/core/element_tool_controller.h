@@ -109,6 +109,9 @@ public:
     // tab shows it, it takes the current box or scope now (loading it when
     // it is the current tab's page).
     void LoadMadePage(PageKind kind);
+    // A made page out of view shows a new box of its kind while the program
+    // is idle (CPropertyPage::ShowNewBox); it owes its load as before.
+    void ShowNewBoxOn(PageKind kind);
 
     // The part of the layout view (as DrawPreview draws it into the
     // rectangle) that shows something else now than when it was last asked

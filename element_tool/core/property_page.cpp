@@ -318,6 +318,22 @@ void CPropertyPage::Load(CLayoutBox* box)
     AfterLoad();
 }
 
+void CPropertyPage::ShowNewBox()
+{
+    if (m_kinds.empty() || m_pBox) {
+        return;
+    }
+    // A child of a page's root, as every box the tool shows.
+    CLayoutBox root;
+    root.m_vecChildren.emplace_back();
+    root.m_vecChildren.front().m_nType = m_kinds.front();
+    root.LinkParents(nullptr);
+    m_bShowingNewBox = true;
+    Load(&root.m_vecChildren.front());
+    m_bShowingNewBox = false;
+    Detach();
+}
+
 void CPropertyPage::Detach()
 {
     m_pBox = nullptr;
@@ -614,7 +630,7 @@ bool CPropertyPage::WriteColor(const CBindingRow& row, const CColorChoice& choic
 
 void CPropertyPage::NoteWrite(bool changed, unsigned effects)
 {
-    if (!changed) {
+    if (!changed || m_bShowingNewBox) {
         return;
     }
     if (m_context.m_fnMarkModified) {

@@ -199,6 +199,12 @@ public:
     void TakeBox(CLayoutBox* box);
     // The page lets go of its box without a load (the tree changed).
     void Detach();
+    // A page out of view that holds no box shows a new box of the first
+    // kind it serves, then lets go of it, so that the first box of that
+    // kind to load changes only the controls where it differs from a new
+    // one. What the load steps write stays in that box: nothing is marked
+    // modified or drawn again. A page that serves every box does nothing.
+    void ShowNewBox();
 
     // The user's changes: an edit's text, a list's selection, a check box,
     // a colour picker.
@@ -291,6 +297,8 @@ private:
     // The page edits the project or its current page: its changes count
     // in every scope.
     bool m_bRecords = false;
+    // ShowNewBox is loading: its writes are no one's.
+    bool m_bShowingNewBox = false;
 };
 
 // The text an int edit reads as: atoi's reading; "inf" and "nan" and other

@@ -8,6 +8,7 @@
 #include "element_pages/core/image_page.h"
 #include "element_pages/element_pages.h"
 #include "model/box/element_type.h"
+#include "model/box/slots/free_style_slots.h"
 #include "tests/element_tool/element_tool_window_fixture.h"
 #include "tests/support/gui/event_loop.h"
 #include "tests/support/gui/frame_drawings.h"
@@ -18,6 +19,7 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 
 #include <algorithm>
@@ -71,16 +73,34 @@ protected:
             [&] { return std::all_of(waiting.begin(), waiting.end(), &IsLaidOut); }, std::chrono::seconds(30));
     }
 
+    // Each check and radio button of the page: checked, and enabled.
+    static std::vector<std::pair<bool, bool>> ToggleStates(wxWindow* page)
+    {
+        std::vector<wxWindow*> controls;
+        AddBelow(page, controls);
+        std::vector<std::pair<bool, bool>> states;
+        for (wxWindow* control : controls) {
+            if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
+                states.emplace_back(check->GetValue(), check->IsEnabled());
+            } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
+                states.emplace_back(radio->GetValue(), radio->IsEnabled());
+            }
+        }
+        return states;
+    }
+
+    static void AddBelow(wxWindow* window, std::vector<wxWindow*>& windows)
+    {
+        for (wxWindow* child : window->GetChildren()) {
+            windows.push_back(child);
+            AddBelow(child, windows);
+        }
+    }
+
+    bool IsChecked(PageKind page, int id) const { return m_window->Surface(page)->IsChecked(id); }
+
     wxPanel* m_ticker = nullptr;
 };
-
-void AddBelow(wxWindow* window, std::vector<wxWindow*>& windows)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        windows.push_back(child);
-        AddBelow(child, windows);
-    }
-}
 
 } // namespace
 
@@ -152,4 +172,46 @@ TEST_F(PageInView, AFontListHoldsItsNamesBeforeItsPageFirstShows)
     m_window->SetCurrentBox(&Box("news"));
     ASSERT_TRUE(family->IsShownOnScreen());
     EXPECT_EQ(family->GetStrings(), names);
+}
+
+// A page waiting out of view shows a new box of its kind, so that the first
+// box of that kind to come into view, a new one, changes none of its checks
+// and radio buttons: the toolkit styles a button that takes another state
+// anew, drawing the theme's picture for it, in the click. The new box's
+// first-use settings are its own, and the project hears of nothing before.
+TEST_F(PageInView, TheFirstNewBoxOfAKindChangesNoButtonOfItsPage)
+{
+    ASSERT_TRUE(WaitUntilEveryPageWasShownOnce());
+    EXPECT_EQ(m_nModified, 0);
+    EXPECT_TRUE(IsChecked(PageKind::FreeStyle, kFreeStyleUnderline)) << "as a new Free Style box has it";
+    wxWindow* page = m_window->Panel(PageKind::FreeStyle);
+    const std::vector<std::pair<bool, bool>> before = ToggleStates(page);
+    ASSERT_GE(before.size(), 2u);
+
+    Box("news").m_nType = int32_t(ElementType::FreeStyle);
+    m_window->SetCurrentBox(&Box("news"));
+    ASSERT_TRUE(page->IsShownOnScreen());
+    EXPECT_EQ(ToggleStates(page), before);
+    EXPECT_TRUE(Box("news").m_element[FreeStyleSlots::Underline]);
+    EXPECT_TRUE(Box("news").m_element[FreeStyleSlots::UnderlineGiven]);
+}
+
+// The first box a waiting page shows after a new one is loaded in full:
+// where it differs from a new box, the page shows the box's settings.
+TEST_F(PageInView, TheFirstBoxUnlikeANewOneShowsItsOwnSettings)
+{
+    ASSERT_TRUE(WaitUntilEveryPageWasShownOnce());
+    ASSERT_TRUE(IsChecked(PageKind::FreeStyle, kFreeStyleUnderline));
+    CLayoutBox& box = Box("news");
+    box.m_nType = int32_t(ElementType::FreeStyle);
+    box.m_element[FreeStyleSlots::UnderlineGiven] = true;
+    box.m_element[FreeStyleSlots::Underline] = false;
+    box.m_element[FreeStyleSlots::Bold] = true;
+
+    m_window->SetCurrentBox(&box);
+    ASSERT_TRUE(m_window->Panel(PageKind::FreeStyle)->IsShownOnScreen());
+    EXPECT_FALSE(IsChecked(PageKind::FreeStyle, kFreeStyleUnderline));
+    EXPECT_TRUE(IsChecked(PageKind::FreeStyle, kFreeStyleBold));
+    EXPECT_FALSE(box.m_element[FreeStyleSlots::Underline]);
+    EXPECT_EQ(m_nModified, 0);
 }
