@@ -3,12 +3,15 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
-bool ShowOnceUndrawn(wxWindow& window, const wxSize& size)
+bool ShowOnceUndrawn(wxWindow& window, const wxSize& size, const std::function<void()>& prepare)
 {
     wxWindow* parent = window.GetParent();
     auto* widget = static_cast<GtkWidget*>(window.GetHandle());
     if (!widget || window.IsShown() || !parent || !parent->IsShownOnScreen()) {
         return false;
+    }
+    if (prepare) {
+        prepare();
     }
     // Its controls are placed for that size before they are measured.
     window.SetSize(size);

@@ -5,6 +5,8 @@
 // the page costs what a later look does.
 #pragma once
 
+#include <functional>
+
 class wxSize;
 class wxWindow;
 
@@ -13,5 +15,7 @@ class wxWindow;
 // and its parent's area is drawn again once, as for any child shown or
 // hidden, with what it showed before. False (and nothing done) when the
 // window is shown, or its parent is not on screen: the toolkit realizes a
-// window only within a shown top-level window.
-bool ShowOnceUndrawn(wxWindow& window, const wxSize& size);
+// window only within a shown top-level window. prepare, when given, runs
+// just before the window shows, and only when it does: what it sets is
+// styled and measured with the rest.
+bool ShowOnceUndrawn(wxWindow& window, const wxSize& size, const std::function<void()>& prepare = {});

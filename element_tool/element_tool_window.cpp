@@ -615,9 +615,10 @@ bool CDialogElementTool::ShowNextPageOnceUndrawn()
         }
         // A new box of the page's kind first: the first box to load then
         // sets only what differs from it, and no check or radio button
-        // takes on another look in the click.
-        m_pCore->ShowNewBoxOn(PageKind(kind));
-        if (!ShowOnceUndrawn(*panel, m_pTabs->Book()->GetClientSize())) {
+        // takes on another look in the click. Only as the page shows once:
+        // the hidden tool is idle too, and shows nothing.
+        const auto showNewBox = [this, kind] { m_pCore->ShowNewBoxOn(PageKind(kind)); };
+        if (!ShowOnceUndrawn(*panel, m_pTabs->Book()->GetClientSize(), showNewBox)) {
             return false;
         }
         m_abShownOnce[kind] = true;

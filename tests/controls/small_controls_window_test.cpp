@@ -237,14 +237,24 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
         ++waitingPaints;
         event.Skip();
     });
-    EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize())) << "the frame is not on screen yet";
+    // What the caller sets before the page shows: it comes only when the
+    // page shows, while it is still hidden.
+    int prepared = 0;
+    const auto prepare = [&] {
+        EXPECT_FALSE(waiting->IsShown());
+        ++prepared;
+    };
+    EXPECT_FALSE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize(), prepare))
+        << "the frame is not on screen yet";
+    EXPECT_EQ(prepared, 0);
     ASSERT_TRUE(ShowUntilStill(shownPaints));
     auto* editWidget = static_cast<GtkWidget*>(edit->GetHandle());
     ASSERT_FALSE(gtk_widget_get_realized(editWidget));
     const wxImage inViewBefore = CaptureWindow(tabs);
     ASSERT_TRUE(inViewBefore.IsOk());
 
-    ASSERT_TRUE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize()));
+    ASSERT_TRUE(ShowOnceUndrawn(*waiting, tabs->Book()->GetClientSize(), prepare));
+    EXPECT_EQ(prepared, 1);
     const wxRect place(wxPoint(0, 0), tabs->Book()->GetClientSize());
     EXPECT_FALSE(waiting->IsShown());
     EXPECT_EQ(waiting->GetRect(), place);
@@ -261,7 +271,8 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
     EXPECT_TRUE(std::equal(inViewAfter.GetData(),
         inViewAfter.GetData() + 3 * inViewAfter.GetWidth() * inViewAfter.GetHeight(), inViewBefore.GetData()))
         << "the page in view looks as before";
-    EXPECT_FALSE(ShowOnceUndrawn(*shown, tabs->Book()->GetClientSize())) << "a page in view is left as it is";
+    EXPECT_FALSE(ShowOnceUndrawn(*shown, tabs->Book()->GetClientSize(), prepare)) << "a page in view is left as it is";
+    EXPECT_EQ(prepared, 1);
 
     tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
     ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
