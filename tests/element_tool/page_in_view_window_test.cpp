@@ -192,6 +192,7 @@ TEST_F(PageInView, TheFirstNewBoxOfAKindChangesNoButtonOfItsPage)
     m_window->SetCurrentBox(&Box("news"));
     ASSERT_TRUE(page->IsShownOnScreen());
     EXPECT_EQ(ToggleStates(page), before);
+    SaveWindowScreenshot(m_window, "element_tool_first_new_free_style_box");
     EXPECT_TRUE(Box("news").m_element[FreeStyleSlots::Underline]);
     EXPECT_TRUE(Box("news").m_element[FreeStyleSlots::UnderlineGiven]);
 }
@@ -210,6 +211,7 @@ TEST_F(PageInView, TheFirstBoxUnlikeANewOneShowsItsOwnSettings)
 
     m_window->SetCurrentBox(&box);
     ASSERT_TRUE(m_window->Panel(PageKind::FreeStyle)->IsShownOnScreen());
+    SaveWindowScreenshot(m_window, "element_tool_first_free_style_box_unlike_a_new_one");
     EXPECT_FALSE(IsChecked(PageKind::FreeStyle, kFreeStyleUnderline));
     EXPECT_TRUE(IsChecked(PageKind::FreeStyle, kFreeStyleBold));
     EXPECT_FALSE(box.m_element[FreeStyleSlots::Underline]);
