@@ -323,13 +323,17 @@ void CPropertyPage::ShowNewBox()
     if (m_kinds.empty() || m_pBox) {
         return;
     }
-    // A child of a page's root, as every box the tool shows.
-    CLayoutBox root;
-    root.m_vecChildren.emplace_back();
-    root.m_vecChildren.front().m_nType = m_kinds.front();
-    root.LinkParents(nullptr);
+    // A child of a page's root, as every box the tool shows. It stays with
+    // the page, so that a page remembering the last box it showed (by its
+    // address) never takes another box for it.
+    if (!m_pNewBoxRoot) {
+        m_pNewBoxRoot = std::make_unique<CLayoutBox>();
+        m_pNewBoxRoot->m_vecChildren.emplace_back();
+        m_pNewBoxRoot->m_vecChildren.front().m_nType = m_kinds.front();
+        m_pNewBoxRoot->LinkParents(nullptr);
+    }
     m_bShowingNewBox = true;
-    Load(&root.m_vecChildren.front());
+    Load(&m_pNewBoxRoot->m_vecChildren.front());
     m_bShowingNewBox = false;
     Detach();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <array>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -299,6 +300,8 @@ private:
     bool m_bRecords = false;
     // ShowNewBox is loading: its writes are no one's.
     bool m_bShowingNewBox = false;
+    // The root over the new box ShowNewBox shows.
+    std::unique_ptr<CLayoutBox> m_pNewBoxRoot;
 };
 
 // The text an int edit reads as: atoi's reading; "inf" and "nan" and other
