@@ -15,16 +15,18 @@ bool ShowOnceUndrawn(wxWindow& window, const wxSize& size, const std::function<v
     }
     // Its controls are placed for that size before they are measured.
     window.SetSize(size);
-    // Shown in a shown parent, the widgets are realized and mapped at once;
-    // their styles and sizes are worked out as they are measured and given
-    // their room, here rather than at the next frame, which finds the
-    // window hidden again and draws nothing of it.
+    // Shown in a shown parent, the widgets are realized and mapped at once.
     window.Show();
-    GtkRequisition natural;
-    gtk_widget_get_preferred_size(widget, nullptr, &natural);
-    const wxRect place = window.GetRect();
-    GtkAllocation room { place.x, place.y, place.width, place.height };
-    gtk_widget_size_allocate(widget, &room);
+    // A widget learns its style (and is measured anew for it) only in a
+    // frame's layout step, and only while it is shown: the widgets would
+    // learn it at the first frame that finds them shown, the user's first
+    // look. So that step runs here, with the update step before it that
+    // asks for it: styles, sizes and places are worked out now, and the
+    // next frame finds the window hidden again and draws nothing of it.
+    if (GdkFrameClock* clock = gtk_widget_get_frame_clock(widget)) {
+        g_signal_emit_by_name(clock, "update");
+        g_signal_emit_by_name(clock, "layout");
+    }
     window.Hide();
     return true;
 }

@@ -10,8 +10,9 @@
 class wxSize;
 class wxWindow;
 
-// Gives the hidden window the size it will show at, then shows it, lays it
-// out and hides it again before anything is drawn: none of it is drawn,
+// Gives the hidden window the size it will show at, then shows it, runs a
+// frame's update and layout steps (which style, measure and place its
+// widgets) and hides it again before anything is drawn: none of it is drawn,
 // and its parent's area is drawn again once, as for any child shown or
 // hidden, with what it showed before. False (and nothing done) when the
 // window is shown, or its parent is not on screen: the toolkit realizes a

@@ -274,9 +274,21 @@ TEST_F(SmallControlsWindow, APageShownOnceUndrawnIsLaidOutAndThePageInViewLooksA
     EXPECT_FALSE(ShowOnceUndrawn(*shown, tabs->Book()->GetClientSize(), prepare)) << "a page in view is left as it is";
     EXPECT_EQ(prepared, 1);
 
+    // Its controls learnt their styles while it showed undrawn: its first
+    // look tells them none anew, which would measure them all again.
+    int restyled = 0;
+    const auto countRestyle = +[](GtkWidget*, gpointer count) { ++*static_cast<int*>(count); };
+    for (wxWindow* control : { static_cast<wxWindow*>(label), static_cast<wxWindow*>(edit) }) {
+        g_signal_connect(control->GetHandle(), "style-updated", G_CALLBACK(countRestyle), &restyled);
+    }
+
     tabs->SetPages({ { shown, "Common" }, { waiting, "Links" } }, 1);
     ASSERT_TRUE(RunEventLoopUntil([&] { return waitingPaints > 0; }));
     ASSERT_TRUE(PaintAFrame());
+    EXPECT_EQ(restyled, 0) << "styles told at the first look";
+    for (wxWindow* control : { static_cast<wxWindow*>(label), static_cast<wxWindow*>(edit) }) {
+        g_signal_handlers_disconnect_by_data(control->GetHandle(), &restyled);
+    }
     EXPECT_EQ(waiting->GetRect(), place);
     EXPECT_EQ(label->GetScreenPosition() - waiting->GetScreenPosition(), wxPoint(10, 10));
     gtk_widget_get_allocation(editWidget, &room);
