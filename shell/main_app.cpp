@@ -2,6 +2,7 @@
 #include "shell/main_app.h"
 
 #include "controls/combo_color_picker.h"
+#include "controls/header_button_renderer.h"
 #include "controls/help_popup_window.h"
 #include "controls/idle_events.h"
 #include "controls/resource_bitmaps.h"
@@ -28,6 +29,8 @@ CMainApp::~CMainApp() = default;
 bool CMainApp::OnInit()
 {
     SendIdleEventsOnlyWhereAsked();
+    // A list's header works out its buttons' styles once, not at each drawing.
+    DrawHeaderButtonsWithKeptStyles();
     // The buttons, panels and the user's pictures are picture files.
     RegisterPictureDecoders();
     // The whole command line is one file name, as a file manager passes it.
