@@ -320,16 +320,19 @@ void CPropertyPage::Load(CLayoutBox* box)
 
 void CPropertyPage::ShowNewBox()
 {
-    if (m_kinds.empty() || m_pBox) {
+    if (m_pBox) {
         return;
     }
     // A child of a page's root, as every box the tool shows. It stays with
     // the page, so that a page remembering the last box it showed (by its
-    // address) never takes another box for it.
+    // address) never takes another box for it. A page that serves every
+    // box shows a box as the model makes it.
     if (!m_pNewBoxRoot) {
         m_pNewBoxRoot = std::make_unique<CLayoutBox>();
         m_pNewBoxRoot->m_vecChildren.emplace_back();
-        m_pNewBoxRoot->m_vecChildren.front().m_nType = m_kinds.front();
+        if (!m_kinds.empty()) {
+            m_pNewBoxRoot->m_vecChildren.front().m_nType = m_kinds.front();
+        }
         m_pNewBoxRoot->LinkParents(nullptr);
     }
     m_bShowingNewBox = true;

@@ -204,7 +204,8 @@ public:
     // kind it serves, then lets go of it, so that the first box of that
     // kind to load changes only the controls where it differs from a new
     // one. What the load steps write stays in that box: nothing is marked
-    // modified or drawn again. A page that serves every box does nothing.
+    // modified or drawn again. A page that serves every box shows a box as
+    // the model makes it (a group).
     void ShowNewBox();
 
     // The user's changes: an edit's text, a list's selection, a check box,

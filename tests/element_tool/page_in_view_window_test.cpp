@@ -89,6 +89,18 @@ protected:
         return states;
     }
 
+    // Whether each control of the page is enabled.
+    static std::vector<bool> EnabledStates(wxWindow* page)
+    {
+        std::vector<wxWindow*> controls;
+        AddBelow(page, controls);
+        std::vector<bool> enabled;
+        for (wxWindow* control : controls) {
+            enabled.push_back(control->IsThisEnabled());
+        }
+        return enabled;
+    }
+
     static void AddBelow(wxWindow* window, std::vector<wxWindow*>& windows)
     {
         for (wxWindow* child : window->GetChildren()) {
@@ -215,5 +227,28 @@ TEST_F(PageInView, TheFirstBoxUnlikeANewOneShowsItsOwnSettings)
     EXPECT_FALSE(IsChecked(PageKind::FreeStyle, kFreeStyleUnderline));
     EXPECT_TRUE(IsChecked(PageKind::FreeStyle, kFreeStyleBold));
     EXPECT_FALSE(box.m_element[FreeStyleSlots::Underline]);
+    EXPECT_EQ(m_nModified, 0);
+}
+
+// A page that serves every box shows, while it waits out of view, a box as
+// the model makes it (a group): the first group to come into view on it
+// enables and disables none of its controls and changes none of its checks
+// and radio buttons (each would take another look in the click), and the
+// project hears of nothing.
+TEST_F(PageInView, APageServingEveryBoxWaitsWithANewBoxShown)
+{
+    ASSERT_TRUE(WaitUntilEveryPageWasShownOnce());
+    wxWindow* page = m_window->Panel(PageKind::Common);
+    ASSERT_FALSE(page->IsShownOnScreen());
+    const std::vector<std::pair<bool, bool>> toggles = ToggleStates(page);
+    const std::vector<bool> enabled = EnabledStates(page);
+    ASSERT_GE(toggles.size(), 2u);
+
+    ASSERT_EQ(Box("content").m_nType, int32_t(ElementType::Group));
+    m_window->SetCurrentBox(&Box("content"));
+    SelectTabOf(PageKind::Common);
+    ASSERT_TRUE(page->IsShownOnScreen());
+    EXPECT_EQ(ToggleStates(page), toggles);
+    EXPECT_EQ(EnabledStates(page), enabled);
     EXPECT_EQ(m_nModified, 0);
 }
